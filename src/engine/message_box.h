@@ -1,0 +1,26 @@
+// Message boxes for failures that the player should know of. They never block.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct MessageBox {
+    std::string text;
+    std::string title;
+
+    bool operator==(const MessageBox&) const = default;
+};
+
+// Logs the message and queues it for display, unless the same one is already waiting. Any thread may call this.
+void ShowMessageBox(std::string_view text, std::string_view title);
+
+// The boxes that have not been dismissed, oldest first. The director shows the first.
+std::vector<MessageBox> PendingMessageBoxes();
+
+// Dismisses the oldest box, if there is one.
+void DismissMessageBox();
+
+}  // namespace engine
