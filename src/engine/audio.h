@@ -48,9 +48,11 @@ private:
     Audio();
     ~Audio();
     Device& OpenDevice();
+    bool IsAudible() const;
 
     std::unique_ptr<Device> m_device;
     std::string m_musicName;
+    std::string m_failedMusic;
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     std::function<void(std::string_view)> m_effectObserver;

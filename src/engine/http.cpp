@@ -1,0 +1,200 @@
+#include "engine/http.h"
+
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/files.h"
+#include "engine/main_thread.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr int kPollMilliseconds = 50;
+constexpr size_t kMaxBodySize = 16 << 20;  // of a reply that is kept in memory
+
+bool IsSuccess(int status) { return status >= 200 && status < 300; }
+
+// One transfer. It runs on a multi handle so that it can be abandoned at any moment, even while connecting.
+class Transfer {
+public:
+    Transfer(const HttpRequest& request, const HttpTransfer& callbacks) : m_callbacks(callbacks) {
+        if (m_easy) Configure(request);
+    }
+
+    HttpResponse Run() {
+        if (!m_easy || !m_multi) return {.error = "out of memory"};
+        curl_multi_add_handle(m_multi.get(), m_easy.get());
+        CURLcode result = Pump();
+        if (result == CURLE_OK && !Start()) result = CURLE_ABORTED_BY_CALLBACK;
+        curl_multi_remove_handle(m_multi.get(), m_easy.get());
+
+        HttpResponse response{.succeeded = result == CURLE_OK, .status = Status()};
+        if (response.status != 0 && !IsSuccess(response.status) && result != CURLE_UNSUPPORTED_PROTOCOL) {
+            response.error = "HTTP status " + std::to_string(response.status);
+        } else if (result != CURLE_OK) {
+            response.error = m_errorText[0] ? m_errorText : curl_easy_strerror(result);
+        }
+        return response;
+    }
+
+private:
+    template <typename Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(m_easy.get(), option, value);
+    }
+
+    void Configure(const HttpRequest& request) {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!request.caFile.empty()) {
+            Set(CURLOPT_CAINFO, request.caFile.c_str());
+            Set(CURLOPT_CAPATH, nullptr);
+        }
+        Set(CURLOPT_NOPROXY, NoProxyList().c_str());
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT, long{request.connectTimeoutSeconds});
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, long{request.stallTimeoutSeconds});
+        if (!request.userAgent.empty()) Set(CURLOPT_USERAGENT, request.userAgent.c_str());
+        for (const std::string& header : request.headers) {
+            m_headers.reset(curl_slist_append(m_headers.release(), header.c_str()));
+        }
+        Set(CURLOPT_HTTPHEADER, m_headers.get());
+        Set(CURLOPT_NOBODY, long{m_callbacks.headOnly});
+        if (m_callbacks.resumeFrom > 0) Set(CURLOPT_RANGE, (std::to_string(m_callbacks.resumeFrom) + "-").c_str());
+        Set(CURLOPT_ERRORBUFFER, m_errorText);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Set(CURLOPT_WRITEDATA, this);
+    }
+
+    // A proxy of the environment cannot reach this machine's loopback addresses.
+    static std::string NoProxyList() {
+        const char* list = std::getenv("no_proxy");
+        if (!list) list = std::getenv("NO_PROXY");
+        if (list && std::string_view(list) == "*") return list;
+        return std::string("127.0.0.0/8,") + (list ? list : "");
+    }
+
+    CURLcode Pump() {
+        while (!m_callbacks.keepGoing || m_callbacks.keepGoing()) {
+            int running = 0;
+            if (curl_multi_perform(m_multi.get(), &running) != CURLM_OK) return CURLE_FAILED_INIT;
+            int queued = 0;
+            if (const CURLMsg* done = curl_multi_info_read(m_multi.get(), &queued)) return done->data.result;
+            curl_multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        }
+        return CURLE_ABORTED_BY_CALLBACK;
+    }
+
+    int Status() const {
+        long status = 0;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        return static_cast<int>(status);
+    }
+
+    // Announces the reply the first time; false when its body is not wanted.
+    bool Start() {
+        if (m_started) return true;
+        HttpReplyStart start{.status = Status()};
+        if (!IsSuccess(start.status)) return false;
+        curl_off_t length = -1;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length >= 0) start.length = length;
+        m_started = true;
+        return !m_callbacks.onStart || m_callbacks.onStart(start);
+    }
+
+    static size_t Receive(char* data, size_t, size_t size, void* context) {
+        Transfer& self = *static_cast<Transfer*>(context);
+        const auto& onData = self.m_callbacks.onData;
+        return self.Start() && (!onData || onData(AsBytes({data, size}))) ? size : CURL_WRITEFUNC_ERROR;
+    }
+
+    const HttpTransfer& m_callbacks;
+    char m_errorText[CURL_ERROR_SIZE] = {};
+    bool m_started = false;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{curl_easy_init(), curl_easy_cleanup};
+};
+
+// Serves HttpGet's requests one after another. Destroying it abandons those that are left.
+class Worker {
+public:
+    void Add(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back({std::move(request), std::move(done)});
+        m_wake.notify_one();
+    }
+
+private:
+    struct Job {
+        HttpRequest request;
+        std::function<void(const HttpResponse&)> done;
+    };
+
+    void Run(const std::stop_token& stop) {
+        while (auto job = Next(stop)) {
+            std::string body;
+            const auto keep = [&](std::span<const uint8_t> data) {
+                return body.append(AsText(data)).size() <= kMaxBodySize;
+            };
+            HttpResponse response = PerformHttpTransfer(
+                job->request, {.onData = keep, .keepGoing = [&] { return !stop.stop_requested(); }});
+            response.body = std::move(body);
+            PostToMainThread([stop, done = std::move(job->done), response = std::move(response)] {
+                if (!stop.stop_requested()) done(response);
+            });
+        }
+    }
+
+    std::optional<Job> Next(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, stop, [&] { return !m_jobs.empty(); });
+        if (stop.stop_requested()) return std::nullopt;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        return job;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<Job> m_jobs;
+    std::jthread m_thread{[this](const std::stop_token& stop) { Run(stop); }};
+};
+
+std::mutex g_workerMutex;
+std::unique_ptr<Worker> g_worker;
+
+}  // namespace
+
+void HttpGet(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+    const std::lock_guard lock(g_workerMutex);
+    if (!g_worker) g_worker = std::make_unique<Worker>();
+    g_worker->Add(std::move(request), std::move(done));
+}
+
+void CancelHttpRequests() {
+    const std::lock_guard lock(g_workerMutex);
+    g_worker.reset();
+}
+
+HttpResponse PerformHttpTransfer(const HttpRequest& request, const HttpTransfer& transfer) {
+    static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (setUp != CURLE_OK) return {.error = curl_easy_strerror(setUp)};
+    return Transfer(request, transfer).Run();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/message_box.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+// A failure that repeats with changing texts must not bury the game under boxes; the log still has them all.
+constexpr size_t kMaxPendingBoxes = 32;
+
+std::mutex g_mutex;
+std::vector<MessageBox> g_pending;
+
+}  // namespace
+
+void ShowMessageBox(std::string_view text, std::string_view title) {
+    MessageBox box{std::string(text), std::string(title)};
+    Log("[%s] %s", box.title.c_str(), box.text.c_str());
+
+    const std::lock_guard lock(g_mutex);
+    if (g_pending.size() < kMaxPendingBoxes && std::ranges::find(g_pending, box) == g_pending.end()) {
+        g_pending.push_back(std::move(box));
+    }
+}
+
+std::vector<MessageBox> PendingMessageBoxes() {
+    const std::lock_guard lock(g_mutex);
+    return g_pending;
+}
+
+void DismissMessageBox() {
+    const std::lock_guard lock(g_mutex);
+    if (!g_pending.empty()) g_pending.erase(g_pending.begin());
+}
+
+}  // namespace engine
