@@ -1,0 +1,132 @@
+// One character's picture: its body parts, its shadow and the effects around it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/npc/graphics/body_part.h"
+#include "core/npc/graphics/spr_control.h"
+#include "core/npc/graphics/state_sprites.h"
+
+class KNpcBlur;
+class KNpcResList;
+class KNpcResNode;
+
+// The type name (GBK) of a player's body; empty for an unknown class.
+std::string_view PlayerBodyTypeName(bool female, int playerClass);
+
+class KNpcRes {
+public:
+    static constexpr uint8_t kOpaque = 255;
+    static constexpr uint8_t kInvisibleAlpha = 128;
+    static constexpr int kDefaultBlurPeriod = 3;
+
+    // What DrawCustom highlights on a player's body; or, with FIGURE_NPC, that `look` is an NPC template.
+    enum FigureGroup {
+        FIGURE_HELM = 0,
+        FIGURE_ARMOR = 1,
+        FIGURE_WEAPON = 3,
+        FIGURE_ARMOR_VARIANT = 9,
+        FIGURE_HORSE = 10,
+        FIGURE_NPC = 99,
+    };
+
+    KNpcRes();
+    ~KNpcRes();
+    KNpcRes(KNpcRes&&) noexcept;
+    KNpcRes& operator=(KNpcRes&&) noexcept;
+
+    // Binds the picture to a character type. `full` also drops the effects around the body. False for an unknown type.
+    bool Init(std::string_view typeName, KNpcResList& list, bool full);
+    // Takes the character out of the scene.
+    void Remove(int npc, bool withAfterImages);
+
+    // The pose. False when refused.
+    bool SetAction(int action);
+    bool SetArmor(int armor, int variant);
+    bool SetHelm(int helm);
+    bool SetHorse(int horse);
+    bool SetWeapon(int weapon);
+    bool SetRideHorse(bool riding);
+    // With `focus`, the view centres on the character.
+    void SetPos(int npc, int x, int y, int z, bool focus);
+    void SetAlpha(uint8_t alpha) { m_uAlpha = alpha; }
+
+    // Refreshes the target ring and the state sprites. The ids end at the first 0.
+    void SetState(int npc, std::span<const uint8_t> stateIds, const KNpcResList& list);
+    // Plays a sprite once over the character.
+    void SetSpecialSpr(std::string_view file, int dx = 0, int dy = 0);
+
+    // The icon over the head. Sleep hides the others while it lasts.
+    void SetMenuState(int state);
+    void SetSleepState(bool asleep);
+    int GetMenuState() const;
+
+    // `period` is the number of drawn frames between two fades.
+    void SetBlur(bool on, int period = kDefaultBlurPeriod);
+    // Lays after-images along a dash.
+    void MakeBlurLine(int npc, int x0, int y0, int z0, int x1, int y1, int z1);
+
+    // `frames` is the length of the doing in logic steps (0 lets the sprites loop by themselves), `frame` the step in
+    // it.
+    void Draw(int npc, int direction, int frames, int frame);
+    // Gives the height above the icon.
+    int DrawMenuState(int height, int npc);
+    // Paints a figure into a window. `figure` is the template index of the player's body.
+    static void DrawCustom(int view, int figure, int playerClass, int group, int look, int transparency, int tint);
+
+    // The direction, of 64, that a frame of an uncomposed character's first action shows.
+    int GetNormalNpcStandDir(int frame) const;
+
+    int GetAction() const { return m_nAction; }
+    int GetLook(PartGroup group) const { return m_Looks[group]; }
+    const KSprControl& GetPart(int part) const { return m_Parts[part]; }
+    const KSprControl& GetSpecialSpr() const { return m_Special; }
+
+private:
+    void ResolveAction();
+    void LoadGroup(PartGroup group);
+    void SetMenuStateSpr();
+    void PlaySound();
+    bool IsOnScreen() const;
+    const KSprControl* AnimateBody(int direction, int frames, int frame);
+    void DrawSpecial(int npc, int lift) const;
+    void DrawBody(int npc) const;
+    void CaptureAfterImage(int npc, int x, int y, int z, uint8_t alpha);
+
+    const KNpcResNode* m_pNode = nullptr;
+    int m_nAction = ACTION_STAND;
+    // The row of the type's action table that the action, the weapon and riding come to.
+    int m_nActionNo = -1;
+    std::array<int, GROUP_COUNT> m_Looks = {kNoLook, kNoLook, kNoLook, kNoLook, kNoLook};
+    bool m_bRiding = false;
+    // Set by a change of armour, so that the other looks are loaded again in the same step.
+    bool m_bRefresh = false;
+    uint8_t m_uAlpha = kOpaque;
+
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_nZ = 0;
+    uint64_t m_SceneHandle = 0;
+
+    std::array<KSprControl, kPartCount> m_Parts;
+    PartOrder m_Order{};
+    KSprControl m_Shadow;
+    KStateSprites m_States;
+
+    KSprControl m_Special;
+    int m_nSpecialX = 0;
+    int m_nSpecialY = 0;
+
+    KSprControl m_MenuIcon;
+    int m_nMenuState = 0;
+    bool m_bAsleep = false;
+
+    bool m_bBlur = false;
+    int m_nBlurPeriod = kDefaultBlurPeriod;
+    std::unique_ptr<KNpcBlur> m_pBlur;  // only while after-images show
+};

@@ -1,0 +1,29 @@
+// Which sprite shows each state, and where on the character.
+#pragma once
+
+#include <array>
+
+#include "core/npc/graphics/sprite_name.h"
+
+enum StatePlace { STATE_PLACE_HEAD, STATE_PLACE_BODY, STATE_PLACE_FEET, STATE_PLACE_COUNT };
+
+struct KStateGraphic {
+    SpriteAnimation animation = {.frames = 1, .directions = 1, .interval = 1};
+    StatePlace place = STATE_PLACE_HEAD;
+    bool loops = true;
+    int behindFrom = 0;
+    int behindUntil = 0;
+    int height = 0;
+};
+
+class CStateMagicTable {
+public:
+    bool Init();
+    // A graphic without a file for an id outside the table.
+    const KStateGraphic& GetInfo(int id) const;
+
+private:
+    static constexpr int kMaxId = 256;
+
+    std::array<KStateGraphic, kMaxId + 1> m_Graphics;  // by id
+};

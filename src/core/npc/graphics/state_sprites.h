@@ -1,0 +1,40 @@
+// The looping effects that show a character's states, and the ring under the player's target.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "core/npc/graphics/spr_control.h"
+#include "core/npc/graphics/state_magic_table.h"
+
+struct KStateSpr {
+    int id = 0;  // 0: empty
+    StatePlace place = STATE_PLACE_HEAD;
+    // The frames in which a body effect passes behind the character.
+    int behindFrom = 0;
+    int behindUntil = 0;
+    int height = 0;
+    KSprControl control;
+};
+
+class KStateSprites {
+public:
+    enum class Ring { None, Friendly, Hostile };
+
+    // Shows the states of `ids`, up to the first 0, and no others. A place holds six; further ones are left out.
+    void Show(int npc, std::span<const uint8_t> ids, const CStateMagicTable& table);
+    void SetRing(int npc, Ring ring);
+
+    void Animate();
+    // Paints the effects of one place at a map point, each raised by its own height. The ring goes with the feet.
+    void Draw(int npc, StatePlace place, int x, int y, int z, uint8_t alpha) const;
+
+private:
+    static constexpr int kSlotsPerPlace = 6;
+
+    void Add(int id, const KStateGraphic& graphic);
+
+    std::array<KStateSpr, STATE_PLACE_COUNT * kSlotsPerPlace> m_Slots;
+    KStateSpr m_Ring;
+};

@@ -1,0 +1,25 @@
+// Hands out and takes back the slots of the missile pool.
+#pragma once
+
+#include "base/link_array.h"
+
+class KMissleSet {
+public:
+    void Init();
+
+    // The slot that Add would take; 0 when the pool is full.
+    int FindFree() const;
+    // Takes a slot and puts it on the map. Gives -1 when skill effects are hidden, the pool is full or the point lies
+    // on no loaded region.
+    int Add(int subWorld, int x, int y);
+    // Frees a slot. The caller has taken the missile off its region's list.
+    void Remove(int slot);
+    int GetCount() const { return m_nCount; }
+
+private:
+    KLinkArray m_FreeIdx;
+    KLinkArray m_UseIdx;
+    int m_nCount = 0;
+};
+
+extern KMissleSet MissleSet;
