@@ -19,16 +19,16 @@ enum CLIENTACTION : int {
 };
 
 // Each group has three consecutive parts, which take their files from one look.
-enum PartGroup { GROUP_HELM, GROUP_ARMOR, GROUP_WEAPON, GROUP_ARMOR_VARIANT, GROUP_HORSE, GROUP_COUNT };
+enum LookGroup { LOOK_HELM, LOOK_ARMOR, LOOK_WEAPON, LOOK_ARMOR_VARIANT, LOOK_HORSE, LOOK_COUNT };
 
 inline constexpr int kPartsPerGroup = 3;
-inline constexpr int kPartCount = GROUP_COUNT * kPartsPerGroup;
+inline constexpr int kPartCount = LOOK_COUNT * kPartsPerGroup;
 // The only part of a character that is not composed.
 inline constexpr int kWholeBodyPart = 5;
 inline constexpr int kNoLook = -1;
 
 constexpr bool IsBodyPart(int part) { return part >= 0 && part < kPartCount; }
-constexpr PartGroup GroupOfPart(int part) { return static_cast<PartGroup>(part / kPartsPerGroup); }
+constexpr LookGroup LookGroupOf(int part) { return static_cast<LookGroup>(part / kPartsPerGroup); }
 
 // Part numbers, the one at the back first. Entries that are no body part are skipped.
 using PartOrder = std::array<int, kPartCount>;

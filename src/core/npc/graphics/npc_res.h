@@ -16,9 +16,6 @@ class KNpcBlur;
 class KNpcResList;
 class KNpcResNode;
 
-// The type name (GBK) of a player's body; empty for an unknown class.
-std::string_view PlayerBodyTypeName(bool female, int playerClass);
-
 class KNpcRes {
 public:
     static constexpr uint8_t kOpaque = 255;
@@ -83,13 +80,13 @@ public:
     int GetNormalNpcStandDir(int frame) const;
 
     int GetAction() const { return m_nAction; }
-    int GetLook(PartGroup group) const { return m_Looks[group]; }
+    int GetLook(LookGroup group) const { return m_Looks[group]; }
     const KSprControl& GetPart(int part) const { return m_Parts[part]; }
     const KSprControl& GetSpecialSpr() const { return m_Special; }
 
 private:
     void ResolveAction();
-    void LoadGroup(PartGroup group);
+    void LoadGroup(LookGroup group);
     void SetMenuStateSpr();
     void PlaySound();
     bool IsOnScreen() const;
@@ -102,7 +99,7 @@ private:
     int m_nAction = ACTION_STAND;
     // The row of the type's action table that the action, the weapon and riding come to.
     int m_nActionNo = -1;
-    std::array<int, GROUP_COUNT> m_Looks = {kNoLook, kNoLook, kNoLook, kNoLook, kNoLook};
+    std::array<int, LOOK_COUNT> m_Looks = {kNoLook, kNoLook, kNoLook, kNoLook, kNoLook};
     bool m_bRiding = false;
     // Set by a change of armour, so that the other looks are loaded again in the same step.
     bool m_bRefresh = false;
@@ -111,7 +108,6 @@ private:
     int m_nX = 0;
     int m_nY = 0;
     int m_nZ = 0;
-    uint64_t m_SceneHandle = 0;
 
     std::array<KSprControl, kPartCount> m_Parts;
     PartOrder m_Order{};

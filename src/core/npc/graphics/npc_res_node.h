@@ -8,7 +8,7 @@
 
 #include "core/npc/graphics/body_part.h"
 #include "core/npc/graphics/sort_table.h"
-#include "core/npc/graphics/sprite_name.h"
+#include "core/npc/graphics/sprite_animation.h"
 
 class CActionName;
 class KTabFile;

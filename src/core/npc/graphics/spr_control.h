@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
-#include "core/npc/graphics/sprite_name.h"
+#include "core/npc/graphics/sprite_animation.h"
 
 // A file holds its frames direction after direction, and frame numbers count through the whole file.
 class KSprControl {
@@ -13,9 +13,9 @@ public:
 
     // An empty name releases; the current name changes nothing. `interval` is one direction's cycle, in logic steps.
     void SetSprFile(const SpriteAnimation& animation);
-    void SetSprFile(std::string_view file, int frames, int directions, int interval);
+    void SetSprFile(SpriteName file, int frames, int directions, int interval);
     // Changes the name alone.
-    void SetFileName(std::string_view file);
+    void SetFileName(SpriteName file);
     void SetTotalFrame(int frames);
     void SetTotalDir(int directions);
     void SetInterVal(int interval) { m_nInterval = interval; }
@@ -40,10 +40,9 @@ public:
     // Whether the direction's last frame is showing.
     bool CheckEnd() const;
 
-    bool HasFile() const { return !m_File.Empty(); }
+    bool HasFile() const { return !m_File.empty(); }
     SpriteName GetFile() const { return m_File; }
-    std::string_view GetFileName() const { return m_File.Path(); }
-    uint32_t GetFileId() const { return m_File.Id(); }
+    const std::string& GetFileName() const { return m_File.Path(); }
     int GetTotalFrame() const { return m_nTotalFrame; }
     int GetTotalDir() const { return m_nTotalDir; }
     int GetInterval() const { return m_nInterval; }

@@ -3,13 +3,13 @@
 
 #include <array>
 
-#include "core/npc/graphics/sprite_name.h"
+#include "core/npc/graphics/sprite_animation.h"
 
-enum StatePlace { STATE_PLACE_HEAD, STATE_PLACE_BODY, STATE_PLACE_FEET, STATE_PLACE_COUNT };
+enum StateAnchor { STATE_ANCHOR_HEAD, STATE_ANCHOR_BODY, STATE_ANCHOR_FEET, STATE_ANCHOR_COUNT };
 
 struct KStateGraphic {
     SpriteAnimation animation = {.frames = 1, .directions = 1, .interval = 1};
-    StatePlace place = STATE_PLACE_HEAD;
+    StateAnchor place = STATE_ANCHOR_HEAD;
     bool loops = true;
     int behindFrom = 0;
     int behindUntil = 0;

@@ -10,7 +10,7 @@
 
 struct KStateSpr {
     int id = 0;  // 0: empty
-    StatePlace place = STATE_PLACE_HEAD;
+    StateAnchor place = STATE_ANCHOR_HEAD;
     // The frames in which a body effect passes behind the character.
     int behindFrom = 0;
     int behindUntil = 0;
@@ -28,13 +28,13 @@ public:
 
     void Animate();
     // Paints the effects of one place at a map point, each raised by its own height. The ring goes with the feet.
-    void Draw(int npc, StatePlace place, int x, int y, int z, uint8_t alpha) const;
+    void Draw(int npc, StateAnchor place, int x, int y, int z, uint8_t alpha) const;
 
 private:
     static constexpr int kSlotsPerPlace = 6;
 
     void Add(int id, const KStateGraphic& graphic);
 
-    std::array<KStateSpr, STATE_PLACE_COUNT * kSlotsPerPlace> m_Slots;
+    std::array<KStateSpr, STATE_ANCHOR_COUNT * kSlotsPerPlace> m_Slots;
     KStateSpr m_Ring;
 };
