@@ -1,0 +1,33 @@
+// Task values: the numbered integers that the server keeps for a player, for quests and much else.
+#pragma once
+
+#include <map>
+
+// The task values that have a meaning for the client.
+namespace task_value {
+
+inline constexpr int kTitleSlotCount = 20;
+inline constexpr int kFirstTitleTime = 160;  // one for each title slot
+inline constexpr int kFirstTitleId = 180;    // one for each title slot
+inline constexpr int kActiveTitle = 200;
+inline constexpr int kTempTitle = 201;
+inline constexpr int kMorphSkillLevel = 206;
+inline constexpr int kMorphSkill = 207;
+inline constexpr int kFirstMeridianLevel = 210;  // one for each line
+inline constexpr int kFirstResistMaxBonus = 234;
+inline constexpr int kLastResistMaxBonus = 238;
+
+}  // namespace task_value
+
+// Belongs to the local player.
+class KPlayerTask {
+public:
+    void Release() { m_Values.clear(); }
+    // 0 for a number that was never set.
+    int GetSaveVal(int number) const;
+    // Also applies what the value means for the player's meridians, morph, resistances and title.
+    void SetSaveVal(int number, int value);
+
+private:
+    std::map<int, int> m_Values;
+};
