@@ -9,6 +9,7 @@
 
 #include "core/item/inventory.h"
 #include "core/item/item_position.h"
+#include "core/npc/npc_values.h"
 
 class KItem;
 struct KCOMPOUND_TABFILE;
@@ -20,13 +21,6 @@ struct PlayerItem {
     int nPlace = POS_NONE;  // an ItemPosKind
     int nX = 0;
     int nY = 0;
-};
-
-struct DamageRange {
-    int min = 0;
-    int max = 0;
-
-    bool operator==(const DamageRange&) const = default;
 };
 
 struct CarriedWeight {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "base/game_text.h"
-
-inline constexpr int kPlayerClassCount = 3;
+#include "core/npc/npc_types.h"
 
 // Every getter gives 0 for a class or a range of levels that does not exist.
 class KLevelAdd {
