@@ -1,0 +1,32 @@
+// Input as a host delivers it.
+#pragma once
+
+#include <string_view>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+struct Finger {
+    int id = 0;
+    Vec2 position;  // in design units; Director::PixelToDesign converts
+};
+
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+
+// What the keyboard types into.
+class TextInputTarget {
+public:
+    virtual void InsertText(std::string_view text) = 0;
+    // The letters that an input method is still working on. They are shown but not yet part of the text.
+    virtual void SetComposition(std::string_view text) = 0;
+    virtual void PressKey(EditKey key) = 0;
+    virtual void EndEditing() = 0;
+    // A touch that begins outside it ends the editing.
+    virtual Rect InputArea() const = 0;
+
+protected:
+    ~TextInputTarget() = default;
+};
+
+}  // namespace engine

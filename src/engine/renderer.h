@@ -1,0 +1,135 @@
+// Drawing: what a node's Draw can do. Consecutive drawings are gathered into as few draw calls as possible.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/geometry.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+class GlDevice;
+class Node;
+struct FrameRecording;
+
+struct ColoredPoint {
+    Vec2 position;
+    Rgba color;
+};
+
+struct DrawOptions {
+    std::optional<Rect> source;  // in pixels from the picture's top-left corner; all of it when left out
+    Rgba tint = kWhite;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// A corner as the graphics card gets it: in pixels of the target, with a premultiplied colour.
+struct Vertex {
+    float x, y, u, v;
+    Rgba color;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int quads = 0;
+};
+
+// Draws `paint` into a new, transparent texture whose bottom-left corner is the origin and whose pixels are the units.
+// It may be called at any time, also in the middle of the draw pass. The result is upright, so it needs no flipping,
+// and it is lost with the context (Texture::IsLost). Null when there is no director or the size is impossible.
+TexturePtr RenderToTexture(int width, int height, const std::function<void(class Renderer&)>& paint);
+
+// Coordinates are in the current space: inside Draw, the node's own. What falls outside the screen or the clip is
+// dropped here, so callers need not cull.
+class Renderer {
+public:
+    // Enters a nested space until the end of the scope.
+    class Space {
+    public:
+        Space(Renderer& renderer, const Transform& transform)
+            : m_renderer(renderer), m_outer(renderer.m_target.transform) {
+            renderer.m_target.transform = m_outer * transform;
+        }
+        ~Space() { m_renderer.m_target.transform = m_outer; }
+        Space(const Space&) = delete;
+        Space& operator=(const Space&) = delete;
+
+    private:
+        Renderer& m_renderer;
+        Transform m_outer;
+    };
+
+    // Needs a current OpenGL ES context. The director makes the one renderer.
+    Renderer();
+    ~Renderer();
+
+    void DrawTexture(const Texture& texture, const Rect& destination, const DrawOptions& options = {});
+    // Stretches the middle third of the picture and keeps its corners.
+    void DrawNineSlice(const Texture& texture, const Rect& destination, Rgba tint = kWhite);
+    void FillRect(const Rect& rect, Rgba color);
+    void DrawTriangleStrip(std::span<const ColoredPoint> points);
+
+    // Runs `draw` clipped to the upright bounds of a rectangle, or to wherever `stencil` draws.
+    void Clipped(const Rect& rect, const std::function<void()>& draw);
+    void Stencilled(const std::function<void()>& stencil, const std::function<void()>& draw);
+
+    // Whether anything of the rectangle could be seen.
+    bool IsInView(const Rect& rect) const;
+    // From the current space to pixels of the target.
+    const Transform& CurrentTransform() const { return m_target.transform; }
+
+private:
+    friend class Director;
+    friend class Node;
+    friend TexturePtr RenderToTexture(int, int, const std::function<void(Renderer&)>&);
+
+    // What is being drawn into: the screen or a texture.
+    struct Target {
+        Transform transform;
+        Rect clip;  // in pixels
+        Size size;
+        unsigned framebuffer = 0;
+        int stencilDepth = 0;
+        bool isTexture = false;
+        bool rasterize = false;
+    };
+
+    struct FrameSetup {
+        Size pixels;
+        Rect viewport;  // where the design area lies, in pixels
+        float scale = 1;
+        bool rasterize = true;
+        FrameRecording* recording = nullptr;
+    };
+
+    void BeginFrame(const FrameSetup& setup);
+    RenderStats EndFrame();
+    Image ReadScreen() const;
+    void OnContextLost();
+    TexturePtr PaintTexture(int width, int height, const std::function<void(Renderer&)>& paint);
+
+    const TextureSlot* Upload(const Texture& texture);
+    void AddSolidQuad(const std::array<ColoredPoint, 4>& corners);
+    void AddQuad(unsigned texture, const std::array<Vertex, 4>& corners);
+    void ApplyTarget();
+    void Flush();
+
+    std::unique_ptr<GlDevice> m_device;
+    Target m_target;
+    std::vector<Vertex> m_batch;
+    unsigned m_batchTexture = 0;
+    bool m_batchIsAtlas = false;
+    RenderStats m_stats;
+    FrameRecording* m_recording = nullptr;
+    std::vector<Node*> m_drawList;  // the children being drawn, as one stack for the whole tree
+};
+
+}  // namespace engine
