@@ -5,7 +5,8 @@
 #include <functional>
 #include <tuple>
 
-#include "core/pool_sizes.h"
+#include "core/npc/npc_types.h"
+#include "core/skill/missile_template.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::vector<Wall> GroupIntoWalls(const std::vector<KIpotBuildinObj>& branches) {
 
 }  // namespace
 
-KIpoTree::KIpoTree() : m_Characters(kMaxNpcs), m_Missiles(kMaxMissiles) {
+KIpoTree::KIpoTree() : m_Characters(MAX_NPC), m_Missiles(MAX_MISSLE) {
     m_InView.reserve(m_Characters.size() + m_Missiles.size());
     SetPermanentBranchPos(0, 0, 0);
 }

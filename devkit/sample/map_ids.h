@@ -1,0 +1,94 @@
+// The two sample maps and the places on them that the sandbox and the tests need. Every spot can be stood on and
+// reached from its map's spawn point, unless its comment says otherwise.
+#pragma once
+
+#include <string_view>
+
+#include "core/world/geometry.h"
+
+namespace sample {
+
+struct MapInfo {
+    int id;
+    std::string_view folder;       // under "\maps"
+    std::string_view name;         // UTF-8
+    int left, top, right, bottom;  // regions, all included
+
+    // The map point that lies this many screen pixels from the map's top-left corner.
+    constexpr MapPoint At(int x, int y) const { return {left * kRegionWidth + x, top * kRegionHeight + y * 2}; }
+};
+
+inline constexpr MapInfo kTownMap{1, "willowford", "Bến Liễu", 20, 30, 27, 35};
+inline constexpr MapInfo kWildMap{2, "cloudmoor", "Đồng Mây", 40, 60, 51, 71};
+inline constexpr MapInfo kMaps[] = {kTownMap, kWildMap};
+
+// A straight wall, from its left end to its right.
+struct WallLine {
+    MapPoint start, end;
+};
+
+namespace town {
+
+// Nothing blocks the way within 200 map units of the spawn point.
+inline constexpr MapPoint kSpawn = kTownMap.At(2048, 1640);
+inline constexpr MapPoint kFountain = kTownMap.At(2048, 1470);  // blocked; an animated building
+
+// All on the square, in view of the spawn point.
+inline constexpr MapPoint kElderSpot = kTownMap.At(1900, 1500);
+inline constexpr MapPoint kHealerSpot = kTownMap.At(2200, 1500);
+inline constexpr MapPoint kMerchantSpot = kTownMap.At(1700, 1590);
+inline constexpr MapPoint kSmithSpot = kTownMap.At(2400, 1590);
+inline constexpr MapPoint kStorekeeperSpot = kTownMap.At(1800, 1760);
+inline constexpr MapPoint kGuardSpot = kTownMap.At(2300, 1760);
+inline constexpr MapPoint kHenSpot = kTownMap.At(1600, 1720);
+inline constexpr MapPoint kPlayerSpots[] = {kTownMap.At(1930, 1700), kTownMap.At(2170, 1700), kTownMap.At(1980, 1800),
+                                            kTownMap.At(2120, 1830)};
+inline constexpr MapPoint kChestSpot = kTownMap.At(1720, 1800);
+
+// The gate to the wild, at the end of the east road, and where travellers from there arrive.
+inline constexpr MapPoint kGate = kTownMap.At(3200, 1620);
+inline constexpr MapPoint kArrival = kTownMap.At(3020, 1620);
+
+inline constexpr MapPoint kPond = kTownMap.At(1300, 2010);    // blocked
+inline constexpr MapPoint kPocket = kTownMap.At(1250, 1000);  // free, but fenced in on every side
+
+// A wall runs across the whole town; the south road passes through its only gap.
+inline constexpr MapPoint kWallGap = kTownMap.At(2048, 2300);
+inline constexpr MapPoint kBeyondWall = kTownMap.At(2400, 2450);
+
+// The old walls east of the square: one on its own, and two that cross.
+inline constexpr WallLine kSlantedWall{kTownMap.At(2400, 1940), kTownMap.At(2720, 2100)};
+inline constexpr WallLine kCrossingWalls[] = {{kTownMap.At(2660, 860), kTownMap.At(3060, 1060)},
+                                              {kTownMap.At(2700, 1040), kTownMap.At(3020, 880)}};
+
+// A tree whose crown covers whoever stands here.
+inline constexpr MapPoint kUnderCrown = kTownMap.At(1560, 1790);
+
+}  // namespace town
+
+namespace wild {
+
+// The gate to the town, and where travellers from there arrive.
+inline constexpr MapPoint kGate = kWildMap.At(900, 3072);
+inline constexpr MapPoint kSpawn = kWildMap.At(1100, 3072);
+
+// The road runs straight and free from the gate to here.
+inline constexpr MapPoint kRoadEnd = kWildMap.At(5200, 3072);
+
+// Clearings for monsters, nearest first. Nothing blocks the way within kClearingRadius of each.
+inline constexpr int kClearingRadius = 360;  // map units
+inline constexpr MapPoint kWolfClearing = kWildMap.At(1600, 3072);
+inline constexpr MapPoint kBoarClearing = kWildMap.At(2400, 2500);
+inline constexpr MapPoint kBanditClearing = kWildMap.At(3300, 3800);
+inline constexpr MapPoint kWispClearing = kWildMap.At(4300, 2200);
+inline constexpr MapPoint kBossClearing = kWildMap.At(4600, 4800);
+
+inline constexpr MapPoint kLake = kWildMap.At(2000, 4300);  // blocked
+// At the northern cliff, where the sky shows behind the ground.
+inline constexpr MapPoint kLookout = kWildMap.At(3072, 900);
+// The region that holds this point is stored as four separate files; the whole-map grid sees no obstacles in it.
+inline constexpr MapPoint kSeparateFilesSpot = kWildMap.At(3300, 2800);
+
+}  // namespace wild
+
+}  // namespace sample
