@@ -1,0 +1,13 @@
+// What the scene place calls to have the core's characters and missiles painted.
+#pragma once
+
+#include <optional>
+
+#include "scene/paint_records.h"
+#include "scene/scene_place.h"
+
+// Paints one of them at a map point; a character that is out of sight is hidden instead.
+void CoreDrawGameObj(SceneObjectKind kind, int index, int x, int y, int z);
+
+// The light that a missile or the player's own character sheds.
+std::optional<KLightInfo> CoreGetGameObjLightInfo(SceneObjectKind kind, int index);

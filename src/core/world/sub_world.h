@@ -1,0 +1,103 @@
+// The current map as the logic sees it: 3 by 3 regions around the player, the view origin and the world step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/game_text.h"
+#include "core/world/geometry.h"
+#include "core/world/map_music.h"
+#include "core/world/region.h"
+
+inline constexpr int kRegionSlots = 9;
+inline constexpr int kNoMap = -1;
+
+class KSubWorld {
+public:
+    // The region is kNoRegion, and the rest 0, for a point outside the loaded regions.
+    RegionPosition Mps2Map(int x, int y) const;
+    // (0, 0) for a slot outside 0..8.
+    MapPoint NewMap2Mps(const RegionPosition& position) const;
+    // The slot of a loaded region, or kNoRegion.
+    int FindRegion(int regionId) const;
+    // Null for a slot outside 0..8.
+    KRegion* GetRegion(int slot) { return IsSlot(slot) ? &m_Region[slot] : nullptr; }
+    const KRegion* GetRegion(int slot) const { return IsSlot(slot) ? &m_Region[slot] : nullptr; }
+    static int GetDistance(int x1, int y1, int x2, int y2) { return Distance({x1, y1}, {x2, y2}); }
+
+    // The position after a move of at most one cell each way, in 1/1024 units. Its region is kNoRegion when the move
+    // leaves the loaded regions.
+    RegionPosition Moved(RegionPosition position, int dx, int dy) const;
+    // Carries a cell that lies up to one region outside its region over to the neighbour that holds it.
+    RegionPosition WrapCell(RegionPosition position) const;
+
+    // The view: y grows downwards at half the map's scale, and `height` lifts a point off the ground.
+    void SetViewSize(float width, float height) { m_ViewSize = {width, height}; }
+    MapPointF GetViewSize() const { return m_ViewSize; }
+    void LookAt(int x, int y, int height);
+    MapPoint GetMpsByLocalPosition(int x, int y, int height = 0) const;
+    MapPointF GetMpsByLocalPositionF(float x, float y, float height = 0) const;
+    MapPoint GetLocalPositionByMps(int x, int y, int height = 0) const;
+    MapPointF GetLocalPositionByMpsF(float x, float y, float height = 0) const;
+
+    // The map's obstacle kind at a point.
+    int GetBarrier(int x, int y) const;
+    // The same, but kBarrierUnloaded outside the loaded regions.
+    int TestBarrier(int x, int y) const;
+    // For a missile: the same at Moved(from, dx, dy).
+    int TestBarrier(const RegionPosition& from, int dx, int dy) const;
+    // For a character: the finer obstacle test, and with `testNpcs` kBarrierNpc for entering an occupied cell.
+    int TestBarrierMin(const RegionPosition& from, int dx, int dy, bool testNpcs) const;
+
+    // Moves a character between region lists, by region id. The window follows the player's own character.
+    void NpcChangeRegion(int oldRegionId, int newRegionId, int index, bool focus);
+    // Moves a missile between region lists, by slot. A new slot of kNoRegion frees it.
+    void MissleChangeRegion(int oldSlot, int newSlot, int index);
+
+    // Opens the map unless it is the current one, and centres the window on a region. (x, y) is the player's map
+    // position, if known.
+    void LoadMapC(int mapId, int worldId, int regionId, int x, int y, bool focus);
+    void Activate();
+    void Close();
+
+    GameText m_strName;
+    int m_nWorldId = kNoMap;
+    int m_nMapId = kNoMap;
+    std::array<KRegion, kRegionSlots> m_Region;
+    int m_nCenterRegion = 0;  // slot
+    std::string m_szMapPath;
+    int m_nOriginX = 0;  // the view's top left corner
+    int m_nOriginY = 0;
+    uint32_t m_nFrame = 0;  // logic steps, counted on from the server's number
+
+private:
+    static bool IsSlot(int slot) { return slot >= 0 && slot < kRegionSlots; }
+
+    void OpenMap(int mapId, int worldId);
+    void LoadRegion(int slot, int regionId);
+    int FindFreeRegion(int centerId) const;
+    void LinkNeighbours();
+
+    MapPointF m_ViewSize{1280, 720};
+};
+
+class KSubWorldSet {
+public:
+    // One logic step of the world.
+    void MainLoop();
+    // Ends the map and resets the player, at logout and before a server switch.
+    void Close();
+    // Empty when the map list has no name for the id.
+    static GameText GetWorldNameFromID(int mapId);
+
+    KMapMusic m_cMusic;
+    uint32_t m_nLoopCount = 0;  // logic steps since the start
+    uint32_t m_nPing = 0;       // milliseconds
+};
+
+extern std::array<KSubWorld, 1> SubWorld;
+extern KSubWorldSet g_SubWorldSet;
+
+// The client only ever has one sub-world.
+inline KSubWorld& CurrentWorld() { return SubWorld[0]; }
