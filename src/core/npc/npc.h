@@ -34,7 +34,7 @@ struct NpcCommand {
     int p1 = 0, p2 = 0, p3 = 0;
 };
 
-// A map point, or for a skill also (kTargetIsNpc, character index).
+// A map point, or for a skill also (kCastAtCharacter, character index).
 struct NpcDestination {
     int subWorld = 0;
     int x = 0, y = 0;

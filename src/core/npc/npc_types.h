@@ -1,4 +1,4 @@
-// The numbers that describe a character on the wire and in the tables: doings, kinds, camps, relations and costs.
+// The numbers that describe a character on the wire and in the tables: doings, kinds, camps, relations and the like.
 #pragma once
 
 #include <cstdint>
@@ -69,16 +69,6 @@ enum NPCMARK : uint8_t {
     MARK_GUARD = 6,  // leaves the peaceful camp alone
 };
 
-// What a skill costs.
-enum NPCATTRIB : int32_t {
-    ATTRIB_MANA = 0,
-    ATTRIB_STAMINA = 1,
-    ATTRIB_LIFE = 2,
-    ATTRIB_MANA_PERCENT = 3,
-    ATTRIB_STAMINA_PERCENT = 4,
-    ATTRIB_LIFE_PERCENT = 5,
-};
-
 enum NpcObstacleMode : uint8_t {
     OBSTACLE_MODE_ALL = 0,  // the map and other characters block the way
     OBSTACLE_MODE_NONE = 1,
@@ -103,9 +93,6 @@ inline constexpr int kPlayerClassCount = 3;
 inline constexpr int kNoTransformation = -1;
 inline constexpr int kNoHorse = -1;
 inline constexpr int kNoTeam = -1;
-
-// A skill's target x that says: the target y is a character.
-inline constexpr int kTargetIsNpc = -1;
 
 inline constexpr int kStateGraphicCount = 18;
 // State graphics that the logic looks at.
