@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/game_text.h"
-#include "base/linked_list.h"
 #include "core/npc/fly_numbers.h"
 #include "core/npc/graphics/npc_res.h"
 #include "core/npc/npc_find_path.h"
@@ -17,17 +16,11 @@
 #include "core/npc/npc_types.h"
 #include "core/npc/npc_values.h"
 #include "core/skill/skill_list.h"
+#include "core/world/geometry.h"
 
 class ISkill;
 class KSkill;
 struct KNpcTemplate;
-
-// Where a character stands. Change it through KNpc, which keeps the regions' lists and occupied cells right.
-struct NpcPlace {
-    int region = -1;  // slot in the sub-world; -1 when off the map
-    int cellX = 0, cellY = 0;
-    int offsetX = 0, offsetY = 0;  // 1/1024 map units
-};
 
 struct NpcCommand {
     NPCCMD cmd = DO_STAND;
@@ -142,7 +135,7 @@ struct NpcRecord {
 
     // Place.
     int m_nSubWorld = 0;
-    NpcPlace m_Place;
+    RegionPosition m_Place;  // the region is kNoRegion while it is off the map
     int m_nRegionId = 0;
     int m_nHeight = 0;  // of the feet above the ground
     int m_nDir = 0;     // 0..63
@@ -150,7 +143,7 @@ struct NpcRecord {
 
     // Doing.
     NPCCMD m_Doing = DO_STAND;
-    int m_nAction = 0;  // CLIENTACTION
+    int m_nAction = ACTION_DEFAULT;
     int m_nFrames = 0;  // length of one pass of the doing
     int m_nFrame = 0;
     NpcCommand m_Command;
@@ -159,8 +152,8 @@ struct NpcRecord {
     bool m_bProcessState = true;  // cleared while dead
 
     // Synchronisation.
-    int m_nSyncFrame = 0;   // sub-world frame of the last message about it
-    int m_nDeathCount = 0;  // deaths and server casts since the position was last corrected
+    uint32_t m_nSyncFrame = 0;  // sub-world frame of the last message about it
+    int m_nDeathCount = 0;      // deaths and server casts since the position was last corrected
     bool m_bFightMode = false;
 
     // Values.
@@ -187,7 +180,7 @@ struct NpcRecord {
 
 class KNpc : public NpcRecord {
 public:
-    KNpc();
+    KNpc() = default;
     KNpc(const KNpc&) = delete;
     KNpc& operator=(const KNpc&) = delete;
 
@@ -252,8 +245,8 @@ public:
 
     // ---- Place (npc_place.cpp)
 
-    void GetMpsPos(int* x, int* y) const;  // (0, 0) when off the map
-    bool SetPos(int x, int y);             // the server's position set: also makes it stand
+    MapPoint GetMpsPos() const;  // (0, 0) when off the map
+    bool SetPos(int x, int y);   // the server's position set: also makes it stand
     bool MoveNpc(int x, int y);
     void MovePos(int dx, int dy);  // 1/1024 map units
     void FixPos();
@@ -272,7 +265,7 @@ public:
 
     // ---- Skills (npc_skill.cpp)
 
-    ISkill* GetActiveSkill() const;
+    const ISkill* GetActiveSkill() const;
     bool SetActiveSkill(int skillId);
     bool SetActiveSkillSlot(int slot);
     int GetCurActiveWeaponSkill() const;
@@ -319,7 +312,6 @@ public:
     int GetMenuState() const;
     void RemoveRes(bool withAfterImages = true);
 
-    KIndexNode m_Node;  // its link in the region's list
     KSkillList m_SkillList;
     KNpcRes m_Res;
 
@@ -382,7 +374,7 @@ private:
     void OnRevive();
 
     // npc_place.cpp
-    bool Relocate(const NpcPlace& place, bool focus);
+    bool Relocate(const RegionPosition& place, bool focus);
     bool MoveTo(int x, int y, bool focus);
 
     // npc_move.cpp
@@ -398,9 +390,9 @@ private:
     void FinishDash();
 
     // npc_skill.cpp
-    KSkill* GetActiveOrdinSkill() const;
-    bool MayCast(ISkill& skill, int& x, int& y);
-    void DoOrdinSkill(KSkill& skill, int x, int y);
+    const KSkill* GetActiveOrdinSkill() const;
+    bool MayCast(const ISkill& skill, int& x, int& y);
+    void DoOrdinSkill(const KSkill& skill, int x, int y);
     void OnSkill();
     void OnSummon();
     bool AdvanceCast(bool& takesEffect);
@@ -409,7 +401,7 @@ private:
     void DropTargets();
 
     // npc_melee.cpp
-    bool CastMeleeSkill(KSkill& skill);
+    bool CastMeleeSkill(const KSkill& skill);
     void CastChildSkill(bool misslesOnly);
     bool DoBlurAttack(const KSkill& skill);
     void OnBlurAttack();

@@ -13,7 +13,7 @@
 #include "core/npc/npc_types.h"
 
 struct KUiPlayerItem;
-struct NpcPlace;
+struct RegionPosition;
 
 // Frame counts and speeds of the player bodies.
 struct PlayerBaseValue {
@@ -40,7 +40,7 @@ public:
 
     int FindFree() const;
     int Add(int packedTemplate, int playerClass, int subWorld, int x, int y, bool refuseBlocked = false);
-    int Add(int packedTemplate, int playerClass, int subWorld, const NpcPlace& place);
+    int Add(int packedTemplate, int playerClass, int subWorld, const RegionPosition& place);
     void SetID(int index, uint32_t id);  // gives the character its server id
     void Remove(int index);              // also takes it off the map
     void RemoveAll();
@@ -91,7 +91,7 @@ public:
 private:
     struct Request {
         uint32_t id;
-        int frame;
+        uint32_t frame;
     };
     static constexpr int kMaxShownPlayers = 10;
 
