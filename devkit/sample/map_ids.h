@@ -18,7 +18,7 @@ struct MapInfo {
     constexpr MapPoint At(int x, int y) const { return {left * kRegionWidth + x, top * kRegionHeight + y * 2}; }
 };
 
-inline constexpr MapInfo kTownMap{1, "willowford", "Bến Liễu", 20, 30, 27, 35};
+inline constexpr MapInfo kTownMap{1, "willowford", "Bến Liễu", 19, 30, 29, 36};
 inline constexpr MapInfo kWildMap{2, "cloudmoor", "Đồng Mây", 40, 60, 51, 71};
 inline constexpr MapInfo kMaps[] = {kTownMap, kWildMap};
 
@@ -30,39 +30,39 @@ struct WallLine {
 namespace town {
 
 // Nothing blocks the way within 200 map units of the spawn point.
-inline constexpr MapPoint kSpawn = kTownMap.At(2048, 1640);
-inline constexpr MapPoint kFountain = kTownMap.At(2048, 1470);  // blocked; an animated building
+inline constexpr MapPoint kSpawn = kTownMap.At(2560, 1640);
+inline constexpr MapPoint kFountain = kTownMap.At(2560, 1470);  // blocked; an animated building
 
 // All on the square, in view of the spawn point.
-inline constexpr MapPoint kElderSpot = kTownMap.At(1900, 1500);
-inline constexpr MapPoint kHealerSpot = kTownMap.At(2200, 1500);
-inline constexpr MapPoint kMerchantSpot = kTownMap.At(1700, 1590);
-inline constexpr MapPoint kSmithSpot = kTownMap.At(2400, 1590);
-inline constexpr MapPoint kStorekeeperSpot = kTownMap.At(1800, 1760);
-inline constexpr MapPoint kGuardSpot = kTownMap.At(2300, 1760);
-inline constexpr MapPoint kHenSpot = kTownMap.At(1600, 1720);
-inline constexpr MapPoint kPlayerSpots[] = {kTownMap.At(1930, 1700), kTownMap.At(2170, 1700), kTownMap.At(1980, 1800),
-                                            kTownMap.At(2120, 1830)};
-inline constexpr MapPoint kChestSpot = kTownMap.At(1720, 1800);
+inline constexpr MapPoint kElderSpot = kTownMap.At(2412, 1500);
+inline constexpr MapPoint kHealerSpot = kTownMap.At(2712, 1500);
+inline constexpr MapPoint kMerchantSpot = kTownMap.At(2212, 1590);
+inline constexpr MapPoint kSmithSpot = kTownMap.At(2912, 1590);
+inline constexpr MapPoint kStorekeeperSpot = kTownMap.At(2312, 1760);
+inline constexpr MapPoint kGuardSpot = kTownMap.At(2812, 1760);
+inline constexpr MapPoint kHenSpot = kTownMap.At(2112, 1720);
+inline constexpr MapPoint kPlayerSpots[] = {kTownMap.At(2442, 1700), kTownMap.At(2682, 1700), kTownMap.At(2492, 1800),
+                                            kTownMap.At(2632, 1830)};
+inline constexpr MapPoint kChestSpot = kTownMap.At(2232, 1800);
 
 // The gate to the wild, at the end of the east road, and where travellers from there arrive.
-inline constexpr MapPoint kGate = kTownMap.At(3200, 1620);
-inline constexpr MapPoint kArrival = kTownMap.At(3020, 1620);
+inline constexpr MapPoint kGate = kTownMap.At(3712, 1620);
+inline constexpr MapPoint kArrival = kTownMap.At(3532, 1620);
 
-inline constexpr MapPoint kPond = kTownMap.At(1300, 2010);    // blocked
-inline constexpr MapPoint kPocket = kTownMap.At(1250, 1000);  // free, but fenced in on every side
+inline constexpr MapPoint kPond = kTownMap.At(1812, 2010);    // blocked
+inline constexpr MapPoint kPocket = kTownMap.At(1762, 1000);  // free, but fenced in on every side
 
 // A wall runs across the whole town; the south road passes through its only gap.
-inline constexpr MapPoint kWallGap = kTownMap.At(2048, 2300);
-inline constexpr MapPoint kBeyondWall = kTownMap.At(2400, 2450);
+inline constexpr MapPoint kWallGap = kTownMap.At(2560, 2300);
+inline constexpr MapPoint kBeyondWall = kTownMap.At(2912, 2450);
 
 // The old walls east of the square: one on its own, and two that cross.
-inline constexpr WallLine kSlantedWall{kTownMap.At(2400, 1940), kTownMap.At(2720, 2100)};
-inline constexpr WallLine kCrossingWalls[] = {{kTownMap.At(2660, 860), kTownMap.At(3060, 1060)},
-                                              {kTownMap.At(2700, 1040), kTownMap.At(3020, 880)}};
+inline constexpr WallLine kSlantedWall{kTownMap.At(2912, 1940), kTownMap.At(3232, 2100)};
+inline constexpr WallLine kCrossingWalls[] = {{kTownMap.At(3172, 860), kTownMap.At(3572, 1060)},
+                                              {kTownMap.At(3212, 1040), kTownMap.At(3532, 880)}};
 
 // A tree whose crown covers whoever stands here.
-inline constexpr MapPoint kUnderCrown = kTownMap.At(1560, 1790);
+inline constexpr MapPoint kUnderCrown = kTownMap.At(2072, 1790);
 
 }  // namespace town
 

@@ -48,8 +48,8 @@ struct KIpotBuildinObj {
     KIpotBuildinObj Clone(KRPosition2 cut);
 
     // Both need the render bridge.
-    void PaintABranchObject(const KRRect& area) const;
-    void PaintABuildinObject(const KRRect& area) const;
+    void PaintABranchObject(const RECT& area) const;
+    void PaintABuildinObject(const RECT& area) const;
 
     KBuildinObj* pBuilding;
     KRPosition2 oStart;

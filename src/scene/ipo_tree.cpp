@@ -22,6 +22,10 @@ int64_t SquaredLength(KRPosition2 start, KRPosition2 end) {
     return dx * dx + dy * dy;
 }
 
+bool IsInside(KRPosition3 point, const RECT& area) {
+    return point.nX >= area.left && point.nX < area.right && point.nY >= area.top && point.nY < area.bottom;
+}
+
 struct Wall {
     KRPosition2 start;
     KRPosition2 end;
@@ -104,11 +108,11 @@ void KIpoTree::PluckRto(SceneObjectKind kind, int id) {
     if (KIpotRuntimeObj* thing = FindRto(kind, id)) thing->nFlags = 0;
 }
 
-void KIpoTree::StrewRtoLeafs(const KRRect& area, int layer) {
+void KIpoTree::StrewRtoLeafs(const RECT& area, int layer) {
     m_InView.clear();
     for (const auto* things : {&m_Characters, &m_Missiles}) {
         for (const auto& thing : *things) {
-            if ((thing.nFlags & layer) && area.Contains({thing.oPosition.nX, thing.oPosition.nY})) {
+            if ((thing.nFlags & layer) && IsInside(thing.oPosition, area)) {
                 m_InView.push_back(&thing);
             }
         }
@@ -121,7 +125,7 @@ void KIpoTree::StrewRtoLeafs(const KRRect& area, int layer) {
     }
 }
 
-void KIpoTree::Paint(const KRRect& area, int layer, IpoVisitor& visitor) {
+void KIpoTree::Paint(const RECT& area, int layer, IpoVisitor& visitor) {
     const bool withBuildings = layer == kSceneLayerObjects;
     StrewRtoLeafs(area, layer);
     if (withBuildings || !m_InView.empty()) Root().Paint(withBuildings, visitor);

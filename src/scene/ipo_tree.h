@@ -29,12 +29,12 @@ public:
     void PluckRto(SceneObjectKind kind, int id);
 
     // Visits the moving things of the layer that lie in the area and, for kSceneLayerObjects, every building.
-    void Paint(const KRRect& area, int layer, IpoVisitor& visitor);
+    void Paint(const RECT& area, int layer, IpoVisitor& visitor);
 
 private:
     KIpotBranch& Root() { return m_pRoot ? *m_pRoot : m_PermanentBranch; }
     KIpotRuntimeObj* FindRto(SceneObjectKind kind, int id);
-    void StrewRtoLeafs(const KRRect& area, int layer);
+    void StrewRtoLeafs(const RECT& area, int layer);
 
     std::unique_ptr<KIpotBranch> m_pRoot;
     KIpotBranch m_PermanentBranch;

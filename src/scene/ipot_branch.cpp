@@ -16,7 +16,7 @@ constexpr int kLineReachAbove = 3;
 constexpr int kLineReachBelow = 128;
 
 // The box around a base line; all four bounds are included.
-KRRect BoundsOf(const KIpotBuildinObj& object) {
+RECT BoundsOf(const KIpotBuildinObj& object) {
     const auto [left, right] = std::minmax(object.oStart.nX, object.oEnd.nX);
     const auto [top, bottom] = std::minmax(object.oStart.nY, object.oEnd.nY);
     return {left, top, right, bottom};
@@ -33,8 +33,8 @@ KRPosition2 FartherEnd(const KIpotBuildinObj& object, KRPosition2 a, KRPosition2
 }
 
 bool Encloses(const KIpotBuildinObj& outer, const KIpotBuildinObj& inner) {
-    const KRRect box = BoundsOf(outer);
-    const KRRect other = BoundsOf(inner);
+    const RECT box = BoundsOf(outer);
+    const RECT other = BoundsOf(inner);
     return other.left >= box.left - kLineMarginForLines && other.right <= box.right + kLineMarginForLines &&
            other.top >= box.top && other.bottom <= box.bottom;
 }
@@ -68,7 +68,7 @@ void KIpotLeafList::AddLineLeafToList(const KIpotBuildinObj& object, int depth) 
 KIpotLeafList& KIpotLeafList::ListFor(KRPosition2 point) {
     KIpotLeafList* nearest = nullptr;
     for (KIpotLeaf* leaf : m_Lines) {
-        const KRRect box = BoundsOf(leaf->object);
+        const RECT box = BoundsOf(leaf->object);
         if (point.nX <= box.left - kLineMarginForPoints || point.nX >= box.right + kLineMarginForPoints) continue;
         if (point.nY < box.top - kLineReachAbove || point.nY > box.bottom + kLineReachBelow) continue;
         const LineSide side = SM_Relation_PointLine(point, leaf->object.oStart, leaf->object.oEnd);

@@ -42,22 +42,25 @@ public:
     const ObstacleMapEntry* GetMapObstacle(int mapId) const;
 
     // The corner cells of the map prepared last.
-    const KRRect& GetBounds() const { return m_Bounds; }
+    const RECT& GetBounds() const { return m_Bounds; }
 
     // The map's folder under "\maps"; nothing when the map list does not name it.
     static std::optional<std::string> GetMapName(int mapId);
 
 private:
-    bool LoadMapObstacleBitmap(int mapId, const std::string& folder);
+    bool LoadMapObstacleBitmap(int mapId, const std::string& name);
     bool GenOriginObstacle(int mapId, const std::string& folder);
 
     std::map<int, ObstacleMapEntry> m_Grids;
-    KRRect m_Bounds;
+    RECT m_Bounds;
     std::optional<int> m_UnfilledMap;
 };
 
 // Blocks the grid's border and every cell that cannot be reached from the given one, or from the first free cell to
 // its right and below. False, with the grid unchanged, when there is no such cell.
 bool FillObstacle(ObstacleMapEntry& grid, int cellX, int cellY);
+
+// The path of the folder that the map list names; the map's own files are that path with a suffix.
+inline std::string MapFolder(const std::string& name) { return "\\maps\\" + name; }
 
 extern KMapObstacleMgr g_MapObstacleMgr;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/point.h"
 #include "scene/sprite_name.h"
 
 struct KRPosition2 {
@@ -18,19 +19,6 @@ struct KRPosition3 {
     int32_t nZ = 0;  // height above the ground
 
     bool operator==(const KRPosition3&) const = default;
-};
-
-struct KRRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-
-    // Right and bottom lie outside.
-    bool Contains(KRPosition2 point) const {
-        return point.nX >= left && point.nX < right && point.nY >= top && point.nY < bottom;
-    }
-    bool operator==(const KRRect&) const = default;
 };
 
 struct KRColor {

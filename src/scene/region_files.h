@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/world/geometry.h"
 #include "scene/region_format.h"
 
 inline constexpr std::string_view kRegionContainerName = "Region_C.dat";
@@ -38,7 +39,7 @@ private:
 };
 
 // The obstacle cells of a region, column after column.
-using RegionObstacles = std::array<std::array<int32_t, 32>, 16>;
+using RegionObstacles = std::array<std::array<int32_t, kRegionCellsY>, kRegionCellsX>;
 
 // All free when the entry is too short.
 RegionObstacles ReadRegionObstacles(std::span<const uint8_t> entry);

@@ -5,6 +5,9 @@
 
 #include "scene/paint_records.h"
 
+// Far beyond any map, and still safe to calculate with.
+inline constexpr int kMaxMapCoordinate = 1 << 28;
+
 // The entries of a region container, in the order of its table.
 enum class RegionEntry { Obstacles, Traps, Npcs, Objects, Ground, Buildings };
 inline constexpr int kRegionEntryCount = 6;

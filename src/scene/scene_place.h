@@ -97,7 +97,7 @@ private:
     static constexpr int kAreaRows = 3;
 
     struct tagSCROLL_INFO {
-        KRRect area;  // regions, bounds excluded; 0 is no bound
+        RECT area;  // regions, bounds excluded; 0 is no bound
         KRPosition2 position;
         std::string image;
     };
@@ -115,8 +115,7 @@ private:
     void Preprocess();
     void ClearPreprocess();
     void PaintBackgrounds() const;
-    void PaintAboveHead(const KRRect& area) const;
-    KRRect PaintRect() const;
+    RECT PaintRect() const;
 
     std::unique_ptr<RegionLoader> m_pLoader;
     std::unique_ptr<KIpoTree> m_ObjectTree;

@@ -10,6 +10,7 @@
 #include "scene/paint_records.h"
 
 class KIniFile;
+class KNpc;
 
 // Map units to one pixel of a map picture.
 inline constexpr int kMapPictureUnitsX = 16;
@@ -37,11 +38,11 @@ extern std::list<KMapFlag> m_mapFlagMap;
 
 // The picture path and the rectangle, in regions, of the map whose minimap was painted last.
 extern std::string maxMapPicPath;
-extern KRRect maxMapRc;
+extern RECT maxMapRc;
 
 class KScenePlaceMapC {
 public:
-    void Load(const KIniFile& worldFile, int mapId, const std::string& folder);
+    void Load(const KIniFile& worldFile, const std::string& folder);
     // Also lets go of every sprite image, which the next map reads anew.
     void Free();
 
@@ -56,14 +57,14 @@ public:
     void SetFlagMap(std::string_view text) const;
 
     // The shown part of the map, in picture pixels from the map origin (0, 0).
-    const KRRect& GetView() const { return m_View; }
+    const RECT& GetView() const { return m_View; }
 
 private:
     void LoadPicture(const std::string& folder);
     void Recentre();
     void PaintCharacters(KRPosition2 corner) const;
     void PaintPlayerArrow(KRPosition2 corner) const;
-    std::optional<KRPosition2> MarkerPosition(int npc, KRPosition2 corner) const;
+    std::optional<KRPosition2> MarkerPosition(const KNpc& npc, KRPosition2 corner) const;
 
     bool m_bValid = false;
     std::string m_szPicture;
@@ -74,6 +75,6 @@ private:
     KRPosition2 m_FocusMin;
     KRPosition2 m_FocusMax;
     uint32_t m_nShowFlags = 0;
-    KRRect m_View;
-    KRRect m_MapRect;  // regions
+    RECT m_View;
+    RECT m_MapRect;  // regions
 };

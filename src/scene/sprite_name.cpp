@@ -6,6 +6,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "base/string_util.h"
+
 namespace {
 
 constexpr size_t kMaxPathLength = 255;
@@ -16,8 +18,7 @@ SpriteName::SpriteName(std::string_view path) {
     if (path.empty()) return;
     std::array<char, kMaxPathLength> buffer;
     path = path.substr(0, buffer.size());
-    std::ranges::transform(path, buffer.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::ranges::transform(path, buffer.begin(), AsciiLower);
     const std::string_view lower(buffer.data(), path.size());
 
     // Never destroyed, so that the loader thread and other globals may hold names while the program exits.
