@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ struct XPackElemFileRef {
 // All packs share one lock and a cache of the ten elements that were used last. Any thread may call any operation.
 class XPackFile {
 public:
-    XPackFile() = default;
+    XPackFile();
     XPackFile(const XPackFile&) = delete;
     XPackFile& operator=(const XPackFile&) = delete;
     ~XPackFile();
@@ -44,10 +45,13 @@ public:
     std::optional<Bytes> GetSprFrame(const KSprFile& sprite, int frame) const;
 
 private:
+    struct Shared;
+
     // The callers of these hold the lock.
     bool OpenSource(const std::string& name);
     bool ReadIndex();
     void Reset();
+    bool IsPlausible(const XPackIndexRecord& record) const;
     const XPackIndexRecord* RecordOf(int elementIndex, uint32_t id) const;
     std::optional<Bytes> ReadElemFile(const XPackIndexRecord& record) const;
     std::optional<Bytes> ReadSprTables(const XPackIndexRecord& record) const;
@@ -55,6 +59,7 @@ private:
     std::optional<Bytes> ExtractRead(uint32_t size, uint8_t method, uint64_t offset, uint32_t storedSize) const;
     std::optional<Bytes> DirectRead(uint64_t offset, uint64_t length) const;
 
+    std::shared_ptr<Shared> m_pShared;  // owned by all packs, so that it outlives those that are globals
     FileHandle m_File;
     uint64_t m_nBase = 0;  // of the pack within the file
     uint64_t m_nSize = 0;
