@@ -10,8 +10,6 @@ enum class TeamStanding : int8_t { kNone = 0, kMember = 1, kCaptain = 3 };
 
 enum class BaseAttribute : uint8_t { kStrength, kDexterity, kVitality, kEnergy };
 
-inline constexpr int kMaxStateAttribs = 18;
-
 #pragma pack(push, 1)
 
 // Server to client.
@@ -113,7 +111,7 @@ struct QueryChannelMessage {
 };
 static_assert(sizeof(QueryChannelMessage) == 1);
 
-// Followed by StateAttribRecords, of which kMaxStateAttribs count.
+// Followed by StateAttribRecords; at most 18 count.
 struct StateEffectMessage {
     uint8_t protocol = S2C_SYNC_STATE_EFFECT;
     uint16_t length;
