@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "script/lua40/libraries.h"
+#include "script/lua40/runtime.h"
+#include "script/lua40/tags.h"
+
+namespace lua40 {
+namespace {
+
+int Alert(lua_State* state) {
+    std::string_view text = CheckText(state, 1);
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    engine::Log("%.*s", static_cast<int>(text.size()), text.data());
+    return 0;
+}
+
+int ErrorMessage(lua_State* state) {
+    constexpr int kMaxLevels = 12;
+    std::string text = "error: " + std::string(CheckText(state, 1)) + "\n";
+    lua_Debug frame;
+    for (int level = 1; level <= kMaxLevels && lua_getstack(state, level, &frame); ++level) {
+        lua_getinfo(state, "Sl", &frame);
+        if (frame.currentline > 0)
+            text += "  at line " + std::to_string(frame.currentline) + " of " + frame.short_src + "\n";
+    }
+    RawGetGlobal(state, "_ALERT");
+    if (!lua_isfunction(state, -1)) return 0;
+    PushText(state, text);
+    lua_call(state, 1, 0);
+    return 0;
+}
+
+int Assert(lua_State* state) {
+    luaL_checkany(state, 1);
+    if (!lua_isnil(state, 1)) return 0;
+    return luaL_error(state, "assertion failed!  %s", OptionalText(state, 2, "").data());
+}
+
+// call(function, arguments [, mode [, error handler]]); mode "x" turns an error into a nil result.
+int Call(lua_State* state) {
+    constexpr int kSavedHandler = 5;
+    luaL_checktype(state, 2, LUA_TTABLE);
+    const bool isProtected = OptionalText(state, 3, "").find('x') != std::string_view::npos;
+    const bool ownHandler = !lua_isnone(state, 4);
+    const int count = std::max(ListLength(state, 2), 0);
+    lua_settop(state, 4);
+    RawGetGlobal(state, "_ERRORMESSAGE");
+    luaL_checkstack(state, std::min(count, LUAI_MAXCSTACK) + LUA_MINSTACK, "too many arguments");
+    if (ownHandler) {
+        lua_pushvalue(state, 4);
+        RawSetGlobal(state, "_ERRORMESSAGE");
+    }
+
+    lua_pushvalue(state, 1);
+    for (int i = 1; i <= count; ++i) lua_rawgeti(state, 2, i);
+    const LuaStatus status = ProtectedCall(state, count, LUA_MULTRET);
+
+    luaL_checkstack(state, LUA_MINSTACK, "too many results");
+    if (ownHandler) {
+        lua_pushvalue(state, kSavedHandler);
+        RawSetGlobal(state, "_ERRORMESSAGE");
+    }
+    if (status == LuaStatus::Ok) return lua_gettop(state) - kSavedHandler;
+    lua_pushnil(state);
+    return isProtected ? 1 : lua_error(state);  // it has been reported already
+}
+
+int PushFailure(lua_State* state, LuaStatus status) {
+    constexpr const char* kNames[] = {"ok",           "run-time error", "file error",
+                                      "syntax error", "memory error",   "error in error handling"};
+    lua_pushnil(state);
+    lua_pushstring(state, kNames[static_cast<int>(status)]);
+    return 2;
+}
+
+int RunChunk(lua_State* state, std::string_view source, const std::string& name) {
+    const int base = lua_gettop(state);
+    LuaStatus status = lua_compilebuffer(state, source, name);
+    if (status == LuaStatus::Ok) status = lua_execute(state);
+    if (status != LuaStatus::Ok) return PushFailure(state, status);
+    if (lua_gettop(state) == base) PushSuccess(state);
+    return lua_gettop(state) - base;
+}
+
+int DoString(lua_State* state) {
+    const std::string_view source = CheckText(state, 1);
+    return RunChunk(state, source, std::string(OptionalText(state, 2, source)));
+}
+
+int DoFile(lua_State* state) {
+    const std::string name(CheckText(state, 1));
+    const auto path = ScriptFilePath(name);
+    const auto source = path ? engine::ReadFile(*path) : std::nullopt;
+    return source ? RunChunk(state, engine::AsText(*source), "@" + name) : PushFailure(state, LuaStatus::FileError);
+}
+
+int CollectGarbage(lua_State* state) {
+    if (OptionalInt(state, 1, 0) <= lua_gc(state, LUA_GCCOUNT, 0)) lua_gc(state, LUA_GCCOLLECT, 0);
+    return 0;
+}
+
+// Kilobytes in use, and the use at which the next collection is due.
+int GcInfo(lua_State* state) {
+    const lua_Integer used = lua_gc(state, LUA_GCCOUNT, 0);
+    lua_pushinteger(state, used);
+    lua_pushinteger(state, used * LUAI_GCPAUSE / 100);
+    return 2;
+}
+
+int Globals(lua_State* state) {
+    const bool replace = !lua_isnone(state, 1);
+    if (replace) luaL_checktype(state, 1, LUA_TTABLE);
+    PushGlobals(state);
+    if (replace) {
+        lua_pushvalue(state, 1);
+        ReplaceGlobals(state);
+    }
+    return 1;
+}
+
+int ToString(lua_State* state) {
+    luaL_checkany(state, 1);
+    lua_settop(state, 1);
+    if (lua_isstring(state, 1)) {
+        NumberToText(state, 1);
+    } else if (lua_isnil(state, 1)) {
+        lua_pushliteral(state, "nil");
+    } else if (lua_isuserdata(state, 1)) {
+        lua_pushfstring(state, "userdata(%d): %p", TagOf(state, 1), lua_topointer(state, 1));
+    } else {
+        lua_pushfstring(state, "%s: %p", luaL_typename(state, 1), lua_topointer(state, 1));
+    }
+    return 1;
+}
+
+int Print(lua_State* state) {
+    const int count = lua_gettop(state);
+    for (int i = 1; i <= count; ++i) {
+        RawGetGlobal(state, "tostring");
+        lua_pushvalue(state, i);
+        lua_call(state, 1, 1);
+        if (!lua_isstring(state, -1)) return luaL_error(state, "`tostring' must return a string to `print'");
+        std::printf("%s%s", i > 1 ? "\t" : "", CheckText(state, -1).data());
+        lua_pop(state, 1);
+    }
+    std::putchar('\n');
+    return 0;
+}
+
+constexpr luaL_Reg kFunctions[] = {
+    {"_ALERT", Alert},        {"_ERRORMESSAGE", ErrorMessage},
+    {"assert", Assert},       {"call", Call},
+    {"dofile", DoFile},       {"collectgarbage", CollectGarbage},
+    {"dostring", DoString},   {"error", RaiseError},
+    {"gcinfo", GcInfo},       {"getglobal", GetGlobal},
+    {"globals", Globals},     {"print", Print},
+    {"setglobal", SetGlobal}, {"tostring", ToString},
+};
+
+constexpr NativeFunction kUnchanged[] = {
+    {"next", "next"},     {"rawget", "rawget"},      {"rawgettable", "rawget"}, {"tonumber", "tonumber"},
+    {"rawset", "rawset"}, {"rawsettable", "rawset"}, {"type", "type"},
+};
+
+}  // namespace
+
+void OpenBaseLibrary(lua_State* state) {
+    SetGlobalFunctions(state, kFunctions);
+    AdoptNativeFunctions(state, luaopen_base, kUnchanged);
+    OpenTableFunctions(state);
+    OpenTagFunctions(state);
+    lua_pushliteral(state, "Lua 4.0.1");
+    RawSetGlobal(state, "_VERSION");
+}
+
+}  // namespace lua40

@@ -1,0 +1,314 @@
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "base/file_path.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "script/lua40/libraries.h"
+#include "script/lua40/runtime.h"
+#include "script/lua40/tags.h"
+
+namespace lua40 {
+namespace {
+
+// A file is userdata that holds a FILE*, null once it is closed. No other full userdata exists in a script's state.
+constexpr char kFileTagKey[] = "lua40.filetag";
+
+// The current input or output: the global that holds it, and the one that holds its default.
+struct Channel {
+    const char* current;
+    const char* standard;
+};
+constexpr Channel kInput{"_INPUT", "_STDIN"};
+constexpr Channel kOutput{"_OUTPUT", "_STDOUT"};
+
+FILE** Handle(lua_State* state, int index) {
+    return lua_type(state, index) == LUA_TUSERDATA ? static_cast<FILE**>(lua_touserdata(state, index)) : nullptr;
+}
+
+FILE* CheckFile(lua_State* state, int index) {
+    FILE** handle = Handle(state, index);
+    luaL_argcheck(state, handle, index, "invalid file handle");
+    if (!*handle) luaL_error(state, "cannot access a closed file");
+    return *handle;
+}
+
+void PushFile(lua_State* state, FILE* file) {
+    lua_getfield(state, LUA_REGISTRYINDEX, kFileTagKey);
+    const int tag = CheckInt(state, -1);
+    lua_pop(state, 1);
+    *static_cast<FILE**>(lua_newuserdata(state, sizeof(FILE*))) = file;
+    SetTag(state, -1, tag);
+}
+
+// Success, or nil with the system's error text and number.
+int PushOutcome(lua_State* state, bool succeeded) {
+    const int error = errno;
+    if (succeeded) {
+        PushSuccess(state);
+        return 1;
+    }
+    lua_pushnil(state);
+    lua_pushstring(state, std::strerror(error));
+    lua_pushinteger(state, error);
+    return 3;
+}
+
+bool Close(FILE** handle) {
+    if (!handle || !*handle || *handle == stdin || *handle == stdout || *handle == stderr) return true;
+    const bool closed = std::fclose(*handle) == 0;
+    *handle = nullptr;
+    return closed;
+}
+
+std::optional<std::string> CheckPath(lua_State* state, int index) {
+    auto path = ScriptFilePath(CheckText(state, index));
+    if (!path) errno = EACCES;
+    return path;
+}
+
+// Pushes the file that argument 1 names, or nothing.
+bool Open(lua_State* state, const char* mode) {
+    const auto path = CheckPath(state, 1);
+    FILE* file = path ? std::fopen(path->c_str(), mode) : nullptr;
+    if (file) PushFile(state, file);
+    return file != nullptr;
+}
+
+int OpenFile(lua_State* state) {
+    const std::string_view mode = CheckText(state, 2);
+    luaL_argcheck(state, mode.find_first_not_of("rwab+t") == std::string_view::npos, 2, "invalid mode");
+    return Open(state, mode.data()) ? 1 : PushOutcome(state, false);
+}
+
+int CloseFile(lua_State* state) {
+    CheckFile(state, 1);
+    return PushOutcome(state, Close(Handle(state, 1)));
+}
+
+int CollectFile(lua_State* state) {
+    Close(Handle(state, 1));
+    return 0;
+}
+
+// With a name or a file, switches the channel to it. With nothing, closes the channel's file and restores its default.
+int Redirect(lua_State* state, const Channel& channel, const char* mode) {
+    if (lua_isnone(state, 1)) {
+        RawGetGlobal(state, channel.current);
+        Close(Handle(state, -1));
+        RawGetGlobal(state, channel.standard);
+    } else if (Handle(state, 1)) {
+        lua_settop(state, 1);
+    } else if (!Open(state, mode)) {
+        return PushOutcome(state, false);
+    }
+    lua_pushvalue(state, -1);
+    RawSetGlobal(state, channel.current);
+    return 1;
+}
+
+// The file in argument 1. When that is no file, the channel's is inserted there.
+FILE* TakeFile(lua_State* state, const Channel& channel) {
+    if (!Handle(state, 1)) {
+        RawGetGlobal(state, channel.current);
+        if (!Handle(state, -1)) luaL_error(state, "global variable `%s' is not a file handle", channel.current);
+        lua_insert(state, 1);
+    }
+    return CheckFile(state, 1);
+}
+
+// Reads up to a byte that `stops` accepts, which is left in the file.
+template <typename Predicate>
+std::string ReadUntil(FILE* file, size_t limit, Predicate stops) {
+    std::string text;
+    for (int c; text.size() < limit && (c = std::getc(file)) != EOF; text += static_cast<char>(c)) {
+        if (!stops(c)) continue;
+        std::ungetc(c, file);
+        break;
+    }
+    return text;
+}
+
+// Pushes what the format at `index` reads; false when there was not enough.
+bool ReadOne(lua_State* state, FILE* file, int index) {
+    const auto never = [](int) { return false; };
+    if (lua_isnumber(state, index)) {
+        const size_t count = std::max(CheckInt(state, index), 0);
+        const std::string text = ReadUntil(file, count, never);
+        PushText(state, text);
+        return count == 0 || !text.empty();
+    }
+
+    const std::string_view format = CheckText(state, index).substr(0, 2);
+    if (format == "*n") {
+        double number = 0;
+        const bool found = std::fscanf(file, "%lf", &number) == 1;
+        lua_pushnumber(state, number);
+        return found;
+    }
+    std::string text;
+    bool found = true;
+    if (format == "*l") {
+        text = ReadUntil(file, SIZE_MAX, [](int c) { return c == '\n'; });
+        found = std::getc(file) == '\n' || !text.empty();
+    } else if (format == "*w") {
+        ReadUntil(file, SIZE_MAX, [](int c) { return !std::isspace(c); });
+        text = ReadUntil(file, SIZE_MAX, [](int c) { return std::isspace(c) != 0; });
+        found = !text.empty();
+    } else {
+        luaL_argcheck(state, format == "*a", index, "invalid format");
+        text = ReadUntil(file, SIZE_MAX, never);
+    }
+    PushText(state, text);
+    return found;
+}
+
+int Read(lua_State* state) {
+    FILE* file = TakeFile(state, kInput);
+    if (lua_gettop(state) == 1) lua_pushliteral(state, "*l");
+    const int last = lua_gettop(state);
+    luaL_checkstack(state, last + LUA_MINSTACK, "too many arguments");
+    for (int index = 2; index <= last; ++index) {
+        if (ReadOne(state, file, index)) continue;
+        lua_pop(state, 1);
+        lua_pushnil(state);
+        break;
+    }
+    return lua_gettop(state) - last;
+}
+
+int Write(lua_State* state) {
+    FILE* file = TakeFile(state, kOutput);
+    bool written = true;
+    for (int index = 2; written && index <= lua_gettop(state); ++index) {
+        const std::string_view text = CheckText(state, index);
+        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    }
+    return PushOutcome(state, written);
+}
+
+int Seek(lua_State* state) {
+    constexpr const char* kNames[] = {"set", "cur", "end", nullptr};
+    constexpr int kOrigins[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    FILE* file = CheckFile(state, 1);
+    const int origin = kOrigins[luaL_checkoption(state, 2, "cur", kNames)];
+    if (std::fseek(file, OptionalInt(state, 3, 0), origin) != 0) return PushOutcome(state, false);
+    lua_pushinteger(state, std::ftell(file));
+    return 1;
+}
+
+int Flush(lua_State* state) {
+    return PushOutcome(state, std::fflush(lua_isnone(state, 1) ? nullptr : CheckFile(state, 1)) == 0);
+}
+
+int Remove(lua_State* state) {
+    const auto path = CheckPath(state, 1);
+    return PushOutcome(state, path && std::remove(path->c_str()) == 0);
+}
+
+int Rename(lua_State* state) {
+    const auto from = CheckPath(state, 1);
+    const auto to = CheckPath(state, 2);
+    return PushOutcome(state, from && to && std::rename(from->c_str(), to->c_str()) == 0);
+}
+
+int TemporaryName(lua_State* state) {
+    static int count = 0;
+    std::string name;
+    do {
+        name = "script-" + std::to_string(++count) + ".tmp";
+    } while (engine::FileExists(engine::WritablePath() + name));
+    PushText(state, name);
+    return 1;
+}
+
+int Date(lua_State* state) {
+    const std::time_t now = engine::clock::WallSeconds();
+    std::tm fields;
+    char text[256];
+    if (!localtime_r(&now, &fields) ||
+        !std::strftime(text, sizeof text, OptionalText(state, 1, "%c").data(), &fields)) {
+        return luaL_error(state, "invalid `date' format");
+    }
+    lua_pushstring(state, text);
+    return 1;
+}
+
+// No command is run, and the script sees a failure.
+int Execute(lua_State* state) {
+    lua_pushnil(state);
+    return 1;
+}
+
+// Other threads are running, so the statics must not be destroyed under them.
+int Exit(lua_State* state) {
+    const int code = OptionalInt(state, 1, EXIT_SUCCESS);
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+// The locale belongs to the whole client, whose number parsing relies on "C".
+int SetLocale(lua_State* state) {
+    lua_pushstring(state, OptionalText(state, 1, "C") == "C" ? "C" : nullptr);
+    return 1;
+}
+
+constexpr luaL_Reg kFunctions[] = {
+    {"openfile", OpenFile},
+    {"closefile", CloseFile},
+    {"readfrom", [](lua_State* state) { return Redirect(state, kInput, "r"); }},
+    {"writeto", [](lua_State* state) { return Redirect(state, kOutput, "w"); }},
+    {"appendto", [](lua_State* state) { return Redirect(state, kOutput, "a"); }},
+    {"read", Read},
+    {"write", Write},
+    {"seek", Seek},
+    {"flush", Flush},
+    {"remove", Remove},
+    {"rename", Rename},
+    {"tmpname", TemporaryName},
+    {"date", Date},
+    {"execute", Execute},
+    {"exit", Exit},
+    {"setlocale", SetLocale},
+};
+constexpr NativeFunction kUnchanged[] = {{"clock", "clock"}, {"getenv", "getenv"}};
+
+}  // namespace
+
+std::optional<std::string> ScriptFilePath(std::string_view name) {
+    if (name.starts_with(engine::WritablePath())) name.remove_prefix(engine::WritablePath().size());
+    // A leading "|" asks for a pipe.
+    if (name.empty() || name.starts_with('|') || name.starts_with('/') || !IsSafePath(name)) return std::nullopt;
+    return engine::WritablePath() + std::string(name);
+}
+
+void OpenIoLibrary(lua_State* state) {
+    const int fileTag = NewTag(state);
+    NewTag(state);  // Lua 4.0 takes a second tag for closed files, which shifts those that scripts get
+    lua_pushinteger(state, fileTag);
+    lua_setfield(state, LUA_REGISTRYINDEX, kFileTagKey);
+    PushTagMetatable(state, fileTag);
+    lua_pushcfunction(state, CollectFile);
+    lua_setfield(state, -2, "__gc");
+    lua_pop(state, 1);
+
+    SetGlobalFunctions(state, kFunctions);
+    AdoptNativeFunctions(state, luaopen_os, kUnchanged);
+    for (const auto& [channel, file] : {std::pair{kInput, stdin}, std::pair{kOutput, stdout}}) {
+        PushFile(state, file);
+        lua_pushvalue(state, -1);
+        RawSetGlobal(state, channel.standard);
+        RawSetGlobal(state, channel.current);
+    }
+    PushFile(state, stderr);
+    RawSetGlobal(state, "_STDERR");
+}
+
+}  // namespace lua40

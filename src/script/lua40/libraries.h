@@ -1,0 +1,26 @@
+// Lua 4.0's standard libraries. Their functions are global variables.
+#pragma once
+
+#include <lua.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lua40 {
+
+void OpenBaseLibrary(lua_State* state);
+// getn, tinsert, sort and the other table functions of the base library.
+void OpenTableFunctions(lua_State* state);
+// Runs no commands, and reaches only files of the writable directory.
+void OpenIoLibrary(lua_State* state);
+void OpenStringLibrary(lua_State* state);
+void OpenMathLibrary(lua_State* state);
+void OpenDebugLibrary(lua_State* state);
+
+// The length of a list: its field "n", or else its largest numeric key.
+int ListLength(lua_State* state, int table);
+
+// Where a file that a script names lies on the disk; nothing when the name leads out of the writable directory.
+std::optional<std::string> ScriptFilePath(std::string_view name);
+
+}  // namespace lua40

@@ -1,0 +1,320 @@
+#include "script/lua40/runtime.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/log.h"
+#include "script/lua40/tags.h"
+#include "script/lua40/translator.h"
+
+namespace lua40 {
+namespace {
+
+constexpr char kGlobalsKey[] = "lua40.globals";
+
+// The helpers that translated source calls
+
+// Joins from the right, so that a tag method sees the same operands as in Lua 4.0.
+int Concat(lua_State* state) {
+    while (lua_gettop(state) > 1) {
+        int texts = 0;
+        while (texts < lua_gettop(state) && lua_isstring(state, -texts - 1)) ++texts;
+        if (texts >= 2) {
+            for (int i = 1; i <= texts; ++i) NumberToText(state, -i);
+            lua_concat(state, texts);
+        } else if (!CallBinaryTagMethod(state, "concat")) {
+            return luaL_error(state, "attempt to concat a %s value",
+                              luaL_typename(state, lua_isstring(state, -2) ? -1 : -2));
+        }
+    }
+    return 1;
+}
+
+int Table(lua_State* state) {
+    SetTag(state, 1, kTableTag);
+    return 1;
+}
+
+int Step(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    lua_settop(state, 2);
+    return lua_next(state, 1) ? 2 : 0;
+}
+
+int Each(lua_State* state) {
+    if (!lua_istable(state, 1)) return luaL_error(state, "`for' table must be a table");
+    lua_pushcfunction(state, Step);
+    lua_insert(state, 1);
+    return 2;
+}
+
+int Bounds(lua_State* state) {
+    int index = 0;
+    for (const char* name : {"initial value", "limit", "step"}) {
+        if (!lua_isnumber(state, ++index)) return luaL_error(state, "`for' %s must be a number", name);
+        lua_pushnumber(state, lua_tonumber(state, index));
+    }
+    return index;
+}
+
+int Results(lua_State* state) { return lua_gettop(state); }
+
+int CallBound(lua_State* state) {
+    lua_pushvalue(state, lua_upvalueindex(2));
+    lua_insert(state, 1);
+    return CallUpvalue(state);
+}
+
+int Method(lua_State* state) {
+    lua_gettable(state, 1);
+    lua_insert(state, 1);
+    lua_pushcclosure(state, CallBound, 2);
+    return 1;
+}
+
+constexpr luaL_Reg kHelpers[] = {
+    {helper::kConcat, Concat}, {helper::kTable, Table},     {helper::kEach, Each},
+    {helper::kBounds, Bounds}, {helper::kResults, Results}, {helper::kMethod, Method},
+};
+
+// Global variables
+
+template <lua_CFunction access>
+int ThroughGateway(lua_State* state) {
+    lua_remove(state, 1);
+    return access(state);
+}
+
+void MakeGateway(lua_State* state, int table) {
+    lua_createtable(state, 0, 2);
+    lua_pushcfunction(state, ThroughGateway<GetGlobal>);
+    lua_setfield(state, -2, "__index");
+    lua_pushcfunction(state, ThroughGateway<SetGlobal>);
+    lua_setfield(state, -2, "__newindex");
+    lua_setmetatable(state, table);
+}
+
+int Prepare(lua_State* state) {
+    OpenTags(state);
+    lua_newtable(state);
+    SetTag(state, -1, kTableTag);
+    ReplaceGlobals(state);
+
+    for (const luaL_Reg& function : kHelpers) lua_register(state, function.name, function.func);
+    lua_newtable(state);
+    MakeGateway(state, lua_gettop(state));
+    lua_setglobal(state, helper::kGlobals);
+    MakeGateway(state, LUA_GLOBALSINDEX);
+    return 0;
+}
+
+// Errors
+
+// Lua 5.1 puts the position first and quotes with 'name'; scripts expect no position and `name'.
+void RewordError(lua_State* state) {
+    std::string message(CheckText(state, 1));
+    for (const int level : {1, 2}) {
+        luaL_where(state, level);
+        const std::string_view position = CheckText(state, -1);
+        if (message.starts_with(position)) message.erase(0, position.size());
+        lua_pop(state, 1);
+    }
+    for (size_t at = 0; (at = message.find(" '", at)) != std::string::npos;) message[++at] = '`';
+    PushText(state, message);
+    lua_replace(state, 1);
+}
+
+bool WasRaisedByScript(lua_State* state) {
+    lua_Debug frame;
+    if (!lua_getstack(state, 1, &frame)) return false;
+    lua_getinfo(state, "f", &frame);
+    const bool raised = lua_tocfunction(state, -1) == RaiseError;
+    lua_pop(state, 1);
+    return raised;
+}
+
+int ReportError(lua_State* state) {
+    if (!lua_isstring(state, 1)) return 0;
+    if (!WasRaisedByScript(state)) RewordError(state);
+    RawGetGlobal(state, "_ERRORMESSAGE");
+    if (lua_isfunction(state, -1)) {
+        lua_pushvalue(state, 1);
+        lua_pcall(state, 1, 0, 0);
+    }
+    return 0;
+}
+
+LuaStatus ReportSyntaxError(lua_State* state, const std::string& message) {
+    lua_pushcfunction(state, RaiseError);
+    PushText(state, message);
+    ProtectedCall(state, 1, 0);
+    return LuaStatus::SyntaxError;
+}
+
+std::string Describe(const SyntaxError& error, const std::string& chunkName) {
+    constexpr size_t kMaxQuoted = 50;
+    const std::string chunk = chunkName.starts_with('@') ? "file `" + chunkName.substr(1) + "'"
+                                                         : "string \"" + chunkName.substr(0, kMaxQuoted) + "\"";
+    return error.message + ";\n  last token read: `" + error.lastToken.substr(0, kMaxQuoted) + "' at line " +
+           std::to_string(error.line) + " in " + chunk;
+}
+
+}  // namespace
+
+lua_State* OpenState() {
+    lua_State* state = luaL_newstate();
+    if (!state || lua_cpcall(state, Prepare, nullptr) == 0) return state;
+    lua_close(state);
+    return nullptr;
+}
+
+LuaStatus ProtectedCall(lua_State* state, int arguments, int results) {
+    const int handler = lua_gettop(state) - arguments;
+    lua_pushcfunction(state, ReportError);
+    lua_insert(state, handler);
+    const int status = lua_pcall(state, arguments, results, handler);
+    lua_remove(state, handler);
+    if (status == 0) return LuaStatus::Ok;
+
+    lua_pop(state, 1);
+    if (status == LUA_ERRMEM) return LuaStatus::MemoryError;
+    return status == LUA_ERRERR ? LuaStatus::HandlerError : LuaStatus::RunError;
+}
+
+int RaiseError(lua_State* state) {
+    lua_settop(state, 1);
+    if (!lua_isnil(state, 1)) CheckText(state, 1);
+    return lua_error(state);
+}
+
+void PushGlobals(lua_State* state) { lua_getfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }
+
+void ReplaceGlobals(lua_State* state) { lua_setfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }
+
+void RawGetGlobal(lua_State* state, std::string_view name) {
+    PushGlobals(state);
+    PushText(state, name);
+    lua_rawget(state, -2);
+    lua_remove(state, -2);
+}
+
+void RawSetGlobal(lua_State* state, std::string_view name) {
+    PushGlobals(state);
+    PushText(state, name);
+    lua_pushvalue(state, -3);
+    lua_rawset(state, -3);
+    lua_pop(state, 2);
+}
+
+void SetGlobalFunctions(lua_State* state, std::span<const luaL_Reg> functions) {
+    for (const luaL_Reg& function : functions) {
+        lua_pushcfunction(state, function.func);
+        RawSetGlobal(state, function.name);
+    }
+}
+
+int GetGlobal(lua_State* state) {
+    lua_settop(state, 1);
+    RawGetGlobal(state, CheckText(state, 1));
+    if (PushTagMethodOf(state, 2, "getglobal")) {
+        lua_insert(state, 1);
+        lua_call(state, 2, 1);
+    }
+    return 1;
+}
+
+int SetGlobal(lua_State* state) {
+    luaL_checkany(state, 2);
+    lua_settop(state, 2);
+    const std::string_view name = CheckText(state, 1);
+    RawGetGlobal(state, name);
+    if (PushTagMethodOf(state, 3, "setglobal")) {
+        for (const int argument : {1, 3, 2}) lua_pushvalue(state, argument);  // name, old value, new value
+        lua_call(state, 3, 0);
+    } else {
+        lua_pushvalue(state, 2);
+        RawSetGlobal(state, name);
+    }
+    return 0;
+}
+
+void NumberToText(lua_State* state, int index) {
+    if (lua_type(state, index) != LUA_TNUMBER) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.16g", lua_tonumber(state, index));
+    lua_pushstring(state, text);
+    lua_replace(state, index < 0 ? index - 1 : index);
+}
+
+std::string_view CheckText(lua_State* state, int index) {
+    NumberToText(state, index);
+    size_t length = 0;
+    const char* text = luaL_checklstring(state, index, &length);
+    return {text, length};
+}
+
+std::string_view OptionalText(lua_State* state, int index, std::string_view fallback) {
+    return lua_isnoneornil(state, index) ? fallback : CheckText(state, index);
+}
+
+int CheckInt(lua_State* state, int index) { return SaturateToInt(luaL_checknumber(state, index)); }
+
+int OptionalInt(lua_State* state, int index, int fallback) {
+    return lua_isnoneornil(state, index) ? fallback : CheckInt(state, index);
+}
+
+int SaturateToInt(double number) {
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
+}
+
+void PushText(lua_State* state, std::string_view text) {
+    lua_pushlstring(state, text.empty() ? "" : text.data(), text.size());
+}
+
+void AdoptNativeFunctions(lua_State* state, lua_CFunction open, std::span<const NativeFunction> functions) {
+    // The library installs itself among the globals, so it is given a table of its own for that.
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    lua_newtable(state);
+    lua_replace(state, LUA_GLOBALSINDEX);
+    lua_pushcfunction(state, open);
+    lua_call(state, 0, 1);
+    lua_insert(state, -2);
+    lua_replace(state, LUA_GLOBALSINDEX);
+    RestoreBasicTags(state);  // the string library replaces the metatable of strings
+
+    for (const NativeFunction& function : functions) {
+        lua_getfield(state, -1, function.nativeName);
+        if (function.adapter) lua_pushcclosure(state, function.adapter, 1);
+        RawSetGlobal(state, function.name);
+    }
+    lua_pop(state, 1);
+}
+
+int CallUpvalue(lua_State* state) {
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+}  // namespace lua40
+
+LuaStatus lua_compilebuffer(lua_State* state, std::string_view source, const std::string& chunkName) {
+    const auto translation = lua40::Translate(source);
+    if (const auto* error = std::get_if<lua40::SyntaxError>(&translation)) {
+        return lua40::ReportSyntaxError(state, lua40::Describe(*error, chunkName));
+    }
+    const std::string& code = std::get<std::string>(translation);
+    if (luaL_loadbuffer(state, code.data(), code.size(), chunkName.c_str()) == 0) return LuaStatus::Ok;
+
+    // One of Lua 5.1's limits, such as the number of locals.
+    const std::string message = lua_tostring(state, -1);
+    lua_pop(state, 1);
+    return lua40::ReportSyntaxError(state, message);
+}
+
+LuaStatus lua_execute(lua_State* state) { return lua40::ProtectedCall(state, 0, LUA_MULTRET); }
+
+void lua_outerrmsg(std::string_view text) { engine::Log("%.*s'", static_cast<int>(text.size()), text.data()); }

@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "script/lua40/libraries.h"
+#include "script/lua40/runtime.h"
+
+namespace lua40 {
+namespace {
+
+// The matcher recurses once for each item of the pattern, without a limit of its own.
+constexpr size_t kMaxPatternLength = 4096;
+
+// A position from 1, given as that or as counted back from the end.
+int64_t CheckPosition(lua_State* state, int index, size_t length) {
+    const int64_t position = OptionalInt(state, index, 1);
+    return position >= 0 ? position : static_cast<int64_t>(length) + position + 1;
+}
+
+std::string_view CheckPattern(lua_State* state, int index) {
+    const std::string_view pattern = CheckText(state, index);
+    luaL_argcheck(state, pattern.size() <= kMaxPatternLength, index, "pattern too complex");
+    return pattern;
+}
+
+bool HasCaptures(std::string_view pattern) {
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '(') return true;
+        if (pattern[i] == '%') {
+            i += pattern.substr(i).starts_with("%b") ? 3 : 1;
+        } else if (pattern[i] == '[') {
+            i += pattern.substr(i).starts_with("[^") ? 2 : 1;
+            // The first member of a set may be "]".
+            do {
+                i += i < pattern.size() && pattern[i] == '%' ? 2 : 1;
+            } while (i < pattern.size() && pattern[i] != ']');
+        }
+    }
+    return false;
+}
+
+int OnText(lua_State* state) {
+    CheckText(state, 1);
+    return CallUpvalue(state);
+}
+
+int Byte(lua_State* state) {
+    const std::string_view text = CheckText(state, 1);
+    const int64_t position = CheckPosition(state, 2, text.size());
+    luaL_argcheck(state, position > 0 && position <= std::ssize(text), 2, "out of range");
+    lua_pushinteger(state, text[position - 1]);
+    return 1;
+}
+
+int Find(lua_State* state) {
+    const std::string_view text = CheckText(state, 1);
+    const int64_t start = CheckPosition(state, 3, text.size());
+    luaL_argcheck(state, start > 0 && start <= std::ssize(text) + 1, 3, "out of range");
+    if (lua_gettop(state) < 4) {
+        CheckPattern(state, 2);
+    } else {
+        // Any fourth argument asks for a plain search, even nil.
+        CheckText(state, 2);
+        lua_settop(state, 3);
+        lua_pushinteger(state, 1);
+    }
+    return CallUpvalue(state);
+}
+
+// The script's replacement function sees only real captures, and a result that is no text removes the match.
+int Replace(lua_State* state) {
+    if (!lua_toboolean(state, lua_upvalueindex(2))) lua_settop(state, 0);
+    CallUpvalue(state);
+    lua_settop(state, 1);
+    NumberToText(state, 1);
+    if (!lua_isstring(state, 1)) lua_pushliteral(state, "");
+    return 1;
+}
+
+int Substitute(lua_State* state) {
+    CheckText(state, 1);
+    const std::string_view pattern = CheckPattern(state, 2);
+    if (lua_isfunction(state, 3)) {
+        lua_pushvalue(state, 3);
+        lua_pushboolean(state, HasCaptures(pattern));
+        lua_pushcclosure(state, Replace, 2);
+        lua_replace(state, 3);
+    } else {
+        CheckText(state, 3);
+    }
+    return CallUpvalue(state);
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\' || c == '\n' || c == '\0') quoted += '\\';
+        quoted += c == '\0' ? std::string("000") : std::string(1, c);
+    }
+    return quoted + '"';
+}
+
+template <typename Value>
+std::string Printed(const std::string& conversion, Value value) {
+    char text[512];  // holds 1e308 with 99 decimals
+    const int length = std::snprintf(text, sizeof text, conversion.c_str(), value);
+    return {text, std::clamp<size_t>(length, 0, sizeof text - 1)};
+}
+
+std::string_view TakeWhile(std::string_view& text, std::string_view characters) {
+    const std::string_view taken = text.substr(0, text.find_first_not_of(characters));
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
+// Takes the flags, width and precision off the front of `format`.
+std::string TakeModifiers(lua_State* state, std::string_view& format) {
+    constexpr std::string_view kDigits = "0123456789";
+    std::string modifiers(TakeWhile(format, "-+ #0"));
+    const std::string_view width = TakeWhile(format, kDigits);
+    const std::string_view point = TakeWhile(format, ".");
+    const std::string_view precision = TakeWhile(format, kDigits);
+    if (width.size() > 2 || point.size() > 1 || precision.size() > 2) {
+        luaL_error(state, "invalid format (width or precision too long)");
+    }
+    return modifiers.append(width).append(point).append(precision);
+}
+
+std::string FormatArgument(lua_State* state, int argument, const std::string& modifiers, char letter) {
+    constexpr size_t kWiderThanAnyField = 100;
+    const std::string conversion = "%" + modifiers + letter;
+    const auto isOneOf = [&](std::string_view letters) { return letters.find(letter) != std::string_view::npos; };
+
+    if (isOneOf("cdi")) return Printed(conversion, CheckInt(state, argument));
+    if (isOneOf("eEfgG")) return Printed(conversion, luaL_checknumber(state, argument));
+    if (isOneOf("ouxX")) {
+        const double wrapped = std::fmod(luaL_checknumber(state, argument), 0x1p32);
+        return Printed(conversion, std::isnan(wrapped) ? 0 : static_cast<uint32_t>(static_cast<int64_t>(wrapped)));
+    }
+    if (!isOneOf("qs")) luaL_error(state, "invalid option in `format'");
+
+    const std::string_view text = CheckText(state, argument);
+    if (letter == 'q') return Quoted(text);
+    if (text.size() >= kWiderThanAnyField && modifiers.find('.') == std::string::npos) return std::string(text);
+    return Printed(conversion, text.data());
+}
+
+int Format(lua_State* state) {
+    std::string_view format = CheckText(state, 1);
+    std::string result;
+    int argument = 1;
+    for (size_t percent; (percent = format.find('%')) != std::string_view::npos; format.remove_prefix(1)) {
+        result += format.substr(0, percent);
+        format.remove_prefix(percent + 1);
+        if (format.starts_with('%')) {
+            result += '%';
+            continue;
+        }
+        // "%2$s" picks the second argument, and the count goes on from there.
+        if (format.size() >= 2 && format[0] >= '0' && format[0] <= '9' && format[1] == '$') {
+            argument = format[0] - '0';
+            format.remove_prefix(2);
+        }
+        const std::string modifiers = TakeModifiers(state, format);
+        result += FormatArgument(state, ++argument, modifiers, format.empty() ? '\0' : format[0]);
+    }
+    PushText(state, result.append(format));
+    return 1;
+}
+
+constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}};
+
+constexpr NativeFunction kAdapted[] = {
+    {"strlen", "len", OnText}, {"strsub", "sub", OnText}, {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
+    {"strrep", "rep", OnText}, {"strchar", "char"},       {"strfind", "find", Find},     {"gsub", "gsub", Substitute},
+};
+
+}  // namespace
+
+void OpenStringLibrary(lua_State* state) {
+    SetGlobalFunctions(state, kFunctions);
+    AdoptNativeFunctions(state, luaopen_string, kAdapted);
+}
+
+}  // namespace lua40

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <climits>
+
+#include "script/lua40/libraries.h"
+#include "script/lua40/runtime.h"
+
+namespace lua40 {
+namespace {
+
+int CheckList(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    const int length = ListLength(state, 1);
+    luaL_argcheck(state, length < INT_MAX, 1, "list too long");
+    return length;
+}
+
+void SetLength(lua_State* state, int length) {
+    lua_pushliteral(state, "n");
+    lua_pushinteger(state, length);
+    lua_rawset(state, 1);
+}
+
+void CopyElement(lua_State* state, int fromTable, int from, int toTable, int to) {
+    lua_rawgeti(state, fromTable, from);
+    lua_rawseti(state, toTable, to);
+}
+
+int GetN(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    lua_pushinteger(state, ListLength(state, 1));
+    return 1;
+}
+
+int Insert(lua_State* state) {
+    const int value = lua_gettop(state);
+    const int length = CheckList(state);
+    const int position = value == 2 ? length + 1 : CheckInt(state, 2);
+    SetLength(state, length + 1);
+    for (int i = length + 1; i > position; --i) CopyElement(state, 1, i - 1, 1, i);
+    lua_pushvalue(state, value);
+    lua_rawseti(state, 1, position);
+    return 0;
+}
+
+int Remove(lua_State* state) {
+    const int length = CheckList(state);
+    const int position = OptionalInt(state, 2, length);
+    if (length <= 0) return 0;
+    lua_rawgeti(state, 1, position);
+    for (int i = position; i < length; ++i) CopyElement(state, 1, i + 1, 1, i);
+    SetLength(state, length - 1);
+    lua_pushnil(state);
+    lua_rawseti(state, 1, length);
+    return 1;
+}
+
+// Calls argument 2 with the two values on top of the stack. True, with its result on top, when that is not nil.
+bool Visit(lua_State* state) {
+    lua_pushvalue(state, 2);
+    lua_insert(state, -3);
+    lua_call(state, 2, 1);
+    if (!lua_isnil(state, -1)) return true;
+    lua_pop(state, 1);
+    return false;
+}
+
+int ForEach(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    luaL_checktype(state, 2, LUA_TFUNCTION);
+    for (lua_pushnil(state); lua_next(state, 1);) {
+        lua_pushvalue(state, -2);
+        lua_insert(state, -2);
+        if (Visit(state)) return 1;
+    }
+    return 0;
+}
+
+int ForEachIndex(lua_State* state) {
+    const int length = CheckList(state);
+    luaL_checktype(state, 2, LUA_TFUNCTION);
+    for (int i = 1; i <= length; ++i) {
+        lua_pushinteger(state, i);
+        lua_rawgeti(state, 1, i);
+        if (Visit(state)) return 1;
+    }
+    return 0;
+}
+
+// Lua 5.1 sorts in the same way but ignores "n", so it is given a copy of just the list.
+int Sort(lua_State* state) {
+    constexpr int kCopy = 3;
+    const int length = CheckList(state);
+    lua_settop(state, 2);
+    lua_newtable(state);
+    for (int i = 1; i <= length; ++i) CopyElement(state, 1, i, kCopy, i);
+
+    for (const int index : {lua_upvalueindex(1), kCopy, 2}) lua_pushvalue(state, index);
+    lua_call(state, 2, 0);
+    for (int i = 1; i <= length; ++i) CopyElement(state, kCopy, i, 1, i);
+    return 0;
+}
+
+constexpr luaL_Reg kFunctions[] = {
+    {"getn", GetN}, {"tinsert", Insert}, {"tremove", Remove}, {"foreach", ForEach}, {"foreachi", ForEachIndex},
+};
+constexpr NativeFunction kAdapted[] = {{"sort", "sort", Sort}};
+
+}  // namespace
+
+int ListLength(lua_State* state, int table) {
+    lua_pushliteral(state, "n");
+    lua_rawget(state, table);
+    const bool stated = lua_type(state, -1) == LUA_TNUMBER;
+    double length = stated ? lua_tonumber(state, -1) : 0;
+    lua_pop(state, 1);
+    if (stated) return SaturateToInt(length);
+
+    for (lua_pushnil(state); lua_next(state, table); lua_pop(state, 1)) {
+        if (lua_type(state, -2) == LUA_TNUMBER) length = std::max(length, lua_tonumber(state, -2));
+    }
+    return SaturateToInt(length);
+}
+
+void OpenTableFunctions(lua_State* state) {
+    SetGlobalFunctions(state, kFunctions);
+    AdoptNativeFunctions(state, luaopen_table, kAdapted);
+}
+
+}  // namespace lua40
