@@ -117,6 +117,7 @@ enum UiObjectKind {
 
 enum UiContainer {
     UOC_NONE = 0,
+    UOC_HAND = 1,
     UOC_QUICK_USE = 3,
     UOC_BAG = 5,
     UOC_TRADE_OFFER = 6,

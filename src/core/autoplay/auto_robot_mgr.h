@@ -11,7 +11,10 @@ enum class AutoRunResult { Started = 0, TooSoon = 2 };
 
 class AutoRobotMgr {
 public:
-    static AutoRobotMgr& Singleton();
+    static AutoRobotMgr& Singleton() {
+        static AutoRobotMgr manager;
+        return manager;
+    }
 
     // Prepares the path finder; called once when the core is created.
     void InitAStar();
@@ -22,6 +25,7 @@ public:
 
     // Going from walking to idle stops the character.
     void SetMode(enRobotMode mode, enRobotMode nextMode = enRobotMode::Idle);
+    enRobotMode GetMode() const { return m_Mode; }
 
     // One logic step; called by the scene place.
     void Activate();
@@ -34,4 +38,7 @@ public:
 
     // Replaces the list by map points along the rest of the route; empty when none is walked.
     void GetWalkingPos(std::vector<KRPosition2>& points) const;
+
+private:
+    enRobotMode m_Mode = enRobotMode::Idle;
 };

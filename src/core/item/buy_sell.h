@@ -1,19 +1,10 @@
 // The goods of the NPC shops and the item mall, which the client knows in advance.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/item/item.h"
-
-// The shop that the server opened.
-struct BuySellInfo {
-    int32_t nShopIdx = -1;
-    int32_t nMoneyKind = 0;       // 0 money, 1 item-mall coins, 4 to 8 point currencies
-    int32_t nPricePercent = 100;  // of an item's shop price
-    int32_t nParam[3] = {-1, 0, 0};
-};
-static_assert(sizeof(BuySellInfo) == 24);
+#include "net/protocol/shared_records.h"
 
 class KBuySell {
 public:

@@ -17,6 +17,8 @@
 #include "core/player/task.h"
 #include "core/player/team.h"
 #include "core/player/trade.h"
+#include "net/protocol/script_messages.h"
+#include "net/protocol/trade_messages.h"
 
 class KNpc;
 
@@ -33,19 +35,6 @@ enum UIInfo : int {
     UI_QUESTION = 0,
     UI_INFORMATION = 2,
     UI_QUESTION_SECOND_STYLE = 3,
-};
-
-// How the server knows the dialogue that an answer belongs to.
-enum DialogKind : int {
-    DIALOG_TALK_CLOSED = 0,
-    DIALOG_QUESTION = 1,
-    DIALOG_SECOND_STYLE = 2,
-};
-
-enum TradeDecisionKind : int {
-    TRADE_CANCEL = 0,
-    TRADE_CONFIRM = 1,
-    TRADE_LOCK = 2,
 };
 
 enum EchoSkill : int { ECHO_LEFT_SKILL = 0, ECHO_RIGHT_SKILL = 1 };
@@ -133,7 +122,7 @@ public:
     // Acts on a ground object that the body has reached.
     void CheckObject(int object);
     // Sent only while the server waits for that window.
-    void OnSelectFromUI(int answer, DialogKind kind, UIInfo window) const;
+    void OnSelectFromUI(int answer, SelectUiKind kind, UIInfo window) const;
     void SendTextCmdToServer(int kind, std::string_view text) const;
 
     // Team.

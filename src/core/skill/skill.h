@@ -15,6 +15,9 @@ class KMissle;
 
 enum eSkillEvent { SKILL_EVENT_START = 1, SKILL_EVENT_FLY, SKILL_EVENT_COLLIDE, SKILL_EVENT_VANISH };
 
+// Where a skill keeps the attribute for each kind of damage.
+enum eDamageSlot { DAMAGE_PHYSICS = 4, DAMAGE_COLD, DAMAGE_FIRE, DAMAGE_LIGHTING, DAMAGE_EARTH };
+
 // How the missiles of one cast are staggered.
 enum eMisslesGenerate : int {
     GENERATE_AT_ONCE,
@@ -146,6 +149,8 @@ public:
     int GetHitCount() const { return m_Settings.childCount; }
     // The reach of a dash, in map units.
     int GetDashLength() const { return m_Settings.param1; }
+    // All zero when the skill does no such damage.
+    KMagicAttrib GetDamageAttrib(eDamageSlot slot) const { return m_DamageAttribs[slot].value_or(KMagicAttrib{}); }
     // The launch delay of the n-th missile, in logic steps.
     int GetMissleGenerateTime(int n) const;
 
