@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 
 inline constexpr int kFlyKindNormal = 0;
 inline constexpr int kFlyKindCritical = 1;
@@ -22,12 +22,14 @@ public:
 
 private:
     struct Entry {
-        int value = 0;  // 0 is an empty entry
-        int timer = 0;
+        int value = 0;    // 0 is an empty entry
+        int timer = 0;    // frames left
+        int sprites = 0;  // on screen; they may still be those of the number that this one overwrote
     };
+    class Painter;
 
     std::array<Entry, 6> m_Normal{};
     std::array<Entry, 3> m_Critical{};
-    uint8_t m_nNextNormal = 0, m_nNextCritical = 0;
+    size_t m_nNextNormal = 0, m_nNextCritical = 0;
     bool m_bDrawn = false;
 };

@@ -325,7 +325,13 @@ private:
         int dashLength = 0;
         int runAttackSteps = 0;
         int jumpSteps = 0, jumpDir = 0;
-        int hurtX = 0, hurtY = 0, hurtHeight = 0;
+        MapPoint hurtTo;
+        int hurtHeight = 0;
+    };
+
+    // What one step of a cast comes to. A cast of at most one frame does both at once.
+    struct CastStep {
+        bool takesEffect, ends;
     };
 
     // npc_load.cpp
@@ -340,6 +346,7 @@ private:
     void StartSkill(int skillId, int x, int y);
     void StandUpAgain(bool tellServer);
     bool IsBusy() const;
+    bool IsJumping() const { return m_Doing == DO_JUMP || m_Command.cmd == DO_JUMP; }
 
     // npc_doing.cpp
     void Begin(NPCCMD doing, int action, int frames);
@@ -347,12 +354,14 @@ private:
     bool IsHurtOrDead() const { return m_Doing == DO_HURT || IsDead(); }
     bool WaitForFrame();
     bool IsReachFrame(int percent) const;
-    void Face(int dx, int dy);
+    void Face(MapPoint from, MapPoint to);
     void SetAfterImages(bool on);
+    void SetMoveAfterImages();
     void Goto(int x, int y);
     void RunTo(int x, int y);
     void DoWalk();
     void DoRun();
+    void BeginMove(NPCCMD doing, int frames);
     void DoSit();
     void DoJump();
     void DoHurt(int frames, int x, int y);
@@ -372,15 +381,17 @@ private:
     void OnDrag();
     void OnDeath();
     void OnRevive();
+    void HoldLastFrame();
 
     // npc_place.cpp
     bool Relocate(const RegionPosition& place, bool focus);
-    bool MoveTo(int x, int y, bool focus);
+    MapPoint GetDestPoint() const { return {m_Dest.x, m_Dest.y}; }
 
     // npc_move.cpp
     void OnWalk();
     void OnRun();
     void OnJump();
+    void Walk(int speed);
     void ServeMove(int speed);
     void ServeJump(int speed);
     bool StepTowardDestination(int speed);
@@ -395,7 +406,7 @@ private:
     void DoOrdinSkill(const KSkill& skill, int x, int y);
     void OnSkill();
     void OnSummon();
-    bool AdvanceCast(bool& takesEffect);
+    CastStep AdvanceCast();
     void RenewAura();
     void CastAuraSkill(const KSkill& aura);
     void DropTargets();
@@ -403,18 +414,19 @@ private:
     // npc_melee.cpp
     bool CastMeleeSkill(const KSkill& skill);
     void CastChildSkill(bool misslesOnly);
-    bool DoBlurAttack(const KSkill& skill);
+    void DoBlurAttack(const KSkill& skill);
     void OnBlurAttack();
-    bool DoRunAttack();
+    void DoRunAttack();
     void OnRunAttack();
-    bool DoManyAttack();
+    void DoManyAttack();
     void OnManyAttack();
 
     // npc_state.cpp
     bool ProcessState();
     void StepStates();
     void ReplaceStateAttribs(KStateNode& state, std::span<const KMagicAttrib> attribs);
-    void EndState(size_t position);
+    void ApplyStateAttribs(KStateNode state);
+    KStateNode* FindState(int skillId);
 
     // npc_activate.cpp
     void SitAtOpenStall();

@@ -1,30 +1,33 @@
 // Steers one walking character around what is directly in its way. It never searches for a route.
 #pragma once
 
+#include "core/world/geometry.h"
+
 class KNpcFindPath {
 public:
     enum class Result { kOffMap = -1, kStop = 0, kGo = 1 };
-    enum class Distance { kOverflow = -1, kWithinStep = 0, kFar = 1 };
 
     void Init(int npcIndex);
     void ClearSomeParameter();
 
-    // The direction (0..63) of the next step from (x1024, y1024), given in 1/1024 map units.
-    Result GetDir(int x1024, int y1024, int destX, int destY, int step, int* dir);
+    // The direction (0..63) of the next step of `step` map units.
+    Result GetDir(MapPoint from, MapPoint dest, int step, int& dir);
 
     // The obstacle kind that the character would meet after moving by (dx, dy), in 1/1024 map units; 0 when free.
     int CheckBarrier(int dx, int dy) const;
 
-    static Distance CheckDistance(int x1, int y1, int x2, int y2, int step);
+    // Whether the points are at least one step apart.
+    static bool CheckDistance(MapPoint from, MapPoint to, int step);
 
 private:
-    bool IsFree(int dir8, int step) const;
-    Result ContinueDetour(int wanted, int step, int* dir);
-    Result StartDetour(int wanted, int step, int* dir);
-    bool IsWorthADetour(int x, int y) const;
+    int CheckStep(int dir, int step) const;
+    bool TryDir8(int dir8, int step, int& dir) const;
+    Result ContinueDetour(int wanted, int step, int& dir);
+    Result StartDetour(int wanted, int step, int& dir);
+    bool IsWorthADetour(MapPoint from) const;
 
     int m_nNpcIndex = 0;
-    int m_nDestX = 0, m_nDestY = 0;
+    MapPoint m_Dest;
     int m_nDetourSteps = 0;
     int m_nDetourStarts = 0;  // for the remembered destination
     int m_nSide = 0;          // +1 turns toward larger directions, -1 toward smaller

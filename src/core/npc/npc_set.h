@@ -96,15 +96,15 @@ private:
     static constexpr int kMaxShownPlayers = 10;
 
     void LoadPlayerBaseValue();
+    static int GetShownPlayerLimit();
     void ForgetID(int index);
-    void ChooseShownPlayers(int count);
 
     PlayerBaseValue m_PlayerBaseValue;
     KLinkArray m_FreeIdx, m_UseIdx;
     std::unordered_map<uint32_t, int> m_IndexOfId;
     std::vector<Request> m_Requests;
     std::array<int, kMaxShownPlayers> m_ShownPlayers{};
-    int m_nShownPlayersAge = 0;  // steps since they were chosen
+    int m_nMapId = -1;  // the map that characters without a region are waiting on
     bool m_bShowName = false, m_bShowLife = false;
 };
 

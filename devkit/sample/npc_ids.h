@@ -1,0 +1,56 @@
+// The character templates of the sample world, as the sandbox and the tests name them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/npc/npc_types.h"
+
+namespace sample {
+
+// Rows of the template table, and so the setting indices that go on the wire.
+enum NpcId : int {
+    kNpcWolf,
+    kNpcBoar,
+    kNpcBandit,
+    kNpcWisp,
+    kNpcGolem,  // a boss
+    kNpcMerchant,
+    kNpcStorekeeper,
+    kNpcElder,  // gives quests
+    kNpcSmith,
+    kNpcGateKeeper,
+    kNpcHealer,
+    kNpcHound,  // summoned
+    kNpcHen,
+    kNpcCount,
+};
+
+struct NpcInfo {
+    std::string_view name;  // UTF-8; the client learns it from the server
+    std::string_view resType;
+    NPCKIND kind;
+    NPCCAMP camp;
+    int stature;
+    int walkSpeed, runSpeed;
+    int attackFrames;
+};
+
+// By NpcId.
+inline constexpr std::array<NpcInfo, kNpcCount> kNpcs = {{
+    {"Sói Xám", "wolf", KIND_NORMAL, CAMP_MONSTER, 80, 5, 10, 16},
+    {"Lợn Rừng", "boar", KIND_NORMAL, CAMP_MONSTER, 80, 4, 8, 20},
+    {"Sơn Tặc", "bandit", KIND_NORMAL, CAMP_MONSTER, 120, 5, 9, 18},
+    {"Ma Trơi", "wisp", KIND_NORMAL, CAMP_MONSTER, 100, 4, 7, 24},
+    {"Người Đá", "golem", KIND_NORMAL, CAMP_MONSTER, 160, 3, 6, 27},
+    {"Cô Lan Tạp Hóa", "merchant", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
+    {"Bác Tư Thủ Kho", "storekeeper", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
+    {"Trưởng Làng", "elder", KIND_DIALOGER, CAMP_NEUTRAL, 120, 3, 6, 20},
+    {"Thợ Rèn", "smith", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
+    {"Lính Gác Cổng", "guard", KIND_DIALOGER, CAMP_NEUTRAL, 120, 5, 10, 20},
+    {"Thầy Thuốc", "healer", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
+    {"Linh Khuyển", "hound", KIND_COMPANION, CAMP_NOVICE, 80, 6, 12, 16},
+    {"Gà Mái", "hen", KIND_BYSTANDER, CAMP_NEUTRAL, 0, 2, 5, 20},
+}};
+
+}  // namespace sample
