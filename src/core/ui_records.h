@@ -252,6 +252,8 @@ enum SystemMessageSubKind : uint8_t {
 };
 
 inline constexpr int kMaxSystemMessageLength = 259;
+// The priority of a message that waits for the player's answer.
+inline constexpr uint8_t kRequestPriority = 3;
 
 struct KSystemMessage {
     GameText text{};

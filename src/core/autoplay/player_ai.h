@@ -7,6 +7,8 @@ class KPlayerAI {
 public:
     // Binds to the player's character and calls Release.
     void Init(int playerIndex);
+    // Follows the player to another character and keeps everything else.
+    void Bind(KNpc& body) { m_pNpc = &body; }
     // Switches off and resets the state and the settings.
     void Release();
 

@@ -16,6 +16,9 @@ struct KBASICPROP_EQUIPMENT;
 struct KBASICPROP_MEDICINE;
 struct KBASICPROP_OTHER;
 
+// Shown for an item that has no picture of its own.
+inline constexpr char kDefaultItemImage[] = "\\spr\\item\\defaultitem.spr";
+
 // A socketed attribute, in the server's layout.
 struct KItemInlay {
     int32_t nValue[2] = {};
@@ -114,7 +117,7 @@ public:
 
     int m_nFortune = 0;
     int m_nEnhanceKind = 0;
-    int m_nEnhanceLevel = 0;
+    int m_nEnhanceLevel = 0;  // change both through SetEnhance
     GameText m_szEnhanceName;
     int m_nSuiteId = 0;
     std::array<KMagicAttrib, kItemBaseAttribCount> m_aryBaseAttrib{};
@@ -131,7 +134,6 @@ private:
     void SetAttrib_Base(const KBASICPROP_EQUIPMENT& record);
     void SetAttrib_MA(const KBASICPROP_EQUIPMENT& record);
     void SetAttrib_Req(const KBASICPROP_EQUIPMENT& record);
-    void ClearAttribs();
     void MoveEnhancement(int kind, int fromLevel, int toLevel);
 };
 

@@ -48,6 +48,7 @@ enum ItemTimeLimit : int {
     TIME_LIMIT_EXPIRES = 1,
 };
 
+inline constexpr int kItemNameLength = 79;  // bytes at most
 inline constexpr int kItemBaseAttribCount = 5;
 inline constexpr int kItemMagicAttribCount = 5;
 inline constexpr int kItemRequirementCount = 6;

@@ -12,6 +12,7 @@
 #include "core/npc/npc_values.h"
 
 class KItem;
+class KPlayer;
 struct KCOMPOUND_TABFILE;
 struct KMagicAttrib;
 
@@ -49,9 +50,9 @@ public:
     void RemoveAll();
     void RemoveRoom(ItemRoom room);
     // Removes the items of the partner's offer.
-    void RecoverTrade();
+    void RecoverTrade() { RemoveRoom(ROOM_TRADE_PARTNER); }
     // Empties a room's cells and money but keeps the items' entries.
-    void ClearRoom(ItemRoom room);
+    void ClearRoom(ItemRoom room) { m_Room[room].Clear(); }
     // Drops the partner's offer and clears both trade rooms.
     void StartTrade();
 
@@ -137,10 +138,10 @@ private:
         int idleSteps = 0;  // since an item was last put in its place
     };
 
+    KPlayer& Owner() const;
     PlayerItem* FindEntry(int item);
     bool Occupy(const PlayerItem& entry);
     void Vacate(const PlayerItem& entry);
-    void RemoveAllAt(int place);
     KInventory* RoomAt(int place);
     bool MeetsRequirements(const KItem& item, int place) const;
     void OnEquipmentChanged(int place);

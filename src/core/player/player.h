@@ -21,6 +21,7 @@
 #include "net/protocol/trade_messages.h"
 
 class KNpc;
+struct SyncCurPlayerMessage;
 
 enum AutoPathMode : int {
     AUTO_PATH_NONE = 0,
@@ -204,6 +205,8 @@ public:
 
 private:
     void ExpireTeamApplications();
+    void SyncBody(const SyncCurPlayerMessage& sync);
+    void ResetCurrentPoints();
     void ReCalcEquip();
     void ReCalcSuite();
     void ReCalcStrike();
@@ -213,7 +216,8 @@ private:
     void SetBaseEvade();
     void SetBaseSpeedAndRadius();
     void ResetAttribute();
-    void EndTrade();
+    void BeginTrade(uint32_t partnerId, bool wager);
+    void EndTrade(const GameText& announcement);
 
     std::array<int, kExtPointCount> m_nExtPoint{};
 };

@@ -14,8 +14,12 @@ inline constexpr int kTempTitle = 201;
 inline constexpr int kMorphSkillLevel = 206;
 inline constexpr int kMorphSkill = 207;
 inline constexpr int kFirstMeridianLevel = 210;  // one for each line
-inline constexpr int kFirstResistMaxBonus = 234;
-inline constexpr int kLastResistMaxBonus = 238;
+// What is added to the limit of each resistance.
+inline constexpr int kPhysicsResistMax = 234;
+inline constexpr int kEarthResistMax = 235;
+inline constexpr int kColdResistMax = 236;
+inline constexpr int kFireResistMax = 237;
+inline constexpr int kLightningResistMax = 238;
 
 }  // namespace task_value
 

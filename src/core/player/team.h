@@ -26,7 +26,8 @@ class KTeam {
 public:
     static constexpr int kMaxMembers = 11;  // besides the captain
     static constexpr int kNone = -1;
-    static constexpr int kModeCount = 2;
+
+    static constexpr bool IsMode(int mode) { return mode == 0 || mode == 1; }
 
     KTeam() { m_nMember.fill(kNone); }
 
@@ -53,6 +54,9 @@ public:
     int m_nMemNum = 0;
     std::array<KTeamLine, kMaxMembers + 1> m_Lines;  // the captain's, then one for each member slot
     int m_nTeamId = kNone;
+
+private:
+    bool IsLineTaken(int line) const { return line == 0 || m_nMember[line - 1] > 0; }
 };
 
 // Element 0 is the local player's team.
