@@ -10,6 +10,9 @@ void g_InitCore();
 // Closes the world and lets go of what was loaded for it, before the program ends.
 void g_ReleaseCore();
 
+// Set when a world sync ends, and cleared when the game client is dropped.
+inline bool m_bIsPlayerInGame = false;
+
 // A table whose file is missing is empty.
 extern KTabFile g_OrdinSkillsSetting;
 extern KTabFile g_IBSkillsSetting;

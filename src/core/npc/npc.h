@@ -68,6 +68,7 @@ struct NpcPlayerInfo {
     int title = 0;  // index into the title table
     int rank = 0;   // row of the rank table
     int topServerRank = 0;
+    int rebirths = 0;    // known for the local player only
     int sheetValue = 0;  // shown on the character sheet without a meaning to the client
     GameText guildName;  // the caption above the name
     int guildValue = -1;

@@ -82,9 +82,8 @@ void KPlayer::StopAutoPath(StopReason) {
 
     route.SetMode(enRobotMode::Idle);
     m_nAutoPathMode = AUTO_PATH_NONE;
-    int x = 0, y = 0;
-    Body().GetMpsPos(&x, &y);
-    Body().ClientGotoPos(x, y);
+    const MapPoint here = Body().GetMpsPos();
+    Body().ClientGotoPos(here.x, here.y);
 }
 
 void KPlayer::SetExtPoint(int counter, int value) {

@@ -1,8 +1,8 @@
 #include "core/player/task.h"
 
+#include "core/core.h"
 #include "core/player/meridian.h"
 #include "core/player/player.h"
-#include "net/connections.h"
 
 int KPlayerTask::GetSaveVal(int number) const {
     const auto found = m_Values.find(number);
