@@ -65,7 +65,7 @@ inline constexpr OperationCode<void()> OP_TRADE_LOCK{16};
 inline constexpr OperationCode<void(int hand)> OP_TRADE_CONFIRM{17};
 inline constexpr OperationCode<void()> OP_TRADE_CANCEL{18};
 inline constexpr OperationCode<void(KUiObjAtRegion goods, int count)> OP_SHOP_BUY{19};
-// False for an item index outside the pool.
+// False when the record names no item of the player.
 inline constexpr OperationCode<bool(KUiObjAtRegion item)> OP_SHOP_SELL{20};
 // False when the item needs no repair or, with a notice, when the money does not suffice.
 inline constexpr OperationCode<bool(KUiObjAtRegion item)> OP_ITEM_REPAIR{21};
@@ -91,7 +91,6 @@ inline constexpr OperationCode<void()> OP_EXCHANGE_COIN{40};
 // Only for fewer pieces than the stack holds.
 inline constexpr OperationCode<void(KUiObjAtRegion item, int pieces)> OP_SPLIT_ITEM{41};
 inline constexpr OperationCode<void(GameText text)> OP_STALL_TEXT{45};
-inline constexpr OperationCode<void(int npc)> OP_VIEW_STALL{46};
 inline constexpr OperationCode<void()> OP_CLEAR_STALL_VIEW{47};
 // False, with a notice, when the bag has no room for an item of this size.
 inline constexpr OperationCode<bool(KUiObjAtRegion item)> OP_CHECK_BAG_ROOM{48};
@@ -120,6 +119,7 @@ inline constexpr OperationCode<void()> OP_BAG_TOUCH{69};
 inline constexpr OperationCode<void(int amount)> OP_DESC_AMOUNT{10};
 inline constexpr OperationCode<void(int amount)> OP_ITEM_AMOUNT_ADJUST{42};
 inline constexpr OperationCode<void()> OP_LADDER_OPEN{44};
+inline constexpr OperationCode<void(int npc)> OP_VIEW_STALL{46};
 inline constexpr OperationCode<void(std::vector<uint32_t> itemIds)> OP_EXCHANGE_ITEM_SUBMIT{51};
 
 // ---- iCoreShell::GetGameData. `npcId` is a character's server id, or kOwnCharacter.
@@ -174,7 +174,7 @@ inline constexpr QueryCode<int()> GD_BAG_EXPAND{43};
 inline constexpr QueryCode<std::vector<KUiObjAtRegion>()> GD_STALL_ITEMS{44};
 // Slots are 0..19; an empty one gives 0.
 inline constexpr QueryCode<int(int slot)> GD_TITLE_INDEX{45};
-inline constexpr QueryCode<int(int slot)> GD_TITLE_TIME{46};
+inline constexpr QueryCode<int(int titleId)> GD_TITLE_TIME{46};
 inline constexpr QueryCode<GameText(int titleId)> GD_TITLE_NAME{47};
 inline constexpr QueryCode<std::vector<KUiObjAtRegion>()> GD_CHEST_ITEMS{48};
 inline constexpr QueryCode<int()> GD_TASK_VALUE_209{51};

@@ -38,7 +38,7 @@ public:
     std::span<const uint8_t> GetPackFromServer();
 
     // Sends one payload as one frame. A frame that cannot be sent whole stops the connection.
-    bool SendPackToServer(std::span<const uint8_t> payload);
+    virtual bool SendPackToServer(std::span<const uint8_t> payload);
 
     // Cleared, by either thread, when the connection stops.
     std::atomic<bool> m_bConnected = false;

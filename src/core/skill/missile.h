@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/linked_list.h"
 #include "core/npc/npc_types.h"
 #include "core/skill/missile_res.h"
 #include "core/skill/missile_template.h"
@@ -55,7 +54,6 @@ public:
     // Takes the missile off the map and frees its slot. False when the slot was free.
     bool Remove();
 
-    KIndexNode m_Node;  // its link in the region's list
     int m_nSubWorld = 0;
     MisslePlace m_Place;
     KMissleSettings m_Settings;

@@ -87,6 +87,8 @@ public:
 private:
     friend class KObjSet;
 
+    static constexpr size_t kMaxNameLength = 79;
+
     enum class ItemMotion { Idle, Dropping, Shimmering };
 
     void LoadFromTable(const KTabFile& table, int row);

@@ -14,7 +14,7 @@
 
 class KObjSet {
 public:
-    // False when the object table or the money table is missing.
+    // False when the object table is missing.
     bool Init();
 
     // These give a pool index, or 0.
@@ -34,7 +34,7 @@ public:
     bool ClientAddRegionObj(std::span<const uint8_t> list);
     // The same from the region's own object file, as older maps have it.
     bool ClientLoadRegionObj(std::string_view mapFolder, int regionX, int regionY);
-    // Frees a slot. KObj::Remove also takes the object off the map.
+    // Takes an object out of its region and frees its slot. KObj::Remove also takes it off the screen.
     void Remove(int index);
 
     std::optional<ObjectKind> GetDataIDKind(int dataId) const;
@@ -53,7 +53,6 @@ private:
     void LoadNameColors();
 
     KTabFile m_ObjectTable;
-    KTabFile m_MoneyTable;
     std::array<KRColor, kNameColorCount> m_NameColors;
     KLinkArray m_UseIdx;
     KLinkArray m_FreeIdx;

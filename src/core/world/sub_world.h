@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/game_text.h"
 #include "core/world/geometry.h"
@@ -12,6 +13,9 @@
 
 inline constexpr int kRegionSlots = 9;
 inline constexpr int kNoMap = -1;
+
+// Section "List" gives each map's folder under its id, and its name under "<id>_name".
+inline constexpr std::string_view kMapListFile = "\\settings\\MapList.ini";
 
 class KSubWorld {
 public:
