@@ -198,8 +198,7 @@ void KScenePlaceC::Breathe() {
 
         // The world enters a map before it knows where the player stands.
         if (const KNpc& body = LocalPlayer().Body(); m_bPlayerPlaced && body.IsOnMap()) {
-            int x = 0, y = 0;
-            body.GetMpsPos(&x, &y);
+            auto [x, y] = body.GetMpsPos();
             g_MapObstacleMgr.FillPending(m_nPlaceId, x / kCellSize, y / kCellSize);
         }
     }

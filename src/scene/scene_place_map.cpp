@@ -151,8 +151,7 @@ void KScenePlaceMapC::PaintMap(int x, int y) const {
 // On the screen; nothing for a character that is off the map or outside the view.
 std::optional<KRPosition2> KScenePlaceMapC::MarkerPosition(const KNpc& npc, KRPosition2 corner) const {
     if (!npc.IsOnMap()) return std::nullopt;
-    int x = 0, y = 0;
-    npc.GetMpsPos(&x, &y);
+    auto [x, y] = npc.GetMpsPos();
     x = x / kCellSize * (kCellSize / kMapPictureUnitsX);
     y = y / kMapPictureUnitsY;
     if (x < m_View.left || x >= m_View.right || y < m_View.top || y >= m_View.bottom) return std::nullopt;
