@@ -3,33 +3,28 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "core/npc/npc_types.h"
 #include "core/skill/missile_res.h"
 #include "core/skill/missile_template.h"
+#include "core/world/geometry.h"
 
 class KNpc;
 class KSkill;
 struct KMagicAttrib;
 
-struct MisslePlace {
-    int region = -1;  // slot in the sub-world; -1 when off the map
-    int cellX = 0, cellY = 0;
-    int offsetX = 0, offsetY = 0;  // 1/1024 map units
-};
-
 // What the form of a skill decides for one missile.
 struct KMissleLaunch {
     int launcher = 0;
     int parentMissle = 0;  // the missile that launched this one, if any
-    int target = 0;        // a character when positive
+    int target = 0;        // a character, if any
     int delay = 0;         // logic steps before the flight
     int direction = 0;     // of 64; -1 for none
 };
 
 class KMissle {
 public:
+    int GetIndex() const { return m_nIndex; }
     bool IsInUse() const { return m_nIndex > 0; }
     bool IsOnMap() const { return m_Place.region >= 0; }
     eMissleStatus GetStatus() const { return m_eStatus; }
@@ -39,14 +34,14 @@ public:
     int GetHeight() const { return m_nHeight; }
     // Whether the launcher's slot still holds the character that launched it.
     bool IsLauncherPresent() const;
-    KRPosition2 GetMpsPos() const;
+    MapPoint GetMpsPos() const;
     KLightInfo GetLightInfo() const;
 
     // Setting up, in this order, a slot that the missile set has just handed out.
     void Create(const KMissleTemplate& source, const KSkill& skill, const KMissleLaunch& launch);
     void ApplyAttrib(const KMagicAttrib& attribute);
     // Components scaled by 1024.
-    void SetFlightVector(KRPosition2 vector) { m_Vector = vector; }
+    void SetFlightVector(MapPoint vector) { m_Vector = vector; }
 
     // One logic step. False when the missile is not, or no longer, alive.
     bool Activate();
@@ -55,7 +50,7 @@ public:
     bool Remove();
 
     int m_nSubWorld = 0;
-    MisslePlace m_Place;
+    RegionPosition m_Place;
     KMissleSettings m_Settings;
 
 private:
@@ -81,30 +76,32 @@ private:
     bool PrePareFly();
     void DoWait();
     void DoFly();
+    void Expire();
+    void StepFlight();
     void DoVanish();
     void VanishWithEffect();
     bool HasLauncherMoved() const;
-    KRPosition2 GetParentPos() const;
+    MapPoint GetParentPos() const;
     KRPosition3 GetPosition() const;
-    const KSkill* GetSkill() const;
+    int64_t GetEndStep() const { return int64_t{m_Launch.delay} + m_Settings.lifeTime; }
 
     // missile_flight.cpp
     void OnFly();
     void Fall();
-    KRPosition2 NextDisplacement();
-    KRPosition2 Orbit(int radius, int centreDistance);
+    bool Advance();
+    bool Orbit(int radius, int centreDistance);
     void TurnBack();
     void AimAtTarget();
-    void JoinLauncher(KRPosition2 offset);
-    bool CheckBeyondRegion(int dx, int dy);
-    void MoveTo(const MisslePlace& place);
-    std::optional<MisslePlace> GetOffsetAxis(const MisslePlace& from, int cellsX, int cellsY) const;
+    bool JoinLauncher(MapPoint offset);
+    bool CheckBeyondRegion(int64_t dx, int64_t dy);
+    bool MoveTo(const RegionPosition& place);
 
     // missile_collision.cpp
-    bool CheckCollision();
-    bool CanTouch(const KNpc& npc, const MisslePlace& cell) const;
+    void CheckCollision();
+    RegionPosition GetOffsetAxis(const RegionPosition& from, int cellsX, int cellsY) const;
+    bool CanTouch(const KNpc& npc, const RegionPosition& cell) const;
     void ProcessCollision();
-    void ProcessCollision(const MisslePlace& centre, int range);
+    void ProcessCollision(const RegionPosition& centre, int range);
     bool Hit(int npc);
     void DoCollision(int npc);
     bool CheckRepeatDamage(int npc) const;
@@ -117,18 +114,16 @@ private:
     int m_nStep = 0;
     int m_nHeight = 0;  // map units
 
-    int m_nSkillId = 0;
-    int m_nSkillLevel = 0;
-    int m_nRelationMask = 0;
+    const KSkill* m_pSkill = nullptr;  // the skill manager keeps it
 
     KMissleLaunch m_Launch;
     uint32_t m_uLauncherId = 0;
     NPCCAMP m_LauncherCamp = CAMP_NOVICE;
     uint32_t m_uTargetId = 0;
-    KRPosition2 m_LauncherStart;
-    KRPosition2 m_ParentStart;
+    MapPoint m_LauncherStart;
+    MapPoint m_ParentStart;
 
-    KRPosition2 m_Vector;
+    MapPoint m_Vector;
     int m_nDrawDirection = 0;
     int m_nAngle = 0;  // of a circle or spiral
     int m_nStepsSinceAim = 0;

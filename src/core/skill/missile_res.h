@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/skill/missile_template.h"
@@ -24,10 +25,10 @@ public:
     bool HasEffects() const { return !m_Effects.empty(); }
 
     // Paints the flying missile, `elapsed` steps into a flight of `life`. False when there is no such frame.
-    bool Draw(KRPosition3 position, int direction, int life, int elapsed) const;
+    bool Draw(KRPosition3 position, int direction, int64_t life, int64_t elapsed) const;
 
 private:
-    int FlightFrame(int framesPerDirection, int interval, int life, int elapsed) const;
+    int64_t FlightFrame(int framesPerDirection, int interval, int64_t life, int64_t elapsed) const;
 
     int m_nSlot = 0;
     std::array<const KMissleStateLook*, MS_COUNT> m_Look{};  // null: nothing to show or play

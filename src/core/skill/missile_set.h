@@ -12,14 +12,13 @@ public:
     // Takes a slot and puts it on the map. Gives -1 when skill effects are hidden, the pool is full or the point lies
     // on no loaded region.
     int Add(int subWorld, int x, int y);
-    // Frees a slot. The caller has taken the missile off its region's list.
+    // Takes a missile off the map and frees its slot.
     void Remove(int slot);
-    int GetCount() const { return m_nCount; }
+    int GetCount() const { return m_UseIdx.GetCount(); }
 
 private:
     KLinkArray m_FreeIdx;
     KLinkArray m_UseIdx;
-    int m_nCount = 0;
 };
 
 extern KMissleSet MissleSet;

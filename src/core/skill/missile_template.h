@@ -61,7 +61,6 @@ struct KMissleSettings {
     int collideRange = 0;  // cells
     int damageRange = 0;   // cells
     int damageInterval = 0;
-    bool rangeDamage = false;
     bool vanishOnCollision = false;
     bool autoExplode = false;
     bool hitFollowsTarget = true;

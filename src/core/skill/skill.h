@@ -12,11 +12,15 @@
 #include "core/skill/skill_interface.h"
 
 class KMissle;
+struct KMissleLaunch;
 
 enum eSkillEvent { SKILL_EVENT_START = 1, SKILL_EVENT_FLY, SKILL_EVENT_COLLIDE, SKILL_EVENT_VANISH };
 
 // Where a skill keeps the attribute for each kind of damage.
 enum eDamageSlot { DAMAGE_PHYSICS = 4, DAMAGE_COLD, DAMAGE_FIRE, DAMAGE_LIGHTING, DAMAGE_EARTH };
+
+// The "StopWhenMove" column: how long the launcher must stand still.
+enum eStopWhenMove : int { STOP_NEVER, STOP_BEFORE_FLIGHT, STOP_DURING_FLIGHT };
 
 // How the missiles of one cast are staggered.
 enum eMisslesGenerate : int {
@@ -45,8 +49,6 @@ struct KSkillSettings {
     eSkillStyle style = SKILL_SS_MISSLES;
     int attrib = 0;
     int skillType = 0;
-    int charClass = 0;
-    int series = 0;
     int charAction = 0;
     int stateSpecialId = 0;
     eSkillButton button = SKILL_LR_EITHER;
@@ -68,9 +70,7 @@ struct KSkillSettings {
     bool melee = false;
     bool aura = false;
     bool useAttackRating = false;
-    bool doHurt = false;
     bool needShadow = false;
-    int maxShadowCount = 0;
 
     int form = 0;
     int param1 = 0;
@@ -84,7 +84,7 @@ struct KSkillSettings {
     int generateStep = 0;
     int waitTime = 0;
     bool clientSend = false;
-    int stopWhenMove = 0;
+    eStopWhenMove stopWhenMove = STOP_NEVER;
     bool heelAtParent = false;
 
     Event startEvent;
@@ -151,6 +151,8 @@ public:
     int GetDashLength() const { return m_Settings.param1; }
     // All zero when the skill does no such damage.
     KMagicAttrib GetDamageAttrib(eDamageSlot slot) const { return m_DamageAttribs[slot].value_or(KMagicAttrib{}); }
+    // The NPC_RELATION bits of the characters that its missiles touch.
+    int GetRelationMask() const;
     // The launch delay of the n-th missile, in logic steps.
     int GetMissleGenerateTime(int n) const;
 
@@ -158,8 +160,8 @@ public:
     bool Cast(int launcher, int x, int y, int delay = 0, eSkillLauncherType kind = SKILL_LT_NPC) const;
     // The same without the start event; x may also be kCastInDirection.
     bool CastMissles(int launcher, int x, int y, int delay, eSkillLauncherType kind) const;
-    // Fills a slot that the missile set has just handed out from a template and from this skill.
-    void CreateMissle(int launcher, int templateId, int slot) const;
+    // Fills a slot that the missile set has just handed out from this skill and its missile template.
+    void CreateMissle(KMissle& missile, const KMissleLaunch& launch) const;
 
     bool OnMissleEvent(eSkillEvent event, const KMissle& missile) const;
     bool FlyEvent(const KMissle& missile) const { return OnMissleEvent(SKILL_EVENT_FLY, missile); }
@@ -173,19 +175,19 @@ private:
     static constexpr int kFelixUnit = 65535;
     static constexpr int kDamageSlotCount = 10;
 
+    static constexpr bool IsDamageAttrib(int id) { return id > magic::damage_begin && id < magic::damage_end; }
+
     void LoadSkillLevelData(const KTabFile& table, int level, int row) override;
     bool SetSkillValue(const KMagicAttrib& attribute);
     bool AddDamageAttrib(const KMagicAttrib& attribute);
     void SetListedValue(const KMagicAttrib& attribute);
 
     bool AcceptsTarget(int caster, int& x, int& y) const;
-    bool AcceptsWeapon() const;
     bool AcceptsMount(bool riding) const;
     bool IsInRange(int caster, int x, int y) const;
 
     bool CastFromMissle(int missile, int x, int y, int delay) const;
     bool CastFromNpc(int npc, int x, int y, int delay) const;
-    int GetRelationMask() const;
     void mapAndPlayEffect(std::string_view sound) const;
 
     KSkillSettings m_Settings;

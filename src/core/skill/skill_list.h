@@ -90,7 +90,7 @@ public:
     bool UseSkill(int x, int y, int mode);
 
 private:
-    using SkillFilter = bool (*)(const ISkill& skill, bool levelReached);
+    using SkillFilter = bool (*)(const ISkill& skill);
 
     static constexpr bool IsSlot(int slot) { return slot > 0 && slot < kSlotCount; }
     const KSkillSlot& Find(int id) const { return m_Skills[FindSame(id)]; }

@@ -31,6 +31,12 @@ int DirectionOf(int64_t dx, int64_t dy) {
 
 int DirectionTo(MapPoint from, MapPoint to) { return DirectionOf(int64_t{to.x} - from.x, int64_t{to.y} - from.y); }
 
+MapPoint UnitVector(MapPoint from, MapPoint to) {
+    const int length = std::max(Distance(from, to), 1);
+    const auto scaled = [length](int64_t delta) { return static_cast<int>(delta * kOffsetScale / length); };
+    return {scaled(int64_t{to.x} - from.x), scaled(int64_t{to.y} - from.y)};
+}
+
 int Distance(MapPoint a, MapPoint b) { return Saturate(std::sqrt(SquaredGap(a, b))); }
 
 int DistanceSquared(MapPoint a, MapPoint b) { return Saturate(SquaredGap(a, b)); }

@@ -59,6 +59,7 @@ inline constexpr std::array<MapPoint, kNeighbourCount> kNeighbourOffsets = {
 
 // Direction 0 points to growing y, 16 to falling x, 32 to falling y and 48 to growing x.
 inline constexpr int kDirectionCount = 64;
+inline constexpr int kQuarterTurn = kDirectionCount / 4;
 inline constexpr int kNoDirection = -1;
 
 // One map unit in direction d moves x by g_nCos[d] / 1024 and y by g_nSin[d] / 1024.
@@ -86,6 +87,12 @@ constexpr int ToEightDirections(int direction) { return ((direction + 4) >> 3) &
 // The direction of a vector; kNoDirection for the zero vector.
 int DirectionOf(int64_t dx, int64_t dy);
 int DirectionTo(MapPoint from, MapPoint to);
+
+// Both scaled by 1024. The vector from a point to itself is zero.
+constexpr MapPoint UnitVector(int direction) {
+    return {g_nCos[WrapDirection(direction)], g_nSin[WrapDirection(direction)]};
+}
+MapPoint UnitVector(MapPoint from, MapPoint to);
 
 constexpr MapPoint PointAlong(MapPoint from, int direction, int distance) {
     const int d = WrapDirection(direction);

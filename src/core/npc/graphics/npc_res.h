@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "core/npc/graphics/body_part.h"
@@ -88,12 +87,14 @@ private:
     void ResolveAction();
     void LoadGroup(LookGroup group);
     void SetMenuStateSpr();
-    void PlaySound();
+    void DropAfterImages();
+
+    void PlaySound() const;
     bool IsOnScreen() const;
-    const KSprControl* AnimateBody(int direction, int frames, int frame);
+    KRUImage MakePartRecord(int npc, int part, KRPosition3 position, uint8_t alpha) const;
     void DrawSpecial(int npc, int lift) const;
     void DrawBody(int npc) const;
-    void CaptureAfterImage(int npc, int x, int y, int z, uint8_t alpha);
+    void CaptureAfterImage(int npc, KRPosition3 position, uint8_t alpha);
 
     const KNpcResNode* m_pNode = nullptr;
     int m_nAction = ACTION_STAND;
@@ -105,9 +106,7 @@ private:
     bool m_bRefresh = false;
     uint8_t m_uAlpha = kOpaque;
 
-    int m_nX = 0;
-    int m_nY = 0;
-    int m_nZ = 0;
+    KRPosition3 m_Position;
 
     std::array<KSprControl, kPartCount> m_Parts;
     PartOrder m_Order{};
@@ -115,8 +114,7 @@ private:
     KStateSprites m_States;
 
     KSprControl m_Special;
-    int m_nSpecialX = 0;
-    int m_nSpecialY = 0;
+    KRPosition2 m_SpecialOffset;
 
     KSprControl m_MenuIcon;
     int m_nMenuState = 0;

@@ -9,6 +9,7 @@
 #include "core/npc/graphics/action_name.h"
 #include "core/npc/graphics/npc_res_node.h"
 #include "core/npc/graphics/state_magic_table.h"
+#include "core/player/menu_state.h"
 
 class KNpcResList {
 public:
@@ -21,12 +22,14 @@ public:
 
     const CActionName& GetComposedActions() const { return m_ComposedActions; }
     const CStateMagicTable& GetStateTable() const { return m_StateTable; }
+    const KPlayerMenuStateGraph& GetMenuStateGraph() const { return m_MenuStateGraph; }
 
 private:
     std::map<std::string, KNpcResNode, std::less<>> m_Nodes;
     CActionName m_ComposedActions;
     CActionName m_NpcActions;
     CStateMagicTable m_StateTable;
+    KPlayerMenuStateGraph m_MenuStateGraph;
 };
 
 extern KNpcResList g_NpcResList;

@@ -17,10 +17,6 @@ class KTabFile;
 // Except in GetActNo, an action is a number that GetActNo gave.
 class KNpcResNode {
 public:
-    // The point of a shadow's image that lies under the feet.
-    static constexpr int kShadowCenterX = 160;
-    static constexpr int kShadowCenterY = 190;
-
     bool Init(std::string_view typeName, const CActionName& composedActions, const CActionName& npcActions);
 
     bool IsComposed() const { return m_bComposed; }

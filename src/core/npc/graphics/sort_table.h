@@ -22,14 +22,14 @@ public:
     const PartOrder* GetSort(int action, int direction, int frame) const;
 
 private:
-    static constexpr int kDirectionCount = 16;
+    static constexpr int kMaxDirections = 16;
 
     struct Row {
         int frame = -1;
         PartOrder order{};
     };
     struct Section {
-        std::array<std::optional<Row>, kDirectionCount> directions;
+        std::array<std::optional<Row>, kMaxDirections> directions;
         std::vector<Row> lines;  // exceptions for single frames
     };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/npc/graphics/sprite_animation.h"
+#include "scene/paint_records.h"
 
 // A file holds its frames direction after direction, and frame numbers count through the whole file.
 class KSprControl {
@@ -39,6 +40,9 @@ public:
     bool GetPrevFrame(bool loop = true);
     // Whether the direction's last frame is showing.
     bool CheckEnd() const;
+
+    // The current frame, with its reference point at `position`.
+    KRUImage MakeRecord(KRPosition3 position, uint8_t alpha) const;
 
     bool HasFile() const { return !m_File.empty(); }
     SpriteName GetFile() const { return m_File; }

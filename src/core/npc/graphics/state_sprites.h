@@ -28,7 +28,7 @@ public:
 
     void Animate();
     // Paints the effects of one place at a map point, each raised by its own height. The ring goes with the feet.
-    void Draw(int npc, StateAnchor place, int x, int y, int z, uint8_t alpha) const;
+    void Draw(int npc, StateAnchor place, KRPosition3 position, uint8_t alpha) const;
 
 private:
     static constexpr int kSlotsPerPlace = 6;
@@ -36,5 +36,6 @@ private:
     void Add(int id, const KStateGraphic& graphic);
 
     std::array<KStateSpr, STATE_ANCHOR_COUNT * kSlotsPerPlace> m_Slots;
+    bool m_bShowsStates = false;
     KStateSpr m_Ring;
 };
