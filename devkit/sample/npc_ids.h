@@ -26,6 +26,9 @@ enum NpcId : int {
     kNpcCount,
 };
 
+// Rows of the instant effect table that hold the shadows of characters drawn as one sprite.
+enum NpcShadow : int { kShadowSmall = 20, kShadowMedium, kShadowLarge };
+
 struct NpcInfo {
     std::string_view name;  // UTF-8; the client learns it from the server
     std::string_view resType;
