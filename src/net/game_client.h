@@ -19,7 +19,6 @@ public:
     ~CGameClient() override;
 
     // Connects to a dotted-decimal IPv4 address and waits up to five seconds for the server's handshake.
-    // After a failure the caller calls Cleanup.
     bool ConnectTo(const std::string& address, uint16_t port);
 
     // Starts the reader thread and sets m_bConnected. False when the thread did not start.
@@ -51,6 +50,7 @@ private:
     CCriticalSection m_streamLock;
     FrameStream m_stream;  // guarded by m_streamLock
     std::vector<uint8_t> m_packet;
+    std::vector<uint8_t> m_outgoing;
 };
 
 inline constexpr uint16_t kAccountServerPort = 5622;

@@ -17,7 +17,8 @@ public:
     };
 
     CSocket() = default;
-    explicit CSocket(int descriptor) : m_descriptor(descriptor) {}
+    // Takes over a non-blocking descriptor.
+    explicit CSocket(int descriptor);
     CSocket(CSocket&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, kNone)) {}
     CSocket& operator=(CSocket&& other) noexcept;
     ~CSocket() { AbortiveClose(); }
@@ -30,6 +31,9 @@ public:
 
     // Starts to connect to a dotted-decimal address. False when that fails at once.
     bool Connect_(const std::string& address, uint16_t port);
+
+    // 0 before the socket is bound or connected.
+    uint16_t LocalPort() const;
 
     Transfer Receive(std::span<uint8_t> buffer) const;
     Transfer Send(std::span<const uint8_t> bytes) const;

@@ -18,8 +18,18 @@ extern std::atomic<bool> m_bIsGameSevConnecting;
 // Set while a connection to the account server is in use.
 extern std::atomic<bool> m_bIsClientConnecting;
 
+// The state of a connection, for diagnostics. The counts leave out the handshake.
+struct LinkStatistics {
+    bool open = false;
+    uint16_t localPort = 0;
+    uint64_t bytesSent = 0;
+    uint64_t bytesReceived = 0;
+};
+
 class CSocketClient : protected CThread {
 public:
+    LinkStatistics GetStatistics();
+
     // One pass of the reader: moves what has arrived into the stream. False once the connection has stopped.
     // Any thread may call it, so as not to depend on when the reader thread next runs.
     bool Poll();
@@ -47,10 +57,13 @@ protected:
 private:
     void Run() override;
     bool WaitAndVerifyCipher();
+    bool ReceiveHandshake(std::span<uint8_t> handshake);
+    void OnRead();
     void CloseSocket();
 
     const bool m_bIsGameClient;
-    CCriticalSection m_connectionLock;  // held around every use of m_socket and m_readBuffer
+    CCriticalSection m_connectionLock;  // held around every use of the members below
     CSocket m_socket;
     std::vector<uint8_t> m_readBuffer;
+    LinkStatistics m_statistics;
 };

@@ -17,9 +17,6 @@ enum class ItemSyncAction : int8_t {
 
 enum StoreMoneyDirection : uint8_t { STORE_MONEY_DEPOSIT = 0, STORE_MONEY_WITHDRAW = 1 };
 
-// The position kind of the player's own trade offer. A move from there does not wait for an answer.
-inline constexpr int kTradeOfferPlace = 5;
-
 #pragma pack(push, 1)
 
 struct ItemCell {

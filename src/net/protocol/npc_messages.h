@@ -10,7 +10,7 @@
 enum NpcConditionBit : uint8_t { kFrozenBit = 1, kStunBit = 4, kPoisonBit = 8, kInvisibleBit = 16 };
 
 // Bits of the flags of SyncPlayerMessage and SyncPlayerMinMessage.
-enum PlayerFlagBit : uint8_t { kFightModeBit = 1, kNoFollowingBit = 2, kSparePlayerBit = 4, kNoStateDisplayBit = 8 };
+enum PlayerFlagBit : uint8_t { kFightModeBit = 1, kNoFollowingBit = 2, kAutoPlayPausedBit = 4, kNoStateDisplayBit = 8 };
 
 // As a skill's target x: the target y is a character's id.
 inline constexpr int32_t kTargetIsCharacter = -1;
@@ -88,7 +88,7 @@ struct PlayerStatus {
     uint8_t level;
     uint8_t pkValue;
     int32_t topServerRank;
-    uint8_t sheetFlag;
+    uint8_t unused;
 };
 static_assert(sizeof(PlayerStatus) == 8);
 

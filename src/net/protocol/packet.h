@@ -4,17 +4,15 @@
 // A record with a `length` field may be followed by a tail; the field counts every byte after the protocol number.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
-static_assert(std::endian::native == std::endian::little, "records travel as they lie in memory");
+#include "base/byte_reader.h"
 
-using Packet = std::vector<uint8_t>;
+using Packet = Bytes;
 
 template <typename Record>
 concept ProtocolRecord = std::is_trivially_copyable_v<Record> && requires(Record record) {
@@ -47,5 +45,5 @@ Packet MakePacket(Record record, std::span<const uint8_t> tail = {}) {
 
 template <ProtocolRecord Record>
 Packet MakePacket(const Record& record, std::string_view text) {
-    return MakePacket(record, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return MakePacket(record, AsBytes(text));
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "net/protocol/numbers.h"
-#include "net/protocol/shared_records.h"
+#include "net/protocol/shown_messages.h"
 
 // The ticket with which a game server admits the player, issued by the account server or by the previous game server.
 using LoginKey = std::array<uint8_t, 16>;
@@ -103,7 +103,7 @@ static_assert(sizeof(NotifyClientMessage) == 6);
 struct ShowMsgMessage {
     uint8_t protocol = S2C_SHOW_MSG;
     uint16_t length;
-    uint16_t number;  // see ShownMessage
+    ShownMessage number;
 };
 static_assert(sizeof(ShowMsgMessage) == 5);
 
