@@ -32,7 +32,7 @@ void FrameStream::Clear() {
 
 FrameStream::Result FrameStream::Take(std::vector<uint8_t>& payload, CipherKey& key) {
     while (Size() > kFrameHeadSize) {
-        const ByteReader rest(std::span(m_bytes).subspan(m_nTaken));
+        const ByteReader rest = ByteView(m_bytes).subspan(m_nTaken);
         const size_t length = *rest.Peek<uint16_t>();
         if (length == 0) {
             Clear();

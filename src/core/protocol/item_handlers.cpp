@@ -1,12 +1,12 @@
 // The player's items and money, the equipment of others, shops and the store box.
-#include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <limits>
 
 #include "base/format.h"
 #include "base/game_text.h"
+#include "base/wrapping.h"
 #include "core/client_callback.h"
+#include "core/core.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
 #include "core/item/item_set.h"
@@ -118,9 +118,7 @@ void ItemChangeDurability(const ItemDurabilityMessage& message) {
     const int index = ItemSet.SearchID(message.itemId);
     if (!IsItemIndex(index)) return;
     KItem& item = Item[index];
-    using Limits = std::numeric_limits<int>;
-    const int64_t durability = int64_t{item.m_nDurability} + message.change;
-    item.SetDurability(static_cast<int>(std::clamp<int64_t>(durability, Limits::min(), Limits::max())));
+    item.SetDurability(WrappingAdd(item.m_nDurability, message.change));
 
     if (item.IsBroken()) {
         if (item.IsEquipment() && KItemList::GetEquipPlace(item.m_nDetailType) == PLACE_WEAPON) {

@@ -7,7 +7,6 @@
 #include "core/protocol/handlers.h"
 #include "core/world/sub_world.h"
 #include "net/protocol/npc_messages.h"
-#include "scene/scene_place.h"
 
 namespace {
 
@@ -164,7 +163,6 @@ void SyncNpcMinPlayer(const SyncNpcMinPlayerMessage& message) {
     place.offY = message.offsetY;
     PlaceAt(*body, place);
     body->StampSync();
-    g_ScenePlace.m_bPlayerPlaced = true;
     if (carriedAway) AutoRobotMgr::Singleton().ReCalculatePath();
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "base/wrapping.h"
 #include "core/client_callback.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
@@ -69,7 +70,7 @@ void s2cGetSkillLevel(const SkillLevelMessage& message) {
     if (const int slot = skills.FindSame(message.skillId)) {
         skills.SetLevel(slot, message.level);
         skills.SetAddLevel(slot, message.addedLevel);
-        skills.SetCurLevel(slot, static_cast<int>(int64_t{message.level} + message.addedLevel));
+        skills.SetCurLevel(slot, WrappingAdd(message.level, message.addedLevel));
         skills.SetExp(slot, message.experience);
         skills.SetTemp(slot, temporary);
         skills.SetBlockSkill(slot, blocked);

@@ -2,6 +2,7 @@
 #include "base/string_util.h"
 #include "core/chat_view.h"
 #include "core/client_callback.h"
+#include "core/core.h"
 #include "core/npc/npc.h"
 #include "core/npc/npc_set.h"
 #include "core/player/player.h"
