@@ -70,10 +70,8 @@ int KPlayer::FindSelectObject(int x, int y) {
 bool KPlayer::CheckTrading() const { return m_cMenuState.m_bTrading || !Body().m_PlayerInfo.stallTitle.empty(); }
 
 void KPlayer::StartAutoPath(int mapX, int mapY, AutoPathMode mode) {
-    AutoRobotMgr& route = AutoRobotMgr::Singleton();
-    route.SetMode(enRobotMode::Idle);
-    route.AutoRunTo(mapX / 2, mapY, 1, true, false, true);
-    m_nAutoPathMode = mode;
+    const AutoRunResult result = AutoRobotMgr::Singleton().AutoRunTo(mapX / 2, mapY, true, false, true);
+    if (result == AutoRunResult::Started) m_nAutoPathMode = mode;
 }
 
 void KPlayer::StopAutoPath(StopReason) {
@@ -81,7 +79,6 @@ void KPlayer::StopAutoPath(StopReason) {
     if (m_nAutoPathMode == AUTO_PATH_NONE && route.GetMode() == enRobotMode::Idle) return;
 
     route.SetMode(enRobotMode::Idle);
-    m_nAutoPathMode = AUTO_PATH_NONE;
     const MapPoint here = Body().GetMpsPos();
     Body().ClientGotoPos(here.x, here.y);
 }

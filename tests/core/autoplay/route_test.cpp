@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "core/autoplay/a_star_path_finder.h"
+#include "core/autoplay/auto_robot_mgr.h"
+#include "scene/map_obstacle_mgr.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Whether straight steps over free cells lead from the start to the target or a cell beside it.
+bool FloodTouches(ObstacleMapEntry grid, MapPoint start, MapPoint target) {
+    for (std::vector<MapPoint> pending{start}; !pending.empty();) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (!grid.IsFree(x, y)) continue;
+        if (std::abs(x - target.x) <= 1 && std::abs(y - target.y) <= 1) return true;
+        grid.data[(y - grid.top) * grid.width + x - grid.left] = ObstacleMapEntry::kBlocked;
+        pending.insert(pending.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+    }
+    return false;
+}
+
+TEST(AStarPathFinder, FindsALegalPathWheneverAFloodGetsThere) {
+    std::mt19937 random(1);
+    AStarPathFinder finder;
+    int found = 0;
+    for (int round = 0; round < 200; ++round) {
+        ObstacleMapEntry grid{.width = 24, .height = 16, .left = 100, .top = 50};
+        for (int i = 0; i < grid.width * grid.height; ++i) grid.data.push_back(i > 0 && random() % 100 < 30);
+        const MapPoint start{100, 50};
+        const MapPoint target{120, 62};
+
+        const auto path = finder.FindPath(grid, start, target);
+        ASSERT_EQ(!path.empty(), FloodTouches(grid, start, target)) << round;
+        if (path.empty()) continue;
+        ++found;
+        EXPECT_EQ(path.front(), start);
+        EXPECT_EQ(Distance(path.back(), target) / 2, 0);
+        for (size_t i = 1; i < path.size(); ++i) {
+            const MapPoint from = path[i - 1], to = path[i];
+            EXPECT_EQ(Distance(from, to), 1);
+            EXPECT_TRUE(grid.IsFree(to.x, to.y) && grid.IsFree(from.x, to.y) && grid.IsFree(to.x, from.y));
+        }
+    }
+    EXPECT_GT(found, 20);
+    EXPECT_LT(found, 180);
+}
+
+class Route : public support::CoreFixture {
+protected:
+    static void Start(MapPoint to) { LocalPlayer().StartAutoPath(to.x / 16, to.y / 32, AUTO_PATH_MAP); }
+
+    void WalkToTheEnd() {
+        for (int step = 0; step < 3000 && AutoRobotMgr::Singleton().GetMode() != enRobotMode::Idle; ++step) Step();
+        EXPECT_EQ(LocalPlayer().m_nAutoPathMode, AUTO_PATH_NONE);
+    }
+};
+
+TEST_F(Route, LeadsThroughTheGapInTheWallAndIgnoresAHastySecondTap) {
+    EnterWorld();
+    Start(sample::town::kBeyondWall);
+    Step(3);
+    Start(sample::town::kGate);
+    WalkToTheEnd();
+
+    EXPECT_LT(Distance(Body().GetMpsPos(), sample::town::kBeyondWall), 2 * kCellSize);
+    EXPECT_THAT(SystemMessages(), ElementsAre("Đã đến nơi cần đến."));
+}
+
+TEST_F(Route, ATargetOffTheMapEndsTheOldRoute) {
+    EnterWorld();
+    Start(sample::town::kGate);
+    Step(kStepsPerSecond);
+    const MapPoint at = Body().GetMpsPos();
+    Start({0, 0});
+    WalkToTheEnd();
+    Step(kStepsPerSecond);
+
+    EXPECT_LT(Distance(Body().GetMpsPos(), at), kCellSize);
+    EXPECT_THAT(SystemMessages(), ElementsAre("Nơi này không thể đến!"));
+}
+
+}  // namespace
