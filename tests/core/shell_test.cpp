@@ -116,9 +116,11 @@ TEST_F(Shell, ItemOperationsNameTheItemAndItsPlace) {
     const KUiObjAtContRegion worn{shell->GetGameData(GD_EQUIPMENTS)[PLACE_WEAPON], UOC_EQUIPMENT};
     const auto [genre, detail, particular, level, nature] = sample::kLifePotion;
     const KUiObjAtContRegion quick{{UOK_ITEM, g_cImeItem.Create(0, genre, detail, particular, level)}, UOC_QUICK_USE};
+    const KUiObjAtContRegion inBag{potions, UOC_BAG};
 
-    EXPECT_THAT(Sends(OP_USE_ITEM, worn, UOC_BAG), ElementsAre(0x57, POS_EQUIP, PLACE_WEAPON, 0, POS_BAG, 4, 0, 0, 0));
-    EXPECT_THAT(Sends(OP_USE_ITEM, quick, UOC_NONE), ElementsAre(0x57, POS_BAG, 2, 1, 0, 9, 0, 0, 0));
+    EXPECT_THAT(Sends(OP_MOVE_ITEM, worn, inBag), ElementsAre(0x59, POS_EQUIP, PLACE_WEAPON, 0, POS_EQUIP, 2, 1));
+    EXPECT_THAT(Sends(OP_USE_ITEM, inBag, UOC_STORE_BOX), ElementsAre(0x57, 9, 0, 0, 0, POS_BAG, POS_REPOSITORY, 2, 1));
+    EXPECT_THAT(Sends(OP_USE_ITEM, quick, UOC_NONE), ElementsAre(0x57, 9, 0, 0, 0, POS_BAG, 0, 2, 1));
     EXPECT_THAT(Sends(OP_SPLIT_ITEM, potions, 4), ElementsAre(0x75, 9, 0, 0, 0, 4, 0, 0, 0));
     EXPECT_THAT(Sends(OP_SPLIT_ITEM, potions, 5), IsEmpty());
     EXPECT_THAT(Sends(OP_SHOP_SELL, potions), ElementsAre(0x5A, 9, 0, 0, 0));

@@ -55,8 +55,8 @@ void UseItem(const KUiObjAtContRegion& object, UiContainer destination) {
     if (object.container == UOC_QUICK_USE) {
         const auto same = player.m_ItemList.FindSameItem(object.index);
         if (same) player.UseItem(same->index, {POS_BAG, same->cell.x, same->cell.y, target});
-    } else if (const auto at = PositionOf(object)) {
-        player.UseItem(object.index, {at->nPlace, at->nX, at->nY, target});
+    } else {
+        player.UseItem(object.index, {PositionKindOf(object.container), object.column, object.row, target});
     }
 }
 
