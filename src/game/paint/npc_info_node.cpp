@@ -178,10 +178,7 @@ void NpcInfoNode::RefreshBadge(int rank) {
 void NpcInfoNode::RefreshBubble(Bubble& bubble, SpriteName file) {
     if (std::exchange(bubble.file, file) != file) Drop(bubble.sprite);
     if (file.empty()) return;
-    if (!bubble.sprite) {
-        bubble.sprite = &Add<KuiShowSprite>();
-        bubble.sprite->initWithFilePath(file, {}, {}, true);
-    }
+    if (!bubble.sprite) bubble.sprite = &Add<KuiShowSprite>(file);
     bubble.sprite->SetPosition(m_pName->Position() + engine::Vec2(-bubble.sprite->Width() / 2, kBubbleLift));
 }
 

@@ -1,54 +1,45 @@
 #include "ui/base/show_sprite.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/timer.h"
 #include "scene/sprite_frames.h"
 
 namespace {
 
-constexpr uint32_t kShortestInterval = 50;  // milliseconds
+constexpr uint32_t kMinInterval = 50;
 
 }  // namespace
 
-KuiShowSprite::KuiShowSprite(std::function<void()> onEnd)
-    : m_OnEnd(std::move(onEnd)), m_Sprite(Add<engine::Sprite>({.anchor = engine::kTopLeft})) {}
-
-void KuiShowSprite::initWithFilePath(SpriteName file, engine::Vec2 position, engine::Size size, bool loop) {
-    const SpriteFrame first = _getinidata.GetFrameTexture(file);
+KuiShowSprite::KuiShowSprite(SpriteName file, Play play, engine::Size size)
+    : m_File(file), m_Play(play), m_FrameSprite(Add<engine::Sprite>({.anchor = engine::kTopLeft})) {
+    const SpriteFrame first = _getinidata.GetFrameTexture(m_File);
     if (!first) return;
-    m_File = file;
-    m_nFrames = first.info.frames;
-    m_nFrame = 0;
-    m_nInterval = std::max<uint32_t>(first.info.interval, kShortestInterval);
-    m_nLastTime = IR_UpdateTime();
-    m_bLoop = loop;
 
+    m_nFrames = first.info.frames;
+    m_uInterval = std::max<uint32_t>(first.info.interval, kMinInterval);
+    // The node keeps the frame clock going itself, because the login scenes have nobody else who does.
+    m_uLastTime = IR_UpdateTime();
     SetSize({first.info.imageWidth, first.info.imageHeight});
     if (!size.IsEmpty() && !GetSize().IsEmpty()) SetScale(size.width / Width(), size.height / Height());
-    SetPosition(position);
-    ShowFrame(first);
+    ShowFrame();
     ScheduleUpdate();
 }
 
-void KuiShowSprite::ShowFrame(const SpriteFrame& frame) {
-    m_Sprite.SetPicture(frame.texture);
-    m_Sprite.SetPosition({frame.info.offsetX, Height() - frame.info.offsetY});
-}
-
-void KuiShowSprite::Update(float /*seconds*/) {
-    const uint32_t due = (IR_GetCurrentTime() - m_nLastTime) / m_nInterval;
-    if (!m_bLoop && int64_t{m_nFrame} + due >= m_nFrames - 1) {
-        if (m_OnEnd) m_OnEnd();
+void KuiShowSprite::Update(float) {
+    const uint32_t due = (IR_UpdateTime() - m_uLastTime) / m_uInterval;
+    if (m_Play == Play::Once && m_nFrame + int64_t{due} >= m_nFrames - 1) {
         RemoveFromParent();
-        return;
+        if (onEnd) onEnd();
+    } else if (due > 0) {
+        IR_NextFrame(m_nFrame, m_nFrames, m_uInterval, m_uLastTime);
+        ShowFrame();
     }
-    const int before = m_nFrame;
-    IR_NextFrame(m_nFrame, m_nFrames, m_nInterval, m_nLastTime);
-    if (m_nFrame == before) return;
-    if (const SpriteFrame frame = _getinidata.GetFrameTexture(m_File, m_nFrame)) ShowFrame(frame);
 }
 
-// Outside the game nothing else advances the frame clock.
-void KuiShowSprite::Draw(engine::Renderer& /*renderer*/) { IR_UpdateTime(); }
+void KuiShowSprite::ShowFrame() {
+    const SpriteFrame frame = _getinidata.GetFrameTexture(m_File, m_nFrame);
+    if (!frame) return;
+    m_FrameSprite.SetPicture(frame.texture);
+    m_FrameSprite.SetPosition({frame.info.offsetX, Height() - frame.info.offsetY});
+}

@@ -1,4 +1,4 @@
-// A node that plays the frames of a sprite file.
+// An animation from a sprite file, for use in any window or scene.
 #pragma once
 
 #include <cstdint>
@@ -7,31 +7,28 @@
 #include "engine/sprite.h"
 #include "scene/sprite_name.h"
 
-struct SpriteFrame;
-
-// Anchored at its bottom left, and as large as the file's image.
+// As large as the file's image and anchored at the bottom left. A missing file leaves it empty, and it never ends.
 class KuiShowSprite : public engine::Node {
 public:
-    // onEnd is called when an animation that plays once reaches its last frame; the node then removes itself.
-    explicit KuiShowSprite(std::function<void()> onEnd = {});
+    enum class Play { Looping, Once };
 
-    // A size that is not empty scales the image to it. A missing file leaves the node empty for good.
-    void initWithFilePath(SpriteName file, engine::Vec2 position, engine::Size size, bool loop);
-    void removeShowSprite() { RemoveFromParent(); }
+    // A size with both sides given scales the image to it.
+    explicit KuiShowSprite(SpriteName file, Play play = Play::Looping, engine::Size size = {});
+
+    // When an animation that plays once has ended and removed itself.
+    std::function<void()> onEnd;
 
 protected:
     void Update(float seconds) override;
-    void Draw(engine::Renderer& renderer) override;
 
 private:
-    void ShowFrame(const SpriteFrame& frame);
+    void ShowFrame();
 
-    std::function<void()> m_OnEnd;
-    engine::Sprite& m_Sprite;
     SpriteName m_File;
+    Play m_Play;
+    engine::Sprite& m_FrameSprite;
     int m_nFrames = 0;
     int m_nFrame = 0;
-    uint32_t m_nInterval = 0;  // milliseconds
-    uint32_t m_nLastTime = 0;  // frame clock
-    bool m_bLoop = true;
+    uint32_t m_uInterval = 0;  // milliseconds
+    uint32_t m_uLastTime = 0;  // on the frame clock
 };

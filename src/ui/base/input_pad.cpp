@@ -1,0 +1,124 @@
+#include "ui/base/input_pad.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/format.h"
+#include "base/random.h"
+#include "base/string_util.h"
+#include "base/timer.h"
+#include "engine/clock.h"
+#include "engine/shapes.h"
+#include "engine/widgets/edit_box.h"
+
+namespace {
+
+constexpr std::string_view kCaptchaPrefix = "//CAPTCHA//=";
+
+uint8_t RandomChannel() { return static_cast<uint8_t>(g_Random(256)); }
+
+void AddDistortedCode(engine::Node& area, std::string_view code) {
+    constexpr int kPitch = 55;
+    constexpr int kFullLength = 4;
+    int x = 10 + std::max(kFullLength - static_cast<int>(code.size()), 0) * kPitch / 2;
+    for (const char letter : g_StrUpper(code)) {
+        auto& label = AddLabel(area, {.text = tcvn2utf8({&letter, 1}), .anchor = kCenter, .size = 50});
+        label.SetRotation(static_cast<float>(g_Random(361)));
+        label.SetPosition({x, 27.5 + g_Random(41) - 20});
+        label.SetColor({RandomChannel(), RandomChannel(), RandomChannel()});
+        x += kPitch;
+    }
+    const int noise = static_cast<int>(engine::clock::WallSeconds() % 3) + 1;
+    AddPicture(area, Format("ui/captcha/layer%d.png", noise), {}).SetOpacity(150);
+}
+
+}  // namespace
+
+KuiGetString::KuiGetString(const InputRequest& request)
+    : KuiWindow(TouchPolicy::Modal), m_uMinLength(request.minLength), m_uMaxLength(request.maxLength) {
+    const size_t prefix = request.prompt.find(kCaptchaPrefix);
+    if (prefix == GameText::npos) {
+        BuildPad(request);
+    } else {
+        BuildCaptcha(std::string_view(request.prompt).substr(prefix + kCaptchaPrefix.size()), request.limit);
+    }
+}
+
+GameText KuiGetString::Text() const { return m_pEditBox ? utf2tcvn(m_pEditBox->Text()) : GameText(); }
+
+int KuiGetString::Number() const { return m_pEditBox ? m_pEditBox->IntValue() : 0; }
+
+void KuiGetString::BuildPad(const InputRequest& request) {
+    const bool hidden = request.limit == InputRequest::kHiddenText;
+    if (!hidden && request.limit != InputRequest::kFreeText) m_LargestNumber = request.limit;
+
+    auto& pad = AddBackground("ui/get-string-popup.png");
+    const auto [width, height] = pad.GetSize();
+    AddLabel(pad, {.text = "Thông báo",
+                   .at = {width / 2, height - 34},
+                   .anchor = kCenter,
+                   .size = 22,
+                   .color = kTitleColor,
+                   .outline = {engine::kWhite, 2},
+                   .box = {width, 32},
+                   .align = Align::Center,
+                   .verticalAlign = VerticalAlign::Center});
+    AddLabel(pad, {.text = tcvn2utf8(request.prompt),
+                   .at = {width / 2, height / 2 + 30},
+                   .anchor = kCenter,
+                   .size = 22,
+                   .color = kPromptColor,
+                   .outline = kNoOutline,
+                   .box = {width, 0},
+                   .align = Align::Center,
+                   .z = 1});
+    AddButton(pad, {.title = "Xác nhận", .at = {135, 18}}, [this] { confirmCallBackFunc(); });
+    AddButton(pad, {.title = "Huỷ bỏ", .at = {288, 18}}, [this] { cancelCallBackFunc(); });
+
+    m_pEditBox = &pad.Add<engine::EditBox>(
+        {.at = {68, 107}, .anchor = kBottomLeft},
+        engine::EditBoxOptions{.size = {426, 32},
+                               .style = {.size = 22, .outline = kNoOutline},
+                               .placeholder = tcvn2utf8(request.placeholder),
+                               .maxLength = m_uMaxLength,
+                               .mode = m_LargestNumber ? engine::InputMode::Numeric : engine::InputMode::Text,
+                               .hidden = hidden});
+    m_pEditBox->SetText(tcvn2utf8(request.initialText));
+    m_pEditBox->onEnd = [this] { ClampNumber(); };
+}
+
+void KuiGetString::BuildCaptcha(std::string_view code, int seconds) {
+    auto& pad = AddBackground("ui/captcha/box.png");
+    const auto confirm = SprButtonPictures("\\Spr\\Ui3\\小游戏\\老虎机\\老虎机－下注.spr"_gbk);
+    const auto cancel = SprButtonPictures("\\Spr\\Ui3\\小游戏\\老虎机\\老虎机－关闭.spr"_gbk);
+    if (!confirm || !cancel) return;
+    pad.Add<engine::Button>({.at = {pad.Width() / 2 - 50, 19}}, *confirm).onTap = [this] { confirmCallBackFunc(); };
+    pad.Add<engine::Button>({.at = {pad.Width() / 2 + 50, 19}}, *cancel).onTap = [this] { cancelCallBackFunc(); };
+
+    AddDistortedCode(pad.Add<engine::ClipNode>({.at = {12, 105}}, Size{190, 55}), code);
+    m_pEditBox = &pad.Add<engine::EditBox>(
+        {.at = {11, 74}, .anchor = kBottomLeft},
+        engine::EditBoxOptions{
+            .size = {191, 24}, .style = {.size = 24}, .placeholder = "Nhập chuỗi hiển thị", .maxLength = m_uMaxLength});
+    m_pCountdown = &AddLabel(pad, {.at = {15, 50}, .size = 14, .color = engine::kYellow});
+    m_uDeadline = IR_GetCurrentTime() + static_cast<uint32_t>(seconds) * 1000;
+    ScheduleUpdate();
+}
+
+void KuiGetString::Update(float) {
+    // As a difference, because the frame clock wraps.
+    const auto left = static_cast<int32_t>(m_uDeadline - IR_GetCurrentTime());
+    m_bTimedOut = m_bTimedOut || left <= 0;
+    m_pCountdown->SetText(m_bTimedOut ? "Đã vượt quá thời gian" : Format("Thời gian còn lại %d giây", left / 1000));
+}
+
+void KuiGetString::ClampNumber() {
+    if (m_LargestNumber) m_pEditBox->SetText(std::to_string(std::min(Number(), *m_LargestNumber)));
+}
+
+void KuiGetString::confirmCallBackFunc() {
+    if (m_bTimedOut) return cancelCallBackFunc();
+    m_pEditBox->EndEditing();
+    const size_t length = Text().size();
+    if (length >= m_uMinLength && length <= m_uMaxLength) closePopLayer(kConfirmChoice);
+}

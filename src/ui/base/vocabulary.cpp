@@ -1,0 +1,57 @@
+#include "ui/base/vocabulary.h"
+
+#include <string>
+#include <utility>
+
+#include "base/string_util.h"
+#include "scene/sprite_frames.h"
+
+engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout) {
+    const engine::TextStyle style{.size = layout.size,
+                                  .color = layout.color,
+                                  .outline = layout.outline,
+                                  .box = layout.box,
+                                  .align = layout.align,
+                                  .verticalAlign = layout.verticalAlign};
+    return parent.Add<engine::Label>({.at = layout.at, .anchor = layout.anchor, .z = layout.z, .tag = layout.tag},
+                                     layout.text, style);
+}
+
+engine::Button& AddButton(engine::Node& parent, const ButtonLayout& layout, std::function<void()> onTap) {
+    auto& button = parent.Add<engine::Button>(
+        {.at = layout.at, .anchor = layout.anchor, .z = layout.z, .tag = layout.tag}, layout.look.Load());
+    button.SetTitle(layout.title,
+                    {.size = layout.titleSize, .color = layout.titleColor, .outline = layout.titleOutline},
+                    layout.titleOffset);
+    button.onTap = std::move(onTap);
+    return button;
+}
+
+engine::Button& AddButton(engine::Node& parent, const ButtonLayout& layout, std::function<void(int tag)> onTap) {
+    return AddButton(parent, layout, [onTap = std::move(onTap), tag = layout.tag] { onTap(tag); });
+}
+
+engine::Sprite& AddPicture(engine::Node& parent, const engine::Picture& picture, Vec2 at, Vec2 anchor) {
+    return parent.Add<engine::Sprite>({.at = at, .anchor = anchor}, picture);
+}
+
+engine::Picture SprPicture(std::string_view path, int frame) {
+    return KGetIniData::getinidata_one(g_StrLower(path), frame).texture;
+}
+
+std::optional<engine::ButtonPictures> SprButtonPictures(std::string_view path, int normalFrame, int pressedFrame) {
+    engine::ButtonPictures pictures{SprPicture(path, normalFrame), SprPicture(path, pressedFrame)};
+    if (!pictures.normal || !pictures.pressed) return std::nullopt;
+    return pictures;
+}
+
+DisplayText AmountText(int64_t value, int64_t unit, std::string_view mark, std::string_view word) {
+    DisplayText text = " ";
+    if (unit > 0 && value > unit) {
+        text.append(std::to_string(value / unit)).append(mark).append(" ");
+        if (value % unit != 0) text.append(std::to_string(value % unit)).append(" ");
+    } else {
+        text.append(std::to_string(value)).append(" ");
+    }
+    return text.append(word).append(" ");
+}

@@ -1,0 +1,92 @@
+// The colours, pictures and small builders that all windows share, so that a window's source reads as its layout.
+// Every text here is a display text (UTF-8).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "base/game_text.h"
+#include "engine/label.h"
+#include "engine/screen.h"
+#include "engine/sprite.h"
+#include "engine/widgets/button.h"
+
+using engine::Align, engine::VerticalAlign, engine::Outline, engine::kNoOutline;
+using engine::Color, engine::Rect, engine::Size, engine::Vec2, engine::VisibleSize;
+using engine::kBottomCenter, engine::kBottomLeft, engine::kBottomRight;
+using engine::kCenter, engine::kMiddleLeft, engine::kMiddleRight;
+using engine::kTopCenter, engine::kTopLeft, engine::kTopRight;
+
+// The director's default font, and so that of every text that names none.
+inline constexpr std::string_view kUiFont = "fonts/Oswald-Medium.ttf";
+
+inline constexpr Color kDialogTextColor{77, 66, 48};  // also of button titles
+inline constexpr Color kTitleColor{228, 222, 210};    // also of tabs that are not selected
+inline constexpr Color kPromptColor{62, 53, 34};      // also of the selected tab
+inline constexpr Color kFrameTitleColor{78, 75, 91};
+
+// A button's pictures by name. One that is left out is the normal picture, darkened.
+struct ButtonLook {
+    std::string_view normal;
+    std::string_view pressed;
+    std::string_view disabled;
+
+    engine::ButtonPictures Load() const { return {normal, pressed, disabled}; }
+};
+
+inline constexpr ButtonLook kBlueButton{"ui/common/bt-xanh-duong-120-x-40-normal.png",
+                                        "ui/common/bt-xanh-duong-120-x-40-click.png"};
+inline constexpr ButtonLook kActionButton{"ui/common/btn-action-160-x-48-normal.png",
+                                          "ui/common/btn-action-160-x-48-click.png"};
+inline constexpr ButtonLook kWideActionButton{"ui/common/btn-action-266-x-58-normal.png",
+                                              "ui/common/btn-action-266-x-58-click.png"};
+inline constexpr ButtonLook kTextButton{"ui/textbg2_1.png", "ui/textbg2_2.png"};
+inline constexpr ButtonLook kCloseButton{"ui/common/btn_close.png", "ui/common/btn_close_click.png"};
+inline constexpr ButtonLook kFrameCloseButton{"ui/popup/popup-close-btn.png", "ui/popup/popup-close-selected-btn.png"};
+
+struct LabelLayout {
+    std::string_view text;
+    Vec2 at;
+    Vec2 anchor = kBottomLeft;
+    float size = 20;
+    Color color = engine::kWhite;
+    Outline outline;
+    Size box;  // a side that is 0 follows the text
+    Align align = Align::Left;
+    VerticalAlign verticalAlign = VerticalAlign::Top;
+    int z = 0;
+    int tag = engine::kNoTag;
+};
+
+engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout);
+
+struct ButtonLayout {
+    std::string_view title;
+    Vec2 at;
+    Vec2 anchor = kBottomLeft;
+    ButtonLook look = kBlueButton;
+    float titleSize = 22;
+    Color titleColor = kDialogTextColor;
+    Outline titleOutline = kNoOutline;
+    Vec2 titleOffset;
+    int z = 0;
+    int tag = engine::kNoTag;
+};
+
+// A button needs no menu or widget group around it. It acts on release.
+engine::Button& AddButton(engine::Node& parent, const ButtonLayout& layout, std::function<void()> onTap);
+engine::Button& AddButton(engine::Node& parent, const ButtonLayout& layout, std::function<void(int tag)> onTap);
+
+engine::Sprite& AddPicture(engine::Node& parent, const engine::Picture& picture, Vec2 at, Vec2 anchor = kBottomLeft);
+
+// A frame of a sprite file of the packs; no picture when it cannot be had.
+engine::Picture SprPicture(std::string_view path, int frame = 0);
+
+// Two frames of a sprite file as a button's looks; nothing when either is missing.
+std::optional<engine::ButtonPictures> SprButtonPictures(std::string_view path, int normalFrame = 0,
+                                                        int pressedFrame = 1);
+
+// An amount in units and a remainder: with the unit 10,000 and the mark "V", 120,034 reads " 12V 34 word ".
+DisplayText AmountText(int64_t value, int64_t unit, std::string_view mark, std::string_view word);
