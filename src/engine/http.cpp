@@ -35,8 +35,9 @@ public:
         if (result == CURLE_OK && !Start()) result = CURLE_ABORTED_BY_CALLBACK;
         curl_multi_remove_handle(m_multi.get(), m_easy.get());
 
-        HttpResponse response{.succeeded = result == CURLE_OK, .status = Status()};
-        if (response.status != 0 && !IsSuccess(response.status) && result != CURLE_UNSUPPORTED_PROTOCOL) {
+        HttpResponse response{
+            .succeeded = result == CURLE_OK, .refusedScheme = result == CURLE_UNSUPPORTED_PROTOCOL, .status = Status()};
+        if (response.status != 0 && !IsSuccess(response.status) && !response.refusedScheme) {
             response.error = "HTTP status " + std::to_string(response.status);
         } else if (result != CURLE_OK) {
             response.error = m_errorText[0] ? m_errorText : curl_easy_strerror(result);
@@ -65,6 +66,7 @@ private:
         Set(CURLOPT_NOPROXY, NoProxyList().c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, long{request.connectTimeoutSeconds});
+        Set(CURLOPT_TIMEOUT, long{request.totalTimeoutSeconds});
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, long{request.stallTimeoutSeconds});
         if (!request.userAgent.empty()) Set(CURLOPT_USERAGENT, request.userAgent.c_str());

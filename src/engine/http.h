@@ -17,10 +17,12 @@ struct HttpRequest {
     std::string caFile;  // the trusted authorities; the system's when empty
     int connectTimeoutSeconds = 30;
     int stallTimeoutSeconds = 60;  // gives up when nothing arrives for this long
+    int totalTimeoutSeconds = 0;   // 0 for no limit
 };
 
 struct HttpResponse {
-    bool succeeded = false;  // the transfer ended well, with a 2xx status
+    bool succeeded = false;      // the transfer ended well, with a 2xx status
+    bool refusedScheme = false;  // the address, or a redirect, was not https
     int status = 0;
     std::string body;
     std::string error;

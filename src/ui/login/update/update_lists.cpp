@@ -1,0 +1,154 @@
+#include "ui/login/update/update_lists.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+#include "base/deployment.h"
+#include "base/file_path.h"
+#include "base/format.h"
+#include "base/string_util.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/stored_settings.h"
+#include "ui/login/update/aes.h"
+
+namespace {
+
+// Far above any pack, and low enough that the sizes of a whole list add up without overflow.
+constexpr double kMaxFileSize = 1e12;
+
+enum Field { kUrl, kSubDirectory, kFileName, kSize, kUnusedFlag, kHash };
+
+engine::HttpRequest SignedRequest(const std::string& host, std::string_view path, const std::string& query) {
+    engine::HttpRequest request = TrustedRequest("https://" + host + std::string(path) + "?" + query);
+    request.headers = {"Cache-Control: no-cache", "x-autho: " + data_hash_string(query)};
+    return request;
+}
+
+std::string_view trim(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}
+
+// Every piece but the last loses the spaces around it.
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces = SplitText(text, separator);
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) pieces[i] = trim(pieces[i]);
+    return pieces;
+}
+
+// "latest_version android 120-125", perhaps with another platform's pair first.
+void ReadVersions(std::string_view line, PackList& list) {
+    const auto pieces = split(line, ' ');
+    for (const size_t platform : {1, 3}) {
+        if (platform + 1 >= pieces.size() || pieces[platform] != "android") continue;
+        std::sscanf(std::string(pieces[platform + 1]).c_str(), "%u-%u", &list.forceVersion, &list.recommendedVersion);
+        return;
+    }
+}
+
+double ReadSize(const std::string& field) {
+    char* end = nullptr;
+    const double size = std::strtod(field.c_str(), &end);
+    return end != field.c_str() && std::abs(size) <= kMaxFileSize ? size : DownloadLinkItem::kUnknownSize;
+}
+
+DownloadLinkItem ReadItem(std::vector<std::string_view> fields) {
+    fields.resize(kHash + 1);
+    DownloadLinkItem item{.url = std::string(fields[kUrl]),
+                          .subDirectory = std::string(fields[kSubDirectory]),
+                          .fileName = std::string(fields[kFileName]),
+                          .size = ReadSize(std::string(fields[kSize])),
+                          .hash = std::string(fields[kHash])};
+    std::erase_if(item.hash, [](char c) { return c == '\r' || c == ' '; });
+    return item;
+}
+
+}  // namespace
+
+engine::HttpRequest TrustedRequest(std::string url) {
+    return {.url = std::move(url), .caFile = engine::AssetPath() + "cacert.pem"};
+}
+
+std::string data_hash_string(std::string_view query) {
+    const Deployment::Update& settings = GetDeployment().update;
+    return VDM_StringToMD5String(VDM_StringToMD5String(std::string(query) + settings.salt1) + settings.salt2);
+}
+
+engine::HttpRequest ServerListRequest(uint32_t appVersion) {
+    return SignedRequest(GetDeployment().update.contentHost, "/server/serverlist.ini",
+                         Format("ver=%u&device=android&stamp=%" PRId64, appVersion, engine::clock::WallMilliseconds()));
+}
+
+engine::HttpRequest PackListRequest(uint32_t appVersion) {
+    // Only there to get past caches. It has a generator of its own, since the game's belongs to the render thread.
+    const auto noise = static_cast<int>(std::minstd_rand(engine::clock::WallSeconds())());
+    return SignedRequest(GetDeployment().update.updateHost, "/update/linkspak-sv.txt",
+                         Format("ver=%u&t=%d&stamp=%" PRId64, appVersion, noise, engine::clock::WallMilliseconds()));
+}
+
+std::optional<ServerListInfo> ReadServerList(std::string_view reply) {
+    const std::string text = DecryptionAES(reply);
+    const auto has = [&](std::string_view part) { return text.find(part) != std::string::npos; };
+    if (!has("[Info]") || !has("[List]")) return std::nullopt;
+    return ServerListInfo{.isDev = has("isDev=1")};
+}
+
+std::string DownloadLinkItem::LocalPath() const { return engine::WritablePath() + subDirectory + fileName; }
+
+PackList processPackageInfo(std::string_view text) {
+    PackList list;
+    for (const std::string_view line : split(text.substr(0, text.find('\0')), '\n')) {
+        const auto fields = split(line, ',');
+        if (fields.empty()) continue;
+        if (fields[kUrl].find("latest_version") != std::string_view::npos) {
+            ReadVersions(line, list);
+        } else if (fields.size() > kFileName && fields[kUrl] != "download_url") {
+            DownloadLinkItem item = ReadItem(fields);
+            const std::string path = item.subDirectory + item.fileName;
+            if (!item.fileName.empty() && IsSafePath(path)) {
+                list.items.push_back(std::move(item));
+            } else {
+                engine::Log("Ignored the pack list's entry \"%s\"", path.c_str());
+            }
+        }
+    }
+    return list;
+}
+
+int64_t getLocalFileLenth(const std::string& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+}
+
+bool shouldForceDownload(std::string_view fileName, bool isDev) {
+    constexpr std::string_view kDeveloperPacks[] = {"updatefs.pak", "settings.pak", "ui.pak", "script.pak"};
+    return isDev && std::ranges::count(kDeveloperPacks, fileName) > 0;
+}
+
+bool shouldDownloadFile(const DownloadLinkItem& item, bool isDev) {
+    if (shouldForceDownload(item.fileName, isDev) || engine::GetStoredSetting(item.fileName) != item.hash) return true;
+    return !item.hash.empty() && static_cast<double>(getLocalFileLenth(item.LocalPath())) != item.size;
+}
+
+bool CanResume(const DownloadLinkItem& item) {
+    return engine::GetStoredSetting(item.fileName) == item.hash &&
+           static_cast<double>(getLocalFileLenth(item.LocalPath())) < item.size;
+}
+
+std::optional<int64_t> calculateDownloadSize(const PackList& list, bool isDev) {
+    std::optional<int64_t> total;
+    for (const DownloadLinkItem& item : list.items) {
+        if (shouldDownloadFile(item, isDev)) total = total.value_or(0) + item.KnownSize();
+    }
+    return total;
+}
