@@ -10,7 +10,8 @@ pkg_check_modules(Lzo REQUIRED IMPORTED_TARGET lzo2)
 # The C++ build of Lua raises errors as exceptions, so destructors run when a script fails inside our code.
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
-pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(OpenSsl REQUIRED IMPORTED_TARGET openssl)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(UCL_LIBRARY ucl REQUIRED)
 
 set(SELVAR_FONT ${PROJECT_SOURCE_DIR}/build/fonts/Oswald_500Medium.ttf)

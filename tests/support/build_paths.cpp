@@ -12,6 +12,8 @@ std::string SamplePath(std::string_view relative) { return SourcePath("build/sam
 
 std::string FontPath() { return SourcePath("build/fonts/Oswald_500Medium.ttf"); }
 
+std::string AuthorityPath() { return SourcePath("build/authority"); }
+
 std::string ScreenshotPath(std::string_view name) {
     std::string folder = SourcePath("build/screens/");
     std::filesystem::create_directories(folder);

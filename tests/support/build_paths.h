@@ -16,6 +16,9 @@ std::string SamplePath(std::string_view relative);
 
 std::string FontPath();
 
+// The folder of the certificate authority that the sample assets trust.
+std::string AuthorityPath();
+
 // Where the screenshot of that name is saved. Its folder exists afterwards.
 std::string ScreenshotPath(std::string_view name);
 

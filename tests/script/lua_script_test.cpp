@@ -1,0 +1,137 @@
+#include "script/lua_script.h"
+
+#include <gmock/gmock.h>
+
+#include <lua.hpp>
+#include <string>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "support/build_paths.h"
+#include "support/home.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class LuaScriptTest : public support::HomeTest {
+protected:
+    LuaScriptTest() {
+        engine::SetLogSink([this](std::string_view line) { log.append(line).append("\n"); });
+        script.Init();
+    }
+    ~LuaScriptTest() override { engine::SetLogSink(nullptr); }
+
+    bool Run(std::string_view source) { return script.LoadBuffer(source) && script.ExecuteCode(); }
+
+    std::string log;
+    KLuaScript script;
+};
+
+// Each case is a script with what it must print.
+class Lua40Case : public LuaScriptTest, public testing::WithParamInterface<const char*> {
+protected:
+    static std::string Read(const char* ending) {
+        const auto bytes = engine::ReadFile(support::SourcePath("tests/script/cases/") + GetParam() + ending);
+        return std::string(engine::AsText(bytes.value()));
+    }
+};
+
+TEST_P(Lua40Case, PrintsWhatLua40Prints) {
+    testing::internal::CaptureStdout();
+    const bool ran = Run(Read(".lua"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Read(".out"));
+    EXPECT_TRUE(ran) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Lua40Case,
+                         testing::Values("calls", "files", "numbers", "scopes", "strings", "tables", "tag_methods",
+                                         "tags", "truth", "upvalues"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(LuaScriptTest, RefusesWhatLua40Refuses) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"local a function f() return a end", "cannot access a variable in outer scope"},
+        {"x = %y", "cannot access upvalue in main"},
+        {"local a f = function() return function() return %a end end", "immediately outer scope"},
+        {"function f() %x = 1 end", "syntax error"},
+        {"x = 1..2", "ambiguous syntax"},
+        {"x = {1, 2; 3}", "invalid constructor syntax"},
+        {"x = {a = 1, 2}", "<name> expected"},
+        {"x = 5 % 2", "<name> expected"},
+        {"local function f() end", "<name> expected"},
+        {"return 1 x = 2", "<eof> expected"},
+        {"break", "no loop to break"},
+        {"\n\nx = 'open", "at line 3"},
+        {"x = " + std::string(100000, '('), "too complex"},
+    };
+    for (const auto& [source, complaint] : cases) {
+        log.clear();
+        EXPECT_FALSE(script.LoadBuffer(source)) << complaint;
+        EXPECT_THAT(log, HasSubstr(complaint));
+        EXPECT_EQ(script.SafeCallBegin(), 0);
+    }
+}
+
+TEST_F(LuaScriptTest, RunawayRecursionIsAnErrorThatTheScriptSurvives) {
+    ASSERT_TRUE(Run(R"(
+        function plain() return 1 + plain() end
+        function tail() return tail() end
+        function throughC() gsub("a", "a", throughC) end
+        function pattern() strfind(strrep("a", 500000), strrep("a?", 500000)) end
+        function fine() return 7 end)"));
+    for (const char* function : {"plain", "tail", "throughC", "pattern"})
+        EXPECT_FALSE(script.CallFunction(function, 1)) << function;
+    ASSERT_TRUE(script.CallFunction("fine", 1));
+    EXPECT_EQ(script.ResultNumber(), 7);
+}
+
+TEST_F(LuaScriptTest, PassesArgumentsAndReadsResults) {
+    script.RegisterFunction("twice", [](lua_State* state) {
+        lua_pushnumber(state, 2 * lua_tonumber(state, 1));
+        return 1;
+    });
+    ASSERT_TRUE(Run("function f(a, b, c, d, e) return twice(a) .. b .. type(c) .. type(d), e / 3, {} end"));
+
+    ASSERT_TRUE(script.CallFunction("f", 3, {21, "-", nullptr, static_cast<void*>(this), 1.0}));
+    EXPECT_EQ(script.ResultText(0), "42-niluserdata");
+    EXPECT_EQ(script.ResultText(1), "0.3333333333333333");
+    EXPECT_EQ(script.ResultText(2), std::nullopt);
+    script.SafeCallEnd(script.SafeCallBegin());
+    EXPECT_EQ(script.SafeCallBegin(), 1);
+}
+
+TEST_F(LuaScriptTest, AFailedCallLeavesNoStaleResult) {
+    script.SetScriptName("quest.lua");
+    ASSERT_TRUE(Run("function good() return 'old' end\nfunction bad()\n\nerror('broken') end"));
+    ASSERT_TRUE(script.CallFunction("good", 1));
+
+    for (const char* function : {"bad", "missing"}) {
+        EXPECT_FALSE(script.CallFunction(function, 1));
+        EXPECT_EQ(script.ResultText(), std::nullopt);
+        EXPECT_EQ(script.SafeCallBegin(), 1);
+    }
+    EXPECT_THAT(log, HasSubstr("error: broken\n  at line 4 of quest.lua"));
+    EXPECT_THAT(log, HasSubstr("ScriptError 4:[1] (quest.lua)"));
+}
+
+TEST_F(LuaScriptTest, LoadsFilesAndCanBeReopened) {
+    home.Write("script/syntax.lua", "x = = 1");
+    home.Write("script/fails.lua", "missing()");
+    home.Write("script/good.lua", "function main() ran = 1 end function hasRun() return ran end");
+    EXPECT_FALSE(script.Load("\\script\\none.lua"));
+    EXPECT_FALSE(script.Load("\\script\\syntax.lua"));
+    EXPECT_THAT(log, HasSubstr("syntax.lua 错误A!!"));
+    EXPECT_FALSE(script.Load("\\script\\fails.lua"));
+    EXPECT_THAT(log, HasSubstr("fails.lua 错误B!!"));
+
+    script.Exit();
+    EXPECT_FALSE(script.CallFunction("print", 0));
+    EXPECT_THAT(log, HasSubstr("ScriptError 20."));
+
+    ASSERT_TRUE(script.Init() && script.Load("\\script\\good.lua") && script.Execute() &&
+                script.CallFunction("hasRun", 1));
+    EXPECT_EQ(script.ResultNumber(), 1);
+}
+
+}  // namespace

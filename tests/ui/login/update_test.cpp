@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <string>
+
+#include "base/string_util.h"
+#include "engine/files.h"
+#include "engine/stored_settings.h"
+#include "sample/deployment.h"
+#include "sandbox/update_service.h"
+#include "support/build_paths.h"
+#include "support/home.h"
+#include "support/loopback.h"
+#include "ui/login/update/aes.h"
+#include "ui/login/update/download_file.h"
+#include "ui/login/update/download_screen.h"
+
+namespace {
+
+using Behaviour = sandbox::UpdateService::Behaviour;
+
+TEST(Aes, AgreesWithThePublishedVectors) {
+    const char* const nistKey = "2b7e151628aed2a6abf7158809cf4f3c";
+    const char* const nistText = "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51";
+    const char* const fipsText = "00112233445566778899aabbccddeeff";
+    const struct {
+        const char* key;
+        AES::Mode mode;
+        const char* plain;
+        const char* enciphered;
+    } cases[] = {
+        {"000102030405060708090a0b0c0d0e0f", AES::Mode::ECB, fipsText, "69c4e0d86a7b0430d8cdb78070b4c55a"},
+        {"000102030405060708090a0b0c0d0e0f1011121314151617", AES::Mode::ECB, fipsText,
+         "dda97ca4864cdfe06eaf70a0ec0d7191"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", AES::Mode::ECB, fipsText,
+         "8ea2b7ca516745bfeafc49904b496089"},
+        {nistKey, AES::Mode::CBC, nistText, "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
+        {nistKey, AES::Mode::CFB, nistText, "3b3fd92eb72dad20333449f8e83cfb4ac8a64537a0b3a93fcde3cdad9f1ce58b"},
+    };
+    const auto chain = *FromHex("000102030405060708090a0b0c0d0e0f");
+    for (const auto& test : cases) {
+        auto data = *FromHex(test.plain);
+        AES cipher;
+        ASSERT_TRUE(cipher.MakeKey(*FromHex(test.key), chain) && cipher.Encrypt(data, test.mode));
+        EXPECT_EQ(ToHex(data), test.enciphered);
+        ASSERT_TRUE(cipher.MakeKey(*FromHex(test.key), chain) && cipher.Decrypt(data, test.mode));
+        EXPECT_EQ(ToHex(data), test.plain);
+    }
+}
+
+TEST(PackList, IsReadLineByLine) {
+    const PackList list = processPackageInfo(
+        "download_url,https://a.example/,1,2\r\n"
+        "latest_version ios 118-119 android 120-125\r\n"
+        " https://a.example/a , data/ , a.pak , 12.5 , 1 , A B\r\n"
+        "\r\nnonsense\n"
+        "https://a.example/x,../,x.pak,1,1,h\nhttps://a.example/y,data/.,./../y.pak,1,1,h\n"
+        "https://a.example/b,,b.pak,nan");
+    EXPECT_EQ(list.forceVersion, 120u);
+    EXPECT_EQ(list.recommendedVersion, 125u);
+    using testing::FieldsAre;
+    EXPECT_THAT(list.items, testing::ElementsAre(FieldsAre("https://a.example/a", "data/", "a.pak", 12.5, "AB"),
+                                                 FieldsAre("https://a.example/b", "", "b.pak", -1, "")));
+    EXPECT_EQ(
+        str_format_int_grouped(-1234) + " " + str_format_int_grouped(-999) + " " + str_format_int_grouped(1048576),
+        "-1.234 -999 1.048.576");
+}
+
+class DownloadTest : public support::HomeTest {
+protected:
+    void SetUp() override {
+        const std::string address = support::OwnLoopbackAddress();
+        SetDeployment(sample::DeploymentFor(address));
+        std::iota(content.begin(), content.end(), 0);
+        home.Write("served/a.pak", content);
+        std::string error;
+        service = sandbox::UpdateService::Start({address, home.Path("served"), support::AuthorityPath()}, error);
+        ASSERT_TRUE(service) << error;
+        item = {service->PackUrl("a.pak"), "data/", "a.pak", static_cast<double>(content.size()), "new"};
+        HaveLocally("old content", "old");
+    }
+
+    void HaveLocally(std::string_view bytes, std::string_view version) {
+        home.Write("data/a.pak", bytes);
+        engine::SetStoredSetting("a.pak", version);
+    }
+    DownloadOutcome Download() { return downloadFile(item, CanResume(item)).DownLoadFile(nullptr); }
+    bool IsUpToDate() { return home.Read("data/a.pak") == content && engine::GetStoredSetting("a.pak") == "new"; }
+
+    std::string content = std::string(50000, '\0');
+    std::unique_ptr<sandbox::UpdateService> service;
+    DownloadLinkItem item;
+};
+
+TEST_F(DownloadTest, ACutTransferIsContinued) {
+    service->Change([](Behaviour& b) { b.cutNextPackAfter = 20000; });
+    EXPECT_EQ(Download(), DLFILE_INTERRUPTED);
+    EXPECT_TRUE(shouldDownloadFile(item, false));
+
+    EXPECT_EQ(Download(), DLFILE_FINISHED);
+    EXPECT_EQ(service->TakeRequests().back().range, "bytes=20000-");
+    EXPECT_TRUE(IsUpToDate());
+    EXPECT_FALSE(shouldDownloadFile(item, true));
+}
+
+TEST_F(DownloadTest, ARefusedRangeRestartsFromZero) {
+    service->Change([](Behaviour& b) { b.honourRanges = false; });
+    HaveLocally("a beginning", "new");
+    EXPECT_EQ(Download(), DLFILE_FINISHED);
+    EXPECT_TRUE(IsUpToDate());
+}
+
+TEST_F(DownloadTest, AnUnknownSizeIsAskedFor) {
+    item.size = DownloadLinkItem::kUnknownSize;
+    EXPECT_EQ(Download(), DLFILE_FINISHED);
+    EXPECT_EQ(service->TakeRequests().front().method, "HEAD");
+    EXPECT_TRUE(IsUpToDate());
+}
+
+TEST_F(DownloadTest, NothingChangesUntilASuccessfulReplyBegins) {
+    service->Change([](Behaviour& b) { b.packError = 500; });
+    EXPECT_EQ(Download(), DLFILE_INTERRUPTED);
+
+    service->Change([](Behaviour& b) { b = {.packRedirect = "http://127.0.0.1:9/a.pak"}; });
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
+
+    service->Change([](Behaviour& b) { b = {}; });
+    home.Write("assets/cacert.pem", "");
+    engine::SetDirectories({.assets = home.Path("assets"), .writable = home.Path()});
+    EXPECT_EQ(Download(), DLFILE_INTERRUPTED);
+
+    item.url = "file://" + home.Path("served/a.pak");
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
+
+    EXPECT_EQ(home.Read("data/a.pak"), "old content");
+    EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
+}
+
+TEST_F(DownloadTest, AFullDiskIsReported) {
+    ASSERT_EQ(symlink("/dev/full", home.Path("data/full.pak").c_str()), 0);
+    item.fileName = "full.pak";
+    EXPECT_EQ(Download(), DLFILE_WRITE_FAILED);
+}
+
+}  // namespace
