@@ -49,7 +49,7 @@ inline constexpr MapPoint kChestSpot = kTownMap.At(2232, 1800);
 inline constexpr MapPoint kGate = kTownMap.At(3712, 1620);
 inline constexpr MapPoint kArrival = kTownMap.At(3532, 1620);
 
-inline constexpr MapPoint kPond = kTownMap.At(1812, 2010);    // blocked
+inline constexpr MapPoint kPond = kTownMap.At(1812, 2040);    // blocked
 inline constexpr MapPoint kPocket = kTownMap.At(1762, 1000);  // free, but fenced in on every side
 
 // A wall runs across the whole town; the south road passes through its only gap.
@@ -62,7 +62,7 @@ inline constexpr WallLine kCrossingWalls[] = {{kTownMap.At(3172, 860), kTownMap.
                                               {kTownMap.At(3212, 1040), kTownMap.At(3532, 880)}};
 
 // A tree whose crown covers whoever stands here.
-inline constexpr MapPoint kUnderCrown = kTownMap.At(2072, 1790);
+inline constexpr MapPoint kUnderCrown = kTownMap.At(1990, 1810);
 
 }  // namespace town
 

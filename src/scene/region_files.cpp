@@ -4,12 +4,7 @@
 #include <utility>
 
 #include "base/byte_reader.h"
-#include "base/format.h"
 #include "base/pak_file.h"
-
-std::string RegionFilePath(std::string_view folder, KRPosition2 region, std::string_view name) {
-    return std::string(folder).append(Format("\\v_%03d\\%03d_", region.nY, region.nX)).append(name);
-}
 
 RegionContainer::RegionContainer(std::vector<uint8_t> bytes) : m_Bytes(std::move(bytes)) {
     ByteReader reader(m_Bytes);

@@ -9,13 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.h"
 #include "core/world/geometry.h"
 #include "scene/region_format.h"
 
 inline constexpr std::string_view kRegionContainerName = "Region_C.dat";
 
 // The path of one of the files of a region of the map in `folder`.
-std::string RegionFilePath(std::string_view folder, KRPosition2 region, std::string_view name);
+inline std::string RegionFilePath(std::string_view folder, KRPosition2 region, std::string_view name) {
+    return std::string(folder).append(Format("\\v_%03d\\%03d_", region.nY, region.nX)).append(name);
+}
 
 // The one file that holds all the parts of a region.
 class RegionContainer {
