@@ -113,5 +113,5 @@ void g_InitCore() {
 void g_ReleaseCore() {
     g_ReleaseNpcTemplates();
     g_SubWorldSet.Close();
-    g_ScenePlace.ClosePlace();
+    g_ScenePlace.Terminate();
 }

@@ -80,7 +80,6 @@ void CoreFixture::SetUp() {
 
 void CoreFixture::TearDown() {
     g_ReleaseCore();
-    g_ScenePlace.Terminate();
     g_pClient.reset();
     SetClientCallback(nullptr);
     for (const auto& box : engine::PendingMessageBoxes()) ADD_FAILURE() << box.title << ": " << box.text;
