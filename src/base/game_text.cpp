@@ -114,10 +114,12 @@ bool IsAscii(std::string_view text) {
 
 char32_t lookUpChar(char byte) { return kTcvn3.letterOfByte[static_cast<uint8_t>(byte)]; }
 
+bool IsTcvnLetter(char32_t codePoint) {
+    return codePoint < kTcvn3.byteOfLetter.size() && kTcvn3.byteOfLetter[codePoint] != 0;
+}
+
 char UnicodeToTCVN(char32_t codePoint) {
-    if (codePoint < kTcvn3.byteOfLetter.size() && kTcvn3.byteOfLetter[codePoint] != 0) {
-        return static_cast<char>(kTcvn3.byteOfLetter[codePoint]);
-    }
+    if (IsTcvnLetter(codePoint)) return static_cast<char>(kTcvn3.byteOfLetter[codePoint]);
     constexpr uint8_t kDelete = 0x7F;
     const auto lowByte = static_cast<uint8_t>(codePoint);
     const bool becomesControl = lowByte != codePoint && (lowByte < ' ' || lowByte == kDelete);

@@ -15,6 +15,9 @@ DisplayText tcvn2utf8(std::string_view gameText);
 // Toned capitals become small letters, for which alone TCVN3 has bytes. Stops at the first malformed character.
 GameText utf2tcvn(std::string_view displayText);
 
+// Whether it is one of the 134 Vietnamese letters outside ASCII.
+bool IsTcvnLetter(char32_t codePoint);
+
 // A code point that TCVN3 lacks gives its low byte, or "?" where that would be a control byte.
 char UnicodeToTCVN(char32_t codePoint);
 

@@ -1,0 +1,19 @@
+#include "sample/areas.h"
+
+#include "sample/world.h"
+
+namespace sample {
+
+// One function a source file. Both lists are in alphabetical order.
+void AddAppSettings(World&);
+
+void AddAreas(World& world) {
+    constexpr void (*kAreas[])(World&) = {
+        // clang-format off
+        AddAppSettings,
+        // clang-format on
+    };
+    for (const auto area : kAreas) world.AddLater(area);
+}
+
+}  // namespace sample
