@@ -34,7 +34,8 @@ constexpr PackRule kPackRules[] = {
 };
 
 std::string_view PackOf(std::string_view packPath) {
-    return std::ranges::find_if(kPackRules, [&](const PackRule& rule) { return packPath.starts_with(rule.folder); })->pack;
+    return std::ranges::find_if(kPackRules, [&](const PackRule& rule) { return packPath.starts_with(rule.folder); })
+        ->pack;
 }
 
 Bytes Read(const std::string& path) {

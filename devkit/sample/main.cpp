@@ -30,7 +30,8 @@ void Generate(const std::string& font, const std::string& data, const std::strin
 
 void WriteSheet(const std::string& font, const std::string& path) {
     sample::LoadCaptionFont(font);
-    if (!engine::WriteFileAtomically(path, sample::DrawSheet().ToPng())) throw std::runtime_error("Cannot write " + path);
+    if (!engine::WriteFileAtomically(path, sample::DrawSheet().ToPng()))
+        throw std::runtime_error("Cannot write " + path);
 }
 
 }  // namespace

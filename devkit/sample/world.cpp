@@ -45,7 +45,9 @@ void MoveToEnd(std::vector<T>& from, std::vector<T>& to) {
 
 }  // namespace
 
-void World::AddAsset(std::string_view path, Bytes content) { m_Assets.push_back({std::string(path), std::move(content)}); }
+void World::AddAsset(std::string_view path, Bytes content) {
+    m_Assets.push_back({std::string(path), std::move(content)});
+}
 
 void World::AddFile(std::string_view path, ByteView content) {
     m_PackedFiles.push_back({std::string(path), devkit::PackBytes(content)});

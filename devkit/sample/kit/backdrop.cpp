@@ -66,7 +66,8 @@ void DrawLake(Canvas& canvas, Color haze, Color shade, Dice& dice) {
         const double x = kSun.x + dice.Between(-26, 26);
         canvas.Line({{x - half, y}, {x + half, y}}).Stroke(kPaper.WithAlpha(0.4 - (y - kShore) / 480), 2);
     }
-    canvas.Path("M 690 606 Q 730 618 776 603 Q 762 622 730 622 Q 704 622 690 606 Z M 734 608 734 562 Q 760 580 762 604 Z")
+    canvas
+        .Path("M 690 606 Q 730 618 776 603 Q 762 622 730 622 Q 704 622 690 606 Z M 734 608 734 562 Q 760 580 762 604 Z")
         .Fill(shade);
 }
 
@@ -88,7 +89,8 @@ void DrawBackdrop(Canvas& canvas, Box box, Color sky) {
     canvas.Rectangle(kScene).Fill(Paint::Vertical({0, 0, kScene.width, 430}, sky.Mixed(kSlate, 0.4), haze));
     for (const double radius : {150, 112, 82}) canvas.Circle(kSun, radius).Fill(kWhite.WithAlpha(0.07));
     canvas.Circle(kSun, 58).Fill(kWhite.Mixed(kYellow, 0.15));
-    canvas.Path("R 120 130 260 14 7 R 200 152 260 12 6 R 800 236 230 12 6 R 1010 120 190 12 6").Fill(kWhite.WithAlpha(0.2));
+    canvas.Path("R 120 130 260 14 7 R 200 152 260 12 6 R 800 236 230 12 6 R 1010 120 190 12 6")
+        .Fill(kWhite.WithAlpha(0.2));
     for (const Ridge& ridge : kRidges) DrawRidge(canvas, ridge, haze, shade, dice);
     DrawLake(canvas, haze, shade, dice);
 

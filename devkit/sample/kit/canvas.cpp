@@ -189,7 +189,8 @@ Canvas& Canvas::Text(std::string_view text, Box box, double size) {
     if (outline->width * size > box.width) size = box.width / outline->width;
 
     constexpr double kMiddleOfLetters = 0.38;  // ems above the baseline
-    const Point origin{box.Center().x - outline->width * size / 2, std::round(box.Center().y + kMiddleOfLetters * size)};
+    const Point origin{box.Center().x - outline->width * size / 2,
+                       std::round(box.Center().y + kMiddleOfLetters * size)};
     for (const auto& segment : outline->segments) {
         const auto place = [&](size_t i) {
             return Point{origin.x + segment.points[i].x * size, origin.y - segment.points[i].y * size};

@@ -179,7 +179,8 @@ private:
 
     Content RoundButton() {
         const Box disc = Pressed(Square());
-        const Color face = Tint(kSlate).Darker(IsPressed() ? 0.35 : 0).Lighter(m_Look.state == State::Selected ? 0.2 : 0);
+        const Color face =
+            Tint(kSlate).Darker(IsPressed() ? 0.35 : 0).Lighter(m_Look.state == State::Selected ? 0.2 : 0);
         const Color rim = m_Look.state == State::Disabled ? kGrey : kGold.Lighter(IsLit() ? 0.5 : 0);
         m_Canvas.Rectangle(disc, Side()).Fill(kNight.WithAlpha(0.8));
         Rimmed(disc.Inset(1), Side(), Paint::Vertical(disc, face.Lighter(0.1), face.Darker(0.4)),

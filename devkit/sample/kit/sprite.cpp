@@ -94,8 +94,9 @@ private:
 
         // Keeps the buckets up to the mean of the widest channel and gives the others.
         Group Split() {
-            const auto upper = std::ranges::stable_partition(
-                buckets, [this](const Bucket* bucket) { return bucket->Mean(widestChannel) <= total.Mean(widestChannel); });
+            const auto upper = std::ranges::stable_partition(buckets, [this](const Bucket* bucket) {
+                return bucket->Mean(widestChannel) <= total.Mean(widestChannel);
+            });
             const size_t kept = std::clamp<size_t>(buckets.size() - upper.size(), 1, buckets.size() - 1);
             const Group others(buckets.subspan(kept));
             *this = Group(buckets.first(kept));

@@ -107,7 +107,8 @@ void Table::AddColumns(std::string_view columns) {
         std::string_view name = TrimText(column);
         size_t index = m_Header.size();
         if (const size_t colon = name.find(':'); colon != name.npos && IsIntegerNumber(name.substr(0, colon))) {
-            if (ParseInteger(name) <= std::ssize(m_Header)) throw std::runtime_error("Out of order: " + std::string(name));
+            if (ParseInteger(name) <= std::ssize(m_Header))
+                throw std::runtime_error("Out of order: " + std::string(name));
             index = ParseInteger(name) - 1;
             name = TrimText(name.substr(colon + 1));
         }
