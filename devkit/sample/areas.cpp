@@ -6,19 +6,25 @@ namespace sample {
 
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
+void AddGroundArt(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
 void AddMapLists(World&);
+void AddMaps(World&);
 void AddPlayerTables(World&);
+void AddSceneryArt(World&);
 
 void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
+        AddGroundArt,
         AddGroundObjects,
         AddItems,
         AddMapLists,
+        AddMaps,
         AddPlayerTables,
+        AddSceneryArt,
         // clang-format on
     };
     for (const auto area : kAreas) world.AddLater(area);
