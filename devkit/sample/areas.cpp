@@ -11,6 +11,8 @@ void AddGroundObjects(World&);
 void AddItems(World&);
 void AddMapLists(World&);
 void AddMaps(World&);
+void AddNpcEffects(World&);
+void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
 void AddSceneryArt(World&);
 
@@ -23,6 +25,8 @@ void AddAreas(World& world) {
         AddItems,
         AddMapLists,
         AddMaps,
+        AddNpcEffects,
+        AddNpcTemplates,
         AddPlayerTables,
         AddSceneryArt,
         // clang-format on
