@@ -6,6 +6,7 @@ namespace sample {
 
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
+void AddCommonPictures(World&);
 void AddGroundArt(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
@@ -20,6 +21,7 @@ void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
+        AddCommonPictures,
         AddGroundArt,
         AddGroundObjects,
         AddItems,
