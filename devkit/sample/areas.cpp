@@ -7,6 +7,7 @@ namespace sample {
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
 void AddCommonPictures(World&);
+void AddFigures(World&);
 void AddGroundArt(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
@@ -16,12 +17,15 @@ void AddNpcEffects(World&);
 void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
 void AddSceneryArt(World&);
+void AddSkillEffects(World&);
+void AddSkills(World&);
 
 void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
         AddCommonPictures,
+        AddFigures,
         AddGroundArt,
         AddGroundObjects,
         AddItems,
@@ -31,6 +35,8 @@ void AddAreas(World& world) {
         AddNpcTemplates,
         AddPlayerTables,
         AddSceneryArt,
+        AddSkillEffects,
+        AddSkills,
         // clang-format on
     };
     for (const auto area : kAreas) world.AddLater(area);
