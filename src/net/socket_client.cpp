@@ -126,11 +126,12 @@ void CSocketClient::Run() {
     while (IsRunning() && Poll()) std::this_thread::sleep_for(kReadInterval);
 }
 
+bool CSocketClient::IsReading() { return (m_bIsGameClient || !m_bIsGameSevConnecting) && CanReceive(); }
+
 bool CSocketClient::Poll() {
     const CCriticalSection::Owner lock(m_connectionLock);
-    const bool paused = !m_bIsGameClient && m_bIsGameSevConnecting;
     try {
-        if (m_socket.IsOpen() && !paused && CanReceive()) OnRead();
+        if (m_socket.IsOpen() && IsReading()) OnRead();
     } catch (const std::exception& error) {
         engine::Log("Receiving failed: %s", error.what());
         CloseSocket();

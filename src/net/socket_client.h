@@ -34,6 +34,9 @@ public:
     // Any thread may call it, so as not to depend on when the reader thread next runs.
     bool Poll();
 
+    // False while the reader is paused or the stream is full.
+    bool IsReading();
+
 protected:
     explicit CSocketClient(bool isGameClient);
 

@@ -40,7 +40,7 @@ void NetCommandJump(KNpc& npc, const JumpMessage& message) {
     if (!npc.IsPlayer()) npc.SendCommand(DO_JUMP, message.x, message.y);
 }
 
-// This only stops the character; the seated pose comes with its next position message.
+// This only stops the character; the seated pose comes with its full description.
 void NetCommandSit(KNpc& npc, const SitMessage&) {
     if (!npc.IsPlayer()) npc.SendCommand(DO_STAND);
 }

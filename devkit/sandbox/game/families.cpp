@@ -1,0 +1,32 @@
+// The game server's families.
+#include "sandbox/game/family.h"
+#include "sandbox/game/movement.h"
+#include "sandbox/game/task_values.h"
+#include "sandbox/game/view.h"
+
+namespace sandbox {
+
+std::unique_ptr<Family> MakeEntry(GameServer& server);
+std::unique_ptr<Family> MakeSkillList(GameServer& server);
+std::unique_ptr<Family> MakeVitals(GameServer& server);
+std::unique_ptr<Family> MakeGates(GameServer& server);
+std::unique_ptr<Family> MakePing(GameServer& server);
+
+std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
+    std::vector<std::unique_ptr<Family>> families;
+
+    // On entering a map the client needs the map and the character, its skills, items, task values, life and look, in
+    // that order.
+    families.push_back(MakeEntry(server));
+    families.push_back(MakeSkillList(server));
+    families.push_back(std::make_unique<TaskValues>(server));
+    families.push_back(MakeVitals(server));
+    families.push_back(std::make_unique<View>(server));
+
+    families.push_back(std::make_unique<Movement>(server));
+    families.push_back(MakeGates(server));
+    families.push_back(MakePing(server));
+    return families;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,18 @@
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+Sandbox::Sandbox(std::string address) : m_address(std::move(address)), m_game(AddGameServer()) {}
+
+void Sandbox::Step() {
+    for (const auto& server : m_servers) server->Step();
+}
+
+Connection* Sandbox::FindConnection(uint16_t peerPort) {
+    for (const auto& server : m_servers) {
+        if (Connection* connection = server->FindConnection(peerPort)) return connection;
+    }
+    return nullptr;
+}
+
+}  // namespace sandbox

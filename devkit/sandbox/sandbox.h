@@ -1,0 +1,51 @@
+// The local stand-in for the game's TCP services. A program steps it in a loop; a test steps it with the clock frozen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sandbox/game/game_server.h"
+#include "sandbox/server.h"
+#include "sandbox/state.h"
+
+namespace sandbox {
+
+class Sandbox {
+public:
+    // Starts one game server on a free port of a loopback address. Throws as Listener does.
+    explicit Sandbox(std::string address);
+
+    const std::string& Address() const { return m_address; }
+    State& GetState() { return m_state; }
+
+    // The game server that players are sent to when they log in.
+    GameServer& Game() { return m_game; }
+
+    // Another one, with a world of its own, for a player to be switched to.
+    GameServer& AddGameServer() { return Add<GameServer>(m_address, m_state); }
+
+    // Starts a further service, which is stepped with the rest.
+    template <typename Service, typename... Args>
+    Service& Add(Args&&... args) {
+        auto service = std::make_unique<Service>(std::forward<Args>(args)...);
+        Service& added = *service;
+        m_servers.push_back(std::move(service));
+        return added;
+    }
+
+    void Step();
+
+    // On any of the servers; see Server::FindConnection.
+    Connection* FindConnection(uint16_t peerPort);
+
+private:
+    std::string m_address;
+    State m_state;
+    std::vector<std::unique_ptr<Server>> m_servers;
+    GameServer& m_game;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,71 @@
+// What the sandbox's services share and keep for as long as it runs: accounts, characters and login keys.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/game_text.h"
+#include "net/protocol/player_messages.h"
+#include "net/protocol/world_messages.h"
+#include "sandbox/actor.h"
+
+namespace sandbox {
+
+class Session;
+
+// All that outlasts a connection. A family that keeps something for a character adds its fields here.
+struct Character {
+    bool IsFemale() const { return body.settingIndex == kFemalePlayerTemplate; }
+
+    Actor body;                  // with the name, class, level, life and place
+    Session* session = nullptr;  // while it is in the game
+
+    int mana = 0, manaMax = 0, staminaMax = 0;
+    uint16_t strength = 0, dexterity = 0, vitality = 0, energy = 0, luck = 0;
+    int weightMax = 0;
+    int64_t experience = 0, nextLevelExperience = 0;
+    int8_t faction = -1;
+    int bagMoney = 0, storeMoney = 0;
+    uint8_t bagExpansion = 0, storeExpansion = 0;
+    std::vector<SkillRecord> skills{};
+    std::map<uint16_t, int> taskValues{};
+
+    // Repeated to the client with life and mana.
+    TeamStanding teamStanding = TeamStanding::kNone;
+    std::vector<TeamMemberLine> teamLines{};
+};
+
+struct Account {
+    std::string name;
+    std::string passwordDigest;  // as the client sends it: MD5 in upper-case hexadecimal
+    std::list<Character> characters{};
+};
+
+// Accounts and characters never move in memory.
+class State {
+public:
+    Account& AddAccount(std::string_view name, std::string_view password);
+    Account* FindAccount(std::string_view name);
+
+    // A beginner at the town's spawn point. Null when the name is empty or taken, or the class unknown.
+    Character* CreateCharacter(Account& account, const GameText& name, bool female, int playerClass);
+    Character* FindCharacter(std::string_view name);
+
+    // A key admits its character to any game server, once.
+    LoginKey IssueKey(Character& character);
+    Character* RedeemKey(const LoginKey& key);
+
+    // Unique over all game servers.
+    uint32_t NewActorId() { return m_nextActorId++; }
+
+private:
+    std::list<Account> m_accounts;
+    std::map<LoginKey, Character*> m_keys;
+    uint32_t m_nextActorId = 1;
+};
+
+}  // namespace sandbox
