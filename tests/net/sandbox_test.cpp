@@ -1,0 +1,121 @@
+// The sandbox's game server as a bare client sees it.
+#include "sandbox/sandbox.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "net/game_client.h"
+#include "net/protocol/message_sizes.h"
+#include "net/protocol/npc_messages.h"
+#include "sample/deployment.h"
+#include "support/lockstep.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kAddress = "127.0.0.1";
+
+class SandboxGame : public testing::Test {
+protected:
+    SandboxGame() { SetDeployment(sample::DeploymentFor()); }
+
+    sandbox::Character& NewCharacter(const GameText& name) {
+        return *box.GetState().CreateCharacter(box.GetState().AddAccount(name, "secret"), name, false, 0);
+    }
+
+    void LogIn(CGameClient& client, const LoginKey& key) {
+        ASSERT_TRUE(client.ConnectTo(kAddress, box.Game().GetListener().Port()) && client.Startup());
+        client.SendPackToServer(MakePacket(GameLoginPacket{.key = key}));
+    }
+
+    // The protocol numbers of what the client receives over so much time.
+    std::vector<int> Exchange(CGameClient& client, int milliseconds = 0) {
+        engine::clock::Advance(milliseconds);
+        support::StepSandbox(box, client);
+        std::vector<int> numbers;
+        for (ByteView frame; !(frame = client.GetPackFromServer()).empty();) {
+            WalkMessages(frame, [&](ByteView message) { numbers.push_back(message.front()); });
+        }
+        return numbers;
+    }
+
+    static sandbox::Sandbox StartFrozen() {
+        engine::clock::Freeze();
+        return sandbox::Sandbox(kAddress);
+    }
+
+    sandbox::Sandbox box = StartFrozen();
+    CGameClient first{true}, second{true};
+};
+
+TEST_F(SandboxGame, AdmitsAKeyOnceAndEntersTheWorldInOrder) {
+    sandbox::Character& lan = NewCharacter("Lan");
+    lan.taskValues[9] = 1;
+    const LoginKey key = box.GetState().IssueKey(lan);
+    LogIn(first, key);
+    EXPECT_THAT(Exchange(first), ElementsAre(73, 76, 68, 69, 150, 70, 74, 75, 77, 67));
+
+    LogIn(second, key);
+    EXPECT_THAT(Exchange(second), IsEmpty());
+    EXPECT_FALSE(second.m_bConnected);
+    EXPECT_TRUE(first.m_bConnected);
+}
+
+TEST_F(SandboxGame, PlayersSeeEachOtherComeMoveAndGo) {
+    box.Game().StartRecording();
+    LogIn(first, box.GetState().IssueKey(NewCharacter("Lan")));
+    Exchange(first);
+    sandbox::Character& minh = NewCharacter("Minh");
+    LogIn(second, box.GetState().IssueKey(minh));
+    Exchange(second);
+    EXPECT_THAT(Exchange(first, 100), Contains(S2C_SYNC_NPC));
+
+    const MapPoint goal{minh.body.at.x + 100, minh.body.at.y};
+    second.SendPackToServer(MakePacket(SyncEndPacket{}));
+    second.SendPackToServer(MakePacket(RunPacket{.x = goal.x, .y = goal.y}));
+    Exchange(second);
+    EXPECT_THAT(Exchange(first, 1000), Contains(S2C_NET_COMMAND_RUN));
+    EXPECT_EQ(minh.body.at, goal);
+    EXPECT_EQ(box.Game().Received<RunPacket>().size(), 1u);
+
+    second.Cleanup();
+    Exchange(second);
+    EXPECT_EQ(minh.session, nullptr);
+    EXPECT_THAT(Exchange(first, 100), Contains(S2C_NET_COMMAND_REMOVE_NPC));
+}
+
+TEST_F(SandboxGame, CanGoSilentAndThenTakeTheSameCharacterBack) {
+    sandbox::Character& lan = NewCharacter("Lan");
+    LogIn(first, box.GetState().IssueKey(lan));
+    Exchange(first);
+    lan.session->connection.SetSilent(true);
+    EXPECT_THAT(Exchange(first, 10'000), IsEmpty());
+    EXPECT_TRUE(first.m_bConnected);
+
+    LogIn(second, box.GetState().IssueKey(lan));
+    EXPECT_THAT(Exchange(second), Contains(S2C_SYNC_END));
+    Exchange(first);
+    EXPECT_FALSE(first.m_bConnected);
+
+    box.Game().DropConnections();
+    box.Game().GetListener().SetRefusing(true);
+    Exchange(second);
+    EXPECT_FALSE(second.m_bConnected);
+    EXPECT_FALSE(second.ConnectTo(kAddress, box.Game().GetListener().Port()));
+}
+
+TEST(SandboxListener, RefusesAPublicAddressAndAPortInUse) {
+    EXPECT_THROW(sandbox::Listener("0.0.0.0", 0), std::runtime_error);
+    const sandbox::Listener taken(kAddress, 0);
+    EXPECT_THROW(sandbox::Listener(kAddress, taken.Port()), std::runtime_error);
+}
+
+}  // namespace
