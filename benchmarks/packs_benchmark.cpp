@@ -3,6 +3,7 @@
 #include <ucl/ucl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -64,33 +65,39 @@ double SecondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Unlike a mean, it ignores the few reads during which another process had the core.
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 // The two ways take turns, so that the machine's load falls on both alike. "ratio" should stay below 1.3.
 void ReadPackElements(benchmark::State& state) {
     const LargePack pack;
     Bytes stored(pack.storedSize);
     Bytes content(kElementSize);
     std::minstd_rand random;
-    double byName = 0;
-    double bare = 0;
+    std::vector<double> byName, bare;
     bool allRead = true;
     for (auto _ : state) {
+        const std::string name = pack.names[random() % kElements];
         const double seconds = SecondsOf([&] {
             KPakFile file;
-            allRead &= file.Open(pack.names[random() % kElements]) && file.Read(content) == kElementSize;
+            allRead &= file.Open(name) && file.Read(content) == kElementSize;
         });
         state.SetIterationTime(seconds);
-        byName += seconds;
-        bare += SecondsOf([&] {
+        byName.push_back(seconds);
+        bare.push_back(SecondsOf([&] {
             const auto offset = static_cast<off_t>(sizeof(XPackHeader) + random() % kElements * stored.size());
             ucl_uint length = kElementSize;
-            allRead &= pread(fileno(pack.file.get()), stored.data(), stored.size(), offset) == std::ssize(stored) &&
-                       ucl_nrv2b_decompress_safe_8(stored.data(), stored.size(), content.data(), &length, nullptr) ==
-                           UCL_E_OK;
-        });
+            allRead &=
+                pread(fileno(pack.file.get()), stored.data(), stored.size(), offset) == std::ssize(stored) &&
+                ucl_nrv2b_decompress_safe_8(stored.data(), stored.size(), content.data(), &length, nullptr) == UCL_E_OK;
+        }));
     }
     if (!allRead) state.SkipWithError("An element was not read");
-    state.counters["bare_us"] = bare * 1e6 / state.iterations();
-    state.counters["ratio"] = byName / bare;
+    state.counters["bare_us"] = Median(bare) * 1e6;
+    state.counters["ratio"] = Median(byName) / Median(bare);
 }
 BENCHMARK(ReadPackElements)->Name("Packs/Read")->UseManualTime()->Iterations(kElements)->Unit(benchmark::kMicrosecond);
 

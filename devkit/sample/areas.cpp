@@ -8,7 +8,6 @@ namespace sample {
 void AddAppSettings(World&);
 void AddCommonPictures(World&);
 void AddFigures(World&);
-void AddGroundArt(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
 void AddMapLists(World&);
@@ -16,7 +15,6 @@ void AddMaps(World&);
 void AddNpcEffects(World&);
 void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
-void AddSceneryArt(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
 
@@ -26,7 +24,6 @@ void AddAreas(World& world) {
         AddAppSettings,
         AddCommonPictures,
         AddFigures,
-        AddGroundArt,
         AddGroundObjects,
         AddItems,
         AddMapLists,
@@ -34,7 +31,6 @@ void AddAreas(World& world) {
         AddNpcEffects,
         AddNpcTemplates,
         AddPlayerTables,
-        AddSceneryArt,
         AddSkillEffects,
         AddSkills,
         // clang-format on

@@ -92,7 +92,8 @@ TEST_F(Packs, TheListOrdersThePacksAndTheDiskComesLast) {
 }
 
 TEST_F(Packs, ChineseNamesAreFoundInEitherEncodingAndExtracted) {
-    home.MountPack(PackWriter().Add("\\sound\\雷.wav"_gbk, "gbk").Add("\\火.wav", "utf").Add("\\..\\x", "out").Finish());
+    home.MountPack(
+        PackWriter().Add("\\sound\\雷.wav"_gbk, "gbk").Add("\\火.wav", "utf").Add("\\..\\x", "out").Finish());
     EXPECT_EQ(TextOf("\\sound\\雷.wav"), "gbk");
     EXPECT_EQ(TextOf("\\火.wav"_gbk), "utf");
     EXPECT_EQ(g_StrCopy(home.Path(), "\\sound\\雷.wav"_gbk), home.Path("sound/雷.wav"));
@@ -130,9 +131,19 @@ TEST_F(Packs, DamageReadsAsAMissingFile) {
         uint32_t value;
         int packsOpened;
     } cases[] = {
-        {0, 0, 0},  {4, 0, 0},           {4, 0x10000001, 0},   {8, 31, 0},           {8, 0xFFFFFFF8, 0},
-        {12, 0, 0}, {record + 4, ~0u, 1}, {record + 8, 999, 1}, {record + 8, 1001, 1}, {record + 8, ~0u, 1},
-        {record + 12, 0x01FFFFFF, 1},     {record + 12, 0x01000003, 1},                {record + 12, 0x11000008, 1},
+        {0, 0, 0},
+        {4, 0, 0},
+        {4, 0x10000001, 0},
+        {8, 31, 0},
+        {8, 0xFFFFFFF8, 0},
+        {12, 0, 0},
+        {record + 4, ~0u, 1},
+        {record + 8, 999, 1},
+        {record + 8, 1001, 1},
+        {record + 8, ~0u, 1},
+        {record + 12, 0x01FFFFFF, 1},
+        {record + 12, 0x01000003, 1},
+        {record + 12, 0x11000008, 1},
     };
     for (const auto& [offset, value, packsOpened] : cases) {
         ByteWriter damaged;
@@ -173,7 +184,8 @@ protected:
 
 TEST_F(Images, EveryFormGivesTheSameFrames) {
     MountEveryForm();
-    EXPECT_EQ(ToHex(ByteView(devkit::WriteSprite(sprite)).first(24)), "535052001e00140003000000020002000200000000000100");
+    EXPECT_EQ(ToHex(ByteView(devkit::WriteSprite(sprite)).first(24)),
+              "535052001e00140003000000020002000200000000000100");
     for (const char* name : kNames) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(store.GetImage(name, 2));
@@ -203,7 +215,8 @@ TEST_F(Images, DamagedSpritesAreMissing) {
         OpenOnly(PackWriter().Add("frames.spr", byFrame).Add("whole.spr", whole).Finish());
         EXPECT_FALSE(store.GetImage("frames.spr", 0) || store.GetImage("whole.spr", 0)) << offset;
     }
-    EXPECT_THAT(engine::PendingMessageBoxes(), testing::ElementsAre(engine::MessageBox{"pFrame IS NULL", "GetSprFrame"}));
+    EXPECT_THAT(engine::PendingMessageBoxes(),
+                testing::ElementsAre(engine::MessageBox{"pFrame IS NULL", "GetSprFrame"}));
 }
 
 TEST_F(Images, TwoThreadsReadWhileTheStoreIsFreed) {

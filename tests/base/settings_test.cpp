@@ -20,9 +20,11 @@ using DeploymentSettings = support::HomeTest;
 
 TEST_F(IniFile, FollowsTheLineRules) {
     KIniFile ini;
-    ASSERT_TRUE(ini.Parse("a=1\n[A]\r\nk=old\rkey = v\n;c=1\n d=1\nbare\n[Sec] ;x\ns=1\n[A]\nk=x=y\nr=1, -2,3,4\np=5,6"));
-    EXPECT_EQ(ini.ToText(),
-              "[MAIN]\r\na=1\r\n\r\n[A]\r\nk=x=y\r\nkey = v\r\nbare=\r\nr=1, -2,3,4\r\np=5,6\r\n\r\n[Sec] ;x\r\ns=1\r\n\r\n");
+    ASSERT_TRUE(
+        ini.Parse("a=1\n[A]\r\nk=old\rkey = v\n;c=1\n d=1\nbare\n[Sec] ;x\ns=1\n[A]\nk=x=y\nr=1, -2,3,4\np=5,6"));
+    EXPECT_EQ(
+        ini.ToText(),
+        "[MAIN]\r\na=1\r\n\r\n[A]\r\nk=x=y\r\nkey = v\r\nbare=\r\nr=1, -2,3,4\r\np=5,6\r\n\r\n[Sec] ;x\r\ns=1\r\n\r\n");
     EXPECT_EQ(ini.GetInteger("MAIN", "a"), 1);
     EXPECT_EQ(ini.GetString("[A]", "k", "", 2), "x=");
     EXPECT_EQ(ini.GetString("A", "key", "none"), "none");

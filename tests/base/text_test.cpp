@@ -39,13 +39,9 @@ TEST(CodePages, LettersDecodeAsTheCLibraryDoes) {
 
 TEST(CodePages, TypedTextBecomesTcvn3) {
     const std::pair<std::string, std::string> cases[] = {
-        {"áÁĂ", "\xB8\xB8\xA1"},
-        {"ẶỆỰỴ", "ặệựỵ"_tcvn},
-        {"ü", "\xFC"},
+        {"áÁĂ", "\xB8\xB8\xA1"}, {"ẶỆỰỴ", "ặệựỵ"_tcvn}, {"ü", "\xFC"},
         {"Ā上a\n", "??a\n"},  // low bytes 0x00 and 0x0A
-        {"ab\xE1\xBB", "ab"},
-        {"ab\x80z", "ab"},
-        {std::string(1'000'000, 'a'), ""},
+        {"ab\xE1\xBB", "ab"},    {"ab\x80z", "ab"},     {std::string(1'000'000, 'a'), ""},
     };
     for (const auto& [typed, expected] : cases) EXPECT_EQ(utf2tcvn(typed), expected);
 }
@@ -82,7 +78,7 @@ TEST(Fields, NumbersAreReadAndTheCursorAdvances) {
         int value;
         std::string_view rest;
     } cases[] = {
-        {"  \"42\"x", false, 42, "\"x"}, {"3.49,", false, 3, ","}, {"3.5", false, 4, ""},  {"3.5", true, 3, ".5"},
+        {"  \"42\"x", false, 42, "\"x"}, {"3.49,", false, 3, ","}, {"3.5", false, 4, ""},   {"3.5", true, 3, ".5"},
         {"- 2.5", false, -3, ""},        {".9", false, 77, ""},    {"x1", false, 77, "x1"}, {" ", false, 77, ""},
     };
     for (auto [cursor, stopAtPoint, value, rest] : cases) {

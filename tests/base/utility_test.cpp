@@ -18,7 +18,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(ByteStreams, AFailedReadConsumesNothing) {
-    const Bytes bytes = ByteWriter().Write<uint16_t>(0x0201).WriteField("abcdef", 4).WriteCString("x").WriteText("yz").Take();
+    const Bytes bytes =
+        ByteWriter().Write<uint16_t>(0x0201).WriteField("abcdef", 4).WriteCString("x").WriteText("yz").Take();
     ByteReader reader(bytes);
     EXPECT_EQ(reader.Read<uint16_t>(), 0x0201);
     EXPECT_FALSE(reader.ReadBytes(SIZE_MAX) || reader.ReadArray<uint32_t>(SIZE_MAX / 4 + 2) || reader.Seek(11));

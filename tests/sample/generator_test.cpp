@@ -73,7 +73,8 @@ TEST_F(Generator, SpritesAreCroppedAndKeepTheirColors) {
     const auto draw = [&](Canvas& canvas, int) {
         for (int i = 0; i < 64 * 64; ++i) {
             const SprColor color = colorAt(i % 64, i / 64);
-            canvas.Rectangle({5.0 + i % 64, 9.0 + i / 64, 1, 1}).Fill(Color(color.red << 16 | color.green << 8 | color.blue));
+            canvas.Rectangle({5.0 + i % 64, 9.0 + i / 64, 1, 1})
+                .Fill(Color(color.red << 16 | color.green << 8 | color.blue));
         }
     };
     home.Write("a.spr", devkit::WriteSprite(MakeSprite(80, 80, 1, {}, draw)));
