@@ -144,7 +144,7 @@ size_t XPackFile::XElemFileRead(XPackElemFileRef& ref, std::span<uint8_t> destin
     ByteReader reader(element->bytes);
     reader.Seek(std::clamp(ref.position, 0, ref.size));
     const ByteView piece = reader.ReadUpTo(destination.size());
-    std::ranges::copy(piece, destination.begin());
+    std::copy_n(piece.data(), piece.size(), destination.data());
     ref.position = static_cast<int>(reader.Position());
     return piece.size();
 }
