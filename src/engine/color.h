@@ -23,9 +23,23 @@ struct Color {
     }
 
     constexpr Rgba WithAlpha(uint8_t alpha) const { return {r, g, b, alpha}; }
+    // As for something pressed or disabled.
+    constexpr Color Darkened() const {
+        return {static_cast<uint8_t>(r * 3 / 4), static_cast<uint8_t>(g * 3 / 4), static_cast<uint8_t>(b * 3 / 4)};
+    }
     constexpr operator Rgba() const { return WithAlpha(kOpaque); }
     constexpr bool operator==(const Color&) const = default;
 };
+
+// The product of two channels that stand for fractions of 255.
+constexpr uint8_t MultiplyChannels(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+constexpr Rgba Modulate(Rgba color, Rgba tint) {
+    return {MultiplyChannels(color.r, tint.r), MultiplyChannels(color.g, tint.g), MultiplyChannels(color.b, tint.b),
+            MultiplyChannels(color.a, tint.a)};
+}
+
+constexpr Rgba Premultiplied(Rgba color) { return Modulate(color, {color.a, color.a, color.a, kOpaque}); }
 
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};

@@ -130,7 +130,7 @@ public:
 
     // While off, frames run their whole draw pass, render textures included, but put nothing on the screen.
     void SetRasterizing(bool rasterizing) { m_rasterizing = rasterizing; }
-    // Of the last draw pass that was rasterised; otherwise only the quads are counted.
+    // Of the last draw pass. One that was not rasterised counts only what it drew into textures.
     const RenderStats& LastFrameStats() const { return m_stats; }
     // Each runs one more draw pass, always rasterised, with no update before it.
     Image CaptureFrame();
@@ -140,7 +140,7 @@ public:
 private:
     friend TexturePtr RenderToTexture(int, int, const std::function<void(Renderer&)>&);
 
-    Director(std::unique_ptr<Window> window, Size pixels);
+    Director(std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer, Size pixels);
     void FitViewport();
     void DrawPass(bool rasterize, FrameRecording* recording = nullptr);
     void SwitchScene();

@@ -190,7 +190,7 @@ public:
     // The text or the picture's name that this node itself shows, or empty.
     virtual std::string ShownText() const { return {}; }
     virtual std::string ShownPicture() const { return {}; }
-    // Calls `visit` for this node and its descendants in drawing order; where it returns false the node's children
+    // Calls `visit` for this node, then for its children in drawing order; where it returns false the node's children
     // are left out. The tree must not change meanwhile.
     void Walk(const std::function<bool(Node&)>& visit);
     // The part of WorldBounds that no ancestor clips away.
@@ -228,6 +228,7 @@ private:
     std::unique_ptr<Node> Unlink(Node& child);
     template <class Change>
     void Reindex(Change change);
+    static bool RemoveIfAny(Node* child);
     Node* ChildByTag(int tag) const;
     Node* ChildByKey(uint64_t key) const;
     Node* ChildByName(std::string_view name) const;
@@ -251,7 +252,8 @@ private:
     bool m_visible = true;
     bool m_positionByCorner = false;
     bool m_running = false;
-    bool m_removed = false;
+    bool m_leaving = false;  // RemoveFromParent has begun
+    bool m_removed = false;  // this node or an ancestor has been removed
     bool m_updateScheduled = false;
 
     Node* m_parent = nullptr;

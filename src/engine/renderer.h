@@ -17,6 +17,7 @@ namespace engine {
 
 class GlDevice;
 class Node;
+class Renderer;
 struct FrameRecording;
 
 struct ColoredPoint {
@@ -37,6 +38,15 @@ struct Vertex {
     Rgba color;
 };
 
+// Where a batch goes: the screen or a texture, and the part of it that may change.
+struct RenderTarget {
+    unsigned framebuffer = 0;  // 0 is the screen
+    Size size;
+    Rect clip;             // in whole pixels
+    int stencilDepth = 0;  // only pixels with this stencil value are touched
+    int stencilStep = 0;   // +1 or -1 to change that value in place of the colour
+};
+
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
@@ -45,7 +55,7 @@ struct RenderStats {
 // Draws `paint` into a new, transparent texture whose bottom-left corner is the origin and whose pixels are the units.
 // It may be called at any time, also in the middle of the draw pass. The result is upright, so it needs no flipping,
 // and it is lost with the context (Texture::IsLost). Null when there is no director or the size is impossible.
-TexturePtr RenderToTexture(int width, int height, const std::function<void(class Renderer&)>& paint);
+TexturePtr RenderToTexture(int width, int height, const std::function<void(Renderer&)>& paint);
 
 // Coordinates are in the current space: inside Draw, the node's own. What falls outside the screen or the clip is
 // dropped here, so callers need not cull.
@@ -54,11 +64,10 @@ public:
     // Enters a nested space until the end of the scope.
     class Space {
     public:
-        Space(Renderer& renderer, const Transform& transform)
-            : m_renderer(renderer), m_outer(renderer.m_target.transform) {
-            renderer.m_target.transform = m_outer * transform;
+        Space(Renderer& renderer, const Transform& transform) : m_renderer(renderer), m_outer(renderer.m_transform) {
+            renderer.m_transform = m_outer * transform;
         }
-        ~Space() { m_renderer.m_target.transform = m_outer; }
+        ~Space() { m_renderer.m_transform = m_outer; }
         Space(const Space&) = delete;
         Space& operator=(const Space&) = delete;
 
@@ -67,8 +76,8 @@ public:
         Transform m_outer;
     };
 
-    // Needs a current OpenGL ES context. The director makes the one renderer.
-    Renderer();
+    // The director makes the one renderer.
+    explicit Renderer(std::unique_ptr<GlDevice> device);
     ~Renderer();
 
     void DrawTexture(const Texture& texture, const Rect& destination, const DrawOptions& options = {});
@@ -84,23 +93,14 @@ public:
     // Whether anything of the rectangle could be seen.
     bool IsInView(const Rect& rect) const;
     // From the current space to pixels of the target.
-    const Transform& CurrentTransform() const { return m_target.transform; }
+    const Transform& CurrentTransform() const { return m_transform; }
+    // False in a pass that puts nothing on the screen, where costly preparations may be skipped.
+    bool IsRasterizing() const { return m_rasterizing; }
 
 private:
     friend class Director;
     friend class Node;
     friend TexturePtr RenderToTexture(int, int, const std::function<void(Renderer&)>&);
-
-    // What is being drawn into: the screen or a texture.
-    struct Target {
-        Transform transform;
-        Rect clip;  // in pixels
-        Size size;
-        unsigned framebuffer = 0;
-        int stencilDepth = 0;
-        bool isTexture = false;
-        bool rasterize = false;
-    };
 
     struct FrameSetup {
         Size pixels;
@@ -118,12 +118,13 @@ private:
 
     const TextureSlot* Upload(const Texture& texture);
     void AddSolidQuad(const std::array<ColoredPoint, 4>& corners);
-    void AddQuad(unsigned texture, const std::array<Vertex, 4>& corners);
-    void ApplyTarget();
+    void AddQuad(unsigned texture, bool isAtlas, const std::array<Vertex, 4>& corners);
     void Flush();
 
     std::unique_ptr<GlDevice> m_device;
-    Target m_target;
+    Transform m_transform;
+    RenderTarget m_target;
+    bool m_rasterizing = false;
     std::vector<Vertex> m_batch;
     unsigned m_batchTexture = 0;
     bool m_batchIsAtlas = false;

@@ -62,8 +62,8 @@ private:
     Blend m_blend = Blend::Normal;
     KeepPixels m_keep = KeepPixels::No;
     std::string m_name;
-    Reloader m_reloader;
     // Uploading is a cache's business, and does not change what the texture is.
+    mutable Reloader m_reloader;
     mutable Image m_image;
     mutable std::unique_ptr<TextureSlot> m_slot;
 };

@@ -59,6 +59,7 @@ protected:
     virtual Touchable* OfferTouch(const Touch& touch) { return OnTouchBegan(touch) ? this : nullptr; }
     // Whether the dispatcher should ask this node while it is running.
     virtual bool IsTouchHandler() const { return m_touchEnabled; }
+    bool IsRegistered() const { return m_touchTicket != 0; }
 
 private:
     friend class TouchDispatcher;

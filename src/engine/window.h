@@ -39,6 +39,7 @@ public:
 
 private:
     Window() = default;
+    void DeliverWindowEvent(const SDL_Event& event, Director& director);
     void DeliverPointerEvent(const SDL_Event& event, Director& director);
     float PixelsPerPoint() const;
 

@@ -16,6 +16,9 @@ struct ButtonPictures {
     Picture normal;
     Picture pressed;
     Picture disabled;
+
+    // For the nodes that show them: draws the look of a state over the owner, as a nine-slice.
+    void Draw(Renderer& renderer, const Node& owner, bool isPressed, bool isEnabled) const;
 };
 
 // It has its normal picture's size; SetSize stretches the pictures as nine-slices.

@@ -37,8 +37,8 @@ public:
     }
     template <std::derived_from<Node> T>
     T& InsertItem(int index, std::unique_ptr<T> item) {
-        T& node = m_content.Adopt(std::move(item));
-        Enlist(index, node);
+        T& node = *item;
+        Enlist(index, std::move(item));
         return node;
     }
     // An item may also remove itself.
@@ -89,7 +89,7 @@ protected:
 private:
     const std::vector<Handle<Node>>& Items() const;
     Node* ItemAt(int index) const;
-    void Enlist(int index, Node& item);
+    void Enlist(int index, std::unique_ptr<Node> item);
     float MaxOffset() const;
     float Overshoot() const;
     void Grab(const Touch& touch, Node* claimant);
@@ -104,6 +104,7 @@ private:
     Align m_align = Align::Left;
     bool m_bounce = true;
 
+    float m_laidOutRange = 0;
     float m_offset = 0;
     float m_velocity = 0;  // units a second
     std::optional<int> m_finger;

@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// One touch handler for all the widgets beneath it, however deep, apart from those of a nested group: the topmost
-// widget under the finger takes the touch. It starts touch-enabled at kWidgetTouchPriority; SetTouchEnabled(false)
-// silences all its widgets.
+// One touch handler for all the widgets beneath it, however deep, apart from those of a nested group or touch-enabled
+// layer: the topmost widget under the finger takes the touch. It starts touch-enabled at kWidgetTouchPriority;
+// SetTouchEnabled(false) silences all its widgets.
 class WidgetGroup : public Layer {
 public:
     WidgetGroup();
@@ -56,7 +56,8 @@ protected:
 private:
     friend class WidgetGroup;
 
-    static Widget* Pick(Node& node, const Touch& touch);
+    static Widget* Pick(Node& node, Vec2 point);
+    static Touchable* OfferWithin(Node& root, const Touch& touch);
 
     bool m_enabled = true;
     bool m_held = false;
