@@ -1,0 +1,73 @@
+// The map view on a real, offscreen display, with a minimap and no other HUD.
+#pragma once
+
+#include <memory>
+
+#include "base/timer.h"
+#include "engine/director.h"
+#include "game/paint/map_view.h"
+#include "scene/scene_place.h"
+#include "support/build_paths.h"
+#include "support/core_fixture.h"
+
+namespace support {
+
+class MapScene : public engine::Node {
+public:
+    MapScene() : view(Add<MapView>()), markers(Add<engine::Node>()) {
+        const engine::Vec2 corner(kMiniMapCorner.nX + 10, engine::VisibleSize().height - kMiniMapCorner.nY - 8);
+        miniMap = &markers.Add<engine::Sprite>({.at = corner, .anchor = engine::kTopLeft});
+        view.MiniMap().Attach(markers, *miniMap);
+        g_ScenePlace.SetMapParam(kMiniMapEverything, kMiniMapWidth | kMiniMapHeight << 16);
+    }
+
+    MapView& view;
+    engine::Node& markers;
+    engine::Sprite* miniMap;
+
+protected:
+    void Draw(engine::Renderer&) override {
+        IR_UpdateTime();
+        g_ScenePlace.Paint();
+        g_ScenePlace.PaintMap(kMiniMapCorner.nX, kMiniMapCorner.nY);
+        view.PaintGroundObjects();
+    }
+
+private:
+    static constexpr KRPosition2 kMiniMapCorner{1070, 2};
+};
+
+class MapSceneFixture : public CoreFixture {
+public:
+    void SetUp() override {
+        m_director = engine::Director::Create({.window = engine::WindowOptions{.offscreen = true}, .defaultFont = FontPath()});
+        ASSERT_TRUE(m_director);
+        CoreFixture::SetUp();
+        auto scene = std::make_unique<MapScene>();
+        m_scene = scene.get();
+        m_director->ReplaceScene(std::move(scene));
+    }
+
+    void TearDown() override {
+        CoreFixture::TearDown();
+        m_director.reset();
+    }
+
+    // Enters the map with all its regions loaded, and draws a frame.
+    void Visit(const sample::MapInfo& map, MapPoint at) {
+        EnterWorld(map, at);
+        g_ScenePlace.WaitUntilLoaded();
+        Frame();
+    }
+
+    // One logic step and one display frame.
+    void Frame() {
+        Step();
+        m_director->RunFrame();
+    }
+
+    std::unique_ptr<engine::Director> m_director;
+    MapScene* m_scene = nullptr;
+};
+
+}  // namespace support
