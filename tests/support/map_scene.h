@@ -40,7 +40,8 @@ private:
 class MapSceneFixture : public CoreFixture {
 public:
     void SetUp() override {
-        m_director = engine::Director::Create({.window = engine::WindowOptions{.offscreen = true}, .defaultFont = FontPath()});
+        m_director =
+            engine::Director::Create({.window = engine::WindowOptions{.offscreen = true}, .defaultFont = FontPath()});
         ASSERT_TRUE(m_director);
         CoreFixture::SetUp();
         auto scene = std::make_unique<MapScene>();

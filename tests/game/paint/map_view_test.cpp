@@ -97,9 +97,12 @@ TEST_F(MapViewTest, TheTownWithItsPeople) {
     SetCoreOption(OPTION_ANIMATED_SCENERY, 1);
     Visit(kTownMap, town::kSpawn);
     m_scene->view.setMapScale(0.97f);
-    const std::pair<NpcId, MapPoint> people[] = {{kNpcElder, town::kElderSpot},       {kNpcHealer, town::kHealerSpot},
-                                                 {kNpcMerchant, town::kMerchantSpot}, {kNpcSmith, town::kSmithSpot},
-                                                 {kNpcGateKeeper, town::kGuardSpot},  {kNpcHen, town::kHenSpot},
+    const std::pair<NpcId, MapPoint> people[] = {{kNpcElder, town::kElderSpot},
+                                                 {kNpcHealer, town::kHealerSpot},
+                                                 {kNpcMerchant, town::kMerchantSpot},
+                                                 {kNpcSmith, town::kSmithSpot},
+                                                 {kNpcGateKeeper, town::kGuardSpot},
+                                                 {kNpcHen, town::kHenSpot},
                                                  {kNpcStorekeeper, town::kStorekeeperSpot}};
     for (const auto& [id, spot] : people) Spawn({.settingIndex = id, .at = spot});
     KNpc& rider = Npc[Spawn({.settingIndex = kFemalePlayerTemplate, .at = town::kPlayerSpots[1], .name = "Lan"})];
