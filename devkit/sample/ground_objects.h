@@ -27,7 +27,7 @@ inline constexpr int kBonesLifeTime = 180;  // steps
 inline constexpr int kDropLifeTime = 1080;  // steps, of items and money
 
 // Objects that come with the map.
-inline constexpr MapPoint kTownFireflies = kTownMap.At(1560, 1700);
+inline constexpr MapPoint kTownFireflies = kTownMap.At(2080, 1660);
 inline constexpr MapPoint kWildCampfire = kWildMap.At(1000, 2960);
 
 // The object list of a region; empty when it has no objects.

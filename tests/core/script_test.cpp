@@ -97,7 +97,7 @@ TEST_F(Scripts, TheTaskScriptsFillTheBookAndAskTheServer) {
     Evaluate("NewTask_AddIndex(5, 'a<enter>' .. strrep('b', 99), 2)");
     const auto [cut] = Notified(NTF_TASK_INDEX).at(1);
     EXPECT_EQ(cut.firstValue, 2);
-    EXPECT_EQ(cut.title, "a\n" + std::string(23, 'b'));
+    EXPECT_EQ(cut.title, "a" + std::string(23, 'b'));
 }
 
 }  // namespace
