@@ -146,7 +146,7 @@ void KNpc::ClientDoSit() {
     const bool sitDown = m_Doing != DO_SIT;
     SendCommand(sitDown ? DO_SIT : DO_STAND, sitDown ? -1 : 0);
     SendClientCmdSit(sitDown);
-    LocalPlayer().StopAutoPath(StopReason::User);
+    LocalPlayer().StopAutoPath();
 }
 
 void KNpc::SetAuraSkill(int skillId) {

@@ -74,7 +74,7 @@ void KPlayer::StartAutoPath(int mapX, int mapY, AutoPathMode mode) {
     if (result == AutoRunResult::Started) m_nAutoPathMode = mode;
 }
 
-void KPlayer::StopAutoPath(StopReason) {
+void KPlayer::StopAutoPath() {
     AutoRobotMgr& route = AutoRobotMgr::Singleton();
     if (m_nAutoPathMode == AUTO_PATH_NONE && route.GetMode() == enRobotMode::Idle) return;
 

@@ -29,8 +29,6 @@ enum AutoPathMode : int {
     AUTO_PATH_AI = 2,   // driven by the automatic play
 };
 
-enum class StopReason { User, PlayerAI, ChangeMap };
-
 // The window that an answer comes from.
 enum UIInfo : int {
     UI_QUESTION = 0,
@@ -63,7 +61,8 @@ public:
     bool CheckTrading() const;
 
     void StartAutoPath(int mapX, int mapY, AutoPathMode mode);
-    void StopAutoPath(StopReason reason);
+    // Also stops the body, unless no path was being followed.
+    void StopAutoPath();
 
     void SetLockState(int state) { m_nLockState = state; }
     int GetLockState() const { return m_nLockState; }

@@ -64,7 +64,7 @@ public:
     void GotoWhere(int x, int y, int mode) override {
         if (IsTrading() || mode < GOTO_BY_TOGGLE || mode > GOTO_RUN) return;
         KPlayer& player = LocalPlayer();
-        player.StopAutoPath(StopReason::User);
+        player.StopAutoPath();
         const MapPoint to = CurrentWorld().GetMpsByLocalPosition(x, y);
         Body().ClientGotoPos(to.x, to.y, mode);
         player.m_uMoveThrottle = 0;

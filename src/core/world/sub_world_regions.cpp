@@ -60,7 +60,7 @@ void KSubWorld::OpenMap(int mapId, int worldId) {
 
     g_ScenePlace.LoadMap(mapId);
     g_ScenePlace.OpenPlace(mapId);
-    LocalPlayer().StopAutoPath(StopReason::ChangeMap);
+    LocalPlayer().StopAutoPath();
     LocalPlayer().Body().m_Place.region = kNoRegion;
 }
 

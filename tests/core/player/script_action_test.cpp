@@ -50,7 +50,7 @@ TEST_F(ScriptActions, QuestionsAndTheirAnswers) {
 }
 
 TEST_F(ScriptActions, EachKindReachesItsWindow) {
-    Act({.action = ScriptAction::kInformation, .count = 5, .serverWaits = 1, .parameter = 1}, "a<enter>b|<player>");
+    Act({.action = ScriptAction::kInformation, .count = 5, .serverWaits = 1, .parameter = 1}, "a<enter=>b|<player>");
     EXPECT_THAT(std::get<0>(Notified(NTF_NPC_INFORMATION).at(0)),
                 ElementsAre(FieldsAre("a\nb", false), FieldsAre("Tester", true)));
     EXPECT_TRUE(g_bUISpeakActiveWithServer);
