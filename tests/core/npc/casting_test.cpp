@@ -32,7 +32,7 @@ protected:
         NpcTest::SetUp();
         ASSERT_TRUE(g_OrdinSkillsSetting.Parse(kSkillTable));
         g_SkillManager.Init();
-        g_MisslesLib[kLingeringMissile].settings = {.lifeTime = 1000};
+        g_MisslesLib[kLingeringMissile].settings = {.lifeTime = 1000, .height = 10 * kOffsetScale};
     }
 
     KNpc& Caster(int skill) {

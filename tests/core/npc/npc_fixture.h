@@ -19,7 +19,11 @@ protected:
     // Relative to where the player starts, which is on the left edge of a cell and of a region.
     static MapPoint At(int dx, int dy) { return {sample::town::kSpawn.x + dx, sample::town::kSpawn.y + dy}; }
 
-    KNpc& Put(int settingIndex, MapPoint at) { return Npc[Spawn({.settingIndex = settingIndex, .at = at})]; }
+    KNpc& Put(int settingIndex, MapPoint at) {
+        KNpc& npc = Npc[Spawn({.settingIndex = settingIndex, .at = at})];
+        npc.Activate();  // carries out the order to stand that came with it
+        return npc;
+    }
     KNpc& PutPlayer(MapPoint at) { return Put(kMalePlayerTemplate, at); }
 
     static int CountOnCell(MapPoint point) {

@@ -1,0 +1,106 @@
+// One logic step of a crowded map.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "base/random.h"
+#include "core/core.h"
+#include "core/npc/npc.h"
+#include "core/npc/npc_set.h"
+#include "core/player/player.h"
+#include "core/skill/missile_set.h"
+#include "core/skill/skill.h"
+#include "core/skill/skill_manager.h"
+#include "core/world/sub_world.h"
+#include "sample/map_ids.h"
+#include "sample/npc_ids.h"
+#include "sample/skill_ids.h"
+#include "scene/scene_place.h"
+#include "support/home.h"
+
+namespace {
+
+constexpr MapPoint kCentre = sample::wild::kBanditClearing;
+
+// Free ground in the loaded regions, a little away from their outer edge.
+MapPoint RandomFreePoint() {
+    constexpr int kMargin = 200;
+    const int left = (kCentre.x / kRegionWidth - 1) * kRegionWidth + kMargin;
+    const int top = (kCentre.y / kRegionHeight - 1) * kRegionHeight + kMargin;
+    for (;;) {
+        const MapPoint point{left + g_Random(3 * kRegionWidth - 2 * kMargin),
+                             top + g_Random(3 * kRegionHeight - 2 * kMargin)};
+        if (CurrentWorld().TestBarrier(point.x, point.y) == kNoBarrier) return point;
+    }
+}
+
+int AddCharacter(int settingIndex, MapPoint at) {
+    const int index = NpcSet.Add(PackNpcTemplate(settingIndex, 1), 0, 0, at.x, at.y);
+    NpcSet.SetID(index, static_cast<uint32_t>(index));
+    if (settingIndex < 0) Npc[index].m_Kind = KIND_PLAYER;
+    return index;
+}
+
+void EnterMap() {
+    const int mapId = sample::kWildMap.id;
+    CurrentWorld().LoadMapC(mapId, mapId, RegionIdAt(kCentre.x, kCentre.y), kCentre.x, kCentre.y, true);
+    LocalPlayer().m_nIndex = AddCharacter(kMalePlayerTemplate, kCentre);
+    g_SubWorldSet.MainLoop();
+    g_ScenePlace.Breathe();
+    g_ScenePlace.WaitUntilLoaded();
+}
+
+// Plays the server: everybody is kept on the move and the air full.
+void KeepBusy(const std::vector<int>& crowd, int missiles) {
+    for (const int index : crowd) {
+        KNpc& npc = Npc[index];
+        npc.StampSync();
+        if (npc.IsMoving()) continue;
+        const MapPoint to = RandomFreePoint();
+        if (!npc.IsOnMap()) npc.SetPos(to.x, to.y);
+        npc.SendCommand(DO_RUN, to.x, to.y);
+    }
+    const KSkill* skill = g_SkillManager.GetOrdinSkill(sample::kSkillFireball, 1);
+    for (int tries = 0; tries < missiles && MissleSet.GetCount() < missiles; ++tries) {
+        const MapPoint at = RandomFreePoint();
+        skill->Cast(crowd[g_Random(static_cast<uint32_t>(crowd.size()))], at.x, at.y);
+    }
+}
+
+void WorldStep(benchmark::State& state) {
+    support::TempHome home;
+    home.MountSamplePacks();
+    g_InitCore();
+    g_RandomSeed(1);
+    EnterMap();
+
+    std::vector<int> crowd;
+    for (int i = 0; i < state.range(0); ++i) {
+        crowd.push_back(AddCharacter(i % 2 == 0 ? kFemalePlayerTemplate : sample::kNpcWolf, RandomFreePoint()));
+    }
+
+    double moving = 0, missiles = 0;
+    for (auto _ : state) {
+        KeepBusy(crowd, static_cast<int>(state.range(1)));
+        missiles += MissleSet.GetCount();
+        const auto start = std::chrono::steady_clock::now();
+        g_SubWorldSet.MainLoop();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        for (const int index : crowd) moving += Npc[index].IsMoving();
+    }
+    state.counters["moving"] = {moving, benchmark::Counter::kAvgIterations};
+    state.counters["in_flight"] = {missiles, benchmark::Counter::kAvgIterations};
+    state.counters["pool_bytes"] = sizeof Npc;
+    g_SubWorldSet.Close();
+}
+
+BENCHMARK(WorldStep)
+    ->Name("World/Step")
+    ->ArgNames({"characters", "missiles"})
+    ->Args({100, 50})
+    ->Args({1000, 499})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
