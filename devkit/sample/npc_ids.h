@@ -34,25 +34,25 @@ struct NpcInfo {
     std::string_view resType;
     NPCKIND kind;
     NPCCAMP camp;
-    int stature;
+    int stature;  // how high the name floats; a talker shows it at half of this plus 50
     int walkSpeed, runSpeed;
     int attackFrames;
 };
 
 // By NpcId.
 inline constexpr std::array<NpcInfo, kNpcCount> kNpcs = {{
-    {"Sói Xám", "wolf", KIND_NORMAL, CAMP_MONSTER, 80, 5, 10, 16},
-    {"Lợn Rừng", "boar", KIND_NORMAL, CAMP_MONSTER, 80, 4, 8, 20},
-    {"Sơn Tặc", "bandit", KIND_NORMAL, CAMP_MONSTER, 120, 5, 9, 18},
-    {"Ma Trơi", "wisp", KIND_NORMAL, CAMP_MONSTER, 100, 4, 7, 24},
-    {"Người Đá", "golem", KIND_NORMAL, CAMP_MONSTER, 160, 3, 6, 27},
-    {"Cô Lan Tạp Hóa", "merchant", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
-    {"Bác Tư Thủ Kho", "storekeeper", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
-    {"Trưởng Làng", "elder", KIND_DIALOGER, CAMP_NEUTRAL, 120, 3, 6, 20},
-    {"Thợ Rèn", "smith", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
-    {"Lính Gác Cổng", "guard", KIND_DIALOGER, CAMP_NEUTRAL, 120, 5, 10, 20},
-    {"Thầy Thuốc", "healer", KIND_DIALOGER, CAMP_NEUTRAL, 120, 4, 8, 20},
-    {"Linh Khuyển", "hound", KIND_COMPANION, CAMP_NOVICE, 80, 6, 12, 16},
+    {"Sói Xám", "wolf", KIND_NORMAL, CAMP_MONSTER, 100, 5, 10, 16},
+    {"Lợn Rừng", "boar", KIND_NORMAL, CAMP_MONSTER, 92, 4, 8, 20},
+    {"Sơn Tặc", "bandit", KIND_NORMAL, CAMP_MONSTER, 144, 5, 9, 18},
+    {"Ma Trơi", "wisp", KIND_NORMAL, CAMP_MONSTER, 116, 4, 7, 24},
+    {"Người Đá", "golem", KIND_NORMAL, CAMP_MONSTER, 180, 3, 6, 27},
+    {"Cô Lan Tạp Hóa", "merchant", KIND_DIALOGER, CAMP_NEUTRAL, 170, 4, 8, 20},
+    {"Bác Tư Thủ Kho", "storekeeper", KIND_DIALOGER, CAMP_NEUTRAL, 170, 4, 8, 20},
+    {"Trưởng Làng", "elder", KIND_DIALOGER, CAMP_NEUTRAL, 170, 3, 6, 20},
+    {"Thợ Rèn", "smith", KIND_DIALOGER, CAMP_NEUTRAL, 170, 4, 8, 20},
+    {"Lính Gác Cổng", "guard", KIND_DIALOGER, CAMP_NEUTRAL, 170, 5, 10, 20},
+    {"Thầy Thuốc", "healer", KIND_DIALOGER, CAMP_NEUTRAL, 170, 4, 8, 20},
+    {"Linh Khuyển", "hound", KIND_COMPANION, CAMP_NOVICE, 100, 6, 12, 16},
     {"Gà Mái", "hen", KIND_BYSTANDER, CAMP_NEUTRAL, 0, 2, 5, 20},
 }};
 
