@@ -1,0 +1,46 @@
+// What the login scenes and the main scene's reconnection share: the user's choices, and the steps that open and close
+// the two connections.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/protocol/account_messages.h"
+
+using Ipv4Address = std::array<uint8_t, 4>;  // most significant part first
+
+std::string AddressText(const Ipv4Address& address);
+
+class KLoginChoices {
+public:
+    void SetAccountPassword(const AccountCredentials& credentials);
+    AccountCredentials GetAccountPassword() const;
+
+    int serverIndex = -1;  // in its region's list
+    Ipv4Address serverAddress{};
+    GameText roleName;
+
+private:
+    AccountCredentials m_Inverted;  // every bit, so that a search of the memory does not find them
+};
+
+extern KLoginChoices m_ClientChoices;
+// The account's characters, at most kMaxRoles.
+extern std::vector<KRoleChiefInfo> m_RoleList;
+
+// Connects and starts g_pAcclient, which is created if need be, and sets m_bIsClientConnecting to the result.
+bool ConnectToAccountServer(const std::string& address);
+// A request that cannot be sent stops the account client.
+bool SendToAccountServer(ByteView request);
+// Clears m_bIsClientConnecting and closes the connection. The client stays for the next one.
+void StopAccountClient();
+
+enum class GameLoginOutcome { kSent, kRefused, kNotSent };
+
+// Replaces g_pClient by a new one, connects it and presents the key. Once that is sent, the account client is stopped.
+// After a failure the new client stays, unconnected.
+GameLoginOutcome LogInToGameServer(const Ipv4Address& address, uint16_t port, const LoginKey& key);
+// Deletes g_pClient, and clears m_bIsGameSevConnecting and m_bIsPlayerInGame.
+void DropGameClient();
