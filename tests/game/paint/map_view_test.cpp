@@ -41,6 +41,7 @@ protected:
     bool ShowsCharacter(MapPoint feet, int above) {
         const Rgba before = PixelAt(feet, above);
         const int npc = Spawn({.settingIndex = kNpcGolem, .at = feet});
+        EXPECT_NE(npc, 0);
         Step();
         const Rgba after = PixelAt(feet, above);
         NpcSet.Remove(npc);
@@ -143,7 +144,7 @@ TEST_F(MapViewTest, CrossingWallsAreRightFromEverySide) {
 }
 
 TEST_F(MapViewTest, ACrownCoversCharactersAndSceneryCanBeHidden) {
-    Visit(kTownMap, town::kSpawn);
+    Visit(kTownMap, town::kChestSpot);
     EXPECT_FALSE(ShowsCharacter(town::kUnderCrown, 60));
     SetCoreOption(OPTION_HIDE_SCENERY, 1);
     EXPECT_TRUE(ShowsCharacter(town::kUnderCrown, 60));
