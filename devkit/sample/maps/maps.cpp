@@ -65,7 +65,7 @@ devkit::Sprite MakeBubble(std::string_view word, Color color) {
 
 constexpr Picture kPictures[] = {
     {"ui/chatbg.png", 36, 36, Style::Plate},
-    {"ui/topserver.png", 18, 18, Style::Disc, {.color = kGold}},
+    {"ui/topserver.png", 18, 18, Style::Disc, {.color = kRed}},
 };
 
 }  // namespace

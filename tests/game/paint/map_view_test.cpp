@@ -148,7 +148,7 @@ TEST_F(MapViewTest, ACrownCoversCharactersAndSceneryCanBeHidden) {
     EXPECT_FALSE(ShowsCharacter(town::kUnderCrown, 60));
     SetCoreOption(OPTION_HIDE_SCENERY, 1);
     EXPECT_TRUE(ShowsCharacter(town::kUnderCrown, 60));
-    EXPECT_EQ(PixelAt(town::kFountain, 40), PixelAt(town::kGuardSpot));
+    EXPECT_EQ(PixelAt(Moved(town::kUnderCrown, 20, 30)), Rgba(engine::kBlack)) << "neither trunk nor ground";
 }
 
 TEST_F(MapViewTest, TheSkyShowsOnlyWhereTheGroundEndsAtAnyZoom) {

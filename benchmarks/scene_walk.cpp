@@ -1,0 +1,85 @@
+// A long run across the wild map, to and fro: how even the frames are, and whether anything piles up.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/diagnostics.h"
+#include "engine/texture_cache.h"
+#include "net/game_client.h"
+#include "support/map_scene.h"
+
+namespace {
+
+constexpr int kLaps = 3;
+constexpr int kLongestLeg = 2000;  // frames
+constexpr int kCloseEnough = 32;   // map units
+
+class Walk : public support::MapSceneFixture {
+public:
+    Walk() {
+        SetUp();
+        Visit(sample::kWildMap, sample::wild::kSpawn);
+    }
+
+    // The core cannot be created twice, so it is left standing for the other benchmarks.
+    ~Walk() override {
+        g_SubWorldSet.Close();
+        g_ScenePlace.ClosePlace();
+        g_pClient.reset();
+        SetClientCallback(nullptr);
+        g_pCoreShell = nullptr;
+    }
+
+    // Each frame is a logic step and a whole draw, rasteriser included. False when the runner does not arrive.
+    bool RunTo(MapPoint goal) {
+        for (int frame = 0; frame < kLongestLeg; ++frame) {
+            if (Distance(Body().GetMpsPos(), goal) <= kCloseEnough) return true;
+            if (!Body().IsMoving()) Body().SendCommand(DO_RUN, goal.x, goal.y);
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            engine::FinishDrawing();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            milliseconds.push_back(took.count());
+            drawCalls = std::max(drawCalls, m_director->LastFrameStats().drawCalls);
+        }
+        return false;
+    }
+
+    std::vector<double> milliseconds;
+    int drawCalls = 0;
+
+private:
+    void TestBody() override {}
+};
+
+void SceneWalk(benchmark::State& state) {
+    Walk walk;
+    std::vector<double> nodes, textureBytes;
+    for (auto _ : state) {
+        if (!walk.RunTo(sample::wild::kRoadEnd) || !walk.RunTo(sample::wild::kSpawn)) {
+            state.SkipWithError("The runner got stuck");
+            return;
+        }
+        nodes.push_back(static_cast<double>(engine::LiveNodeCount()));
+        textureBytes.push_back(static_cast<double>(engine::TextureCache::Instance().MemoryBytes()));
+    }
+    auto& times = walk.milliseconds;
+    std::ranges::sort(times);
+    const double median = times[times.size() / 2];
+    const double slow = times[times.size() * 99 / 100];
+    state.counters["frames"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = slow;
+    state.counters["p99_to_median"] = slow / median;
+    state.counters["most_draw_calls"] = walk.drawCalls;
+    state.counters["nodes"] = nodes.back();
+    state.counters["node_growth"] = nodes.back() - nodes.front();
+    state.counters["texture_bytes"] = textureBytes.back();
+    state.counters["texture_growth"] = textureBytes.back() - textureBytes.front();
+}
+
+BENCHMARK(SceneWalk)->Name("Scene/Walk")->Iterations(kLaps)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
