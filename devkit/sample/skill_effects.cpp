@@ -126,7 +126,8 @@ void DrawFlame(Canvas& canvas, const Moment& now) {
     DrawTongue(canvas, {0, 4}, (40 + 6 * std::cos(beat)) * size, -0.1 * std::cos(beat), kYellow.Lighter(0.3));
 }
 
-void DrawSpikes(Canvas& canvas, const Moment& now) {
+void DrawSpikes(Canvas& canvas, const Moment& now, double size) {
+    const Canvas::Transform scale(canvas, {}, 0, size);
     struct Spike {
         Point foot;
         double degrees, size;
@@ -140,6 +141,9 @@ void DrawSpikes(Canvas& canvas, const Moment& now) {
         canvas.Path("M -11 0 L -8 -34 L 0 -62 L 0 4 Z").Fill(now.color.Lighter(0.45));
     }
 }
+
+void DrawTallSpikes(Canvas& canvas, const Moment& now) { DrawSpikes(canvas, now, 1); }
+void DrawLowSpikes(Canvas& canvas, const Moment& now) { DrawSpikes(canvas, now, 0.6); }
 
 void DrawLightning(Canvas& canvas, const Moment& now) {
     Dice dice(static_cast<uint64_t>(now.time * 3));
@@ -276,7 +280,7 @@ struct EffectSprite {
 constexpr int kAimed = 16;
 
 constexpr EffectSprite kEffects[] = {
-    {"spark", DrawSmallComet, kBlue.Lighter(0.2), 3, kAimed},
+    {"spark", DrawSmallComet, kCyan.Lighter(0.2), 3, kAimed},
     {"ember", DrawSmallComet, kOrange, 2, kAimed},
     {"fireball", DrawLargeComet, kOrange, 3, kAimed},
     {"seeker", DrawLargeComet, kPurple, 3, kAimed},
@@ -287,8 +291,8 @@ constexpr EffectSprite kEffects[] = {
     {"pearl", DrawPearl, kPink, 8},
     {"whirl", DrawWhirl, kSand, 6},
     {"flame", DrawFlame, kOrange, 9},
-    {"spike_ice", DrawSpikes, kCyan, 8},
-    {"spike_rock", DrawSpikes, kEarth.Darker(0.2), 8},
+    {"spike_ice", DrawTallSpikes, kCyan, 8},
+    {"spike_rock", DrawLowSpikes, kEarth.Darker(0.2), 8},
     {"lightning", DrawLightning, kPurple, 6, 1, 56, 280},
     {"omen", DrawOmen, kPurple, 6},
     {"dust", DrawDust, kSand, 4},
@@ -320,7 +324,7 @@ constexpr StateSprite kStates[] = {
     {kGraphicSilenced, {"silenced", DrawBan, kRed, kStateFrames}, "头顶", kOverHead},
     {kGraphicIronSkin, {"iron_skin", DrawCirclingShield, kGold, 2 * kStateFrames, 1, 62}, "身上"},
     {kGraphicSerenity, {"serenity", DrawHalo, kJade, kStateFrames}, "脚底"},
-    {kGraphicPoisoned, {"poisoned", DrawBubbles, kGreen, kStateFrames}, "头顶", kOverHead},
+    {kGraphicPoisoned, {"poisoned", DrawBubbles, kPurple, kStateFrames}, "头顶", kOverHead},
     {kGraphicStunned, {"stunned", DrawDizzyStars, kYellow, kStateFrames}, "头顶", kOverHead},
 };
 

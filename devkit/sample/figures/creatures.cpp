@@ -70,7 +70,7 @@ void AddLegsAndBarrel(Model& model, const Shot& shot, const Joint& root, const B
 }
 
 Joint HeadOf(const Shot& shot, const Joint& root, Vec3 at) {
-    return root.Moved(at + Vec3{0, 0, shot.Wave() - 6 * Lunge(shot)}).TiltedBack(10);
+    return root.Moved(at + Vec3{0, 0, shot.Wave() - 6 * Lunge(shot)}).Presented(10);
 }
 
 Model MakeDog(const Shot& shot, Color coat, Color eyes, bool collar) {
@@ -153,7 +153,7 @@ Model MakeWisp(const Shot& shot) {
     const double drift = shot.motion == Motion::Run ? -16 : -3;
     const Joint body = Joint::Facing(shot.direction, left * (1 + 0.15 * Lunge(shot)))
                            .Moved({0, 14 * Lunge(shot), 50 + 4 * shot.Wave()})
-                           .TiltedBack(8);
+                           .Presented(16);
     Model model;
     for (const double side : kSides) {
         const Vec3 tip = {side * (19 + 3 * shot.Wave(side / 4)), drift, 30 + 5 * shot.Wave(side / 3)};

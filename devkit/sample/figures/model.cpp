@@ -132,10 +132,11 @@ Joint Joint::Turned(double degrees) const {
     return joint;
 }
 
-Joint Joint::TiltedBack(double degrees) const {
+Joint Joint::Presented(double degrees) const {
     Joint tilt = {{}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     Rotate(tilt.ahead, tilt.up, degrees);
-    return {origin, tilt.Along(right), tilt.Along(ahead), tilt.Along(up)};
+    const Joint turned = Turned(-1.5 * degrees * Unit(right).y);
+    return {origin, tilt.Along(turned.right), tilt.Along(turned.ahead), tilt.Along(turned.up)};
 }
 
 Model& Model::Ball(const Joint& joint, Vec3 center, double radius, Color color) {

@@ -36,8 +36,8 @@ struct Joint {
     Joint Pitched(double degrees) const;
     Joint Rolled(double degrees) const;
     Joint Turned(double degrees) const;
-    // Leans away from the viewer, whichever way it faces, so that a face shows from under a hat.
-    Joint TiltedBack(double degrees) const;
+    // Leans back and turns toward the viewer, so that a face shows from the side and from under a hat.
+    Joint Presented(double degrees) const;
 
     Vec3 origin, right, ahead, up;
 };

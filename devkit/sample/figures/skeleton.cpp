@@ -138,7 +138,7 @@ Skeleton MakeSkeleton(const Shot& shot, bool riding, double scale) {
     const double hips = kHipHeight + pose.lift;
     body.torso = body.root.Moved({0, 0, hips}).Pitched(pose.lean).Turned(pose.twist);
     body.head =
-        body.torso.Moved({0, 1, 63}).Turned(-0.8 * pose.twist).Pitched(-0.6 * pose.lean).TiltedBack(16 * (1 - fallen));
+        body.torso.Moved({0, 1, 63}).Turned(-0.8 * pose.twist).Pitched(-0.6 * pose.lean).Presented(16 * (1 - fallen));
     body.grip = body.torso.Moved(pose.rightHand).Pitched(pose.weaponPitch).Rolled(pose.weaponRoll);
 
     for (size_t side = 0; side < 2; ++side) {
