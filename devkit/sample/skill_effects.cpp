@@ -265,6 +265,19 @@ void DrawBan(Canvas& canvas, const Moment& now) {
     DrawGlyph(canvas, Glyph::Ban, Box::Around({26, -3 * now.Swell()}, 22), now.color, kWhite);
 }
 
+// The client shows it at less than a third of this size.
+void DrawUsedItem(Canvas& canvas, const Moment& now) {
+    DrawGlyph(canvas, Glyph::Potion, Box::Around({0, -34}, 100), now.color.WithAlpha(1 - now.time),
+              kWhite.WithAlpha(1 - now.time));
+}
+
+// The client places it far up and to the left of the companion, so it hangs below its point and to the right.
+void DrawRescueBubble(Canvas& canvas, const Moment& now) {
+    const Point at = {50, 110 - 8 * now.Swell()};
+    canvas.Circle(at, 20).FillOutlined(kWhite, kInk, 1.5);
+    DrawGlyph(canvas, Glyph::Shield, Box::Around(at, 26), now.color);
+}
+
 // ---- The sprites
 
 struct EffectSprite {
@@ -373,6 +386,8 @@ void AddSkillEffects(World& world) {
     AddStates(world);
     AddEffect(world, "\\Spr\\Ui4\\头顶图标\\脚底选中红.spr", {{}, DrawRing, kRed, kRingFrames});
     AddEffect(world, "\\Spr\\Ui4\\头顶图标\\脚底选中绿.spr", {{}, DrawRing, kGreen.Lighter(0.2), kRingFrames});
+    AddEffect(world, "\\spr\\use_item.spr", {{}, DrawUsedItem, kRed, 6});
+    AddEffect(world, "\\spr\\ui4\\表情泡泡\\护主.spr", {{}, DrawRescueBubble, kBlue, 18, 1, 200, 1});
 }
 
 }  // namespace sample

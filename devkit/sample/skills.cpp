@@ -5,6 +5,7 @@
 #include "core/npc/graphics/body_part.h"
 #include "core/skill/missile_template.h"
 #include "core/skill/skill.h"
+#include "core/skill/skill_common.h"
 #include "sample/kit/sound.h"
 #include "sample/npc_ids.h"
 #include "sample/skill_effects.h"
@@ -391,6 +392,7 @@ void AddSkills(World& world) {
     world.AddTable("\\settings\\StateSkills.txt", MakeStateTable(world));
     world.AddTable("\\settings\\SummonSkills.txt", MakeSummonTable(world));
     world.AddTable("\\settings\\Missles.txt", MakeMissileTable());
+    world.AddPicture({kDefaultSkillIcon, 64, 64, Style::Icon, {.glyph = Glyph::Question, .color = kGrey}});
     AddSounds(world);
 }
 
