@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "engine/diagnostics.h"
@@ -38,21 +39,29 @@ public:
             if (Distance(Body().GetMpsPos(), goal) <= kCloseEnough) return true;
             if (!Body().IsMoving()) Body().SendCommand(DO_RUN, goal.x, goal.y);
             const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
             Frame();
             engine::FinishDrawing();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             milliseconds.push_back(took.count());
+            cpuTicks.push_back(static_cast<double>(std::clock() - cpuStart));
             drawCalls = std::max(drawCalls, m_director->LastFrameStats().drawCalls);
         }
         return false;
     }
 
     std::vector<double> milliseconds;
+    std::vector<double> cpuTicks;  // of all threads; other programs on the machine disturb these less
     int drawCalls = 0;
 
 private:
     void TestBody() override {}
 };
+
+double Percentile(std::vector<double> values, size_t percent) {
+    std::ranges::sort(values);
+    return values[values.size() * percent / 100];
+}
 
 void SceneWalk(benchmark::State& state) {
     Walk walk;
@@ -65,14 +74,10 @@ void SceneWalk(benchmark::State& state) {
         nodes.push_back(static_cast<double>(engine::LiveNodeCount()));
         textureBytes.push_back(static_cast<double>(engine::TextureCache::Instance().MemoryBytes()));
     }
-    auto& times = walk.milliseconds;
-    std::ranges::sort(times);
-    const double median = times[times.size() / 2];
-    const double slow = times[times.size() * 99 / 100];
-    state.counters["frames"] = static_cast<double>(times.size());
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = slow;
-    state.counters["p99_to_median"] = slow / median;
+    state.counters["frames"] = static_cast<double>(walk.milliseconds.size());
+    state.counters["median_ms"] = Percentile(walk.milliseconds, 50);
+    state.counters["p99_to_median"] = Percentile(walk.milliseconds, 99) / Percentile(walk.milliseconds, 50);
+    state.counters["cpu_p99_to_median"] = Percentile(walk.cpuTicks, 99) / Percentile(walk.cpuTicks, 50);
     state.counters["most_draw_calls"] = walk.drawCalls;
     state.counters["nodes"] = nodes.back();
     state.counters["node_growth"] = nodes.back() - nodes.front();

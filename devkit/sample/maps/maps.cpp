@@ -63,8 +63,11 @@ devkit::Sprite MakeBubble(std::string_view word, Color color) {
     });
 }
 
+// The bottom stays clear: a tall bubble reaches down over the name.
+void DrawChatBubble(Canvas& canvas) { DrawStyle(canvas, {0, 0, 45, 33}, Style::Plate); }
+
 constexpr Picture kPictures[] = {
-    {"ui/chatbg.png", 36, 36, Style::Plate},
+    {"ui/chatbg.png", 45, 45, Style::Clear, {.draw = DrawChatBubble}},
     {"ui/topserver.png", 18, 18, Style::Disc, {.color = kRed}},
 };
 

@@ -35,6 +35,8 @@ constexpr int kChatLift = 40;
 constexpr float kChatTextWidth = 110;
 constexpr float kChatBubbleWidth = 120;
 constexpr float kChatInset = 4;
+constexpr float kShortChatRoom = 20;  // what the bubble is higher than its text
+constexpr float kTallChatRoom = 40;
 constexpr int kBadgeGap = 2;
 constexpr int kLastRankWithBadge = 100;
 constexpr uint32_t kStepsPerTitleFrame = 10;
@@ -205,9 +207,9 @@ void NpcInfoNode::RefreshChat(const GameText& text, bool tall) {
         m_ChatText = text;
         m_pChat->Clear();
         Emoji::genRichElement(*m_pChat, tcvn2utf8(text), {.size = kChatSize});
-        const float height = m_pChat->Height();
-        m_pChat->SetPosition({kChatInset, height + (tall ? 25.0f : 4.0f)});
-        m_pChatBubble->SetSize({kChatBubbleWidth, height + (tall ? 40.0f : 20.0f)});
+        const float height = m_pChat->Height() + (tall ? kTallChatRoom : kShortChatRoom);
+        m_pChatBubble->SetSize({kChatBubbleWidth, height});
+        m_pChat->SetPosition({kChatInset, height - kChatInset - m_pChat->FirstRowHeight()});
     }
     m_pChatBubble->SetPosition({0, std::trunc(m_pChatBubble->Height() / 2) + m_pName->Position().y + kChatLift});
 }
