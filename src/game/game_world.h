@@ -1,0 +1,109 @@
+// The main game scene. It runs the frame loop and owns the parts below, each of which has its own header:
+//
+//     g_pGameWorld->Windows().IsOpen(WindowTag::NpcShop);  // game/window_stack.h
+//     g_pGameWorld->Items().OpenBag();                     // game/item_windows.h
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "base/game_text.h"
+#include "core/chat_view.h"
+#include "engine/layer.h"
+
+class AutoPlayWindows;
+class CharacterWindows;
+class ChatRouting;
+class DialogueWindows;
+class Hud;
+class ItemWindows;
+class KIniFile;
+class MapView;
+class SceneWindows;
+class ServerLink;
+class SocialWindows;
+class SystemMessages;
+class TradeWindows;
+class WindowFamily;
+class WindowStack;
+struct NotificationFamily;
+template <typename Family>
+class ShellCall;
+
+class KGameWorld final : public engine::Layer, public IWorldChangeView {
+public:
+    // For Director::ReplaceScene. The game client's frames wait in its buffer until the scene's first update.
+    static std::unique_ptr<engine::Node> scene();
+
+    KGameWorld();
+    ~KGameWorld() override;
+
+    MapView& Map() const { return *m_pMap; }                       // game/paint/map_view.h
+    Hud& GetHud() const { return *m_pHud; }                        // game/hud/hud.h
+    WindowStack& Windows() const { return *m_pWindows; }           // game/window_stack.h
+    SystemMessages& Messages() const { return *m_pMessages; }      // game/system_messages.h
+    ServerLink& Link() const { return *m_pLink; }                  // game/server_link.h
+    ItemWindows& Items() const { return *m_pItems; }               // game/item_windows.h
+    TradeWindows& Trade() const { return *m_pTrade; }              // game/trade_windows.h
+    ChatRouting& Chat() const { return *m_pChat; }                 // game/chat/chat_routing.h
+    SocialWindows& Social() const { return *m_pSocial; }           // game/social_windows.h
+    DialogueWindows& Dialogue() const { return *m_pDialogue; }     // game/dialogue_windows.h
+    CharacterWindows& Character() const { return *m_pCharacter; }  // game/character_windows.h
+    AutoPlayWindows& AutoPlay() const { return *m_pAutoPlay; }     // game/autoplay_windows.h
+
+    // The name of the player's character; empty until it is known.
+    const GameText& SelfName() const { return m_szSelfName; }
+
+    // Offers a notification of the core to every part.
+    void CoreDataChanged(const ShellCall<NotificationFamily>& notification);
+
+    // Each asks every family of windows. Nothing is saved before this scene has loaded.
+    void LoadPrivateSetting(KIniFile* file);
+    void SavePrivateSetting(KIniFile* file);
+
+    void NotifyToCloseIfVisible() override;
+    void NotifyToSyncWorld() override;
+    // Closes both connections and the world, and shows the init scene from the next frame on.
+    void NotifyToQuitGame();
+
+    // Zooms the map for a value of OPTION_MAP_ZOOM.
+    void SetMapZoom(int option);
+    // Whether the logic steps have caught up with the logic clock.
+    bool isGameLoopPerfect() const;
+
+protected:
+    void Update(float seconds) override;
+    void Draw(engine::Renderer& renderer) override;
+    void OnTouches(engine::TouchPhase phase, std::span<const engine::Touch> touches) override;
+
+private:
+    std::array<WindowFamily*, 8> Families() const;
+    void LoadMapZoom();
+    void NotifyToStartGame();
+    void StepCore();
+    void RestartLogicClock();
+
+    MapView* m_pMap = nullptr;
+    std::unique_ptr<WindowStack> m_pWindows;
+    std::unique_ptr<SystemMessages> m_pMessages;
+    std::unique_ptr<ServerLink> m_pLink;
+    std::unique_ptr<Hud> m_pHud;
+    std::unique_ptr<SceneWindows> m_pSceneWindows;
+    std::unique_ptr<ItemWindows> m_pItems;
+    std::unique_ptr<TradeWindows> m_pTrade;
+    std::unique_ptr<ChatRouting> m_pChat;
+    std::unique_ptr<SocialWindows> m_pSocial;
+    std::unique_ptr<DialogueWindows> m_pDialogue;
+    std::unique_ptr<CharacterWindows> m_pCharacter;
+    std::unique_ptr<AutoPlayWindows> m_pAutoPlay;
+
+    GameText m_szSelfName;
+    uint32_t m_nStepCount = 0;  // since the logic clock was last restarted
+    uint32_t m_nDrawCount = 0;
+    bool m_bPrivateSettingLoaded = false;
+    bool m_bQuitting = false;
+};
+
+// Null outside the game scene.
+inline KGameWorld* g_pGameWorld = nullptr;

@@ -1,0 +1,12 @@
+// Opens and feeds the bag, the detail popups, the storage chest and the NPC shop.
+#pragma once
+
+#include "game/window_family.h"
+
+class ItemWindows final : public WindowFamily {
+public:
+    ItemWindows(KGameWorld& world, WindowStack& windows);
+
+    // The bag with its equipment page, unless it is open.
+    void OpenBag();
+};

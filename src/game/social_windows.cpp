@@ -1,0 +1,9 @@
+#include "game/social_windows.h"
+
+SocialWindows::SocialWindows(KGameWorld& world, WindowStack& windows) : WindowFamily(world, windows) {}
+
+void SocialWindows::OpenTeam() {}
+void SocialWindows::OpenTong() {}
+void SocialWindows::actionlistCallback() {}
+IFriendList* SocialWindows::Friends() { return nullptr; }
+bool SocialWindows::IsMyFriend(const GameText&) { return false; }

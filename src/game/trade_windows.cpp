@@ -1,0 +1,3 @@
+#include "game/trade_windows.h"
+
+TradeWindows::TradeWindows(KGameWorld& world, WindowStack& windows) : WindowFamily(world, windows) {}

@@ -1,0 +1,37 @@
+// The base of the scene's parts that open, feed and close a family of windows.
+#pragma once
+
+#include "core/client_callback.h"
+#include "game/window_stack.h"
+#include "scene/render_bridge.h"
+
+class KGameWorld;
+class KIniFile;
+
+// The scene builds its families last, after the map and the HUD, with g_pGameWorld set. A family's constructor adds the
+// windows that last as long as the scene and subscribes to notifications; it must not call another family.
+class WindowFamily {
+public:
+    virtual ~WindowFamily() = default;
+    WindowFamily(const WindowFamily&) = delete;
+    WindowFamily& operator=(const WindowFamily&) = delete;
+
+    void CoreDataChanged(const CoreNotification& notification) const { m_Handlers.Dispatch(notification); }
+
+    // Both are called at every entry into the game, also after a reconnection, in this order.
+    virtual void LoadPrivateSetting(KIniFile& /*file*/) {}
+    virtual void OnStartGame() {}
+    virtual void SavePrivateSetting(KIniFile& /*file*/) {}
+    // Every tenth drawn frame while the player has a character.
+    virtual void OnHudRefresh() {}
+    // A part of the figure that a window asked for with iCoreShell::DrawCustom. Every family is told of every view.
+    virtual void DrawPrimitives_Custom(FigureView, const KRUImage&, PartGroup, int /*part*/, int /*order*/) {}
+
+protected:
+    WindowFamily(KGameWorld& world, WindowStack& windows) : m_World(world), m_Windows(windows) {}
+
+    KGameWorld& m_World;
+    WindowStack& m_Windows;
+    // m_Handlers.On(NTF_..., ...). Several families may subscribe to the same code.
+    NotificationHandlers m_Handlers;
+};
