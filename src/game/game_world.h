@@ -11,6 +11,7 @@
 #include "base/game_text.h"
 #include "core/chat_view.h"
 #include "engine/layer.h"
+#include "ui/base/ui_base.h"
 
 class AutoPlayWindows;
 class CharacterWindows;
@@ -18,7 +19,6 @@ class ChatRouting;
 class DialogueWindows;
 class Hud;
 class ItemWindows;
-class KIniFile;
 class MapView;
 class SceneWindows;
 class ServerLink;
@@ -31,7 +31,7 @@ struct NotificationFamily;
 template <typename Family>
 class ShellCall;
 
-class KGameWorld final : public engine::Layer, public IWorldChangeView {
+class KGameWorld final : public engine::Layer, public IWorldChangeView, public IPrivateSettingsUser {
 public:
     // For Director::ReplaceScene. The game client's frames wait in its buffer until the scene's first update.
     static std::unique_ptr<engine::Node> scene();
@@ -58,9 +58,9 @@ public:
     // Offers a notification of the core to every part.
     void CoreDataChanged(const ShellCall<NotificationFamily>& notification);
 
-    // Each asks every family of windows. Nothing is saved before this scene has loaded.
-    void LoadPrivateSetting(KIniFile* file);
-    void SavePrivateSetting(KIniFile* file);
+    // Each asks every family of windows.
+    void LoadPrivateSetting(const KIniFile& file) override;
+    void SavePrivateSetting(KIniFile& file) override;
 
     void NotifyToCloseIfVisible() override;
     void NotifyToSyncWorld() override;
@@ -101,7 +101,6 @@ private:
     GameText m_szSelfName;
     uint32_t m_nStepCount = 0;  // since the logic clock was last restarted
     uint32_t m_nDrawCount = 0;
-    bool m_bPrivateSettingLoaded = false;
     bool m_bQuitting = false;
 };
 

@@ -19,7 +19,7 @@ public:
     void CoreDataChanged(const CoreNotification& notification) const { m_Handlers.Dispatch(notification); }
 
     // Both are called at every entry into the game, also after a reconnection, in this order.
-    virtual void LoadPrivateSetting(KIniFile& /*file*/) {}
+    virtual void LoadPrivateSetting(const KIniFile& /*file*/) {}
     virtual void OnStartGame() {}
     virtual void SavePrivateSetting(KIniFile& /*file*/) {}
     // Every tenth drawn frame while the player has a character.
