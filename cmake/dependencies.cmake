@@ -14,6 +14,10 @@ pkg_check_modules(OpenSsl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(UCL_LIBRARY ucl REQUIRED)
 
+# Only the headers of the JDK are needed, and they are the same on every 64-bit Linux.
+file(GLOB jdk_includes /usr/lib/jvm/*/include)
+find_path(JNI_INCLUDE_DIR jni.h HINTS $ENV{JAVA_HOME}/include ${jdk_includes} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 set(SELVAR_FONT ${PROJECT_SOURCE_DIR}/build/fonts/Oswald_500Medium.ttf)
 if(NOT EXISTS ${SELVAR_FONT})
     message(FATAL_ERROR "The font is missing. Run tools/set-up first.")

@@ -1,8 +1,8 @@
 # selvar_library(NAME FOLDER [dependencies...]): the static library selvar_NAME of every source file under FOLDER,
-# apart from the programs' main.cpp.
+# apart from the entry points: the programs' main.cpp and the JNI exports.
 function(selvar_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/app/jni/")
     if(NOT sources)
         add_library(selvar_${name} INTERFACE)
         target_link_libraries(selvar_${name} INTERFACE ${ARGN})
