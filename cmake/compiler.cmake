@@ -12,6 +12,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # char is unsigned on the phones. Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-funsigned-char -fPIC -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-pthread)
+# When it optimises, GCC 12 sees overlapping copies in the standard library's own string operations (its bug 105651).
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
 if(SELVAR_SANITIZERS)
     add_compile_options(-fsanitize=${SELVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
