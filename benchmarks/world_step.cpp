@@ -61,7 +61,7 @@ void KeepBusy(const std::vector<int>& crowd, int missiles) {
         if (!npc.IsOnMap()) npc.SetPos(to.x, to.y);
         npc.SendCommand(DO_RUN, to.x, to.y);
     }
-    const KSkill* skill = g_SkillManager.GetOrdinSkill(sample::kSkillFireball, 1);
+    const KSkill* skill = g_SkillManager.GetOrdinSkill(sample::kSkillSpark, 1);
     for (int tries = 0; tries < missiles && MissleSet.GetCount() < missiles; ++tries) {
         const MapPoint at = RandomFreePoint();
         skill->Cast(crowd[g_Random(static_cast<uint32_t>(crowd.size()))], at.x, at.y);

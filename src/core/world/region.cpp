@@ -168,8 +168,28 @@ int KRegion::SearchNpcName(std::string_view name) const {
     return FirstOf(m_NpcList, [&](int index) { return Npc[index].m_strName == name; });
 }
 
+void KRegion::OccupyCell(int npc, int cellX, int cellY) {
+    m_NpcCellCount.Add(cellX, cellY);
+    const int count = NpcsOnCell(cellX, cellY);
+    if (count == 0) return;
+    uint16_t& occupants = m_Occupants[cellX][cellY];
+    occupants = static_cast<uint16_t>(count == 1 ? npc : occupants ^ npc);
+}
+
+void KRegion::ReleaseCell(int npc, int cellX, int cellY) {
+    if (NpcsOnCell(cellX, cellY) == 0) return;
+    m_NpcCellCount.Remove(cellX, cellY);
+    m_Occupants[cellX][cellY] ^= static_cast<uint16_t>(npc);
+}
+
 int KRegion::FindNpc(int cellX, int cellY, int npc, int relationMask) const {
-    if (NpcsOnCell(cellX, cellY) == 0) return 0;
+    const int count = NpcsOnCell(cellX, cellY);
+    if (count == 0) return 0;
+    // Every missile asks about several cells a step, so the usual case must not walk the list.
+    if (count == 1) {
+        const int only = m_Occupants[cellX][cellY];
+        return (NpcSet.GetRelation(npc, only) & relationMask) != 0 ? only : 0;
+    }
     return FirstOf(m_NpcList, [&](int index) {
         const auto& place = Npc[index].m_Place;
         return place.cellX == cellX && place.cellY == cellY && (NpcSet.GetRelation(npc, index) & relationMask) != 0;

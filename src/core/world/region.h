@@ -48,8 +48,8 @@ public:
     std::span<const int> Missles() const { return m_MissleList; }
 
     // Counts the characters on a cell. Whoever moves a character keeps this up to date; AddNpc does not.
-    void OccupyCell(int cellX, int cellY) { m_NpcCellCount.Add(cellX, cellY); }
-    void ReleaseCell(int cellX, int cellY) { m_NpcCellCount.Remove(cellX, cellY); }
+    void OccupyCell(int npc, int cellX, int cellY);
+    void ReleaseCell(int npc, int cellX, int cellY);
     int NpcsOnCell(int cellX, int cellY) const { return m_NpcCellCount.At(cellX, cellY); }
     // kBarrierNpc when `test` is set and a character occupies the cell.
     int GetBarrierMin(int cellX, int cellY, bool test) const;
@@ -92,5 +92,7 @@ private:
     std::vector<int> m_ObjList;
     std::vector<int> m_MissleList;
     CellCounts m_NpcCellCount;
+    // The indices of each cell's characters, combined by exclusive or: for a cell with one, it is that one.
+    std::array<std::array<uint16_t, kRegionCellsY>, kRegionCellsX> m_Occupants{};
     CellCounts m_ObjCellCount;
 };

@@ -159,6 +159,18 @@ TEST_F(NpcSetTest, ATouchPicksTheCharacterNearestToIt) {
     EXPECT_EQ(touch(At(0, -50), RELATION_ALL & ~RELATION_SELF), 0);
 }
 
+TEST_F(NpcSetTest, ACellKnowsWhoIsLeftOnIt) {
+    KNpc& first = Put(sample::kNpcElder, At(64, 0));
+    KNpc& second = Put(sample::kNpcSmith, At(64, 0));
+    const auto find = [place = first.m_Place](int mask) {
+        return CurrentWorld().m_Region[place.region].FindNpc(place.cellX, place.cellY, Body().m_nIndex, mask);
+    };
+    EXPECT_EQ(find(RELATION_SPECIAL), first.m_nIndex);
+    first.MoveNpc(At(128, 0).x, At(128, 0).y);
+    EXPECT_EQ(find(RELATION_SPECIAL), second.m_nIndex);
+    EXPECT_EQ(find(RELATION_ENEMY), 0);
+}
+
 TEST_F(NpcSetTest, ListsThePlayersAroundWithinTheBuffer) {
     KNpc& mate = PutPlayer(At(64, 0));
     PutPlayer(At(96, 0)).m_PlayerInfo.hidden = true;
