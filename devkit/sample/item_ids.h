@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/item/item_kinds.h"
@@ -32,6 +33,36 @@ constexpr ItemKind Gear(EquipDetail detail, GearStyle style = kGearCommon, int l
 constexpr GearStyle GearOfClass(int playerClass) { return static_cast<GearStyle>(kGearWarrior + playerClass); }
 // The character level that an item level asks for.
 constexpr int GearRequiredLevel(int level) { return (level - 1) * 5 + 1; }
+
+struct GearInfo {
+    std::string_view name;
+    int perLevel;  // of its main attribute
+};
+
+// By detail kind.
+inline constexpr std::array<GearInfo, EQUIP_DETAIL_COUNT> kGear = {{
+    {"Kiếm", 8},
+    {"Cung", 7},
+    {"Giáp", 12},
+    {"Dây Chuyền", 20},
+    {"Nhẫn", 10},
+    {"Giày", 4},
+    {"Đai", 20},
+    {"Mũ", 6},
+    {"Bao Tay", 3},
+    {"Túi Thơm", 2},
+    {"Ngựa", 20},
+    {"Pháp Luân", 3},
+    {"Ngọc Bội", 2},
+    {"Lệnh Bài", 3},
+    {"Phi Phong", 60},
+    {"Lễ Phục", 5},
+}};
+inline constexpr std::array<std::string_view, kGearStyleCount> kGearStyleNames = {"Lữ Khách", "Thiết Sơn", "Vân Đạo",
+                                                                                  "Dị Linh", "Trúc Nguyệt"};
+
+// The least value of the main attribute: a weapon's damage, armour's defence, a belt's life and so on.
+constexpr int GearValue(int detail, int level) { return kGear.at(detail).perLevel * level; }
 
 inline constexpr int kSuiteId = 1;
 inline constexpr std::array kSuitePieces = {EQUIP_HELM, EQUIP_ARMOR, EQUIP_BELT, EQUIP_BOOTS, EQUIP_PENDANT};
@@ -117,6 +148,19 @@ constexpr int ItemMaxStack(const ItemKind& kind) {
         if (item.kind.genre == kind.genre && item.kind.detail == kind.detail) return item.maxStack;
     }
     return 1;
+}
+
+inline std::string ItemName(const ItemKind& kind) {
+    if (kind.genre == GENRE_EQUIPMENT) {
+        const std::string name =
+            std::string(kGear.at(kind.detail).name) + ' ' + std::string(kGearStyleNames.at(kind.particular));
+        return kind.level > 1 ? name + ' ' + std::to_string(kind.level) : name;
+    }
+    if (kind.genre == GENRE_MEDICINE) return std::string(kMedicines.at(kind.detail).name);
+    for (const OtherItemInfo& item : kOtherItems) {
+        if (item.kind.genre == kind.genre && item.kind.detail == kind.detail) return std::string(item.name);
+    }
+    return {};
 }
 
 // ---- Shops

@@ -28,41 +28,33 @@ void AddIcon(World& world, const std::string& path, Glyph glyph, Color color, in
 
 struct GearType {
     std::string_view file;
-    std::string_view name;
     std::string_view intro;
     Glyph glyph;
     int weight;
     magic::Id attrib;  // its main attribute
-    int perLevel;      // of that attribute
 };
 
 // By detail kind.
 constexpr std::array<GearType, EQUIP_DETAIL_COUNT> kGearTypes = {{
-    {"MeleeWeapon", "Kiếm", "Lưỡi thép mỏng, hợp với lối đánh gần.", Glyph::Sword, 6, magic::weapondamagemin_v, 8},
-    {"RangeWeapon", "Cung", "Cánh cung bằng tre già, bắn được rất xa.", Glyph::Bow, 5, magic::weapondamagemin_v, 7},
-    {"Armor", "Giáp", "Nhiều lớp da thuộc che kín ngực và vai.", Glyph::Armor, 9, magic::armordefense_v, 12},
-    {"Amulet", "Dây Chuyền", "Mặt đá mát lạnh giúp tĩnh tâm.", Glyph::Amulet, 1, magic::manamax_v, 20},
-    {"Ring", "Nhẫn", "Đeo vào thấy tay vững hơn.", Glyph::Ring, 1, magic::attackratingenhance_v, 10},
-    {"Boot", "Giày", "Đế dày, đi đường núi không mỏi.", Glyph::Boot, 3, magic::armordefense_v, 4},
-    {"Belt", "Đai", "Thắt chặt để giữ sức.", Glyph::Belt, 2, magic::lifemax_v, 20},
-    {"Helm", "Mũ", "Che được cả nắng lẫn đòn.", Glyph::Helmet, 4, magic::armordefense_v, 6},
-    {"Cuff", "Bao Tay", "Bảo vệ cổ tay khi đỡ đòn.", Glyph::Fist, 2, magic::armordefense_v, 3},
-    {"Pendant", "Túi Thơm", "Hương thảo mộc xua tan mệt nhọc.", Glyph::Bag, 1, magic::lifereplenish_v, 2},
-    {"Horse", "Ngựa", "Bạn đường dai sức và hiền lành.", Glyph::Horse, 0, magic::fastwalkrun_p, 20},
-    {"Instrument", "Pháp Luân", "Quay chậm và ngân khẽ khi có gió.", Glyph::Wheel, 2, magic::energy_v, 3},
-    {"JadePendant", "Ngọc Bội", "Ngọc xanh chống lại tà khí.", Glyph::Gem, 1, magic::allres_p, 2},
-    {"Signet", "Lệnh Bài", "Tín vật của người được làng tin cậy.", Glyph::Shield, 1, magic::strength_v, 3},
-    {"Hoods", "Phi Phong", "Tấm choàng dài cho ngày gió lớn.", Glyph::Cloak, 2, magic::lifemax_v, 60},
-    {"Coat", "Lễ Phục", "Chỉ mặc vào những ngày hội.", Glyph::Mask, 2, magic::lucky_v, 5},
+    {"MeleeWeapon", "Lưỡi thép mỏng, hợp với lối đánh gần.", Glyph::Sword, 6, magic::weapondamagemin_v},
+    {"RangeWeapon", "Cánh cung bằng tre già, bắn được rất xa.", Glyph::Bow, 5, magic::weapondamagemin_v},
+    {"Armor", "Nhiều lớp da thuộc che kín ngực và vai.", Glyph::Armor, 9, magic::armordefense_v},
+    {"Amulet", "Mặt đá mát lạnh giúp tĩnh tâm.", Glyph::Amulet, 1, magic::manamax_v},
+    {"Ring", "Đeo vào thấy tay vững hơn.", Glyph::Ring, 1, magic::attackratingenhance_v},
+    {"Boot", "Đế dày, đi đường núi không mỏi.", Glyph::Boot, 3, magic::armordefense_v},
+    {"Belt", "Thắt chặt để giữ sức.", Glyph::Belt, 2, magic::lifemax_v},
+    {"Helm", "Che được cả nắng lẫn đòn.", Glyph::Helmet, 4, magic::armordefense_v},
+    {"Cuff", "Bảo vệ cổ tay khi đỡ đòn.", Glyph::Fist, 2, magic::armordefense_v},
+    {"Pendant", "Hương thảo mộc xua tan mệt nhọc.", Glyph::Bag, 1, magic::lifereplenish_v},
+    {"Horse", "Bạn đường dai sức và hiền lành.", Glyph::Horse, 0, magic::fastwalkrun_p},
+    {"Instrument", "Quay chậm và ngân khẽ khi có gió.", Glyph::Wheel, 2, magic::energy_v},
+    {"JadePendant", "Ngọc xanh chống lại tà khí.", Glyph::Gem, 1, magic::allres_p},
+    {"Signet", "Tín vật của người được làng tin cậy.", Glyph::Shield, 1, magic::strength_v},
+    {"Hoods", "Tấm choàng dài cho ngày gió lớn.", Glyph::Cloak, 2, magic::lifemax_v},
+    {"Coat", "Chỉ mặc vào những ngày hội.", Glyph::Mask, 2, magic::lucky_v},
 }};
 
-struct StyleLook {
-    std::string_view name;
-    Color color;
-};
-
-constexpr std::array<StyleLook, kGearStyleCount> kStyles = {
-    {{"Lữ Khách", kWood}, {"Thiết Sơn", kRed}, {"Vân Đạo", kBlue}, {"Dị Linh", kPurple}, {"Trúc Nguyệt", kJade}}};
+constexpr std::array<Color, kGearStyleCount> kStyleColors = {kWood, kRed, kBlue, kPurple, kJade};
 
 constexpr std::string_view kGearColumns =
     "Name | Genre | Detail | Particular | Image | DisplayKind | 9:Intro | Suite | Price | Level | 14:Weight | "
@@ -84,7 +76,7 @@ int StyleCount(EquipDetail detail) {
 // As triples of id, minimum and maximum.
 std::vector<int> BaseAttribs(EquipDetail detail, int level) {
     const GearType& type = kGearTypes[detail];
-    const int value = type.perLevel * level;
+    const int value = GearValue(detail, level);
     std::vector<int> cells = {type.attrib, value, value + value / 4};
     if (detail <= EQUIP_RANGE_WEAPON)
         cells.insert(cells.end(), {magic::weapondamagemax_v, 2 * value, 2 * value + level});
@@ -94,10 +86,7 @@ std::vector<int> BaseAttribs(EquipDetail detail, int level) {
 
 void AddGearRow(Table& table, EquipDetail detail, GearStyle style, int level, const std::string& image) {
     const GearType& type = kGearTypes[detail];
-    std::string name = std::string(type.name) + " " + std::string(kStyles[style].name);
-    if (level > 1) name += " " + std::to_string(level);
-
-    table.AddRow({{"Name", name},
+    table.AddRow({{"Name", ItemName(Gear(detail, style, level))},
                   {"Genre", GENRE_EQUIPMENT},
                   {"Detail", detail},
                   {"Particular", style},
@@ -135,7 +124,7 @@ void AddGear(World& world, EquipDetail detail) {
     Table table(kGearColumns);
     for (int style = 0; style < StyleCount(detail); ++style) {
         const std::string stem = Format("\\spr\\item\\gear%02d_%d", detail, style);
-        AddIcon(world, stem + ".spr", type.glyph, kStyles[style].color);
+        AddIcon(world, stem + ".spr", type.glyph, kStyleColors[style]);
         if (detail == EQUIP_COAT) AddCoatPictures(world, stem);
         for (int level = 1; level <= (detail < EQUIP_HOODS ? kGearLevelCount : 1); ++level) {
             AddGearRow(table, detail, static_cast<GearStyle>(style), level, stem + ".spr");

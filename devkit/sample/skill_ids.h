@@ -54,6 +54,8 @@ enum SkillId : int {
     // Rows of the state table: they only name and describe a state.
     kStateDoubleExp = 2001,
     kStatePoisoned = 2002,
+    kStateDoubleSkillExp = 2003,
+    kStateDisguised = 2004,
 };
 
 // Rows of the state-graphics table. The client's logic gives the first three their meanings.

@@ -361,6 +361,8 @@ Table MakeStateTable(World& world) {
     };
     add(kStateDoubleExp, "Bùa Kinh Nghiệm", 0, {Glyph::Star, kGold, "Nhận gấp đôi kinh nghiệm."});
     add(kStatePoisoned, "Trúng Độc", kGraphicPoisoned, {Glyph::Drop, kLeaf, "Sinh lực giảm dần."});
+    add(kStateDoubleSkillExp, "Bùa Luyện Công", 0, {Glyph::Book, kCyan, "Kỹ năng thuần thục nhanh gấp đôi."});
+    add(kStateDisguised, "Bùa Hóa Thân", 0, {Glyph::Swirl, kPurple, "Đang mang hình dạng khác."});
     return table;
 }
 

@@ -12,10 +12,26 @@
 #include "net/protocol/player_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sandbox/actor.h"
+#include "sandbox/item.h"
 
 namespace sandbox {
 
 class Session;
+
+// A timed state of a character.
+struct Buff {
+    static constexpr int kForever = -1;
+
+    int skillId = 0;  // a skill, or a row of the state table
+    int level = 1;
+    int stepsLeft = kForever;
+    int attrib = 0, value = 0;  // a magic::Id, or 0
+};
+
+// What the worn equipment adds. Life and mana are part of the character's maxima.
+struct GearBonus {
+    int life = 0, mana = 0, damage = 0, defence = 0;
+};
 
 // All that outlasts a connection. A family that keeps something for a character adds its fields here.
 struct Character {
@@ -31,7 +47,10 @@ struct Character {
     int8_t faction = -1;
     int bagMoney = 0, storeMoney = 0;
     uint8_t bagExpansion = 0, storeExpansion = 0;
+    std::list<Item> items{};  // changed through game/items.h, which keeps the client informed
+    GearBonus gear{};
     std::vector<SkillRecord> skills{};
+    std::vector<Buff> buffs{};
     std::map<uint16_t, int> taskValues{};
 
     // Repeated to the client with life and mana.

@@ -1,6 +1,7 @@
 // The game server's families.
 #include "sandbox/game/family.h"
 #include "sandbox/game/movement.h"
+#include "sandbox/game/talk.h"
 #include "sandbox/game/task_values.h"
 #include "sandbox/game/view.h"
 
@@ -8,6 +9,7 @@ namespace sandbox {
 
 std::unique_ptr<Family> MakeEntry(GameServer& server);
 std::unique_ptr<Family> MakeSkillList(GameServer& server);
+std::unique_ptr<Family> MakeItemRequests(GameServer& server);
 std::unique_ptr<Family> MakeVitals(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
@@ -19,11 +21,13 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     // that order.
     families.push_back(MakeEntry(server));
     families.push_back(MakeSkillList(server));
+    families.push_back(MakeItemRequests(server));
     families.push_back(std::make_unique<TaskValues>(server));
     families.push_back(MakeVitals(server));
     families.push_back(std::make_unique<View>(server));
 
     families.push_back(std::make_unique<Movement>(server));
+    families.push_back(std::make_unique<Talk>(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
     return families;

@@ -19,6 +19,9 @@ public:
     Family& operator=(const Family&) = delete;
     virtual ~Family() = default;
 
+    // Once, when all families exist and GameServer::Get can be called.
+    virtual void OnStart() {}
+
     // Sends what the client needs on entering a map. It forgets its items and task values each time.
     virtual void OnEnterMap(Session&) {}
 

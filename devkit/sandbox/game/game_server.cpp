@@ -15,11 +15,14 @@ constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 GameServer::GameServer(const std::string& address, State& state)
     : Server(address, Listener::kAnyPort), m_state(state), m_startTime(engine::clock::Microseconds()) {
     m_families = MakeFamilies(*this);
+    for (const auto& family : m_families) family->OnStart();
 }
 
 GameServer::~GameServer() {
     for (Session& session : m_sessions) session.character.session = nullptr;
 }
+
+int GameServer::Roll(int least, int most) { return least + static_cast<int>(m_dice() % (most - least + 1)); }
 
 void GameServer::OnPacket(Connection& connection, ByteView packet) {
     if (Session* session = SessionOn(connection)) {
@@ -115,6 +118,11 @@ Actor& GameServer::Spawn(Actor actor) {
     Actor& spawned = m_spawned[id] = std::move(actor);
     m_actors[id] = &spawned;
     return spawned;
+}
+
+void GameServer::Admit(Actor& actor) {
+    actor.id = m_state.NewActorId();
+    m_actors[actor.id] = &actor;
 }
 
 void GameServer::Despawn(const Actor& actor) {

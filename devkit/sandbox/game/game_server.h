@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
 
     // Logic steps since the start, by engine::clock.
     uint32_t Tick() const { return m_tick; }
+
+    // Chance, the same on every run. Both bounds are included.
+    int Roll(int least, int most);
+    bool Chance(int percent) { return Roll(1, 100) <= percent; }
 
     // ---- Families
 
@@ -86,6 +91,8 @@ public:
 
     // The actor keeps its address until it is despawned.
     Actor& Spawn(Actor actor);
+    // The same for an actor that the caller keeps.
+    void Admit(Actor& actor);
     void Despawn(const Actor& actor);
 
 private:
@@ -102,6 +109,7 @@ private:
     State& m_state;
     const int64_t m_startTime;  // microseconds
     uint32_t m_tick = 0;
+    std::minstd_rand m_dice;
     std::array<std::vector<Handler>, UINT8_MAX + 1> m_handlers;
     std::list<Session> m_sessions;
     std::map<uint32_t, Actor*> m_actors;

@@ -1,0 +1,54 @@
+// The people of the town: those who talk, and the scripted players on the square.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string_view>
+
+#include "sandbox/game/family.h"
+#include "sandbox/state.h"
+
+namespace sandbox {
+
+struct ScriptedPlayer {
+    std::string_view name;  // UTF-8
+    bool female;
+    int playerClass;
+    int level;
+};
+
+// In the order of sample::town::kPlayerSpots. They stay on their spots unless a family moves them.
+inline constexpr std::array<ScriptedPlayer, 4> kScriptedPlayers = {{
+    {"Phong", false, 0, 12},
+    {"Nguyệt", true, 1, 18},
+    {"Khoa", false, 2, 7},
+    {"Trang", true, 0, 25},
+}};
+
+class Town : public Family {
+public:
+    using Family::Family;
+
+    // The one townsperson of that template.
+    Actor& Resident(sample::NpcId npc) { return *m_residents.at(npc); }
+
+    // Whole characters without a session, in the order of kScriptedPlayers. They wear equipment and carry a bag.
+    std::list<Character>& Players() { return m_players; }
+    // Null for anybody else.
+    Character* FindPlayer(const GameText& name);
+    Character* FindPlayer(uint32_t actorId);
+
+    void OnStart() override;
+    void OnTick() override;
+
+private:
+    void AddPlayer(const ScriptedPlayer& who, MapPoint at);
+    void AddTopics();
+
+    std::map<sample::NpcId, Actor*> m_residents;
+    std::list<Character> m_players;
+};
+
+}  // namespace sandbox

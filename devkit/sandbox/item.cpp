@@ -1,0 +1,53 @@
+#include "sandbox/item.h"
+
+#include "net/protocol/item_messages.h"
+
+namespace sandbox {
+
+bool Item::StacksWith(const Item& other) const {
+    return kind == other.kind && sample::ItemMaxStack(kind) > 1 && timeLimit == other.timeLimit &&
+           expiry == other.expiry && noSale == other.noSale && noTrade == other.noTrade && noDrop == other.noDrop;
+}
+
+Item MakeItem(const sample::ItemKind& kind, int count) {
+    Item item{.kind = kind, .count = count};
+    if (item.IsEquipment() && kind.detail < EQUIP_HORSE) item.durability = sample::kGearDurability;
+    item.noTrade = item.noDrop = kind == sample::kElderLetter;
+    return item;
+}
+
+// Items pass between characters and between game servers, so one count serves the whole process.
+void Register(Item& item) {
+    constexpr uint32_t kSeedSpread = 2654435761u;
+    static uint32_t lastId = 0;
+    if (item.id == 0) item.id = ++lastId;
+    if (item.seed == 0) item.seed = item.id * kSeedSpread;
+}
+
+SyncItemMessage DescribeItem(const Item& item) {
+    SyncItemMessage message{.action = ItemSyncAction::kAdd,
+                            .itemId = item.id,
+                            .nature = static_cast<uint8_t>(item.kind.nature),
+                            .genre = static_cast<uint8_t>(item.kind.genre),
+                            .detail = item.kind.detail,
+                            .particular = item.kind.particular,
+                            .level = static_cast<uint8_t>(item.kind.level),
+                            .cell = {static_cast<uint8_t>(item.at.nPlace), static_cast<uint8_t>(item.at.nX),
+                                     static_cast<uint8_t>(item.at.nY)},
+                            .luck = item.luck,
+                            .durability = item.durability,
+                            .seed = item.seed,
+                            .stackCount = item.count,
+                            .timeLimitKind = static_cast<int16_t>(item.timeLimit),
+                            .expiry = item.expiry,
+                            .noSale = item.noSale,
+                            .noTrade = item.noTrade,
+                            .noDrop = item.noDrop,
+                            .scriptParam = item.scriptParam,
+                            .enhanceLevel = item.enhanceLevel,
+                            .enhanceKind = item.enhanceKind};
+    for (int i = 0; i < kItemMagicAttribCount; ++i) message.magicLevels[i] = item.magicLevels[i];
+    return message;
+}
+
+}  // namespace sandbox
