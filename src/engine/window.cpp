@@ -1,6 +1,10 @@
 #include "engine/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -10,6 +14,22 @@ namespace {
 
 // Out of the way of the touch screen's fingers.
 constexpr int kMouseFinger = -1;
+
+// Graphics drivers keep tables for the life of the process and do not free them when they are unloaded with the
+// window, so each window would leak them anew. Marks everything that is loaded by now as staying.
+void KeepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    Names names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            static_cast<Names*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+    }
+}
 
 std::optional<EditKey> ToEditKey(SDL_Keycode key) {
     switch (key) {
@@ -68,6 +88,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log("The window cannot be opened: %s", SDL_GetError());
         return nullptr;
     }
+    KeepLibrariesLoaded();
     SDL_StopTextInput();
     return window;
 }

@@ -35,6 +35,7 @@ protected:
 
     void SetUp() override {
         clock::Freeze();
+        ForgetMissingResources();
         director = Director::Create({.window = m_window, .defaultFont = support::FontPath()});
         ASSERT_TRUE(director);
         director->ReplaceScene<Layer>();
