@@ -14,6 +14,10 @@ public:
 
     // Opens, hides or shows the quest book.
     void ToggleTaskInfo();
+    // Has the quest book, if there is one, ask again for the task that it shows.
+    void ReloadCurTask();
+    // Takes the confirmation box away if it is of this kind.
+    void CloseInformation(int kind);
     // The confirmation box, in place of an open one. `kind` is a SystemMessageSubKind or kPlainInformation.
     void OpenInformation(const GameText& text, int kind, const std::optional<KUiPlayerItem>& player = {});
     // Adds a line, already rid of control codes, to the system message strip, and shows the strip.

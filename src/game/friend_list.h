@@ -11,6 +11,7 @@ public:
     virtual std::optional<int> FindUnitIndex(const GameText& title) const = 0;
     virtual std::optional<int> FindUnitIndexByRoleNameAtServerUnit(const GameText& name) const = 0;
     virtual GameText UnitTitle(int group) const = 0;
+    virtual bool IsInBlackName(const GameText& name) const = 0;
 
     // Adds the name to a group or, when it is there, stores the text.
     virtual void AddFriendInfo(int group, const GameText& name, const GameText& info) = 0;

@@ -9,4 +9,6 @@ public:
 
     // The bag with its equipment page, unless it is open.
     void OpenBag();
+    // The detail popup for a chat link. The item is given back to the pool as soon as this returns.
+    void OpenLinkedItemDesc(int item);
 };

@@ -11,6 +11,10 @@ public:
 
     // Unless it is open.
     void OpenTeam();
+    // The ranking window with its default data, in place of an open one.
+    void OpenRankInfo();
+    // Empties the quick-track panel and has it ask the core for its task lines again.
+    void ReloadTaskTrack();
     // The guild window unless it is open or, for a player without a guild, the help on joining one.
     void OpenTong();
     // A tap on the target panel: opens or closes the people menu.
