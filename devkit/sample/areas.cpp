@@ -7,6 +7,7 @@ namespace sample {
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
 void AddCommonPictures(World&);
+void AddDialoguePictures(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
@@ -23,6 +24,7 @@ void AddAreas(World& world) {
         // clang-format off
         AddAppSettings,
         AddCommonPictures,
+        AddDialoguePictures,
         AddFigures,
         AddGroundObjects,
         AddItems,

@@ -1,0 +1,79 @@
+#include "ui/misc/information.h"
+
+#include <utility>
+
+#include "base/encoded_text.h"
+#include "core/core_shell.h"
+
+namespace {
+
+constexpr Color kChoiceColor{37, 113, 186};
+constexpr float kChoiceSize = 22;
+constexpr float kLeftChoiceX = 74;
+constexpr float kRightChoiceX = 297;
+constexpr float kChoiceY = 11;
+constexpr ButtonLook kAcknowledgeButton{"ui/textbg_1.png", "ui/textbg_2.png"};
+// Ahead of any window that opens while the box waits.
+constexpr int kChoicePriority = engine::kWidgetTouchPriority - 1;
+
+DisplayText WithoutMarkup(std::string_view text) {
+    return tcvn2utf8(TClearStyleInEncodedText(TEncodeText(TReplaceText(text, "<enter>", "\n"))));
+}
+
+}  // namespace
+
+KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem player)
+    : KuiWindow(TouchPolicy::Modal), m_Box(AddBackground("ui/confirm_box/bg-box.png")), m_nKind(kind), m_Player(std::move(player)) {
+    AddLabel(m_Box, {.text = WithoutMarkup(text),
+                     .at = {30, m_Box.Height() - 14},
+                     .anchor = kTopLeft,
+                     .size = 18,
+                     .box = {m_Box.Width() - 60, 0},
+                     .align = Align::Center});
+
+    switch (kind) {
+        case SMCT_DEATH: AddChoice("Về thành dưỡng sức", m_Box.Width() / 2 - 50, SMCT_DEATH, true); break;
+        case SMCT_DEATH_CHOICE:
+            AddChoice("Về thành", kLeftChoiceX, SMCT_DEATH, true);
+            AddChoice("Hồi sinh", kRightChoiceX, SMCT_DEATH_CHOICE, true);
+            break;
+        case kPlainInformation: {
+            auto& button = AddButton(m_Box,
+                                     {.title = "Đồng ý",
+                                      .at = {m_Box.Width() / 2, 50},
+                                      .anchor = kCenter,
+                                      .look = kAcknowledgeButton,
+                                      .titleSize = kChoiceSize,
+                                      .titleColor = kChoiceColor},
+                                     [this] { closePopLayer(kConfirmChoice); });
+            button.SetScale(1.5f);
+            button.SetTouchPriority(kChoicePriority);
+            break;
+        }
+        default: AddChoice("Đồng ý", kLeftChoiceX, kind, true); AddChoice("Từ chối", kRightChoiceX, kind, false);
+    }
+}
+
+void KuiInformation::AddChoice(std::string_view title, float x, int request, bool accept) {
+    const engine::TextStyle style{.size = kChoiceSize, .color = kChoiceColor, .outline = kNoOutline};
+    auto& choice = m_Box.Add<engine::TextView>({.at = {x, kChoiceY}, .anchor = kBottomLeft}, title, style);
+    choice.EnableTouch(kChoicePriority);
+    choice.onTap = [this, request, accept] {
+        Reply(request, accept);
+        closePopLayer(accept ? kConfirmChoice : kCancelChoice);
+    };
+}
+
+void KuiInformation::Reply(int request, bool accept) const {
+    iCoreShell& shell = *g_pCoreShell;
+    switch (request) {
+        case SMCT_DEATH: return shell.OperationRequest(OP_REVIVE, REVIVE_IN_TOWN);
+        case SMCT_DEATH_CHOICE: return shell.OperationRequest(OP_REVIVE, REVIVE_IN_PLACE);
+        case SMCT_TEAM_INVITE: return shell.TeamOperation(TEAMOP_REPLY_INVITE, m_Player, accept);
+        case SMCT_TEAM_APPLY: return shell.TeamOperation(TEAMOP_REPLY_APPLY, m_Player, accept);
+        case SMCT_FRIEND_INVITE: return shell.OperationRequest(OP_FRIEND_REPLY, m_Player.name, accept);
+        case SMCT_TRADE_INVITE: return shell.OperationRequest(OP_TRADE_INVITE_REPLY, m_Player, accept);
+        case SMCT_GAME_INVITE: return shell.OperationRequest(OP_GAME_INVITE_REPLY, m_Player, accept);
+        case SMCT_TONG_INVITE: return shell.TongOperation(TONGOP_REPLY_INVITE, m_Player, accept);
+    }
+}
