@@ -23,7 +23,10 @@ DisplayText WithoutMarkup(std::string_view text) {
 }  // namespace
 
 KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem player)
-    : KuiWindow(TouchPolicy::Modal), m_Box(AddBackground("ui/confirm_box/bg-box.png")), m_nKind(kind), m_Player(std::move(player)) {
+    : KuiWindow(TouchPolicy::Modal),
+      m_Box(AddBackground("ui/confirm_box/bg-box.png")),
+      m_nKind(kind),
+      m_Player(std::move(player)) {
     AddLabel(m_Box, {.text = WithoutMarkup(text),
                      .at = {30, m_Box.Height() - 14},
                      .anchor = kTopLeft,
