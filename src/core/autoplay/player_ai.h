@@ -1,23 +1,27 @@
 // Automatic play: once switched on, it drives the local player's character through the same requests as a hand would.
 #pragma once
 
-class KNpc;
+#include <memory>
+
+struct AutoPlaySettings;
 
 class KPlayerAI {
 public:
-    // Binds to the player's character and calls Release.
-    void Init(int playerIndex);
-    // Follows the player to another character and keeps everything else.
-    void Bind(KNpc& body) { m_pNpc = &body; }
+    KPlayerAI();
+    ~KPlayerAI();
+
     // Switches off and resets the state and the settings.
-    void Release();
+    void Init();
 
     // Switched on and not suspended by the server.
     bool IsActiving() const;
     // Switches it on or off.
     void SetActiving();
-    // One logic step, while IsActiving.
+    // One logic step.
     void Active();
+
+    // See auto_play_settings.h. A change takes effect with the next step. Valid until the next Init.
+    AutoPlaySettings& Settings();
 
     // Releases the locked target when there is one; otherwise locks `npc`, or for 0 the current or the nearest enemy.
     void SetLockTarget(int npc);
@@ -31,11 +35,16 @@ public:
     void AIUseSkill();
 
     bool m_bManualMove = false;  // the user moved or aimed by hand: no targets until the character stands
-    bool m_bAutoRevive = false;  // a setting: answer the death message with the revive request
     int m_nTargetNpc = 0;
     int m_nTargetObj = 0;
 
 private:
+    // Kept out of this header, which nearly every source file includes.
+    struct State;
+
+    bool CheckEverySecond();
+    bool FollowLeader();
+
     bool m_bActive = false;
-    KNpc* m_pNpc = nullptr;
+    std::unique_ptr<State> m_pState;
 };

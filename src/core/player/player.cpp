@@ -51,7 +51,7 @@ void KPlayer::Active() {
         m_bReloadTasks = false;
     }
     m_cPK.Active();
-    if (m_cAI.IsActiving()) m_cAI.Active();
+    m_cAI.Active();
     m_ItemList.SortOutItem();
 }
 

@@ -55,11 +55,7 @@ int KPlayer::SyncCurPlayer(ByteReader message) {
 
     m_nIndex = bodyIndex;
     SyncBody(*sync);
-    if (sync->keepAutoPlay == 0) {
-        m_cAI.Init(kLocalPlayer);
-    } else {
-        m_cAI.Bind(Body());
-    }
+    if (sync->keepAutoPlay == 0) m_cAI.Init();
     return m_nIndex;
 }
 

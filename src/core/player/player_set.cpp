@@ -92,7 +92,7 @@ bool KPlayerSet::Init() {
         KPlayer& player = Player[slot];
         player.Release();
         player.SetPlayerIndex(slot);
-        player.m_cAI.Init(slot);
+        player.m_cAI.Init();
         player.m_cPartner.Init(slot);
         player.m_ItemList.Init(slot);
     }
