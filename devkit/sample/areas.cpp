@@ -16,6 +16,8 @@ void AddMaps(World&);
 void AddNpcEffects(World&);
 void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
+void AddPuzzlePictures(World&);
+void AddQuestData(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
 
@@ -33,6 +35,8 @@ void AddAreas(World& world) {
         AddNpcEffects,
         AddNpcTemplates,
         AddPlayerTables,
+        AddPuzzlePictures,
+        AddQuestData,
         AddSkillEffects,
         AddSkills,
         // clang-format on

@@ -11,6 +11,8 @@ std::unique_ptr<Family> MakeEntry(GameServer& server);
 std::unique_ptr<Family> MakeSkillList(GameServer& server);
 std::unique_ptr<Family> MakeItemRequests(GameServer& server);
 std::unique_ptr<Family> MakeVitals(GameServer& server);
+std::unique_ptr<Family> MakeQuest(GameServer& server);
+std::unique_ptr<Family> MakeErrands(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
 
@@ -28,6 +30,8 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
 
     families.push_back(std::make_unique<Movement>(server));
     families.push_back(std::make_unique<Talk>(server));
+    families.push_back(MakeQuest(server));
+    families.push_back(MakeErrands(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
     return families;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kSeparator = '|';
 constexpr int kConfirmLastPage = 1;
+constexpr int kAnyText = -1;
 
 std::string_view GreetingOf(sample::NpcId npc) {
     switch (npc) {
@@ -36,6 +37,7 @@ Talk::Talk(GameServer& server) : Family(server) {
         [this](Session& session, const DialogNpcPacket& packet) { OnDialog(session, packet.npcId); });
     server.On<PLAYER_SELECTUI_COMMAND>(
         [this](Session& session, const PLAYER_SELECTUI_COMMAND& packet) { OnAnswer(session, packet.answer); });
+    server.On<TextCmdPacket>([this](Session& session, const TextCmdPacket& packet) { OnText(session, packet); });
 }
 
 void Talk::AddTopic(sample::NpcId npc, Choice topic) { m_topics[npc].push_back(std::move(topic)); }
@@ -71,13 +73,21 @@ void Talk::Tell(Session& session, const std::vector<std::string>& pages, std::fu
     m_awaited[&session] = {{.effect = std::move(then)}};
 }
 
+void Talk::AskText(Session& session, std::string_view title, std::function<void(Session&, const std::string&)> then) {
+    Show(session, ScriptAction::kStringBox, title, kAnyText);
+    m_awaitedTexts[&session] = std::move(then);
+}
+
 void Talk::Show(Session& session, ScriptAction action, std::string_view text, int parameter) {
     Send(session, {.action = action, .parameter = parameter}, text);
 }
 
 void Talk::OnEnterMap(Session& session) { m_awaited.erase(&session); }
 
-void Talk::OnLeave(Session& session) { m_awaited.erase(&session); }
+void Talk::OnLeave(Session& session) {
+    m_awaited.erase(&session);
+    m_awaitedTexts.erase(&session);
+}
 
 void Talk::OnDialog(Session& session, uint32_t npcId) {
     const Actor* npc = m_server.FindActor(npcId);
@@ -89,6 +99,11 @@ void Talk::OnDialog(Session& session, uint32_t npcId) {
 void Talk::OnAnswer(Session& session, int answer) {
     const std::vector<Choice> choices = std::exchange(m_awaited[&session], {});
     if (answer >= 0 && answer < std::ssize(choices) && choices[answer].effect) choices[answer].effect(session);
+}
+
+void Talk::OnText(Session& session, const TextCmdPacket& packet) {
+    if (packet.kind != TEXT_CMD_STRING_BOX) return;
+    if (const auto then = std::exchange(m_awaitedTexts[&session], {})) then(session, tcvn2utf8(FieldText(packet.text)));
 }
 
 }  // namespace sandbox

@@ -41,6 +41,8 @@ public:
              ScriptAction style = ScriptAction::kQuestion, int parameter = 0);
     // Pages to read. `then` follows the last one.
     void Tell(Session& session, const std::vector<std::string>& pages, std::function<void(Session&)> then = {});
+    // The input pad, for any text. `then` gets what was typed.
+    void AskText(Session& session, std::string_view title, std::function<void(Session&, const std::string&)> then);
 
     // Any action that takes one text and waits for no choice: kSystemMessage, kTopMessage, kProgressBar and so on.
     static void Show(Session& session, ScriptAction action, std::string_view text, int parameter = 0);
@@ -51,9 +53,11 @@ public:
 private:
     void OnDialog(Session& session, uint32_t npcId);
     void OnAnswer(Session& session, int answer);
+    void OnText(Session& session, const TextCmdPacket& packet);
 
     std::map<sample::NpcId, std::vector<Choice>> m_topics;
     std::map<const Session*, std::vector<Choice>> m_awaited;
+    std::map<const Session*, std::function<void(Session&, const std::string&)>> m_awaitedTexts;
 };
 
 }  // namespace sandbox

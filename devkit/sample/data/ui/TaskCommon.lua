@@ -1,4 +1,6 @@
--- The one task that the client works out by itself. The server tells about all the others.
+-- The tasks that the client works out by itself. The server tells about all the others.
+
+Include("\\Ui\\QuestData.lua")
 
 TRAINING_TASK = 900
 TRAINING_TITLE = "Rèn luyện"
@@ -10,4 +12,28 @@ end
 
 function TrainingProgress()
     return format("Đạt cấp %d (%d/%d)", TrainingGoal(), GetLevel(), TrainingGoal())
+end
+
+-- The quest's steps, and the number of the one that is due: one more than the last when it is over.
+function QuestSteps()
+    local stage = GetTask(QUEST_TASK)
+    local pelts = min(GetItemCount(PELT_GENRE, PELT_DETAIL), QUEST_PELTS)
+    local due = 1
+    if stage == STAGE_CARRY_LETTER then
+        due = 2
+    elseif stage == STAGE_GATHER_PELTS and pelts < QUEST_PELTS then
+        due = 3
+    elseif stage == STAGE_GATHER_PELTS then
+        due = 4
+    elseif stage == STAGE_DONE then
+        due = 5
+        pelts = QUEST_PELTS
+    end
+    local steps = {
+        "Gặp " .. ELDER_LINK,
+        "Đưa thư cho " .. HEALER_LINK,
+        format("Kiếm Da Sói (%d/%d)", pelts, QUEST_PELTS),
+        "Giao Da Sói cho " .. ELDER_LINK,
+    }
+    return steps, due
 end

@@ -1,0 +1,118 @@
+// The elder's quest, from offer to hand-in, and his directions around the town. The client's scripts describe the
+// quest from its task value.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/format.h"
+#include "sample/quest_ids.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
+#include "sandbox/game/task_values.h"
+
+namespace sandbox {
+namespace {
+
+using namespace sample;
+
+struct Place {
+    std::string_view name;
+    MapPoint at;
+    std::string_view remark;
+};
+
+constexpr Place kPlaces[] = {
+    {"Tiệm tạp hóa", town::kMerchantSpot, "ở phía tây quảng trường. Cô Lan bán thuốc men và bùa chú."},
+    {"Lò rèn", town::kSmithSpot, "ở phía đông quảng trường. Binh khí hỏng thì mang đến đó."},
+    {"Nhà kho", town::kStorekeeperSpot, "ở góc tây nam quảng trường, do Bác Tư trông coi."},
+    {"Hiệu thuốc", town::kHealerSpot, "ở ngay bên kia đài nước."},
+    {"Trạm gác", town::kGuardSpot, "ở góc đông nam quảng trường. Anh lính gác nhận rao tin."},
+    {"Cổng làng", town::kArrival, "ở cuối đường lớn về phía đông, dẫn ra đồng."},
+    {"Khe tường thành", town::kWallGap, "là lối duy nhất xuống phía nam."},
+    {"Xóm ngoài", town::kBeyondWall, "nằm bên kia tường thành, ít người lui tới."},
+};
+
+class Quest : public Family {
+public:
+    using Family::Family;
+
+    void OnStart() override {
+        AddStep(kNpcElder, "Nhận nhiệm vụ", kQuestNotTaken, &Quest::Offer);
+        AddStep(kNpcHealer, "Đưa thư", kQuestCarryLetter, &Quest::DeliverLetter);
+        AddStep(kNpcElder, "Trả nhiệm vụ", kQuestGatherPelts, &Quest::AskForPelts);
+        GetTalk().AddTopic(kNpcElder, {"Hỏi đường", [this](Session& session) { GiveDirections(session); }});
+    }
+
+private:
+    Talk& GetTalk() { return m_server.Get<Talk>(); }
+
+    void AddStep(NpcId npc, std::string title, QuestStage stage, void (Quest::*step)(Session&)) {
+        const auto isDue = [stage](Session& session) {
+            const auto& values = session.character.taskValues;
+            return (values.contains(kQuestTask) ? values.at(kQuestTask) : kQuestNotTaken) == stage;
+        };
+        GetTalk().AddTopic(npc, {std::move(title), [this, step](Session& session) { (this->*step)(session); }, isDue});
+    }
+
+    void Offer(Session& session) {
+        const std::string text = t_sprintf(
+            "Mùa đông sắp đến mà người già trong làng chưa đủ áo ấm. Chân ta đã yếu, <player> mang giúp lá thư này đến "
+            "Thầy Thuốc, xem ông ấy cần những gì nhé. Xong việc ta xin hậu tạ %d lượng và một Hộp Quà.",
+            kQuestReward);
+        GetTalk().Ask(session, text, {{"Nhận lời", Accept}, {"Để sau"}}, ScriptAction::kTaskDialog);
+    }
+
+    static void Accept(Session& session) {
+        if (!GiveItem(session.character, MakeItem(kElderLetter))) return session.Show(ShownMessage::kBagFull);
+        TaskValues::Set(session, kQuestTask, kQuestCarryLetter);
+        Talk::Show(session, ScriptAction::kSystemMessage, t_sprintf("Đã nhận nhiệm vụ: %s", kQuestTitle));
+    }
+
+    void DeliverLetter(Session& session) {
+        const std::vector<std::string> pages = {
+            "Thư của Trưởng Làng à? Để ta xem... Ra là chuyện áo ấm.",
+            t_sprintf("Không gì ấm bằng da sói. <player> ra đồng kiếm %d tấm rồi mang về cho ông ấy.", kQuestPelts)};
+        GetTalk().Tell(session, pages, [](Session& reader) {
+            ConsumeItems(reader.character, kElderLetter);
+            TaskValues::Set(reader, kQuestTask, kQuestGatherPelts);
+        });
+    }
+
+    void AskForPelts(Session& session) {
+        if (CountItems(session.character, kWolfPelt) < kQuestPelts) {
+            return GetTalk().Tell(session, {t_sprintf("Phải đủ %d tấm Da Sói mới may được áo.", kQuestPelts)});
+        }
+        GetTalk().Ask(session, "Da tốt lắm! Mùa đông này cả làng không còn lo rét nữa. Đây là chút lòng thành của ta.",
+                      {{"Giao Da Sói", HandIn}, {"Để sau"}}, ScriptAction::kTaskDialog);
+    }
+
+    static void HandIn(Session& session) {
+        Character& character = session.character;
+        if (FreeCellCount(character) == 0) return session.Show(ShownMessage::kBagFull);
+        if (!ConsumeItems(character, kWolfPelt, kQuestPelts)) return;
+        GiveItem(character, MakeItem(kGiftBox));
+        Earn(character, kQuestReward);
+        TaskValues::Set(session, kQuestTask, kQuestDone);
+        Talk::Show(session, ScriptAction::kSystemMessage, t_sprintf("Hoàn thành nhiệm vụ: %s", kQuestTitle));
+    }
+
+    void GiveDirections(Session& session) {
+        std::vector<Choice> choices;
+        for (const Place& place : kPlaces) {
+            const std::string directions = t_sprintf("%s %s", TownLink(place.name, place.at), place.remark);
+            choices.push_back(
+                {std::string(place.name), [this, directions](Session& asker) { GetTalk().Tell(asker, {directions}); }});
+        }
+        choices.push_back({std::string(Talk::kFarewell)});
+        GetTalk().Ask(session, "Làng này ta thuộc từng viên gạch. <player> muốn tìm nơi nào?", std::move(choices));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Family> MakeQuest(GameServer& server) { return std::make_unique<Quest>(server); }
+
+}  // namespace sandbox
