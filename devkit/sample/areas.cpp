@@ -11,6 +11,7 @@ void AddDialoguePictures(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
+void AddLoginPictures(World&);
 void AddMapLists(World&);
 void AddMaps(World&);
 void AddNpcEffects(World&);
@@ -30,6 +31,7 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddItems,
+        AddLoginPictures,
         AddMapLists,
         AddMaps,
         AddNpcEffects,

@@ -5,18 +5,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "sample/deployment.h"
+#include "sandbox/account_server.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/update_service.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: selvar-sandbox [--address 127.x.y.z]\n"
     "Stands in for the game's servers on a loopback address, until it is interrupted.\n";
+constexpr const char* kDemoAccount = "demo";
+constexpr const char* kDemoPassword = "demo";
 constexpr int kUsageError = 2;
 constexpr std::chrono::milliseconds kStepInterval{5};
 
@@ -24,9 +30,30 @@ std::atomic<bool> l_stopRequested = false;
 
 void RequestStop(int) { l_stopRequested = true; }
 
+// The program lies in build/PRESET/bin.
+std::string BuildFolder(std::string_view name) {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / name / "";
+}
+
+void AddDemoAccount(sandbox::State& state) {
+    sandbox::Account& account = state.AddAccount(kDemoAccount, kDemoPassword);
+    state.CreateCharacter(account, "Thạch Hổ"_tcvn, false, 0);
+    state.CreateCharacter(account, "Vân Nhi"_tcvn, true, 1);
+}
+
 void Serve(const std::string& address) {
+    SetDeployment(sample::DeploymentFor(address));
     sandbox::Sandbox sandbox(address);
+    sandbox.Add<sandbox::AccountServer>(sandbox);
+    AddDemoAccount(sandbox.GetState());
+
+    std::string error;
+    const auto updates =
+        sandbox::UpdateService::Start({address, BuildFolder("sample/packs"), BuildFolder("authority")}, error);
+    if (!updates) throw std::runtime_error(error);
+
     std::printf("The sandbox is running on %s.\n", address.c_str());
+    std::printf("Pick any server, and log in as \"%s\" with the password \"%s\".\n", kDemoAccount, kDemoPassword);
     std::fflush(stdout);
     while (!l_stopRequested) {
         sandbox.Step();
@@ -49,6 +76,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     try {

@@ -49,7 +49,6 @@ public:
 
 private:
     uint32_t Version() const;
-    void FreeSomeTextures();
 
     AppHost m_Host;
     bool m_bFreeingTextures = false;

@@ -43,6 +43,8 @@ namespace {
 // Shop goods are generated from this seed, so they come out the same on every start.
 constexpr uint32_t kStartSeed = 42;
 
+bool l_bInitialised = false;
+
 void Expect(bool succeeded, std::string_view failure, std::string_view title = "g_InitCore") {
     if (!succeeded) engine::ShowMessageBox(failure, title);
 }
@@ -78,8 +80,7 @@ void InitTaskSetting() {
 }  // namespace
 
 void g_InitCore() {
-    static bool initialised = false;
-    if (std::exchange(initialised, true)) return;
+    if (std::exchange(l_bInitialised, true)) return;
 
     g_pAcclient.reset();
     g_pClient.reset();
@@ -111,6 +112,7 @@ void g_InitCore() {
 }
 
 void g_ReleaseCore() {
+    l_bInitialised = false;
     g_ReleaseNpcTemplates();
     g_SubWorldSet.Close();
     g_ScenePlace.Terminate();

@@ -19,6 +19,7 @@ public:
     AccountCredentials GetAccountPassword() const;
 
     int serverIndex = -1;  // in its region's list
+    DisplayText serverTitle;
     Ipv4Address serverAddress{};
     GameText roleName;
 

@@ -1,0 +1,292 @@
+// From the server list to the game server.
+#include <gmock/gmock.h>
+
+#include "base/ini_file.h"
+#include "base/string_util.h"
+#include "core/core.h"
+#include "engine/widgets/button.h"
+#include "net/game_client.h"
+#include "sandbox/account_server.h"
+#include "support/home.h"
+#include "support/scenario.h"
+#include "ui/login/character_create_scene.h"
+#include "ui/login/character_select_scene.h"
+#include "ui/login/login_scene.h"
+#include "ui/login/login_session.h"
+#include "ui/login/reminder_box.h"
+#include "ui/login/server_list_scene.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr std::string_view kCommonFile = "UserData/UiCommon.ini";
+
+class Login : public support::Scenario {
+protected:
+    const support::Target enter = Pic("ui/select_character/confirm_normal_btn.png");
+    const support::Target create = Pic("ui/select_character/create_normal_btn.png");
+    const support::Target confirm = Pic("ui/create_character/confirm_normal.png");
+    const support::Target nameBox = Pic("ui/create_character/box_text.png");
+    const support::Target chosenServer = Pic("ui/select_server/button_click.png");
+
+    sandbox::Character& AddCharacter(const GameText& name, bool female = false, int playerClass = 0) {
+        sandbox::State& state = Sandbox().GetState();
+        return *state.CreateCharacter(*state.FindAccount(kAccount), name, female, playerClass);
+    }
+
+    void ReachCharacters() {
+        ChooseServer();
+        LogIn();
+        WaitFor(OfType<KuiSelPlayer>());
+        RunFrames();
+    }
+
+    std::string Reminder() { return Texts(&Find<KuiInformation2>()).back(); }
+    void CloseReminder() { Tap(Pic("ui/information2/back_normal.png")); }
+
+    std::string Setting(std::string_view section, std::string_view key) {
+        KIniFile settings;
+        settings.Parse(Home().Read(kCommonFile).value_or(""));
+        return settings.GetString(section, key);
+    }
+};
+
+TEST_F(Login, TheServerListRemembersTheLastChoice) {
+    Launch();
+    EXPECT_FALSE(Shows(chosenServer));
+    EXPECT_EQ(CenterOf("Thanh Vân").y, CenterOf("Bạch Hạc").y);
+    EXPECT_EQ(CenterOf("Thanh Vân").x, CenterOf("Sương Mai").x);
+    Screenshot("server-list");
+    Tap("Miền sông");
+    EXPECT_FALSE(Shows("Thanh Vân"));
+    Tap("Hồ Sen");
+    ASSERT_TRUE(Shows<KuiLogin>());
+    EXPECT_EQ(m_ClientChoices.serverTitle, "Hồ Sen");
+    EXPECT_EQ(AddressText(m_ClientChoices.serverAddress), Sandbox().Address());
+
+    // Choosing it again under "Gần đây" must not disturb what is stored.
+    Restart();
+    EXPECT_FALSE(Shows("Bến Trăng"));
+    Tap("Hồ Sen");
+    Restart();
+    Tap("Miền sông");
+    EXPECT_THAT(Texts(&Find(chosenServer)), ElementsAre("Hồ Sen"));
+}
+
+TEST_F(Login, ARefusedConnectionLeavesThePlayerOnTheList) {
+    Launch();
+    Accounts().GetListener().SetRefusing(true);
+    Tap("Bạch Hạc");
+    EXPECT_EQ(Reminder(), "Kết nối máy chủ thất bại");
+    EXPECT_FALSE(Shows("Bạch Hạc"));
+    EXPECT_EQ(Setting("LastSelServer", "X"), "");
+    Screenshot("reminder");
+
+    CloseReminder();
+    Accounts().GetListener().SetRefusing(false);
+    Tap("Bạch Hạc");
+    EXPECT_TRUE(Shows<KuiLogin>());
+}
+
+TEST_F(Login, AnEmptyFormOnlyShowsAHint) {
+    Launch();
+    ChooseServer();
+    LogIn(kAccount, "");
+    EXPECT_TRUE(Shows("Vui lòng nhập Tài khoản và Mật khẩu"));
+    EXPECT_THAT(Accounts().ReceivedPackets(), IsEmpty());
+    Screenshot("login");
+
+    Tap("Đăng ký");
+    EXPECT_THAT(OpenedUrls(), ElementsAre(testing::EndsWith("/register")));
+}
+
+TEST_F(Login, EachRefusalShowsItsTextAndLeadsBackToTheServerList) {
+    const struct {
+        uint32_t result;
+        bool echo;
+        std::string text, event;
+    } kCases[] = {
+        {2, true, "Kết nối máy chủ thất bại", "connect_failed"},
+        {2, false, "Máy chủ đang bảo trì", "system_maintaining"},
+        {3, true, "Tài khoản hoặc Mật khẩu không đúng", "wrong_username_or_password"},
+        {4, true, "Tài khoản này hiện đang được sử dụng", "account_is_being_used"},
+        {5, true, "Tài khoản đã hết hạn", "account_expired"},
+        {6, true, "Kết nối máy chủ thất bại", "connect_failed_default"},
+        {6, false, "Máy chủ đang bảo trì định kỳ", "login_pass"},
+        {10, false, "Đã có bản cập nhật mới", "invalid_protocol_version"},
+        {11, true, "Tài khoản bị khóa", "account_is_locked"},
+        {1, false, "Hệ thống đang bận", "login_pass"},
+    };
+    Launch();
+    for (const auto& refusal : kCases) {
+        SCOPED_TRACE(refusal.result);
+        Accounts().behaviour = {.loginResult = LoginResult{refusal.result}, .echo = refusal.echo};
+        ChooseServer();
+        LogIn();
+        EXPECT_EQ(Reminder(), refusal.text);
+        EXPECT_EQ(AnalyticsEvents().back(), "screen_login__" + refusal.event);
+        CloseReminder();
+        EXPECT_FALSE(g_pAcclient->m_bConnected);
+    }
+}
+
+TEST_F(Login, ALostConnectionIsReportedButDoesNotHideARefusal) {
+    Launch();
+    ChooseServer();
+    Accounts().behaviour.silent = true;
+    LogIn();
+    EXPECT_EQ(Reminder(), "Đang kết nối đến máy chủ");
+    Accounts().DropConnections();
+    RunFrames(2);
+    EXPECT_EQ(Reminder(), "Kết nối máy chủ thất bại");
+    EXPECT_THAT(AnalyticsEvents(), Contains("screen_login__login_failed"));
+
+    CloseReminder();
+    Accounts().behaviour.silent = false;
+    ChooseServer();
+    Fill(Pic("ui/login/box-ten-dang-nhap.png").Nth(1), "wrong");
+    Press(CenterOf("Đăng nhập"));
+    Release();
+    g_pAcclient->Shutdown();  // with the reply received and not yet taken
+    RunFrames(2);
+    EXPECT_EQ(Reminder(), "Tài khoản hoặc Mật khẩu không đúng");
+}
+
+TEST_F(Login, TheRememberedLoginWorksAfterARestartAndIsNeverInTheClear) {
+    Launch();
+    ChooseServer();
+    LogIn("TesTer", kPassword);
+    WaitFor(OfType<KuiSelPlayer>());
+    EXPECT_EQ(Setting("LastLogin", "X"), "tester");
+
+    Restart();
+    ChooseServer();
+    Tap("Đăng nhập");
+    WaitFor(OfType<KuiSelPlayer>());
+    for (const std::string& secret : {std::string(kPassword), VDM_StringToMD5String(kPassword)}) {
+        EXPECT_THAT(*Home().Read(kCommonFile), Not(HasSubstr(secret)));
+        EXPECT_THAT(LogLines(), Not(Contains(HasSubstr(secret))));
+    }
+
+    Restart();
+    ChooseServer();
+    Tap(Pic("ui/login/box.png"));
+    Tap("Đăng nhập");
+    Restart();
+    ChooseServer();
+    EXPECT_TRUE(Find<engine::CheckBox>().IsChecked());
+    Tap("Đăng nhập");
+    EXPECT_TRUE(Shows("Vui lòng nhập Tài khoản và Mật khẩu"));
+}
+
+TEST_F(Login, APasswordStoredInThePlainFormIsUsedAndThenProtected) {
+    Home().Write(kCommonFile, "[LastLogin]\r\nX=tester\r\nY=secret\r\n");
+    Launch();
+    ChooseServer();
+    Tap("Đăng nhập");
+    WaitFor(OfType<KuiSelPlayer>());
+    EXPECT_THAT(*Home().Read(kCommonFile), Not(HasSubstr("secret")));
+}
+
+TEST_F(Login, TheListShowsTheCharactersAndSelectsTheLastOnePlayed) {
+    AddCharacter("Thạch Hổ"_tcvn).body.level = 200;
+    AddCharacter("Vân Nhi"_tcvn, true, 1).body.level = 201;
+    AddCharacter("Mặc Lâm"_tcvn, false, 2).body.level = 37;
+    Home().Write(kCommonFile, "[LastSelPlayer]\r\nX=" + "Vân Nhi"_tcvn + "\r\n");
+    Launch();
+    ReachCharacters();
+    EXPECT_TRUE(Shows("Cấp: 200"));
+    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/bg_box_click.png"))), ElementsAre("Vân Nhi", "Cấp: 1", "Vân Đạo"));
+    WaitFor(Spr("\\spr\\ui4\\登陆界面\\选存档人物\\角色_木_女_0.spr"_gbk));
+    Screenshot("character-select");
+
+    Tap("Mặc Lâm");
+    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/tab.png"))), ElementsAre("Mặc Lâm"));
+    Tap(Pic("ui/select_character/back_normal_btn.png"));
+    WaitFor(OfType<KuiSelServer>());
+}
+
+TEST_F(Login, AnUnknownClassAndAFullAccountAreHarmless) {
+    for (int i = 0; i < 12; ++i) AddCharacter("Hero" + std::to_string(i)).body.playerClass = 200;
+    Launch();
+    ReachCharacters();
+    Tap("Hero1");
+    Tap(create);
+    EXPECT_TRUE(Shows<KuiSelPlayer>());
+}
+
+TEST_F(Login, EachRefusalToEnterShowsItsText) {
+    const struct {
+        sandbox::AccountServer::Behaviour behaviour;
+        std::string text;
+    } kCases[] = {
+        {{.enterResult = EnterGameResult::kMaintenance}, "Máy chủ đang bảo trì!"},
+        {{.enterResult = EnterGameResult::kFull}, "Máy chủ đã đầy!"},
+        {{.enterResult = EnterGameResult{9}}, "Kết nối máy chủ thất bại"},
+        {{.noticeName = "Other"}, "Máy chủ đang bảo trì!"},
+        {{}, "Kết nối máy chủ thất bại"},
+    };
+    AddCharacter("Hero");
+    Server().GetListener().SetRefusing(true);
+    Launch();
+    for (const auto& refusal : kCases) {
+        Accounts().behaviour = refusal.behaviour;
+        ReachCharacters();
+        Tap(enter);
+        EXPECT_EQ(Reminder(), refusal.text);
+        CloseReminder();
+        EXPECT_FALSE(g_pClient);
+    }
+}
+
+TEST_F(Login, ABadNameKeepsTheSceneAndATakenOneEndsTheLogin) {
+    AddCharacter("Taken");
+    Launch();
+    ReachCharacters();
+    Tap(create);
+    Accounts().ForgetReceived();
+    for (const char* name : {"abc", "abcdefghijklm"}) {
+        Fill(nameBox, name);
+        Tap(confirm);
+        EXPECT_EQ(Reminder(), "Tên nhân vật độ dài 4-12 ký tự");
+        CloseReminder();
+    }
+    EXPECT_THAT(Accounts().ReceivedPackets(), IsEmpty());
+
+    Fill(nameBox, "Taken");
+    Tap(confirm);
+    EXPECT_EQ(Reminder(), "Tên nhân vật đã có hoặc không hợp lệ");
+    CloseReminder();
+    WaitFor(OfType<KuiSelServer>());
+}
+
+TEST_F(Login, ACharacterIsCreatedAndEntersTheGame) {
+    Launch();
+    ReachCharacters();
+    Tap(enter);
+    EXPECT_FALSE(Shows<KuiInformation2>());
+
+    Tap(create);
+    EXPECT_TRUE(Shows(TextWith("Giáp sĩ luyện thân")));
+    Tap("Dị nhân");
+    TapAt({960, 320});
+    Fill(nameBox, "Hạ Vy");
+    WaitFor(Spr("\\spr\\ui4\\登陆界面\\选存档人物\\角色_水_女_0.spr"_gbk));
+    Screenshot("character-create");
+    Tap(confirm);
+    WaitUntil([] { return m_bIsPlayerInGame; });
+
+    const sandbox::Character* created = Sandbox().GetState().FindCharacter("Hạ Vy"_tcvn);
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(created->IsFemale());
+    EXPECT_EQ(created->body.playerClass, 2);
+    EXPECT_EQ(Setting("LastSelPlayer", "X"), "Hạ Vy"_tcvn);
+    EXPECT_FALSE(g_pAcclient);
+}
+
+}  // namespace
