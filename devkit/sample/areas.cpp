@@ -6,8 +6,10 @@ namespace sample {
 
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
+void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
+void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
@@ -26,8 +28,10 @@ void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
+        AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,
+        AddEmoji,
         AddFigures,
         AddGroundObjects,
         AddItems,

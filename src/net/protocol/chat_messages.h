@@ -24,6 +24,11 @@ inline constexpr int kChatItemDataSize = 256;
 
 inline constexpr int32_t kPrivateChannel = -1;
 
+// Ids of arriving lines that no channel is opened for.
+inline constexpr uint32_t kSystemChannelId = UINT32_MAX;  // the server's commands and announcements
+inline constexpr uint32_t kLocalChannelId = UINT32_MAX - 1;
+inline constexpr uint32_t kIgnoredChannelId = UINT32_MAX - 2;
+
 #pragma pack(push, 1)
 
 // Both directions. Followed by the text.
