@@ -7,3 +7,5 @@ void SocialWindows::OpenTong() {}
 void SocialWindows::actionlistCallback() {}
 IFriendList* SocialWindows::Friends() { return nullptr; }
 bool SocialWindows::IsMyFriend(const GameText&) { return false; }
+void SocialWindows::OpenRankInfo() {}
+void SocialWindows::ReloadTaskTrack() {}

@@ -1,9 +1,42 @@
 // Opens and feeds the trade, another player's equipment and stall, the cash shop, composing, the lottery and hand-ins.
 #pragma once
 
+#include "base/game_text.h"
+#include "net/protocol/shared_records.h"
+#include "core/ui_records.h"
 #include "game/window_family.h"
+#include "ui/item/item_object.h"
 
 class TradeWindows final : public WindowFamily {
 public:
     TradeWindows(KGameWorld& world, WindowStack& windows);
+
+    // ---- Trade, its wager and another player's equipment (trade_windows.cpp)
+
+    void OpenPlayerTrade(const KUiPlayerItem& partner, bool wager);
+    void OpenParadeItem(const KUiPlayerParade& parade);
+    // The bag was closed: an open trade is cancelled and an open compose window ended.
+    void OnBagClosed();
+
+    // ---- Another player's stall and the cash shop (trade_windows_shops.cpp)
+
+    void OpenPlayerShop(const KUiPlayerItem* seller);
+    void OpenSuperShop(const BuySellInfo& info);
+
+    // ---- Composing, the lottery wheel and the hand-in box (trade_windows_compose.cpp)
+
+    void OpenEnchase();
+    void OpenTreasureChest(int slot);
+    void OpenExchangeItem(const GameText& caption, int capacity);
+    // A bag item offered to the open hand-in box, or taken back; the bag hides it while it lies there.
+    void AddExchangeItem(const KUiItemdObject& record);
+    void RemoveExchangeItem(const KUiItemdObject& record);
+
+private:
+    // Each subscribes its windows' notifications; the constructor calls them in this order.
+    void SubscribeTrade();
+    void SubscribeStallAndCashShop();
+    void SubscribeCompose();
+    // The compose window's part of OnBagClosed.
+    void EndEnchaseWithBag();
 };

@@ -164,10 +164,12 @@ bool KMapObstacleMgr::LoadMapObstacleBitmap(int mapId, const std::string& name) 
 
 bool KMapObstacleMgr::GenOriginObstacle(int mapId, const std::string& folder) {
     KIniFile worldFile;
-    const auto rect = worldFile.Load(folder + ".wor") ? worldFile.GetRect("MAIN", "rect") : std::nullopt;
-    if (!rect || !IsSensibleSpan(rect->left, rect->right) || !IsSensibleSpan(rect->top, rect->bottom)) return false;
-    m_Bounds = {rect->left * kRegionCellsX, rect->top * kRegionCellsY, rect->right * kRegionCellsX,
-                rect->bottom * kRegionCellsY};
+    const auto stored = worldFile.Load(folder + ".wor") ? worldFile.GetRect("MAIN", "rect") : std::nullopt;
+    if (!stored) return false;
+    const RECT rect = *stored;  // regions
+    if (!IsSensibleSpan(rect.left, rect.right) || !IsSensibleSpan(rect.top, rect.bottom)) return false;
+    m_Bounds = {rect.left * kRegionCellsX, rect.top * kRegionCellsY, rect.right * kRegionCellsX,
+                rect.bottom * kRegionCellsY};
 
     ObstacleMapEntry& grid = m_Grids[mapId];
     grid.left = m_Bounds.left;
@@ -175,8 +177,8 @@ bool KMapObstacleMgr::GenOriginObstacle(int mapId, const std::string& folder) {
     grid.width = m_Bounds.right - m_Bounds.left + kRegionCellsX;
     grid.height = m_Bounds.bottom - m_Bounds.top + kRegionCellsY;
     grid.data.assign(static_cast<size_t>(grid.width) * static_cast<size_t>(grid.height), grid.kFree);
-    for (int y = rect->top; y <= rect->bottom; ++y) {
-        for (int x = rect->left; x <= rect->right; ++x) {
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        for (int x = rect.left; x <= rect.right; ++x) {
             const auto container = RegionContainer::Open(folder, {x, y});
             if (container) MarkObstacles(grid, {x, y}, ReadRegionObstacles(container->Entry(RegionEntry::Obstacles)));
         }

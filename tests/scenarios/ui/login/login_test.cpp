@@ -221,6 +221,8 @@ TEST_F(Login, AnUnknownClassAndAFullAccountAreHarmless) {
 }
 
 TEST_F(Login, EachRefusalToEnterShowsItsText) {
+    sandbox::AccountServer::Behaviour renamed;
+    renamed.noticeName = "Other";
     const struct {
         sandbox::AccountServer::Behaviour behaviour;
         std::string text;
@@ -228,7 +230,7 @@ TEST_F(Login, EachRefusalToEnterShowsItsText) {
         {{.enterResult = EnterGameResult::kMaintenance}, "Máy chủ đang bảo trì!"},
         {{.enterResult = EnterGameResult::kFull}, "Máy chủ đã đầy!"},
         {{.enterResult = EnterGameResult{9}}, "Kết nối máy chủ thất bại"},
-        {{.noticeName = "Other"}, "Máy chủ đang bảo trì!"},
+        {renamed, "Máy chủ đang bảo trì!"},
         {{}, "Kết nối máy chủ thất bại"},
     };
     AddCharacter("Hero");
