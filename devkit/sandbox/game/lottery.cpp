@@ -1,0 +1,62 @@
+// The elder's lottery wheel: the server draws one of twelve slots, the client spins its wheel onto it, and once it has
+// come to rest the prize of that slot is paid.
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "base/format.h"
+#include "net/protocol/world_messages.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kSlotCount = 12;
+constexpr int kTicketPrice = 20;
+// Money by slot, clockwise from the top.
+constexpr std::array<int, kSlotCount> kPrizes = {5, 10, 40, 15, 30, 100, 60, 20, 50, 25, 10, 35};
+
+class Lottery : public Family {
+public:
+    explicit Lottery(GameServer& server) : Family(server) {
+        server.On<NotifyPacket>([this](Session& session, const NotifyPacket& packet) {
+            if (packet.id == NOTIFY_CHEST_DONE) Pay(session);
+        });
+    }
+
+    void OnStart() override {
+        m_server.Get<Talk>().AddTopic(sample::kNpcElder, {"Xin quẻ Thái Tuế", [this](Session& session) { Draw(session); }});
+    }
+
+    void OnEnterMap(Session& session) override { m_drawn.erase(&session); }
+    void OnLeave(Session& session) override { m_drawn.erase(&session); }
+
+private:
+    void Draw(Session& session) {
+        if (m_drawn.contains(&session)) return;
+        if (!sandbox::Pay(session.character, kTicketPrice)) return session.Show(ShownMessage::kNoMoney);
+        const int slot = m_server.Roll(0, kSlotCount - 1);
+        m_drawn[&session] = slot;
+        session.Send(NotifyClientMessage{.kind = ServerNotice::kOpenTreasureChest, .value = slot});
+    }
+
+    void Pay(Session& session) {
+        const auto drawn = m_drawn.find(&session);
+        if (drawn == m_drawn.end()) return;
+        const int prize = kPrizes[drawn->second];
+        m_drawn.erase(drawn);
+        Earn(session.character, prize);
+        Talk::Show(session, ScriptAction::kTopMessage, t_sprintf("Quẻ tốt! Bạn được %d lượng", prize));
+    }
+
+    std::map<const Session*, int> m_drawn;  // a draw waits for the wheel to show it
+};
+
+}  // namespace
+
+std::unique_ptr<Family> MakeLottery(GameServer& server) { return std::make_unique<Lottery>(server); }
+
+}  // namespace sandbox
