@@ -16,7 +16,7 @@ namespace {
 struct Ingredients {
     sample::ItemKind main;
     sample::ItemKind second;
-    int count;  // of the second
+    int count;        // of the second
     int enhanceKind;  // 0 for a recipe that makes a new item
 };
 
@@ -45,10 +45,10 @@ public:
     }
 
     void OnStart() override {
-        m_server.Get<Talk>().AddTopic(sample::kNpcSmith, {"Hợp thành", [](Session& session) {
-                                                              session.Send(NotifyClientMessage{
-                                                                  .kind = ServerNotice::kOpenEnchase, .value = 0});
-                                                          }});
+        m_server.Get<Talk>().AddTopic(
+            sample::kNpcSmith, {"Hợp thành", [](Session& session) {
+                                    session.Send(NotifyClientMessage{.kind = ServerNotice::kOpenEnchase, .value = 0});
+                                }});
     }
 
     void OnLeave(Session& session) override { m_open.erase(&session); }

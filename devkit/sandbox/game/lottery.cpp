@@ -28,7 +28,8 @@ public:
     }
 
     void OnStart() override {
-        m_server.Get<Talk>().AddTopic(sample::kNpcElder, {"Xin quẻ Thái Tuế", [this](Session& session) { Draw(session); }});
+        m_server.Get<Talk>().AddTopic(sample::kNpcElder,
+                                      {"Xin quẻ Thái Tuế", [this](Session& session) { Draw(session); }});
     }
 
     void OnEnterMap(Session& session) override { m_drawn.erase(&session); }

@@ -1,4 +1,4 @@
-#include "ui/item/treasure_chest.h"
+#include "ui/item/lottery_wheel.h"
 
 #include <cmath>
 #include <vector>
@@ -6,6 +6,7 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "engine/actions.h"
+#include "engine/texture_cache.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
 #include "scene/sprite_frames.h"
