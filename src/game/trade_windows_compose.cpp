@@ -2,6 +2,7 @@
 #include "game/game_world.h"
 #include "game/item_windows.h"
 #include "game/trade_windows.h"
+#include "ui/item/bag_window.h"
 #include "ui/item/compose_window.h"
 #include "ui/item/hand_in_box.h"
 #include "ui/item/lottery_wheel.h"
@@ -38,17 +39,22 @@ void TradeWindows::OpenExchangeItem(const GameText& caption, int capacity) {
     m_World.Items().OpenBag(BagOpener::ExchangeItem);
     auto& box = m_Windows.Open<KuiExchangeItem>(WindowTag::ExchangeItem, tcvn2utf8(caption), capacity);
     if (!box.IsReady()) return m_Windows.Remove(WindowTag::ExchangeItem);
+    box.onClose = [this](int) {
+        if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(nullptr, true);
+    };
 }
 
 void TradeWindows::AddExchangeItem(const KUiItemdObject& record) {
     auto* box = m_Windows.Find<KuiExchangeItem>(WindowTag::ExchangeItem);
     if (!box || !box->addItem(record)) return;
+    if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(&record, false);
 }
 
 void TradeWindows::RemoveExchangeItem(const KUiItemdObject& record) {
     auto* box = m_Windows.Find<KuiExchangeItem>(WindowTag::ExchangeItem);
     if (!box) return;
     box->removeItem(record);
+    if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(&record, true);
 }
 
 void TradeWindows::EndEnchaseWithBag() {
