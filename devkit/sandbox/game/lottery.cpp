@@ -9,13 +9,13 @@
 #include "net/protocol/world_messages.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
+#include "sandbox/game/lottery.h"
 #include "sandbox/game/talk.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kSlotCount = 12;
-constexpr int kTicketPrice = 20;
 // Money by slot, clockwise from the top.
 constexpr std::array<int, kSlotCount> kPrizes = {5, 10, 40, 15, 30, 100, 60, 20, 50, 25, 10, 35};
 
@@ -38,7 +38,7 @@ public:
 private:
     void Draw(Session& session) {
         if (m_drawn.contains(&session)) return;
-        if (!sandbox::Pay(session.character, kTicketPrice)) return session.Show(ShownMessage::kNoMoney);
+        if (!sandbox::Pay(session.character, kLotteryTicket)) return session.Show(ShownMessage::kNoMoney);
         const int slot = m_server.Roll(0, kSlotCount - 1);
         m_drawn[&session] = slot;
         session.Send(NotifyClientMessage{.kind = ServerNotice::kOpenTreasureChest, .value = slot});
@@ -57,6 +57,8 @@ private:
 };
 
 }  // namespace
+
+int LotteryPrize(int slot) { return slot >= 0 && slot < kSlotCount ? kPrizes[slot] : 0; }
 
 std::unique_ptr<Family> MakeLottery(GameServer& server) { return std::make_unique<Lottery>(server); }
 
