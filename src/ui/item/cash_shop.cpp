@@ -13,7 +13,8 @@
 #include "engine/widgets/menu.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
-#include "ui/item/goods_picture.h"
+#include "ui/item/desc_figure.h"
+#include "ui/item/item_cell.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
                    .align = Align::Center,
                    .verticalAlign = VerticalAlign::Center});
     auto& icon = box.Add<engine::Sprite>({.at = {56, 110}, .z = 1, .name = Format("item_%u", goodsIndex + 1)},
-                                         GoodsPicture(*item));
+                                         ItemPicture(*item));
     icon.SetScale(37.0F / 22, 37.0F / 25);
 
     auto& buy = AddButton(box, {.title = "Mua", .at = {80, 10}, .look = kBuyButton, .titleColor = kBuyTitleColor},

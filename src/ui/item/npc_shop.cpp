@@ -10,7 +10,8 @@
 #include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
-#include "ui/item/goods_picture.h"
+#include "ui/item/desc_figure.h"
+#include "ui/item/item_cell.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
 
     auto* icon = m_pGoods->FindByName<engine::Sprite>(NodeName("item", number));
     if (!icon) {
-        icon = &m_pGoods->Add<engine::Sprite>({.z = 1, .name = NodeName("item", number)}, GoodsPicture(*item));
+        icon = &m_pGoods->Add<engine::Sprite>({.z = 1, .name = NodeName("item", number)}, ItemPicture(*item));
         icon->SetScale(37.0F / 22, 37.0F / 25);
     }
     icon->SetPosition({128 + x, y});
