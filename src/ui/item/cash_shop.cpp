@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 #include "base/format.h"
 
 #include "core/core_shell.h"
@@ -15,6 +16,7 @@
 #include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
+#include "ui/item/trade_confirm.h"
 
 namespace {
 
@@ -253,8 +255,10 @@ void KuiSuperShop::OnBuyItem(int goodsColumn) {
     const KUiObjAtContRegion object = GoodsObject(goodsColumn);
     const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, object);
     if (!price) return;
-    // The quantity confirmation sends the purchase.
-    (void)object;
+    // The confirmation sends the purchase.
+    if (auto confirmation = KuiNewTradeConfirm::Create(object, *price, NTCA_BUY)) {
+        Adopt(std::move(confirmation), {.z = kChildWindowZ, .tag = kConfirmationTag});
+    }
 }
 
 void KuiSuperShop::OnItemDetail(int goodsColumn) {
