@@ -1,4 +1,5 @@
-// The pictures of the NPC shop, the storage chest, another player's stall and the cash shop.
+// The pictures of the NPC shop, the storage chest, another player's stall and the cash shop. The tabs, and the gold
+// and coin icons, are those of the automatic-play window and of the confirmations.
 
 #include "sample/kit/sprite.h"
 #include "sample/world.h"
@@ -28,7 +29,6 @@ constexpr Picture kPictures[] = {
     {"ui/npcshop.png", 630, 640, Style::Window, {.band = 56, .draw = DrawShopWell}},
     {"ui/shoptab.png", 244, 88, Style::Paper},
     {"ui/common/item-bg.png", 80, 80, Style::Slot},
-    {"ui/common/icon-gold.png", 28, 28, Style::RoundIcon, {.glyph = Glyph::Coin, .color = palette::kGold}},
     {"ui/common/box-small.png", 110, 44, Style::Inset},
 
     // The cash shop
@@ -36,7 +36,6 @@ constexpr Picture kPictures[] = {
     {"ui/cashshop/line-roll.png", 54, 274, Style::DarkInset},
     {"ui/cashshop/coin-box.png", 200, 52, Style::Plate},
     {"ui/cashshop/box-vat-pham.png", 287, 208, Style::Paper},
-    {"ui/common/tab-normal.png", 90, 76, Style::Tab, {.selected = "ui/common/tab-click.png"}},
     {"ui/common/chuyen-trang-xuong-normal.png",
      52,
      52,
@@ -53,7 +52,6 @@ constexpr Picture kPictures[] = {
      Style::Button,
      {.color = palette::kOrange, .pressed = "ui/common/bt-cam-120-x-40-click.png"}},
     {"ui/common/t-point.png", 28, 28, Style::RoundIcon, {.glyph = Glyph::Star, .color = palette::kPurple}},
-    {"ui/common/icon-coin.png", 28, 28, Style::RoundIcon, {.glyph = Glyph::Ingot, .color = palette::kYellow}},
 
     // The storage chest
     {"ui/store_box/bg.png", 630, 706, Style::Window, {.band = 64}},
