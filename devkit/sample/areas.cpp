@@ -14,6 +14,7 @@ void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddItemDescPictures(World&);
+void AddItemShopPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
@@ -38,6 +39,7 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddItemDescPictures,
+        AddItemShopPictures,
         AddItems,
         AddLoginPictures,
         AddMapLists,

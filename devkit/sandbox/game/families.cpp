@@ -18,6 +18,7 @@ std::unique_ptr<Family> MakePing(GameServer& server);
 std::unique_ptr<Family> MakePet(GameServer& server);
 std::unique_ptr<Family> MakeThrowAway(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
+std::unique_ptr<Family> MakeShops(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakePet(server));
     families.push_back(MakeThrowAway(server));
     families.push_back(MakeRepairs(server));
+    families.push_back(MakeShops(server));
     return families;
 }
 
