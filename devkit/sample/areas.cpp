@@ -14,6 +14,8 @@ void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddItemComposePictures(World&);
+void AddItemDescPictures(World&);
+void AddItemShopPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
@@ -38,6 +40,8 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddItemComposePictures,
+        AddItemDescPictures,
+        AddItemShopPictures,
         AddItems,
         AddLoginPictures,
         AddMapLists,

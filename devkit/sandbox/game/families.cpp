@@ -19,6 +19,8 @@ std::unique_ptr<Family> MakePet(GameServer& server);
 std::unique_ptr<Family> MakeThrowAway(GameServer& server);
 std::unique_ptr<Family> MakeCompose(GameServer& server);
 std::unique_ptr<Family> MakeLottery(GameServer& server);
+std::unique_ptr<Family> MakeRepairs(GameServer& server);
+std::unique_ptr<Family> MakeShops(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -42,6 +44,8 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeThrowAway(server));
     families.push_back(MakeCompose(server));
     families.push_back(MakeLottery(server));
+    families.push_back(MakeRepairs(server));
+    families.push_back(MakeShops(server));
     return families;
 }
 
