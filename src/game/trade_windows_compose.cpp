@@ -35,13 +35,17 @@ void TradeWindows::OpenTreasureChest(int slot) {
     wheel.onClose = [](int) { g_pCoreShell->OperationRequest(OP_CHEST_CLEAR); };
 }
 
+void TradeWindows::ShowEveryBagItem() const {
+    if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(nullptr, true);
+}
+
 void TradeWindows::OpenExchangeItem(const GameText& caption, int capacity) {
     m_World.Items().OpenBag(BagOpener::ExchangeItem);
+    // A box that is replaced reports nothing, so what lay in it would stay hidden in the bag.
+    if (m_Windows.Find(WindowTag::ExchangeItem)) ShowEveryBagItem();
     auto& box = m_Windows.Open<KuiExchangeItem>(WindowTag::ExchangeItem, tcvn2utf8(caption), capacity);
     if (!box.IsReady()) return m_Windows.Remove(WindowTag::ExchangeItem);
-    box.onClose = [this](int) {
-        if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(nullptr, true);
-    };
+    box.onClose = [this](int) { ShowEveryBagItem(); };
 }
 
 void TradeWindows::AddExchangeItem(const KUiItemdObject& record) {

@@ -369,6 +369,17 @@ TEST_F(HandIn, ConfirmClosesTheBoxAndTheBagShowsEverythingAgain) {
     EXPECT_FALSE(Windows().IsOpen(WindowTag::ExchangeItem));
 }
 
+TEST_F(HandIn, ABoxThatIsReplacedLeavesNothingHiddenInTheBag) {
+    EnterWithItems(2);
+    OpenBox(2);
+    const std::vector<int> items = BagItems();
+    g_pGameWorld->Trade().AddExchangeItem(BagCell(items[0]));
+    ASSERT_FALSE(ShownInBag(items[0]));
+    const KuiExchangeItem& second = OpenBox(2);
+    EXPECT_EQ(second.Count(), 0);
+    EXPECT_TRUE(ShownInBag(items[0]));
+}
+
 TEST_F(HandIn, TheBoxTakesNoMoreThanOneHandInCarries) {
     EnterWithItems(1);
     const KuiExchangeItem& box = OpenBox(40);
