@@ -21,6 +21,7 @@ void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
 void AddPuzzlePictures(World&);
 void AddQuestData(World&);
+void AddScenePictures(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
 
@@ -43,6 +44,7 @@ void AddAreas(World& world) {
         AddPlayerTables,
         AddPuzzlePictures,
         AddQuestData,
+        AddScenePictures,
         AddSkillEffects,
         AddSkills,
         // clang-format on
