@@ -12,6 +12,7 @@ void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddHudPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
@@ -35,6 +36,7 @@ void AddAreas(World& world) {
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddHudPictures,
         AddItems,
         AddLoginPictures,
         AddMapLists,
