@@ -33,9 +33,12 @@ protected:
 
     // Back on the map in the same place, and able to walk.
     void WaitUntilBack() {
-        WaitUntil([this] { return LinkState() == ServerLink::State::Linked && m_bIsPlayerInGame && Hero().session &&
-                                  Session().inWorld && !Shows<KuiTransScene>(); },
-                  kReloginPatience);
+        WaitUntil(
+            [this] {
+                return LinkState() == ServerLink::State::Linked && m_bIsPlayerInGame && Hero().session &&
+                       Session().inWorld && !Shows<KuiTransScene>();
+            },
+            kReloginPatience);
         EXPECT_EQ(LocalPlayer().Body().GetMpsPos(), Hero().body.at);
         EXPECT_FALSE(g_pAcclient);
     }
