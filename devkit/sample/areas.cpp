@@ -12,6 +12,7 @@ void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddHudPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
@@ -21,6 +22,7 @@ void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
 void AddPuzzlePictures(World&);
 void AddQuestData(World&);
+void AddScenePictures(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
 
@@ -34,6 +36,7 @@ void AddAreas(World& world) {
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddHudPictures,
         AddItems,
         AddLoginPictures,
         AddMapLists,
@@ -43,6 +46,7 @@ void AddAreas(World& world) {
         AddPlayerTables,
         AddPuzzlePictures,
         AddQuestData,
+        AddScenePictures,
         AddSkillEffects,
         AddSkills,
         // clang-format on
