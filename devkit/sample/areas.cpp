@@ -13,6 +13,7 @@ void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddHudPictures(World&);
 void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
 void AddItemShopPictures(World&);
@@ -25,6 +26,7 @@ void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
 void AddPuzzlePictures(World&);
 void AddQuestData(World&);
+void AddScenePictures(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
 
@@ -39,6 +41,7 @@ void AddAreas(World& world) {
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddHudPictures,
         AddItemComposePictures,
         AddItemDescPictures,
         AddItemShopPictures,
@@ -51,6 +54,7 @@ void AddAreas(World& world) {
         AddPlayerTables,
         AddPuzzlePictures,
         AddQuestData,
+        AddScenePictures,
         AddSkillEffects,
         AddSkills,
         // clang-format on
