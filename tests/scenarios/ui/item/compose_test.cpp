@@ -72,6 +72,16 @@ TEST_F(ComposeScenario, AWhetstoneSharpensASwordAtTheSmiths) {
     EXPECT_TRUE(Shows("100 Tien dong"));
     const KuiEnchase& window = Find<KuiEnchase>();
     EXPECT_EQ(window.Cells().Entries().size(), 2u);
+
+    // A tap on a cell opens its popup, through which the item goes back to the bag.
+    const int stone = ClientIndex(HeroItem(sample::kWhetstone));
+    Tap(*window.Cells().Square(stone));
+    WaitFor("Lấy ra");
+    Tap("Lấy ra");
+    WaitFor(ENCHASE_VALIDATE_ERROR);
+    EXPECT_EQ(HeroItem(sample::kWhetstone).at.nPlace, POS_BAG);
+    ActOnBagItem(HeroItem(sample::kWhetstone), "Đặt vào");
+    WaitFor(ENCHASE_VALIDATE_SUCCESS);
     Screenshot("compose");
 
     Tap(ENCHASE_START_ACTION);
