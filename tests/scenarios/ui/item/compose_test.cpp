@@ -65,8 +65,12 @@ TEST_F(ComposeScenario, AWhetstoneSharpensASwordAtTheSmiths) {
     WaitFor(OfType<KuiEnchase>());
     EXPECT_TRUE(Shows<KuiItem>());
 
+    const int swordBefore = ClientIndex(HeroItem(sample::Gear(EQUIP_MELEE_WEAPON)));
     ActOnBagItem(HeroItem(sample::Gear(EQUIP_MELEE_WEAPON)), "Đặt vào");
     WaitFor(ENCHASE_VALIDATE_ERROR);
+    // It has left the bag for the slots, on the server and on the screen.
+    EXPECT_EQ(HeroItem(sample::Gear(EQUIP_MELEE_WEAPON)).at.nPlace, POS_ENCHASE);
+    EXPECT_EQ(Find<KuiItem>().Cells()->Icon(swordBefore), nullptr);
     ActOnBagItem(HeroItem(sample::kWhetstone), "Đặt vào");
     WaitFor(ENCHASE_VALIDATE_SUCCESS);
     EXPECT_TRUE(Shows("100 Tien dong"));
