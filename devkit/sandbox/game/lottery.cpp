@@ -36,11 +36,16 @@ public:
     void OnLeave(Session& session) override { m_drawn.erase(&session); }
 
 private:
+    // A draw whose wheel was closed before it came to rest is shown again, and not paid for twice.
     void Draw(Session& session) {
-        if (m_drawn.contains(&session)) return;
-        if (!sandbox::Pay(session.character, kLotteryTicket)) return session.Show(ShownMessage::kNoMoney);
-        const int slot = m_server.Roll(0, kSlotCount - 1);
-        m_drawn[&session] = slot;
+        const auto pending = m_drawn.find(&session);
+        int slot = 0;
+        if (pending != m_drawn.end()) {
+            slot = pending->second;
+        } else {
+            if (!sandbox::Pay(session.character, kLotteryTicket)) return session.Show(ShownMessage::kNoMoney);
+            slot = m_drawn[&session] = m_server.Roll(0, kSlotCount - 1);
+        }
         session.Send(NotifyClientMessage{.kind = ServerNotice::kOpenTreasureChest, .value = slot});
     }
 
