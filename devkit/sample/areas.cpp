@@ -13,6 +13,7 @@ void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddHudPictures(World&);
 void AddItemDescPictures(World&);
 void AddItemShopPictures(World&);
 void AddItems(World&);
@@ -24,6 +25,7 @@ void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
 void AddPuzzlePictures(World&);
 void AddQuestData(World&);
+void AddScenePictures(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
 
@@ -38,6 +40,7 @@ void AddAreas(World& world) {
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddHudPictures,
         AddItemDescPictures,
         AddItemShopPictures,
         AddItems,
@@ -49,6 +52,7 @@ void AddAreas(World& world) {
         AddPlayerTables,
         AddPuzzlePictures,
         AddQuestData,
+        AddScenePictures,
         AddSkillEffects,
         AddSkills,
         // clang-format on
