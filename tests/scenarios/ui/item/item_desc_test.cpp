@@ -30,7 +30,7 @@ protected:
     }
 
     void OpenBag() {
-        Tap("Túi đồ");
+        Tap(Pic("ui/game_play/control/tui-do.png"));
         WaitFor(OfType<KuiItem>());
     }
 
