@@ -85,18 +85,19 @@ void AddCharacterPicture(World& world) {
 void AddBoxMarks(World& world) {
     constexpr int kSize = 70;
     constexpr int kFrames = 8;
-    world.AddSprite("\\Spr\\Ui4\\道具栏\\胸1.spr",
-                    MakeSprite(kSize, kSize, kFrames, {.interval = 90, .crop = false}, [](Canvas& canvas, int frame) {
-                        const double along = 4.0 * frame / kFrames;  // sides gone round
-                        const int side = static_cast<int>(along);
-                        const double part = (along - side) * (kSize - 8);
-                        const Point corners[] = {{4, 4}, {kSize - 4.0, 4}, {kSize - 4.0, kSize - 4.0}, {4, kSize - 4.0}};
-                        const Point from = corners[side % 4], to = corners[(side + 1) % 4];
-                        const double share = part / (kSize - 8);
-                        const Point at{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
-                        canvas.Rectangle(canvas.Bounds().Inset(3), 6).Stroke(kCyan.WithAlpha(0.5), 2);
-                        canvas.Circle(at, 6).Fill(kCyan.WithAlpha(0.9));
-                    }));
+    world.AddSprite(
+        "\\Spr\\Ui4\\道具栏\\胸1.spr",
+        MakeSprite(kSize, kSize, kFrames, {.interval = 90, .crop = false}, [](Canvas& canvas, int frame) {
+            const double along = 4.0 * frame / kFrames;  // sides gone round
+            const int side = static_cast<int>(along);
+            const double part = (along - side) * (kSize - 8);
+            const Point corners[] = {{4, 4}, {kSize - 4.0, 4}, {kSize - 4.0, kSize - 4.0}, {4, kSize - 4.0}};
+            const Point from = corners[side % 4], to = corners[(side + 1) % 4];
+            const double share = part / (kSize - 8);
+            const Point at{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+            canvas.Rectangle(canvas.Bounds().Inset(3), 6).Stroke(kCyan.WithAlpha(0.5), 2);
+            canvas.Circle(at, 6).Fill(kCyan.WithAlpha(0.9));
+        }));
     world.AddSprite("\\Spr\\Ui4\\道具栏\\shen.spr",
                     MakeSprite(kSize, kSize, kFrames, {.interval = 110, .crop = false}, [](Canvas& canvas, int frame) {
                         const double glow = 0.35 + 0.5 * (frame < kFrames / 2 ? frame : kFrames - frame) / kFrames;
