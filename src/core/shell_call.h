@@ -51,17 +51,23 @@ Result UnpackShellResult([[maybe_unused]] std::any result) {
 template <typename Family>
 class ShellHandlers {
 public:
+    // Handlers of a code that has no result all run, in the order of subscription; one with a result replaces the
+    // code's earlier handler.
     template <typename Result, typename... Args>
     void On(ShellCode<Family, Result(Args...)> code,
             std::type_identity_t<std::function<Result(const Args&...)>> handler) {
-        m_handlers[code.number] = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
-            if constexpr (std::is_void_v<Result>) {
+        auto& slot = m_handlers[code.number];
+        if constexpr (std::is_void_v<Result>) {
+            slot = [code, handler = std::move(handler), earlier = std::move(slot)](const ShellCall<Family>& call) {
+                if (earlier) earlier(call);
                 std::apply(handler, *call.ArgumentsOf(code));
-                return {};
-            } else {
+                return std::any();
+            };
+        } else {
+            slot = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
                 return std::apply(handler, *call.ArgumentsOf(code));
-            }
-        };
+            };
+        }
     }
 
     // A code without a handler does nothing.
