@@ -139,6 +139,7 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
                        .verticalAlign = VerticalAlign::Center});
 
     UpdateData();
+    Update(0);
 }
 
 void KuiSuperShop::InitShopTabs(engine::Node& background) {

@@ -75,7 +75,6 @@ KuiStoreBox::KuiStoreBox()
     if (!g_pCoreShell) return;
     const Size size = m_Background.GetSize();
     m_Grid = {.origin = kGridOrigin, .top = size.height, .cell = kCell, .pitch = kPitch};
-    m_Cells.emplace(m_Background, ItemCellLook{});
 
     auto& money = AddPicture(m_Background, "ui/store_box/money_bg.png", {70, size.height - 140}, kTopLeft);
     const Size area = money.GetSize();
@@ -89,8 +88,15 @@ KuiStoreBox::KuiStoreBox()
                                     .box = {box.Width(), 0},
                                     .align = Align::Center,
                                     .z = 1});
+    AddControls();
+    Update(0);
+}
 
+// Without the close button's picture there are neither buttons nor cells.
+void KuiStoreBox::AddControls() {
     if (!SprButtonPictures(CloseGate())) return;
+    const Size size = m_Background.GetSize();
+    m_Cells.emplace(m_Background, ItemCellLook{});
     AddButton(m_Background,
               {.at = {28, size.height - 90}, .anchor = kCenter, .look = kStoreCloseButton, .tag = kCloseTag},
               [this] { closePopLayer(); });
