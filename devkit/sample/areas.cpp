@@ -6,6 +6,7 @@ namespace sample {
 
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
+void AddBagPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
@@ -31,6 +32,7 @@ void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
+        AddBagPictures,
         AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,
