@@ -14,6 +14,7 @@ void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddHudPictures(World&);
+void AddItemDescPictures(World&);
 void AddItemShopPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
@@ -40,6 +41,7 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddHudPictures,
+        AddItemDescPictures,
         AddItemShopPictures,
         AddItems,
         AddLoginPictures,
