@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 // `Family` keeps the number spaces apart. Arguments and results are values.
 template <typename Family, typename Signature>
@@ -48,28 +49,35 @@ Result UnpackShellResult([[maybe_unused]] std::any result) {
     }
 }
 
+// A code with a result has one handler, and a later one replaces it. A code without a result may have several, which
+// are called in the order of their subscription, so that the parts of a family can each follow the same notification.
 template <typename Family>
 class ShellHandlers {
 public:
     template <typename Result, typename... Args>
     void On(ShellCode<Family, Result(Args...)> code,
             std::type_identity_t<std::function<Result(const Args&...)>> handler) {
-        m_handlers[code.number] = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
+        auto& handlers = m_handlers[code.number];
+        if constexpr (!std::is_void_v<Result>) handlers.clear();
+        handlers.push_back([code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
             if constexpr (std::is_void_v<Result>) {
                 std::apply(handler, *call.ArgumentsOf(code));
                 return {};
             } else {
                 return std::apply(handler, *call.ArgumentsOf(code));
             }
-        };
+        });
     }
 
     // A code without a handler does nothing.
     std::any Dispatch(const ShellCall<Family>& call) const {
         const auto found = m_handlers.find(call.Number());
-        return found == m_handlers.end() ? std::any() : found->second(call);
+        if (found == m_handlers.end()) return {};
+        std::any result;
+        for (const auto& handler : found->second) result = handler(call);
+        return result;
     }
 
 private:
-    std::unordered_map<int, std::function<std::any(const ShellCall<Family>&)>> m_handlers;
+    std::unordered_map<int, std::vector<std::function<std::any(const ShellCall<Family>&)>>> m_handlers;
 };

@@ -31,6 +31,21 @@ TEST(CoreOptions, IgnoreIndicesOutOfRange) {
                 ElementsAre(0, 6, 0));
 }
 
+// The parts of one family of windows may all follow a notification; a query has one answer.
+TEST(ShellHandlers, CallEveryNotificationHandlerAndTheLastQueryHandler) {
+    NotificationHandlers notifications;
+    std::vector<int> calls;
+    notifications.On(NTF_OPEN_TREASURE_CHEST, [&](int slot) { calls.push_back(slot); });
+    notifications.On(NTF_OPEN_TREASURE_CHEST, [&](int slot) { calls.push_back(slot + 100); });
+    notifications.Dispatch(ShellCall<NotificationFamily>(NTF_OPEN_TREASURE_CHEST, 3));
+    EXPECT_THAT(calls, ElementsAre(3, 103));
+
+    ShellHandlers<QueryFamily> queries;
+    queries.On(GD_BAG_MONEY, [] { return 1; });
+    queries.On(GD_BAG_MONEY, [] { return 2; });
+    EXPECT_EQ(UnpackShellResult<int>(queries.Dispatch(ShellCall<QueryFamily>(GD_BAG_MONEY))), 2);
+}
+
 class Shell : public support::CoreFixture {
 protected:
     static constexpr MapPoint kBeside{sample::town::kSpawn.x + 150, sample::town::kSpawn.y};

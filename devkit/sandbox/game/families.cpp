@@ -17,7 +17,6 @@ std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
 std::unique_ptr<Family> MakePet(GameServer& server);
 std::unique_ptr<Family> MakeBag(GameServer& server);
-std::unique_ptr<Family> MakeThrowAway(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
 
@@ -41,7 +40,6 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakePing(server));
     families.push_back(MakePet(server));
     families.push_back(MakeBag(server));
-    families.push_back(MakeThrowAway(server));
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
     return families;

@@ -10,6 +10,7 @@
 #include "ui/base/input_pad.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
+#include "ui/item/item_desc_rows.h"
 
 namespace {
 
@@ -46,9 +47,6 @@ constexpr Color kCoverColor{128, 0, 0};
 constexpr uint8_t kCoverOpacity = 150;
 constexpr Color kMoneyColor{165, 105, 6};
 constexpr int64_t kMoneyUnit = 10'000;
-
-// The popup's context for the storage chest.
-constexpr int kStoreBoxContext = 5;
 
 const std::string& GatePicture() { return "\\spr\\Ui4\\储物箱\\新储物箱00.spr"_gbk; }
 const std::string& CloseGate() { return "\\spr\\Ui4\\按钮\\关闭键00.spr"_gbk; }
@@ -204,7 +202,7 @@ bool KuiStoreBox::OnTouchBegan(const engine::Touch& touch) {
             if (ActsNow()) {
                 KUiItemdObject record = *entry;
                 record.row += kRowsPerBox * m_nCurrentBox;
-                g_pGameWorld->Items().OpenDesc(0, record, kStoreBoxContext, DescFigureOfPlayer());
+                g_pGameWorld->Items().OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer());
             }
         }
     }
