@@ -11,8 +11,10 @@ Box FromBottom(const Canvas& canvas, double x, double y, double width, double he
     return {x, canvas.Height() - y - height, width, height};
 }
 
-// The card's header, above the list of rows, on a lighter ground.
-void DrawCardHeader(Canvas& canvas) {
+// An opaque card, so that the window under it does not show through the rows; its header on a darker ground.
+void DrawCard(Canvas& canvas) {
+    canvas.Rectangle(canvas.Bounds().Inset(1), 6).Fill(palette::kLacquer);
+    DrawStyle(canvas, canvas.Bounds(), Style::Panel);
     DrawStyle(canvas, FromBottom(canvas, 16, 444, canvas.Width() - 32, 104), Style::DarkInset);
     DrawStyle(canvas, FromBottom(canvas, 24, 22, canvas.Width() - 48, 4), Style::Divider);
 }
@@ -31,7 +33,7 @@ void DrawStarStrip(Canvas& canvas) {
 }
 
 constexpr Picture kPictures[] = {
-    {"ui/equip/detail/bg.png", 420, 560, Style::Panel, {.draw = DrawCardHeader}},
+    {"ui/equip/detail/bg.png", 420, 560, Style::Clear, {.draw = DrawCard}},
     {"ui/equip/detail/equip_detail_bg.png", 84, 84, Style::Slot},
     {"ui/equip/detail/equip_detail_bg_small.png", 36, 36, Style::Slot},
     {"ui/equip/detail/bt-normal_2.png", 150, 50, Style::Button, {.pressed = "ui/equip/detail/bt-click.png"}},
@@ -51,11 +53,6 @@ constexpr Picture kPictures[] = {
      48,
      Style::Button,
      {.color = palette::kJade, .pressed = "ui/for_sale/button-click.png"}},
-    {"ui/equip/btt-close-normal.png",
-     36,
-     36,
-     Style::RoundButton,
-     {.glyph = Glyph::Close, .pressed = "ui/equip/btt-close-selected.png"}},
     {"ui/for_sale/bt.png", 48, 48, Style::RoundButton, {.glyph = Glyph::Plus, .pressed = "ui/for_sale/bt-click.png"}},
     {"ui/for_sale/bt_2.png",
      48,
