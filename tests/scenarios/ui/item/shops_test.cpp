@@ -130,6 +130,33 @@ TEST_F(Shops, TheStorageChestTakesAndGivesMoney) {
     EXPECT_EQ(Money() + Savings(), 125'034);
 }
 
+TEST_F(Shops, TheStorageChestHoldsAtMostAThousandMillion) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        hero.bagMoney = 500'000'000;
+        hero.storeMoney = 700'000'000;
+    }});
+    Greet(sample::kNpcStorekeeper);
+    Tap("Mở rương");
+    Tap("Gửi tiền");
+    Fill(OfType<engine::EditBox>(), "400000000");
+    Tap("Xác nhận");
+    WaitUntil([&] { return Savings() == 1'000'000'000; });
+    EXPECT_EQ(Money(), 200'000'000);
+
+    // With the chest full, or nothing in the bag, there is nothing to deposit.
+    Tap("Gửi tiền");
+    EXPECT_FALSE(Shows<KuiGetString>());
+    Tap("Rút tiền");
+    Fill(OfType<engine::EditBox>(), "1000000000");
+    Tap("Xác nhận");
+    WaitUntil([&] { return Money() == 1'200'000'000; });
+    Hero().bagMoney = 0;
+    sandbox::SyncMoney(Hero());
+    RunFrames(2);
+    Tap("Gửi tiền");
+    EXPECT_FALSE(Shows<KuiGetString>());
+}
+
 TEST_F(Shops, ItemsGoIntoTheChestAndComeBackAndTheChestIsTidied) {
     EnterGame({.prepare = [](sandbox::Character& hero) {
         sandbox::PutItem(hero, sandbox::MakeItem(kWhetstone, 5), {POS_BAG, 2, 1});
@@ -140,11 +167,16 @@ TEST_F(Shops, ItemsGoIntoTheChestAndComeBackAndTheChestIsTidied) {
     Tap("Mở rương");
     WaitFor(OfType<KuiStoreBox>());
 
+    // What arrives in another box than the one shown brings that box up.
+    auto& chest = Find<KuiStoreBox>();
+    Tap("Rương 2");
     Tap(CellOf(kWhetstone));
     Tap("Cất vào");
     WaitUntil([&] { return Pieces(kWhetstone, POS_REPOSITORY) == 5; });
     EXPECT_EQ(Pieces(kWhetstone), 0);
     WaitFor(CellOf(kWhetstone, POS_REPOSITORY));
+    EXPECT_EQ(chest.CurrentBox(), 0);
+    EXPECT_EQ(Find("Rương 2").GetColor(), engine::kYellow);
 
     Tap(CellOf(kArmorRivet, POS_REPOSITORY));
     Tap("Lấy ra");
@@ -173,18 +205,21 @@ TEST_F(Shops, TheStorageChestShowsItsBoxes) {
     Greet(sample::kNpcStorekeeper);
     Tap("Mở rương");
     auto& chest = Find<KuiStoreBox>();
+    const support::Target whetstones = CellOf(kWhetstone, POS_REPOSITORY);
+    const support::Target rivets = CellOf(kArmorRivet, POS_REPOSITORY);
     EXPECT_EQ(chest.CurrentBox(), 0);
+    EXPECT_TRUE(Shows(whetstones));
+    EXPECT_FALSE(Shows(rivets));
     EXPECT_TRUE(Shows("25"));
-    EXPECT_FALSE(Shows("2"));
     Screenshot("storage");
 
     Tap("Rương 2");
     EXPECT_EQ(chest.CurrentBox(), 1);
-    EXPECT_TRUE(Shows("2"));
-    EXPECT_FALSE(Shows("25"));
+    EXPECT_TRUE(Shows(rivets));
+    EXPECT_FALSE(Shows(whetstones));
     Tap("Rương 3");
     EXPECT_EQ(chest.CurrentBox(), 2);
-    EXPECT_FALSE(Shows("2"));
+    EXPECT_FALSE(Shows(rivets));
 }
 
 TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
