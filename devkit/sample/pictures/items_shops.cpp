@@ -18,7 +18,7 @@ void DrawShopWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 76, 100
 // The goods area of the cash shop, with the tab column on the right.
 void DrawCashShopWell(Canvas& canvas) {
     DrawStyle(canvas, FromBottom(canvas, 122, 90, 866, 450), Style::Inset);
-    DrawStyle(canvas, FromBottom(canvas, 976, 100, 160, 470), Style::DarkInset);
+    DrawStyle(canvas, FromBottom(canvas, 976, 100, 160, 430), Style::DarkInset);
 }
 
 // The empty cells of a grid whose top-left cell's corner is at (x, y) from the top.
