@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/client_callback.h"
+#include "core/item/buy_sell.h"
 #include "core/item/item.h"
 #include "core/item/item_set.h"
 #include "core/item/item_views.h"
 #include "engine/widgets/edit_box.h"
 #include "net/protocol/item_messages.h"
+#include "net/protocol/world_messages.h"
 #include "sample/npc_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
@@ -16,6 +18,7 @@
 #include "support/scenario.h"
 #include "ui/base/input_pad.h"
 #include "ui/item/cash_shop.h"
+#include "ui/item/item_desc.h"
 #include "ui/item/npc_shop.h"
 #include "ui/item/player_shop.h"
 #include "ui/item/store_box.h"
@@ -47,6 +50,19 @@ protected:
         EXPECT_TRUE(item);
         return Named("item_" + std::to_string(item ? item->id : 0) + "_color");
     }
+
+    // The red squares over the cells of a box that the player has not opened.
+    int Covers() const {
+        return Count({"a covered cell of the chest", [](const engine::Node& node) {
+                          // Tagged column + 8 * row.
+                          return node.FindAncestor<KuiStoreBox>() && node.Tag() >= 0 &&
+                                 node.Tag() < 8 * KuiStoreBox::kRowsPerBox &&
+                                 node.GetColor() == engine::Color{128, 0, 0};
+                      }});
+    }
+
+    // The number of a shop's goods in the goods table, counted from 1.
+    static int GoodsNumber(int shop, int slot) { return BuySell.GetItemIndex(shop, slot) + 1; }
 
     int Pieces(const sample::ItemKind& kind, int place = POS_BAG) { return sandbox::CountItems(Hero(), kind, place); }
     int Money() { return Hero().bagMoney; }
@@ -213,13 +229,18 @@ TEST_F(Shops, TheStorageChestShowsItsBoxes) {
     EXPECT_TRUE(Shows("25"));
     Screenshot("storage");
 
+    EXPECT_EQ(Covers(), 0);
+
+    // One box beyond the first is open.
     Tap("Rương 2");
     EXPECT_EQ(chest.CurrentBox(), 1);
     EXPECT_TRUE(Shows(rivets));
     EXPECT_FALSE(Shows(whetstones));
+    EXPECT_EQ(Covers(), 0);
     Tap("Rương 3");
     EXPECT_EQ(chest.CurrentBox(), 2);
     EXPECT_FALSE(Shows(rivets));
+    EXPECT_EQ(Covers(), 48);
 }
 
 TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
