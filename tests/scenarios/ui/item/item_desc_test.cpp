@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "core/options.h"
+#include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
 #include "sample/item_ids.h"
@@ -168,6 +169,34 @@ TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
     WaitUntil([&] { return sandbox::FindItem(Hero(), herb) && sandbox::FindItem(Hero(), herb)->count == 2; });
     EXPECT_EQ(sandbox::CountItems(Hero(), herb), 5);
     EXPECT_EQ(Count(OfType<KuiDesc>()), 0);
+}
+
+// Both kinds of weapon compare with the one weapon place, and a ring with the first ring's place only.
+TEST_F(ItemDesc, AnItemComparesWithWhatIsWornInItsPlace) {
+    const sample::ItemKind sword = Gear(EQUIP_MELEE_WEAPON), bow = Gear(EQUIP_RANGE_WEAPON);
+    const sample::ItemKind ring = Gear(EQUIP_RING), armor = Gear(EQUIP_ARMOR);
+    Play([&](sandbox::Character& hero) {
+        sandbox::PutItem(hero, sandbox::MakeItem(sword), {POS_EQUIP, PLACE_WEAPON});
+        sandbox::PutItem(hero, sandbox::MakeItem(ring), {POS_EQUIP, PLACE_RING2});
+        sandbox::PutItem(hero, sandbox::MakeItem(bow), {POS_BAG, 0, 0});
+        sandbox::PutItem(hero, sandbox::MakeItem(ring), {POS_BAG, 1, 0});
+        sandbox::PutItem(hero, sandbox::MakeItem(armor), {POS_BAG, 2, 0});
+        sandbox::PutItem(hero, sandbox::MakeItem(sample::kWildHerb, 3), {POS_BAG, 3, 0});
+    });
+    const auto compares = [&](const sample::ItemKind& kind, int place, int context) {
+        const int item = LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), kind, place)->id);
+        const KUiItemdObject record{.kind = UOK_ITEM, .index = item, .width = 1, .height = 1, .container = UOC_BAG};
+        g_pGameWorld->Items().OpenDesc(0, record, context, FIGURE_MALE);
+        return Find<KuiDesc>().Compares();
+    };
+    EXPECT_TRUE(compares(bow, POS_BAG, DESC_BAG));
+    EXPECT_FALSE(compares(ring, POS_BAG, DESC_BAG)) << "the first ring's place is empty";
+    EXPECT_FALSE(compares(armor, POS_BAG, DESC_BAG)) << "no armour is worn";
+    EXPECT_FALSE(compares(sample::kWildHerb, POS_BAG, DESC_BAG));
+    EXPECT_FALSE(compares(sword, POS_EQUIP, DESC_WORN));
+    EXPECT_TRUE(compares(bow, POS_BAG, DESC_STORE_BOX));
+    SetCoreOption(OPTION_COMPARE_EQUIPMENT, 0);
+    EXPECT_FALSE(compares(bow, POS_BAG, DESC_BAG));
 }
 
 // The lottery wheel names its slots this way.
