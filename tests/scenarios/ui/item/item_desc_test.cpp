@@ -17,6 +17,7 @@
 #include "ui/item/item_desc.h"
 #include "ui/item/npc_shop.h"
 #include "ui/item/split_confirm.h"
+#include "ui/item/store_box.h"
 #include "ui/item/trade_confirm.h"
 #include "ui/login/trans_scene.h"
 
@@ -169,6 +170,26 @@ TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
     WaitUntil([&] { return sandbox::FindItem(Hero(), herb) && sandbox::FindItem(Hero(), herb)->count == 2; });
     EXPECT_EQ(sandbox::CountItems(Hero(), herb), 5);
     EXPECT_EQ(Count(OfType<KuiDesc>()), 0);
+}
+
+TEST_F(ItemDesc, ItemsGoIntoTheChestAndComeOutAgain) {
+    Play([](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(sample::kWildHerb, 4), false); });
+    OpenBag();
+    Server().Get<sandbox::Talk>().Greet(Session(), sample::kNpcStorekeeper);
+    RunFrames(2);
+    Tap("Mở rương");
+    WaitFor(OfType<KuiStoreBox>());
+    const std::string herb = "\\spr\\item\\goods3_03.spr";
+
+    Tap(Spr(herb).In(Find<KuiItem>()));
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_EQ(Find<KuiDesc>().ButtonTags(), std::vector<int>{DBT_USE});
+    Tap(support::Target("Cất vào").In(Find<KuiDesc>()));
+    WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWildHerb, POS_REPOSITORY) == 4; });
+
+    Choose<KuiStoreBox>(Spr(herb), "Lấy ra");
+    WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWildHerb) == 4; });
+    EXPECT_FALSE(Shows<KuiDesc>());
 }
 
 // Both kinds of weapon compare with the one weapon place, and a ring with the first ring's place only.
