@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/item/item.h"
 #include "core/options.h"
 #include "core/player/player.h"
 #include "game/game_world.h"
@@ -20,6 +21,7 @@
 #include "ui/item/store_box.h"
 #include "ui/item/trade_confirm.h"
 #include "ui/login/trans_scene.h"
+#include "ui/social/item_link.h"
 
 namespace {
 
@@ -190,6 +192,24 @@ TEST_F(ItemDesc, ItemsGoIntoTheChestAndComeOutAgain) {
     Choose<KuiStoreBox>(Spr(herb), "Lấy ra");
     WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWildHerb) == 4; });
     EXPECT_FALSE(Shows<KuiDesc>());
+}
+
+// The linked item lives only while the popup is built.
+TEST_F(ItemDesc, AChatLinkShowsItsItemWithoutButtons) {
+    const sample::ItemKind armor = Gear(EQUIP_ARMOR, sample::kGearWarrior, 3);
+    Play([&](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(armor), false); });
+    const int own = LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), armor)->id);
+    {
+        const LinkedItem linked(MakeItemLinkData(Item[own]));
+        ASSERT_NE(linked.Index(), 0);
+        g_pGameWorld->Items().OpenLinkedItemDesc(linked.Index());
+    }
+    RunFrames();
+    const KuiDesc& desc = Find<KuiDesc>();
+    EXPECT_EQ(desc.Context(), DESC_CHAT_LINK);
+    EXPECT_TRUE(desc.ButtonTags().empty());
+    EXPECT_TRUE(Shows(tcvn2utf8(Item[own].m_szName)));
+    EXPECT_TRUE(Shows(TextWith("Cần đẳng cấp: 11")));
 }
 
 // Both kinds of weapon compare with the one weapon place, and a ring with the first ring's place only.
