@@ -8,6 +8,7 @@
 #include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "net/protocol/item_messages.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
@@ -192,6 +193,26 @@ TEST_F(ItemDesc, ItemsGoIntoTheChestAndComeOutAgain) {
     Choose<KuiStoreBox>(Spr(herb), "Lấy ra");
     WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWildHerb) == 4; });
     EXPECT_FALSE(Shows<KuiDesc>());
+}
+
+// The popup's item leaves and another takes its slot of the pool: a button then does nothing to that one.
+TEST_F(ItemDesc, AButtonNeverActsOnAnotherItem) {
+    Play([](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(sample::kLifePotion, 5), false); });
+    OpenBag();
+    const int before = LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), sample::kLifePotion)->id);
+    Tap(Spr("\\spr\\item\\goods1_00.spr").In(Find<KuiItem>()));
+    WaitFor(OfType<KuiDesc>());
+
+    sandbox::TakeItem(Hero(), *sandbox::FindItem(Hero(), sample::kLifePotion));
+    sandbox::GiveItem(Hero(), sandbox::MakeItem(sample::kWildHerb, 5));
+    RunFrames(2);
+    ASSERT_EQ(LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), sample::kWildHerb)->id), before);
+    Server().ForgetReceived();
+    Tap(support::Target("Sử dụng").In(Find<KuiDesc>()));
+    EXPECT_FALSE(Shows<KuiDesc>());
+    RunFrames(2);
+    EXPECT_TRUE(Received<UseItemPacket>().empty());
+    EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWildHerb), 5);
 }
 
 // The linked item lives only while the popup is built.
