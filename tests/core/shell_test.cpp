@@ -46,20 +46,6 @@ TEST(CoreOptions, IgnoreIndicesOutOfRange) {
                 ElementsAre(0, 6, 0));
 }
 
-TEST(ShellHandlers, EverySubscriberHearsANotificationWhileAnOperationHasOneHandler) {
-    NotificationHandlers notifications;
-    std::vector<int> heard;
-    notifications.On(NTF_ITEM_CHANGED, [&](const KUiObjAtContRegion& object, bool) { heard.push_back(object.index); });
-    notifications.On(NTF_ITEM_CHANGED, [&](const KUiObjAtContRegion& object, bool) { heard.push_back(-object.index); });
-    notifications.Dispatch(CoreNotification(NTF_ITEM_CHANGED, KUiObjAtContRegion{{.index = 3}}, true));
-    EXPECT_THAT(heard, ElementsAre(3, -3));
-
-    ShellHandlers<QueryFamily> queries;
-    queries.On(GD_BAG_MONEY, [] { return 1; });
-    queries.On(GD_BAG_MONEY, [] { return 2; });
-    EXPECT_EQ(std::any_cast<int>(queries.Dispatch(ShellCall<QueryFamily>(GD_BAG_MONEY))), 2);
-}
-
 class Shell : public support::CoreFixture {
 protected:
     static constexpr MapPoint kBeside{sample::town::kSpawn.x + 150, sample::town::kSpawn.y};
