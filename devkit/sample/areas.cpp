@@ -6,6 +6,7 @@ namespace sample {
 
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
+void AddAutoPlayPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
@@ -28,6 +29,7 @@ void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
+        AddAutoPlayPictures,
         AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,
