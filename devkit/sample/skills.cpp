@@ -394,7 +394,7 @@ void AddSkills(World& world) {
     world.AddTable("\\settings\\StateSkills.txt", MakeStateTable(world));
     world.AddTable("\\settings\\SummonSkills.txt", MakeSummonTable(world));
     world.AddTable("\\settings\\Missles.txt", MakeMissileTable());
-    world.AddPicture({kDefaultSkillIcon, 64, 64, Style::Icon, {.glyph = Glyph::Question, .color = kGrey}});
+    // kDefaultSkillIcon is the items' default picture, which the items add.
     AddSounds(world);
 }
 

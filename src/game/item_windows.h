@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/game_text.h"
-#include "net/protocol/shared_records.h"
 #include "engine/geometry.h"
 #include "game/window_family.h"
+#include "net/protocol/shared_records.h"
 #include "ui/item/item_object.h"
 
 class KuiItem;
@@ -23,8 +23,7 @@ public:
     void OpenBag(BagOpener opener);
     // The open bag, shown or hidden; null when there is none.
     KuiItem* Bag() const;
-    void DrawPrimitives_Custom(FigureView view, const KRUImage& record, PartGroup group, int part,
-                               int order) override;
+    void DrawPrimitives_Custom(FigureView view, const KRUImage& record, PartGroup group, int part, int order) override;
 
     // ---- Detail popups (item_windows_desc.cpp)
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/game_text.h"
-#include "net/protocol/shared_records.h"
 #include "core/ui_records.h"
 #include "game/window_family.h"
+#include "net/protocol/shared_records.h"
 #include "ui/item/item_object.h"
 
 class TradeWindows final : public WindowFamily {

@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class Scripts : public support::CoreFixture {
@@ -84,18 +85,19 @@ TEST_F(Scripts, TheTaskScriptsFillTheBookAndAskTheServer) {
     g_pCoreShell->OperationRequest(OP_TASK_CONTENT_REQUEST, 5);
     g_pCoreShell->OperationRequest(OP_TASK_TRACK_REQUEST);
 
-    const auto [index] = Notified(NTF_TASK_INDEX).at(0);
+    // The sample quest is listed first while it is not done.
+    const auto [index] = Notified(NTF_TASK_INDEX).at(1);
     EXPECT_EQ(index.taskNumber, -900);
     EXPECT_EQ(index.title, "Rèn luyện"_tcvn);
     const auto [step] = Notified(NTF_TASK_INFO).at(1);
     EXPECT_EQ(step.taskNumber, -2);
     EXPECT_EQ(step.text, "Đạt cấp 20 (10/20)"_tcvn);
-    EXPECT_THAT(Notified(NTF_TASK_TRACK), ElementsAre(std::tuple("Rèn luyện: Đạt cấp 20 (10/20)"_tcvn)));
+    EXPECT_THAT(Notified(NTF_TASK_TRACK), Contains(std::tuple("Rèn luyện: Đạt cấp 20 (10/20)"_tcvn)));
     EXPECT_THAT(TakeSent(),
                 ElementsAre(Packet{0x73, 28, 0, 0, 0, 0}, Packet{0x73, 29, 5, 0, 0, 0}, Packet{0x73, 30, 0, 0, 0, 0}));
 
     Evaluate("NewTask_AddIndex(5, 'a<enter>' .. strrep('b', 99), 2)");
-    const auto [cut] = Notified(NTF_TASK_INDEX).at(1);
+    const auto [cut] = Notified(NTF_TASK_INDEX).back();
     EXPECT_EQ(cut.firstValue, 2);
     EXPECT_EQ(cut.title, "a" + std::string(23, 'b'));
 }

@@ -48,7 +48,7 @@ public:
 
 private:
     Wire& Number(size_t offset, int64_t value, size_t width) {
-        m_bytes.resize(std::max(m_bytes.size(), offset + width));
+        if (offset + width > m_bytes.size()) m_bytes.resize(offset + width);
         for (size_t i = 0; i < width; ++i) m_bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
         return *this;
     }
