@@ -7,11 +7,11 @@ namespace {
 
 using namespace palette;
 
-// The four pages share one well; the tabs stand on the right.
-void DrawSettingsWells(Canvas& canvas) { DrawStyle(canvas, {10, canvas.Height() - 602.0, 1040, 588}, Style::Inset); }
+// The four pages share one well below the title band; the tabs stand on the right.
+void DrawSettingsWells(Canvas& canvas) { DrawStyle(canvas, {10, 66, 1040, canvas.Height() - 80.0}, Style::Inset); }
 
 constexpr Picture kPictures[] = {
-    {"ui/setup_auto/bg.png", 1220, 650, Style::Window, {.band = 64, .draw = DrawSettingsWells}},
+    {"ui/setup_auto/bg.png", 1220, 650, Style::Window, {.band = 60, .draw = DrawSettingsWells}},
     {"ui/setup_auto/skill-bg.png", 508, 512, Style::Panel},
     {"ui/setup_auto/skill-frame.png", 70, 70, Style::Slot, {.pressed = "ui/setup_auto/skill-frame-click.png"}},
     {"ui/setup_auto/level-frame.png", 30, 20, Style::Plate},
