@@ -1,0 +1,155 @@
+// Automatic play against the sandbox: its settings window, the skill picker, a route and the fight.
+#include <gmock/gmock.h>
+
+#include "core/autoplay/auto_play_settings.h"
+#include "core/autoplay/auto_robot_mgr.h"
+#include "core/autoplay/player_ai.h"
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "core/skill/skill_interface.h"
+#include "core/skill/skill_manager.h"
+#include "core/world/sub_world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/edit_box.h"
+#include "game/autoplay_windows.h"
+#include "game/game_world.h"
+#include "game/hud/control_bar.h"
+#include "game/hud/hud.h"
+#include "net/protocol/item_messages.h"
+#include "net/protocol/npc_messages.h"
+#include "sample/item_ids.h"
+#include "sample/map_ids.h"
+#include "sample/npc_ids.h"
+#include "sample/skill_ids.h"
+#include "sandbox/item.h"
+#include "support/scenario.h"
+#include "ui/autoplay/auto_play.h"
+#include "ui/autoplay/sort_skill.h"
+
+namespace {
+
+class AutoPlay : public support::Scenario {
+protected:
+    static AutoPlaySettings& Settings() { return LocalPlayer().m_cAI.Settings(); }
+
+    KuiAutoPlay& OpenSettings() {
+        g_pGameWorld->AutoPlay().autoCallback();
+        RunFrames(2);
+        return Find<KuiAutoPlay>();
+    }
+    engine::Node& Control(int tag) {
+        engine::Node* control = Find<KuiAutoPlay>()._getWidgetByTag(tag);
+        if (!control) ADD_FAILURE() << "no control " << tag;
+        return *control;
+    }
+    void TapControl(int tag) { Tap(Control(tag)); }
+
+    static void SwitchOn() { g_pGameWorld->GetHud().Controls().autoShortKeyCallback(true); }
+};
+
+TEST_F(AutoPlay, SettingsAndPatrolPointsSurviveARestart) {
+    EnterGame();
+    OpenSettings();
+    EXPECT_TRUE(Shows("Thiết lập tự động"));
+    EXPECT_TRUE(Shows("Sinh lực(%)"));
+
+    Fill(Control(3), "35");
+    Tap("Khác");
+    TapControl(autoplay_tag::kStayAtPoint);
+    TapControl(autoplay_tag::kTakePoint);
+    TapControl(autoplay_tag::kAddPatrolPoint);
+    TapControl(autoplay_tag::kAutoStart);
+    const MapSpot here = Settings().m_nStayPoint;
+    EXPECT_TRUE(here.IsSet());
+    EXPECT_EQ(Find<KuiAutoPlay>().PatrolCount(), 1);
+    Screenshot("autoplay-settings");
+
+    Tap(Pic("ui/common/btn_close.png"));
+    EXPECT_FALSE(Shows<KuiAutoPlay>());
+
+    Restart();
+    EnterGame();
+    EXPECT_FALSE(Shows<KuiAutoPlay>());
+    EXPECT_EQ(Settings().m_LifePotion.percent, 35);
+    EXPECT_TRUE(Settings().m_bStayAtPoint);
+    EXPECT_EQ(Settings().m_nStayPoint, here);
+    EXPECT_EQ(Settings().m_nPatrolPoint[0], here);
+    // The window was filled, hidden, when the game began, and the saved auto-start switched the play on.
+    EXPECT_TRUE(LocalPlayer().m_cAI.IsActiving());
+    OpenSettings();
+    EXPECT_EQ(dynamic_cast<engine::EditBox&>(Control(3)).Text(), "35");
+    Tap("Khác");
+    EXPECT_EQ(Find<KuiAutoPlay>().PatrolCount(), 1);
+    EXPECT_NE(dynamic_cast<engine::Button&>(Control(autoplay_tag::kTakePoint)).Title().Text(), "Lấy tọa độ");
+}
+
+TEST_F(AutoPlay, TheSkillPickerOffersTheAttackSkills) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        hero.skills.push_back({.skillId = sample::kSkillSlash, .level = 4});
+        hero.skills.push_back({.skillId = sample::kSkillSpark, .level = 2});
+    }});
+    OpenSettings();
+    Tap("Chiến đấu");
+    TapControl(autoplay_tag::kFirstAttackSlot);
+    ASSERT_TRUE(Shows<KuiSortSkill>());
+    Screenshot("skill-picker");
+    Tap(Spr(g_SkillManager.GetSkill(sample::kSkillSpark, 1)->GetSkillIcon()));
+    EXPECT_FALSE(Shows<KuiSortSkill>());
+    EXPECT_EQ(Settings().m_nAttackSkill[0], sample::kSkillSpark);
+}
+
+sandbox::Item InBag(const sample::ItemKind& kind, int count, int column) {
+    sandbox::Item item = sandbox::MakeItem(kind, count);
+    sandbox::Register(item);
+    item.at = {POS_BAG, column, 0};
+    return item;
+}
+
+TEST_F(AutoPlay, ARouteLeadsThroughTheGapAndThePlayGoesOnAfterArrival) {
+    EnterGame({.prepare = [](sandbox::Character& hero) { hero.items.push_back(InBag(sample::kLifePotion, 10, 0)); }});
+    SwitchOn();
+    ASSERT_TRUE(LocalPlayer().m_cAI.IsActiving());
+
+    LocalPlayer().StartAutoPath(sample::town::kBeyondWall.x / 16, sample::town::kBeyondWall.y / 32, AUTO_PATH_MAP);
+    WaitFor(TextWith("Đã đến nơi cần đến"), 60'000);
+    EXPECT_LT(Distance(LocalPlayer().Body().GetMpsPos(), sample::town::kBeyondWall), 64);
+    EXPECT_EQ(LocalPlayer().m_nAutoPathMode, AUTO_PATH_NONE);
+
+    // Arrived, the play is no longer held back: hurt, the character drinks.
+    Server().ForgetReceived();
+    KNpc& body = LocalPlayer().Body();
+    body.m_nLife = body.m_Cur.lifeMax / 4;
+    WaitUntil([&] { return !Received<UseItemPacket>().empty(); });
+}
+
+TEST_F(AutoPlay, FightsWithTheChosenSkillAndGivesWayToTheJoystick) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        hero.body.mapId = sample::kWildMap.id;
+        hero.body.at = sample::wild::kWolfClearing;
+        hero.skills.push_back({.skillId = sample::kSkillSpark, .level = 3});
+    }});
+    sandbox::Actor& wolf = Server().Spawn({.settingIndex = sample::kNpcWolf,
+                                           .camp = CAMP_MONSTER,
+                                           .level = 3,
+                                           .life = 500,
+                                           .lifeMax = 500,
+                                           .mapId = sample::kWildMap.id,
+                                           .at = {sample::wild::kWolfClearing.x + 200, sample::wild::kWolfClearing.y}});
+    RunFrames(5);
+    OpenSettings();
+    Tap("Chiến đấu");
+    TapControl(autoplay_tag::kFirstAttackSlot);
+    Tap(Spr(g_SkillManager.GetSkill(sample::kSkillSpark, 1)->GetSkillIcon()));
+    Tap(Pic("ui/common/btn_close.png"));
+    Server().ForgetReceived();
+    SwitchOn();
+
+    const auto castsAtTheWolf = [&] {
+        for (const SkillPacket& cast : Received<SkillPacket>()) {
+            if (cast.skillId == sample::kSkillSpark && cast.targetY == static_cast<int32_t>(wolf.id)) return true;
+        }
+        return false;
+    };
+    WaitUntil(castsAtTheWolf);
+}
+}  // namespace
