@@ -14,9 +14,12 @@
 #include "game/autoplay_windows.h"
 #include "game/game_world.h"
 #include "game/hud/control_bar.h"
+#include "game/hud/hrocker.h"
 #include "game/hud/hud.h"
 #include "net/protocol/item_messages.h"
 #include "net/protocol/npc_messages.h"
+#include "net/protocol/object_messages.h"
+#include "sample/ground_objects.h"
 #include "sample/item_ids.h"
 #include "sample/map_ids.h"
 #include "sample/npc_ids.h"
@@ -122,11 +125,12 @@ TEST_F(AutoPlay, ARouteLeadsThroughTheGapAndThePlayGoesOnAfterArrival) {
     WaitUntil([&] { return !Received<UseItemPacket>().empty(); });
 }
 
-TEST_F(AutoPlay, FightsWithTheChosenSkillAndGivesWayToTheJoystick) {
+TEST_F(AutoPlay, FightsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects) {
     EnterGame({.prepare = [](sandbox::Character& hero) {
         hero.body.mapId = sample::kWildMap.id;
         hero.body.at = sample::wild::kWolfClearing;
         hero.skills.push_back({.skillId = sample::kSkillSpark, .level = 3});
+        hero.items.push_back(InBag(sample::kLifePotion, 10, 0));
     }});
     sandbox::Actor& wolf = Server().Spawn({.settingIndex = sample::kNpcWolf,
                                            .camp = CAMP_MONSTER,
@@ -151,5 +155,55 @@ TEST_F(AutoPlay, FightsWithTheChosenSkillAndGivesWayToTheJoystick) {
         return false;
     };
     WaitUntil(castsAtTheWolf);
+
+    KNpc& body = LocalPlayer().Body();
+    body.m_nLife = body.m_Cur.lifeMax / 4;
+    WaitUntil([&] { return !Received<UseItemPacket>().empty(); });
+
+    // The joystick takes over; once the character stands again the play goes on.
+    const engine::Node& knob = *g_pGameWorld->GetHud().JoyStick().FindByTag(HRocker::kBackTag);
+    const Vec2 center = knob.ToWorld(knob.GetSize().Center());
+    Press(center);
+    MoveTo({center.x - 80, center.y});
+    RunFrames(10);
+    EXPECT_TRUE(LocalPlayer().m_cAI.m_bManualMove);
+    Server().ForgetReceived();
+    RunFrames(20);
+    EXPECT_FALSE(castsAtTheWolf());
+    Release();
+    WaitUntil(castsAtTheWolf);
+    EXPECT_FALSE(LocalPlayer().m_cAI.m_bManualMove);
+
+    // The wolf falls and leaves a sword and a potion: the sword is picked up, medicine never.
+    Send(DeathMessage{.npcId = wolf.id});
+    Server().Despawn(wolf);
+    RunFrames(20);
+    const MapPoint here = body.GetMpsPos();
+    const auto drop = [&](int32_t id, int dataIndex, const sample::ItemKind& kind, int dx) {
+        Send(ObjectAddMessage{.objectId = id,
+                              .dataIndex = dataIndex,
+                              .x = here.x + dx,
+                              .y = here.y,
+                              .itemId = id,
+                              .itemWidth = 1,
+                              .itemHeight = 1,
+                              .genre = kind.genre,
+                              .detail = kind.detail,
+                              .flags = kObjectDropBit});
+    };
+    drop(901, sample::kObjPotionDrop, sample::kLifePotion, 40);
+    drop(902, sample::kObjGearDrop, sample::Gear(EQUIP_MELEE_WEAPON), 120);
+    Server().ForgetReceived();
+    const auto asksFor = [&](int32_t id) {
+        for (const PickUpObjPacket& pick : Received<PickUpObjPacket>()) {
+            if (pick.objectId == id) return true;
+        }
+        for (const ObjMouseClickPacket& click : Received<ObjMouseClickPacket>()) {
+            if (click.objectId == id) return true;
+        }
+        return false;
+    };
+    WaitUntil([&] { return asksFor(902); });
+    EXPECT_FALSE(asksFor(901));
 }
 }  // namespace
