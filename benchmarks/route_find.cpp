@@ -1,4 +1,5 @@
-// The route finder on a large map with long walls: corner to corner, and to a cell that a wall closes in.
+// The route finder on a large map with long walls: corner to corner, through walls with a few gaps and through a maze
+// whose single gaps make the way snake across the whole map; and to a cell that a wall closes in.
 #include <benchmark/benchmark.h>
 
 #include "core/autoplay/a_star_path_finder.h"
@@ -12,16 +13,22 @@ constexpr int kGap = 6;
 
 void Block(ObstacleMapEntry& grid, int x, int y) { grid.data[y * grid.width + x] = ObstacleMapEntry::kBlocked; }
 
-// Upright walls every hundred cells, each with a gap that alternates between the top and the bottom, so that the way
-// snakes across the whole map; and a closed box around the unreachable cell.
-ObstacleMapEntry Maze() {
+// Upright walls every hundred cells. With `snaking` each has one gap, at the top and the bottom in turn; otherwise
+// three, in places that differ from wall to wall. And a closed box around the unreachable cell.
+ObstacleMapEntry Walls(bool snaking) {
     ObstacleMapEntry grid{.width = kWidth, .height = kHeight};
     grid.data.assign(kWidth * kHeight, ObstacleMapEntry::kFree);
     for (int wall = 1; wall * kWallPitch < kWidth; ++wall) {
         const int x = wall * kWallPitch;
-        const bool gapAtTop = wall % 2 == 1;
+        const auto inGap = [&](int y) {
+            if (snaking) return wall % 2 == 1 ? y < kGap : y >= kHeight - kGap;
+            for (const int gap : {100 + wall * 37 % 150, 380 + wall * 53 % 90, 620 + wall * 29 % 120}) {
+                if (y >= gap && y < gap + kGap) return true;
+            }
+            return false;
+        };
         for (int y = 0; y < kHeight; ++y) {
-            if (gapAtTop ? y >= kGap : y < kHeight - kGap) Block(grid, x, y);
+            if (!inGap(y)) Block(grid, x, y);
         }
     }
     for (int i = 0; i <= 20; ++i) {
@@ -33,8 +40,8 @@ ObstacleMapEntry Maze() {
     return grid;
 }
 
-void Find(benchmark::State& state, MapPoint target) {
-    const ObstacleMapEntry grid = Maze();
+void Find(benchmark::State& state, bool snaking, MapPoint target) {
+    const ObstacleMapEntry grid = Walls(snaking);
     AStarPathFinder finder;
     size_t length = 0;
     for (auto _ : state) {
@@ -45,10 +52,12 @@ void Find(benchmark::State& state, MapPoint target) {
     state.counters["cells"] = static_cast<double>(length);
 }
 
-void CornerToCorner(benchmark::State& state) { Find(state, {kWidth - 2, kHeight - 2}); }
-void Unreachable(benchmark::State& state) { Find(state, {950, 390}); }
+void CornerToCorner(benchmark::State& state) { Find(state, false, {kWidth - 2, kHeight - 2}); }
+void ThroughTheMaze(benchmark::State& state) { Find(state, true, {kWidth - 2, kHeight - 2}); }
+void Unreachable(benchmark::State& state) { Find(state, false, {950, 390}); }
 
 }  // namespace
 
 BENCHMARK(CornerToCorner)->Name("Route/Find/CornerToCorner")->Unit(benchmark::kMillisecond);
+BENCHMARK(ThroughTheMaze)->Name("Route/Find/ThroughTheMaze")->Unit(benchmark::kMillisecond);
 BENCHMARK(Unreachable)->Name("Route/Find/Unreachable")->Unit(benchmark::kMillisecond);

@@ -49,11 +49,14 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
     if (!grid.Contains(start.x, start.y)) return {};
     if (start == target) return {start};
 
-    m_Nodes.resize(grid.data.size());
+    m_Marks.resize(grid.data.size());
+    m_Costs.resize(grid.data.size());
+    m_Steps.resize(grid.data.size());
     ForgetNodes();
     if (IsCutOff(grid, start, target)) return {};
     ForgetNodes();
-    Visit(IndexOf(grid, start)).cost = 0;
+    Visit(IndexOf(grid, start));
+    m_Costs[IndexOf(grid, start)] = 0;
     OpenList& open = m_Open;
     open.Clear();
     open.Push(Estimate(start, target), IndexOf(grid, start));
@@ -68,10 +71,10 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
 
     while (!open.Empty()) {
         const size_t at = open.Pop();
+        if (IsClosed(at)) continue;  // it was queued again at a lower cost
+        m_Marks[at] |= kClosed;
         const MapPoint from = CellAt(grid, at);
-        Node& current = m_Nodes[at];
-        if (current.closed) continue;  // it was queued again at a lower cost
-        current.closed = true;
+        const int32_t costHere = m_Costs[at];
         const bool fromInside = inside(from);
 
         for (const Neighbour way : kVisitOrder) {
@@ -93,10 +96,12 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
             } else if (!grid.IsFree(cell.x, cell.y) || CutsACorner(grid, from, cell)) {
                 continue;
             }
-            Node& node = Visit(index);
-            if (node.closed) continue;
-            if (node.walls == 0) {
-                int walls = 1;
+            Visit(index);
+            if (IsClosed(index)) continue;
+            uint8_t& steps = m_Steps[index];
+            int walls = steps & ((1 << kWayShift) - 1);
+            if (walls == 0) {
+                walls = 1;
                 if (inside(cell)) {
                     for (const MapPoint around : kNeighbourOffsets) {
                         walls += cells[index + offsetOf(around)] != ObstacleMapEntry::kFree;
@@ -104,12 +109,14 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
                 } else {
                     walls = CountWalls(grid, cell);
                 }
-                node.walls = static_cast<uint8_t>(walls);
             }
-            const int cost = current.cost + node.walls * (diagonal ? kDiagonalCost : kStraightCost);
-            if (cost >= node.cost) continue;
-            node.cost = cost;
-            node.cameBy = static_cast<uint8_t>(way);
+            const int32_t cost = costHere + walls * (diagonal ? kDiagonalCost : kStraightCost);
+            if (cost >= m_Costs[index]) {
+                steps = static_cast<uint8_t>((steps & ~((1 << kWayShift) - 1)) | walls);
+                continue;
+            }
+            m_Costs[index] = cost;
+            steps = static_cast<uint8_t>(way << kWayShift | walls);
             open.Push(cost + Estimate(cell, target), index);
         }
     }
@@ -163,9 +170,9 @@ size_t AStarPathFinder::OpenList::Pop() {
 }
 
 void AStarPathFinder::ForgetNodes() {
-    if (++m_nSearch != 0) return;
-    // The numbers have gone round, so old nodes could pass for new ones.
-    std::ranges::fill(m_Nodes, Node{});
+    if (++m_nSearch <= kLastSearch) return;
+    // The numbers have gone round, so old marks could pass for new ones.
+    std::ranges::fill(m_Marks, 0);
     m_nSearch = 1;
 }
 
@@ -178,10 +185,11 @@ bool AStarPathFinder::IsCutOff(const ObstacleMapEntry& grid, MapPoint start, Map
     std::vector<size_t>& pending = m_Flood;
     pending.clear();
     const auto reach = [&](MapPoint cell) {
-        Node& node = Visit(IndexOf(grid, cell));
-        if (node.closed) return;
-        node.closed = true;
-        pending.push_back(IndexOf(grid, cell));
+        const size_t index = IndexOf(grid, cell);
+        Visit(index);
+        if (IsClosed(index)) return;
+        m_Marks[index] |= kClosed;
+        pending.push_back(index);
     };
     for (const MapPoint step : kNeighbourOffsets) {
         const MapPoint cell{target.x + step.x, target.y + step.y};
@@ -199,17 +207,18 @@ bool AStarPathFinder::IsCutOff(const ObstacleMapEntry& grid, MapPoint start, Map
     return std::ranges::find(pending, startIndex) == pending.end();
 }
 
-AStarPathFinder::Node& AStarPathFinder::Visit(size_t index) {
-    Node& node = m_Nodes[index];
-    if (node.search != m_nSearch) node = {.cost = INT32_MAX, .search = m_nSearch};
-    return node;
+void AStarPathFinder::Visit(size_t index) {
+    if (m_Marks[index] >> kSearchShift == m_nSearch) return;
+    m_Marks[index] = static_cast<uint8_t>(m_nSearch << kSearchShift);
+    m_Costs[index] = INT32_MAX;
+    m_Steps[index] = 0;
 }
 
 std::vector<MapPoint> AStarPathFinder::ConstructPath(const ObstacleMapEntry& grid, MapPoint start, MapPoint end) const {
     std::vector<MapPoint> path{end};
     while (path.back() != start) {
         const MapPoint cell = path.back();
-        const MapPoint step = kNeighbourOffsets[m_Nodes[IndexOf(grid, cell)].cameBy];
+        const MapPoint step = kNeighbourOffsets[m_Steps[IndexOf(grid, cell)] >> kWayShift];
         path.push_back({cell.x - step.x, cell.y - step.y});
     }
     std::ranges::reverse(path);

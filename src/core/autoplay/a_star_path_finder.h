@@ -22,16 +22,13 @@ public:
     std::vector<MapPoint> FindPath(const ObstacleMapEntry& grid, MapPoint start, MapPoint target);
 
 private:
-    // A node belongs to the current search only when its search number is the current one, so nothing is cleared
-    // between searches.
-    struct Node {
-        int32_t cost = 0;  // from the start
-        uint16_t search = 0;
-        uint8_t walls = 0;       // 1 + the blocked cells around, or 0 while not yet counted
-        uint8_t cameBy : 7 = 0;  // a Neighbour
-        bool closed : 1 = false;
-    };
-    static_assert(sizeof(Node) == 8);  // the search is bound by memory
+    // What the search knows of each cell lies in three arrays, so that the look at whether a neighbour is finished
+    // with, which most looks end with, touches only one byte a cell. A cell belongs to the current search only when
+    // its mark carries the current search number, so nothing is cleared between searches.
+    static constexpr uint8_t kClosed = 1;
+    static constexpr int kSearchShift = 1;
+    static constexpr uint8_t kLastSearch = UINT8_MAX >> kSearchShift;
+    static constexpr int kWayShift = 4;  // of a step byte: the walls below, the Neighbour it was reached by above
 
     // The cells still to be looked at, lowest score first. Scores lie close together, so they are kept in a ring of
     // buckets, one a score; should they spread wider than the ring, a heap takes over for the rest of the search.
@@ -58,11 +55,16 @@ private:
 
     void ForgetNodes();
     bool IsCutOff(const ObstacleMapEntry& grid, MapPoint start, MapPoint target);
-    Node& Visit(size_t index);
+    // Makes the cell known to the search, when it is not yet.
+    void Visit(size_t index);
+    bool IsClosed(size_t index) const { return (m_Marks[index] & kClosed) != 0; }
     std::vector<MapPoint> ConstructPath(const ObstacleMapEntry& grid, MapPoint start, MapPoint end) const;
 
-    std::vector<Node> m_Nodes;  // one for each cell; the memory is kept between searches
-    uint16_t m_nSearch = 0;
+    // One entry for each cell; the memory is kept between searches.
+    std::vector<uint8_t> m_Marks;  // the search number and kClosed
+    std::vector<int32_t> m_Costs;  // from the start
+    std::vector<uint8_t> m_Steps;
+    uint8_t m_nSearch = 0;
     OpenList m_Open;
     std::vector<size_t> m_Flood;
 };
