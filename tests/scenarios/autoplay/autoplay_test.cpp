@@ -36,8 +36,7 @@ protected:
     static AutoPlaySettings& Settings() { return LocalPlayer().m_cAI.Settings(); }
 
     KuiAutoPlay& OpenSettings() {
-        g_pGameWorld->AutoPlay().autoCallback();
-        RunFrames(2);
+        Tap(Pic("ui/game_play/control/cai-dat-auto.png"));
         return Find<KuiAutoPlay>();
     }
     engine::Node& Control(int tag) {
@@ -47,7 +46,11 @@ protected:
     }
     void TapControl(int tag) { Tap(Control(tag)); }
 
-    static void SwitchOn() { g_pGameWorld->GetHud().Controls().autoShortKeyCallback(true); }
+    void SwitchOn() {
+        Tap(Pic("ui/game_play/control/auto.png"));
+        ASSERT_TRUE(LocalPlayer().m_cAI.IsActiving());
+        EXPECT_TRUE(Shows(Pic("ui/game_play/control/auto-click.png")));
+    }
 };
 
 TEST_F(AutoPlay, SettingsAndPatrolPointsSurviveARestart) {
@@ -79,6 +82,7 @@ TEST_F(AutoPlay, SettingsAndPatrolPointsSurviveARestart) {
     EXPECT_EQ(Settings().m_nPatrolPoint[0], here);
     // The window was filled, hidden, when the game began, and the saved auto-start switched the play on.
     EXPECT_TRUE(LocalPlayer().m_cAI.IsActiving());
+    EXPECT_TRUE(Shows(Pic("ui/game_play/control/auto-click.png")));
     OpenSettings();
     EXPECT_EQ(dynamic_cast<engine::EditBox&>(Control(3)).Text(), "35");
     Tap("Khác");
