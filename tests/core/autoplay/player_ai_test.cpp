@@ -3,6 +3,10 @@
 #include "core/autoplay/auto_play_settings.h"
 #include "core/autoplay/player_ai.h"
 #include "core/world/sub_world.h"
+#include "net/protocol/npc_messages.h"
+#include "net/protocol/player_messages.h"
+#include "sample/npc_ids.h"
+#include "sample/skill_ids.h"
 #include "support/item_fixture.h"
 
 namespace {
@@ -72,6 +76,48 @@ TEST_F(PlayerAI, PatrolsEveryPointThatIsLeftAfterADeletion) {
         }
     }
     EXPECT_THAT(visited, ElementsAre(east, west, east));
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerAIFight : public support::CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        EnterWorld(sample::kWildMap, sample::wild::kWolfClearing);
+        Body().m_bFightMode = true;
+        for (const int skill : {sample::kSkillSlash, sample::kSkillSpark}) {
+            Receive(SkillLevelMessage{.skillId = skill, .level = 1});
+        }
+    }
+
+    static AutoPlaySettings& Settings() { return LocalPlayer().m_cAI.Settings(); }
+
+    std::vector<int> Casts() {
+        std::vector<int> skills;
+        for (const SkillPacket& cast : Sent<SkillPacket>()) skills.push_back(cast.skillId);
+        m_sent.clear();
+        return skills;
+    }
+};
+
+TEST_F(PlayerAIFight, AlternatesTheTwoAttackSkills) {
+    const MapPoint at = sample::wild::kWolfClearing;
+    const int wolf = Spawn({.settingIndex = sample::kNpcWolf, .at = {at.x + 40, at.y}, .life = 100000});
+    Settings().m_nAttackSkill = {sample::kSkillSpark, sample::kSkillSlash};
+    Settings().m_bAttackPlayer = Settings().m_bAttackMonster = true;
+    LocalPlayer().m_cAI.SetActiving();
+    m_sent.clear();
+
+    std::vector<int> casts;
+    for (int step = 0; step < 20 * kStepsPerSecond && casts.size() < 4; ++step) {
+        Step();
+        for (const int skill : Casts()) casts.push_back(skill);
+    }
+    EXPECT_EQ(LocalPlayer().m_cAI.m_nTargetNpc, wolf);
+    EXPECT_THAT(casts, ElementsAre(sample::kSkillSpark, sample::kSkillSlash, sample::kSkillSpark, sample::kSkillSlash));
 }
 
 }  // namespace
