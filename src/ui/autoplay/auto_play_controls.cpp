@@ -22,7 +22,6 @@ using namespace autoplay_tag;
 namespace {
 
 constexpr int kMaxSearchRadius = 2000;
-constexpr int kSkillIconTag = 1;  // among the children of a skill slot
 constexpr float kIconMargin = 5;
 
 constexpr std::string_view kFilterNames[] = {"Tất cả trang bị", "Trang bị thuộc tính", "Pháp bảo"};

@@ -7,6 +7,7 @@
 #include "core/autoplay/auto_play_settings.h"
 #include "core/autoplay/player_ai.h"
 #include "core/player/player.h"
+#include "ui/autoplay/auto_play.h"
 
 namespace autoplay_fields {
 
@@ -74,7 +75,12 @@ inline const Field* FieldOf(int tag) {
 
 // The skill a slot holds.
 inline int& SkillOf(int slot) {
-    return slot < 113 ? AI().m_nAttackSkill[slot - 111] : AI().m_nSupportSkill[slot - 113];
+    using namespace autoplay_tag;
+    return slot < kFirstSupportSlot ? AI().m_nAttackSkill[slot - kFirstAttackSlot]
+                                    : AI().m_nSupportSkill[slot - kFirstSupportSlot];
 }
+
+// The icon among the children of a skill slot.
+inline constexpr int kSkillIconTag = 1;
 
 }  // namespace autoplay_fields

@@ -15,7 +15,6 @@ using namespace autoplay_tag;
 namespace {
 
 constexpr std::string_view kSection = "AutoConfig";
-constexpr int kSkillIconTag = 1;
 
 std::string KeyOf(int tag) { return std::to_string(tag); }
 
