@@ -71,7 +71,6 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
 
     while (!open.Empty()) {
         const size_t at = open.Pop();
-        if (IsClosed(at)) continue;  // it was queued again at a lower cost
         m_Marks[at] |= kClosed;
         const MapPoint from = CellAt(grid, at);
         const int32_t costHere = m_Costs[at];
@@ -115,9 +114,11 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
                 steps = static_cast<uint8_t>((steps & ~((1 << kWayShift) - 1)) | walls);
                 continue;
             }
+            // A cell that is open already keeps its place in the queue, by the score it was first given.
+            const bool isNew = m_Costs[index] == INT32_MAX;
             m_Costs[index] = cost;
             steps = static_cast<uint8_t>(way << kWayShift | walls);
-            open.Push(cost + Estimate(cell, target), index);
+            if (isNew) open.Push(cost + Estimate(cell, target), index);
         }
     }
     return {};
