@@ -7,6 +7,7 @@ namespace sample {
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
 void AddAutoPlayPictures(World&);
+void AddBagPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
@@ -14,6 +15,9 @@ void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddHudPictures(World&);
+void AddItemComposePictures(World&);
+void AddItemDescPictures(World&);
+void AddItemShopPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
@@ -32,6 +36,7 @@ void AddAreas(World& world) {
         // clang-format off
         AddAppSettings,
         AddAutoPlayPictures,
+        AddBagPictures,
         AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,
@@ -39,6 +44,9 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddHudPictures,
+        AddItemComposePictures,
+        AddItemDescPictures,
+        AddItemShopPictures,
         AddItems,
         AddLoginPictures,
         AddMapLists,
