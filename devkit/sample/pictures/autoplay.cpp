@@ -36,16 +36,6 @@ constexpr Picture kPictures[] = {
     {"ui/common/boxcheck.png", 46, 46, Style::Clear, {.glyph = Glyph::Close, .color = kBronze}},
     {"ui/common/editbox.png", 50, 42, Style::DarkInset},
     {"ui/common/arrow.png", 28, 28, Style::Clear, {.glyph = Glyph::ArrowLeft, .color = kBronze}},
-    {"ui/common/bt-xanh-la-144-x-48-normal.png",
-     144,
-     48,
-     Style::Button,
-     {.color = kJade, .pressed = "ui/common/bt-xanh-la-144-x-48-click.png"}},
-    {"ui/common/bt-xanh-duong-144-x-48-normal.png",
-     144,
-     48,
-     Style::Button,
-     {.color = kBlue, .pressed = "ui/common/bt-xanh-duong-144-x-48-click.png"}},
 };
 
 }  // namespace
