@@ -24,12 +24,15 @@
 #include "sample/map_ids.h"
 #include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
+#include "sandbox/game/items.h"
 #include "sandbox/item.h"
 #include "support/scenario.h"
 #include "ui/autoplay/auto_play.h"
 #include "ui/autoplay/sort_skill.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 class AutoPlay : public support::Scenario {
 protected:
@@ -129,7 +132,7 @@ TEST_F(AutoPlay, ARouteLeadsThroughTheGapAndThePlayGoesOnAfterArrival) {
     WaitUntil([&] { return !Received<UseItemPacket>().empty(); });
 }
 
-TEST_F(AutoPlay, FightsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects) {
+TEST_F(AutoPlay, KillsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects) {
     EnterGame({.prepare = [](sandbox::Character& hero) {
         hero.body.mapId = sample::kWildMap.id;
         hero.body.at = sample::wild::kWolfClearing;
@@ -139,10 +142,11 @@ TEST_F(AutoPlay, FightsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects)
     sandbox::Actor& wolf = Server().Spawn({.settingIndex = sample::kNpcWolf,
                                            .camp = CAMP_MONSTER,
                                            .level = 3,
-                                           .life = 500,
-                                           .lifeMax = 500,
+                                           .life = 600,
+                                           .lifeMax = 600,
                                            .mapId = sample::kWildMap.id,
                                            .at = {sample::wild::kWolfClearing.x + 200, sample::wild::kWolfClearing.y}});
+    const uint32_t wolfId = wolf.id;
     RunFrames(5);
     OpenSettings();
     Tap("Chiến đấu");
@@ -154,7 +158,7 @@ TEST_F(AutoPlay, FightsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects)
 
     const auto castsAtTheWolf = [&] {
         for (const SkillPacket& cast : Received<SkillPacket>()) {
-            if (cast.skillId == sample::kSkillSpark && cast.targetY == static_cast<int32_t>(wolf.id)) return true;
+            if (cast.skillId == sample::kSkillSpark && cast.targetY == static_cast<int32_t>(wolfId)) return true;
         }
         return false;
     };
@@ -178,36 +182,21 @@ TEST_F(AutoPlay, FightsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects)
     WaitUntil(castsAtTheWolf);
     EXPECT_FALSE(LocalPlayer().m_cAI.m_bManualMove);
 
-    // The wolf falls and leaves a sword and a potion: the sword is picked up, medicine never.
-    Send(DeathMessage{.npcId = wolf.id});
-    Server().Despawn(wolf);
-    RunFrames(20);
+    // The wolf falls and leaves a pelt, which is picked up; a potion dropped beside it is not, as medicine never is.
+    WaitUntil([&] { return CountItems(Hero(), sample::kWolfPelt) == 1; }, 60'000);
+    EXPECT_EQ(Server().FindActor(wolfId), nullptr);
     const MapPoint here = body.GetMpsPos();
-    const auto drop = [&](int32_t id, int dataIndex, const sample::ItemKind& kind, int dx) {
-        Send(ObjectAddMessage{.objectId = id,
-                              .dataIndex = dataIndex,
-                              .x = here.x + dx,
-                              .y = here.y,
-                              .itemId = id,
-                              .itemWidth = 1,
-                              .itemHeight = 1,
-                              .genre = kind.genre,
-                              .detail = kind.detail,
-                              .flags = kObjectDropBit});
-    };
-    drop(901, sample::kObjPotionDrop, sample::kLifePotion, 40);
-    drop(902, sample::kObjGearDrop, sample::Gear(EQUIP_MELEE_WEAPON), 120);
+    Send(ObjectAddMessage{.objectId = 901,
+                          .dataIndex = sample::kObjPotionDrop,
+                          .x = here.x + 40,
+                          .y = here.y,
+                          .itemId = 901,
+                          .itemWidth = 1,
+                          .itemHeight = 1,
+                          .genre = GENRE_MEDICINE,
+                          .flags = kObjectDropBit});
     Server().ForgetReceived();
-    const auto asksFor = [&](int32_t id) {
-        for (const PickUpObjPacket& pick : Received<PickUpObjPacket>()) {
-            if (pick.objectId == id) return true;
-        }
-        for (const ObjMouseClickPacket& click : Received<ObjMouseClickPacket>()) {
-            if (click.objectId == id) return true;
-        }
-        return false;
-    };
-    WaitUntil([&] { return asksFor(902); });
-    EXPECT_FALSE(asksFor(901));
+    Advance(3000);
+    EXPECT_THAT(Received<PickUpObjPacket>(), IsEmpty());
 }
 }  // namespace
