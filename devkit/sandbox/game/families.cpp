@@ -15,6 +15,7 @@ std::unique_ptr<Family> MakeQuest(GameServer& server);
 std::unique_ptr<Family> MakeErrands(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
+std::unique_ptr<Family> MakeRevival(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeErrands(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
+    families.push_back(MakeRevival(server));
     return families;
 }
 
