@@ -1,6 +1,7 @@
 // The pictures of the heads-up display: the control bar, the skill pad, the joystick, the role-state and target
 // panels, the minimap's frame and the faces that the panels show.
 
+#include <algorithm>
 #include <string>
 
 #include "sample/world.h"
@@ -15,26 +16,28 @@ struct TitledButton {
     std::string_view stem;  // under ui/game_play/control/, without ".png"
     Glyph glyph;
     Color color;
-    std::string_view pressedSuffix = "-click";
+    int width = 80, height = 80;
 };
 
 constexpr TitledButton kTitledButtons[] = {
-    {"nhan-vat", Glyph::Person, kGold}, {"to-doi", Glyph::Team, kCyan},     {"lanh-dia", Glyph::Flag, kOrange},
-    {"vo-cong", Glyph::Fist, kRed},     {"nhiem-vu", Glyph::Scroll, kSand}, {"hao-huu", Glyph::Heart, kPink},
-    {"cai-dat", Glyph::Gear, kSteel},   {"tui-do", Glyph::Bag, kBronze},    {"ngu-cac", Glyph::Gem, kPurple},
+    {"nhan-vat", Glyph::Person, kGold},       {"to-doi", Glyph::Team, kCyan},
+    {"lanh-dia", Glyph::Flag, kOrange},       {"vo-cong", Glyph::Fist, kRed},
+    {"nhiem-vu", Glyph::Scroll, kSand},       {"hao-huu", Glyph::Heart, kPink},
+    {"cai-dat", Glyph::Gear, kSteel},         {"tui-do", Glyph::Bag, kBronze, 62, 58},
+    {"ngu-cac", Glyph::Gem, kPurple, 66, 66},
 };
 
-constexpr int kTitledSide = 80;
-
 void AddTitledButton(World& world, const TitledButton& button, bool pressed) {
-    Canvas canvas(kTitledSide, kTitledSide);
+    Canvas canvas(button.width, button.height);
     DrawStyle(canvas, canvas.Bounds(), Style::DarkButton, {.state = pressed ? State::Pressed : State::Normal});
-    DrawGlyph(canvas, button.glyph, {16, 8, kTitledSide - 32.0, kTitledSide - 36.0}, button.color, kBlack);
+    const double side = std::min(button.width, button.height) - 32.0;
+    DrawGlyph(canvas, button.glyph, {16, 8, side, side}, button.color, kBlack);
     std::string path = std::string("ui/game_play/control/").append(button.stem);
-    world.AddPicture(path.append(pressed ? std::string(button.pressedSuffix) + ".png" : ".png"), canvas);
+    world.AddPicture(path.append(pressed ? "-click.png" : ".png"), canvas);
 }
 
-// Faces by class and sex for players, and by relation for everyone else ("3-0" to talk to, "3-1" enemies).
+// Faces by relation for everyone but players ("3-0" to talk to, "3-1" enemies). The players' faces by class and sex
+// ("0-0" to "2-1") are those of the character screens.
 struct Face {
     std::string_view path;
     Glyph glyph;
@@ -42,9 +45,9 @@ struct Face {
 };
 
 constexpr Face kFaces[] = {
-    {"ui/0-0.png", Glyph::Person, kRed},  {"ui/0-1.png", Glyph::Person, kPink}, {"ui/1-0.png", Glyph::Person, kBlue},
-    {"ui/1-1.png", Glyph::Person, kCyan}, {"ui/2-0.png", Glyph::Person, kJade}, {"ui/2-1.png", Glyph::Person, kGreen},
-    {"ui/3-0.png", Glyph::Chat, kGold},   {"ui/3-1.png", Glyph::Skull, kRed},   {"ui/3-2.png", Glyph::Paw, kStone},
+    {"ui/3-0.png", Glyph::Chat, kGold},
+    {"ui/3-1.png", Glyph::Skull, kRed},
+    {"ui/3-2.png", Glyph::Paw, kStone},
 };
 
 void DrawAvatarWells(Canvas& canvas) {
@@ -90,7 +93,7 @@ constexpr Picture kPictures[] = {
      96,
      Style::RoundButton,
      {.glyph = Glyph::Swap, .pressed = "ui/game_play/control/chuyen-trang-click.png"}},
-    {"ui/game_play/control/doi-pk.png", 76, 48, Style::DarkButton, {.glyph = Glyph::Swords, .color = kRed}},
+    {"ui/game_play/control/doi-pk.png", 60, 44, Style::DarkButton, {.glyph = Glyph::Swords, .color = kRed}},
     {"ui/game_play/control/doi-thoai.png",
      56,
      56,

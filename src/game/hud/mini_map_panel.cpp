@@ -9,6 +9,7 @@
 #include "game/game_world.h"
 #include "game/paint/map_view.h"
 #include "scene/scene_place.h"
+#include "scene/scene_place_map.h"
 #include "ui/base/rounded_mask.h"
 #include "ui/base/vocabulary.h"
 #include "ui/login/login_session.h"
@@ -24,6 +25,8 @@ constexpr float kMaskSide = 144;
 constexpr int kMaskSegments = 10;
 constexpr float kTextSize = 16;
 constexpr int kCellsPerShownUnit = 8;
+// From the top of the screen to the top of the picture: where the scene place paints the markers.
+constexpr float kMiniMapTop = 22;
 
 }  // namespace
 
@@ -47,7 +50,9 @@ MiniMapPanel::MiniMapPanel(KGameWorld& world)
                                           .z = 1000,
                                           .tag = kMapNameTag});
 
-    const Vec2 maskAt{screen.width - kMiniMapWidth + 24, screen.height - kMaskSide - title.height - 10};
+    // The title lies over the top of the disc, whose picture must meet the markers.
+    m_Title.SetZ(2);
+    const Vec2 maskAt{screen.width - kMiniMapWidth + 24, screen.height - kMaskSide - kMiniMapTop};
     auto& mask = Adopt(
         KuiRoundedRectNodeUtil::CreateRoundedRectMaskNode({kMaskSide, kMaskSide}, kMaskSide / 2, 0, kMaskSegments),
         {.at = maskAt, .z = 1});
@@ -73,6 +78,7 @@ MiniMapPanel::MiniMapPanel(KGameWorld& world)
     };
 
     world.Map().MiniMap().Attach(*this, *m_pMiniMapSprite);
+    g_ScenePlace.SetMapParam(kMiniMapEverything, kMiniMapWidth | kMiniMapHeight << 16);
 }
 
 void MiniMapPanel::Refresh() {

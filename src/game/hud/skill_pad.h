@@ -63,6 +63,7 @@ public:
     // The menu item of a slot; null when it is empty.
     engine::MenuItem* ItemOf(int slot) const;
     int ShownPage() const { return m_nSkillPage; }
+    KuiMyMenu& PadMenu() const { return *m_pSkillPadMenu; }
 
     void TurnPage();
     // Fills the slots from the character's task values.
