@@ -1,6 +1,8 @@
 // What lasts across the game's frames and logins: the pace of the logic, quitting and the player's shortcuts.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/core.h"
 #include "core/world/sub_world.h"
 #include "engine/director.h"
@@ -76,6 +78,27 @@ TEST_F(Session, ShortcutsComeBackAfterANewLogin) {
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(1), sample::kSkillFlurry);
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(3), sample::kSkillQuake);
     EXPECT_EQ(Pad().GetUseModeBySubIndex(3), SkillUseMode::AtPoint);
+}
+
+TEST_F(Session, ShortcutsAreStoredAsDecimalFields) {
+    EnterWorld();
+    SaveItemShortcut(2, ItemShortcut{.genre = 1, .detail = 5, .particular = 2, .level = 3});
+    SaveSkillShortcut(4, SkillShortcut{123, SkillUseMode::Facing});
+    SaveSkillShortcut(5, std::nullopt);
+    RunFrames(3);
+    EXPECT_EQ(Hero().taskValues[2124], 1'002'003);  // 001 002 003
+    EXPECT_EQ(Hero().taskValues[2125], 5);
+    EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 4], 1232);
+    EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 5], 0);
+
+    const auto item = LoadItemShortcut(2);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(std::tuple(item->genre, item->detail, item->particular, item->level), std::tuple(1, 5, 2, 3));
+    const auto skill = LoadSkillShortcut(4);
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->skillId, 123);
+    EXPECT_EQ(skill->useMode, SkillUseMode::Facing);
+    EXPECT_FALSE(LoadSkillShortcut(5));
 }
 
 }  // namespace
