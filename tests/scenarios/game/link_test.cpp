@@ -86,6 +86,32 @@ TEST_F(Link, AFinalRefusalStopsTheReloginAndItsBoxLeavesTheGame) {
     EXPECT_FALSE(g_pGameWorld);
 }
 
+TEST_F(Link, EachFinalAnswerHasItsBox) {
+    const struct {
+        uint32_t result;
+        bool echo;
+        std::string_view text;
+    } kAnswers[] = {
+        {3, true, "Tài khoản hoặc mật mã sai"},
+        {4, true, "Tài khoản đang sử dụng"},
+        {5, true, "Tài khoản hết hạn"},
+        {10, true, "Đã có phiên bản mới Vui lòng cập nhật!"},
+        {10, false, "Đã có phiên bản mới. Vui lòng cập nhật!"},
+    };
+    for (const auto& answer : kAnswers) {
+        SCOPED_TRACE(answer.text);
+        EnterWorld();
+        Accounts().behaviour = {.loginResult = LoginResult{answer.result}, .echo = answer.echo};
+        Server().Disconnect(Session());
+        WaitFor(OfType<KuiInformation>(), kReloginPatience);
+        EXPECT_TRUE(Shows(answer.text));
+        EXPECT_EQ(LinkState(), ServerLink::State::Stopped);
+        Accounts().behaviour = {};
+        Tap("Đồng ý");
+        WaitFor(OfType<KuiSelServer>());
+    }
+}
+
 TEST_F(Link, AMaintenanceAnswerKeepsTrying) {
     EnterWorld();
     Accounts().behaviour.loginResult = LoginResult::kMaintenance;
@@ -103,6 +129,16 @@ TEST_F(Link, TheServerSendsThePlayerToAnotherGameServer) {
     WaitUntilGone(OfType<KuiTransScene>());
     EXPECT_EQ(LinkState(), ServerLink::State::Linked);
     EXPECT_EQ(LocalPlayer().Body().GetMpsPos(), Hero().body.at);
+}
+
+TEST_F(Link, ASwitchThatCannotConnectEndsInARelogin) {
+    EnterWorld();
+    sandbox::GameServer& other = Sandbox().AddGameServer();
+    other.GetListener().SetRefusing(true);
+    Server().SwitchServer(Session(), other);
+    WaitUntil([this] { return LinkState() == ServerLink::State::Reconnecting; });
+    WaitUntilBack();
+    EXPECT_EQ(&Session().server, &Server());
 }
 
 TEST_F(Link, ASwitchWithoutAnAddressKeepsThePlayerWhereHeIs) {
