@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "base/ini_file.h"
 #include "core/core.h"
 #include "core/world/sub_world.h"
 #include "engine/director.h"
@@ -14,6 +15,7 @@
 #include "sample/skill_ids.h"
 #include "sandbox/game/game_server.h"
 #include "support/scenario.h"
+#include "ui/base/ui_base.h"
 #include "ui/login/server_list_scene.h"
 #include "ui/login/trans_scene.h"
 
@@ -78,6 +80,24 @@ TEST_F(Session, ShortcutsComeBackAfterANewLogin) {
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(1), sample::kSkillFlurry);
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(3), sample::kSkillQuake);
     EXPECT_EQ(Pad().GetUseModeBySubIndex(3), SkillUseMode::AtPoint);
+}
+
+TEST_F(Session, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {
+    Launch();
+    const GameText name = utf2tcvn(support::PlayOptions{}.name);
+    g_UiBase.SetUserAccount(kAccount, name);
+    g_UiBase.GetPrivateSettingFile()->WriteString("AutoReply", "Text", "Đi vắng[/AutoReply]"_tcvn);
+    g_UiBase.ClosePrivateSettingFile(true);
+
+    EnterWorld();
+    g_UiBase.GetPrivateSettingFile()->Clear();
+    g_UiBase.ClosePrivateSettingFile(true);
+    Send(NotifyClientMessage{.kind = ServerNotice::kQuitGame, .value = 0});
+    WaitFor(OfType<KuiSelServer>());
+
+    g_UiBase.SetUserAccount(kAccount, name);
+    EXPECT_EQ(g_UiBase.GetPrivateSettingFile()->GetString("AutoReply", "Text"), "Đi vắng[/AutoReply]"_tcvn);
+    g_UiBase.ClosePrivateSettingFile(false);
 }
 
 TEST_F(Session, ShortcutsAreStoredAsDecimalFields) {
