@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <utility>
 
+// The core's notifications to the user interface, whose codes may be subscribed more than once.
+struct NotificationFamily;
+
 // `Family` keeps the number spaces apart. Arguments and results are values.
 template <typename Family, typename Signature>
 struct ShellCode {
@@ -51,9 +54,23 @@ Result UnpackShellResult([[maybe_unused]] std::any result) {
 template <typename Family>
 class ShellHandlers {
 public:
+    // A code of the notifications may have several handlers, which run in the order of subscription; for the other
+    // families a handler replaces the code's previous one.
     template <typename Result, typename... Args>
     void On(ShellCode<Family, Result(Args...)> code,
             std::type_identity_t<std::function<Result(const Args&...)>> handler) {
+        if constexpr (std::is_void_v<Result> && std::is_same_v<Family, NotificationFamily>) {
+            const auto previous = m_handlers.find(code.number);
+            if (previous != m_handlers.end()) {
+                previous->second = [code, first = std::move(previous->second),
+                                    handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
+                    first(call);
+                    std::apply(handler, *call.ArgumentsOf(code));
+                    return {};
+                };
+                return;
+            }
+        }
         m_handlers[code.number] = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
             if constexpr (std::is_void_v<Result>) {
                 std::apply(handler, *call.ArgumentsOf(code));
