@@ -44,16 +44,21 @@ void ItemWindows::SubscribeBag() {
         if (object.container == UOC_BAG) bag->UpdateItem(&object, added);
         if (object.container == UOC_EQUIPMENT) bag->UpdateEquip(&object, added);
     });
-    m_Handlers.On(NTF_OPEN_MOUSE_GET, [this] { OpenBag(BagOpener::MouseGet); });
+    m_Handlers.On(NTF_OPEN_MOUSE_GET, [this] { OpenMouseGet(); });
 }
+
+void ItemWindows::OpenMouseGet() { OpenBag(BagOpener::MouseGet); }
 
 void ItemWindows::OpenBag(BagOpener opener) {
     const BagOpening opening = OpeningOf(opener);
     if (Bag() && !opening.replaces) return;
     auto& bag = m_Windows.Open<KuiItem>(WindowTag::Bag, opening.pickMode, opening.equipment);
-    bag.onClose = [this](int) { m_World.Trade().OnBagClosed(); };
+    bag.onClose = [this](int) { closeItemPadCallback(); };
     if (opening.hideEquipment) bag.closeEquipment();
 }
+
+// A trade or a compose window does not outlive the bag.
+void ItemWindows::closeItemPadCallback() { m_World.Trade().OnBagClosed(); }
 
 KuiItem* ItemWindows::Bag() const { return m_Windows.Find<KuiItem>(WindowTag::Bag); }
 

@@ -11,8 +11,15 @@ Box FromBottom(const Canvas& canvas, double x, double y, double width, double he
     return {x, canvas.Height() - y - height, width, height};
 }
 
-// The card's header, above the list of rows, on a lighter ground.
-void DrawCardHeader(Canvas& canvas) {
+// A panel that hides the window under it.
+void DrawOpaquePanel(Canvas& canvas) {
+    canvas.Rectangle(canvas.Bounds().Inset(1), 6).Fill(palette::kLacquer);
+    DrawStyle(canvas, canvas.Bounds(), Style::Panel);
+}
+
+// The card's header lies on a darker ground.
+void DrawCard(Canvas& canvas) {
+    DrawOpaquePanel(canvas);
     DrawStyle(canvas, FromBottom(canvas, 16, 444, canvas.Width() - 32, 104), Style::DarkInset);
     DrawStyle(canvas, FromBottom(canvas, 24, 22, canvas.Width() - 48, 4), Style::Divider);
 }
@@ -31,7 +38,7 @@ void DrawStarStrip(Canvas& canvas) {
 }
 
 constexpr Picture kPictures[] = {
-    {"ui/equip/detail/bg.png", 420, 560, Style::Panel, {.draw = DrawCardHeader}},
+    {"ui/equip/detail/bg.png", 420, 560, Style::Clear, {.draw = DrawCard}},
     {"ui/equip/detail/equip_detail_bg.png", 84, 84, Style::Slot},
     {"ui/equip/detail/equip_detail_bg_small.png", 36, 36, Style::Slot},
     {"ui/equip/detail/bt-normal_2.png", 150, 50, Style::Button, {.pressed = "ui/equip/detail/bt-click.png"}},
@@ -42,7 +49,7 @@ constexpr Picture kPictures[] = {
     {"\\spr\\Ui4\\Tips\\星星白色.spr", 180, 14, Style::Clear, {.draw = DrawStarStrip<0xFFFBEE>}},
     {"\\spr\\Ui4\\Tips\\魔法属性蓝色星星.spr", 16, 16, Style::Clear, {.glyph = Glyph::Star, .color = palette::kCyan}},
 
-    {"ui/popup_layer/bg_select_item.png", 544, 214, Style::Panel},
+    {"ui/popup_layer/bg_select_item.png", 544, 214, Style::Clear, {.draw = DrawOpaquePanel}},
     {"ui/popup_layer/select_item_btn.png", 90, 90, Style::Slot},
 
     {"ui/for_sale/bg.png", 400, 300, Style::Window, {.band = 40}},
@@ -51,11 +58,6 @@ constexpr Picture kPictures[] = {
      48,
      Style::Button,
      {.color = palette::kJade, .pressed = "ui/for_sale/button-click.png"}},
-    {"ui/equip/btt-close-normal.png",
-     36,
-     36,
-     Style::RoundButton,
-     {.glyph = Glyph::Close, .pressed = "ui/equip/btt-close-selected.png"}},
     {"ui/for_sale/bt.png", 48, 48, Style::RoundButton, {.glyph = Glyph::Plus, .pressed = "ui/for_sale/bt-click.png"}},
     {"ui/for_sale/bt_2.png",
      48,

@@ -16,7 +16,7 @@ std::unique_ptr<Family> MakeErrands(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
 std::unique_ptr<Family> MakePet(GameServer& server);
-std::unique_ptr<Family> MakeThrowAway(GameServer& server);
+std::unique_ptr<Family> MakeBag(GameServer& server);
 std::unique_ptr<Family> MakeCompose(GameServer& server);
 std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
@@ -42,7 +42,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
     families.push_back(MakePet(server));
-    families.push_back(MakeThrowAway(server));
+    families.push_back(MakeBag(server));
     families.push_back(MakeCompose(server));
     families.push_back(MakeLottery(server));
     families.push_back(MakeRepairs(server));

@@ -133,10 +133,9 @@ void KuiItem::addPetLayer(bool shown) {
             *m_pPetLayer,
             {.title = title, .at = at, .anchor = kCenter, .look = look, .titleOffset = {0, 1}, .z = 1, .tag = tag},
             [this](int pressed) {
-                if (!g_pCoreShell) return;
-                if (pressed == kFeedTag) g_pCoreShell->OperationRequest(OP_PET_FEED);
-                if (pressed == kSummonTag) g_pCoreShell->OperationRequest(OP_PET_SUMMON);
-                if (pressed == kUnsummonTag) g_pCoreShell->OperationRequest(OP_PET_UNSUMMON);
+                if (pressed == kFeedTag) feedingBtnPress();
+                if (pressed == kSummonTag) summonBtnPress();
+                if (pressed == kUnsummonTag) unSummonBtnPress();
             });
         button.SetVisible(false);
         button.SetEnabled(false);
@@ -221,6 +220,18 @@ void KuiItem::updatePetPage() {
     const KUiPartnerInfo before = g_pCoreShell->GetGameData(GD_PARTNER_INFO);
     g_pCoreShell->DrawCustom(static_cast<int>(FigureView::ItemWindow), KNpcRes::FIGURE_NPC, before.npcId, 0, 0);
     updateRuntimePetInfo(g_pCoreShell->GetGameData(GD_PARTNER_INFO));
+}
+
+void KuiItem::feedingBtnPress() {
+    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_FEED);
+}
+
+void KuiItem::summonBtnPress() {
+    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_SUMMON);
+}
+
+void KuiItem::unSummonBtnPress() {
+    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_UNSUMMON);
 }
 
 void KuiItem::checkBoxStateEvent(int tag) {

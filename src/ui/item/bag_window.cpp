@@ -79,6 +79,14 @@ constexpr size_t kAdvStrSize = 31;
 const GameText& LockOnMessage() { return "Khóa bảo về vật phẩm đang mở, không thể vứt bỏ vật phẩm"_tcvn; }
 const GameText& LockOffMessage() { return "Khoá bảo về vật phẩm đã đóng, có thể vứt bỏ vật phẩm"_tcvn; }
 
+// A page button is hit over a wide area that reaches below and to the left of it.
+bool containsPointHalfAnchor(const engine::Node& node, Vec2 point) {
+    const Vec2 at = node.Position();
+    const float w = node.Width();
+    const float h = node.Height();
+    return at.x - 2 * w <= point.x && point.x <= at.x + w / 2 && at.y - 2 * h <= point.y && point.y <= at.y + h / 2;
+}
+
 void PostNotice(const GameText& text) { PostSystemMessage(KSystemMessage{.text = text}); }
 
 // Contexts of the detail popup.
@@ -410,14 +418,9 @@ void KuiItem::OnTouchMoved(const engine::Touch& touch) {
     m_Cells->ShowDecorations(item, false);
     const Vec2 p = ToGrid(touch.position);
     m_Cells->PlaceIcon(item, p);
-    // A page button is hit over a wide area that reaches below and to the left of it.
     for (int page = 0; page < kPageCount; ++page) {
         const Button* button = m_PageButtons[page];
-        if (!button) continue;
-        const Vec2 at = button->Position();
-        const float w = button->Width();
-        const float h = button->Height();
-        if (at.x - 2 * w <= p.x && p.x <= at.x + w / 2 && at.y - 2 * h <= p.y && p.y <= at.y + h / 2) {
+        if (button && containsPointHalfAnchor(*button, p)) {
             showPageButtons(std::nullopt);
             UpdateData(page);
             break;

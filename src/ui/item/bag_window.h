@@ -91,6 +91,9 @@ private:
     void firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner);
     void updateRuntimePetInfo(const KUiPartnerInfo& partner);
     void updatePetPage();
+    void feedingBtnPress();
+    void summonBtnPress();
+    void unSummonBtnPress();
     void checkBoxStateEvent(int tag);
 
     bool m_bShown = false;
