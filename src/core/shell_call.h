@@ -11,7 +11,6 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 // `Family` keeps the number spaces apart. Arguments and results are values.
 template <typename Family, typename Signature>
@@ -49,35 +48,44 @@ Result UnpackShellResult([[maybe_unused]] std::any result) {
     }
 }
 
-// A code with a result has one handler, and a later one replaces it. A code without a result may have several, which
-// are called in the order of their subscription, so that the parts of a family can each follow the same notification.
+struct NotificationFamily;
+
 template <typename Family>
 class ShellHandlers {
 public:
+    // A notification may have several handlers, which are called in the order in which they subscribed, since the
+    // windows of one family each follow it. Any other code has one handler, the last given.
     template <typename Result, typename... Args>
     void On(ShellCode<Family, Result(Args...)> code,
             std::type_identity_t<std::function<Result(const Args&...)>> handler) {
-        auto& handlers = m_handlers[code.number];
-        if constexpr (!std::is_void_v<Result>) handlers.clear();
-        handlers.push_back([code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
+        Handler added = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
             if constexpr (std::is_void_v<Result>) {
                 std::apply(handler, *call.ArgumentsOf(code));
                 return {};
             } else {
                 return std::apply(handler, *call.ArgumentsOf(code));
             }
-        });
+        };
+        Handler& slot = m_handlers[code.number];
+        if constexpr (std::is_same_v<Family, NotificationFamily>) {
+            if (slot) {
+                added = [earlier = std::move(slot), later = std::move(added)](const ShellCall<Family>& call) {
+                    earlier(call);
+                    return later(call);
+                };
+            }
+        }
+        slot = std::move(added);
     }
 
     // A code without a handler does nothing.
     std::any Dispatch(const ShellCall<Family>& call) const {
         const auto found = m_handlers.find(call.Number());
-        if (found == m_handlers.end()) return {};
-        std::any result;
-        for (const auto& handler : found->second) result = handler(call);
-        return result;
+        return found == m_handlers.end() ? std::any() : found->second(call);
     }
 
 private:
-    std::unordered_map<int, std::vector<std::function<std::any(const ShellCall<Family>&)>>> m_handlers;
+    using Handler = std::function<std::any(const ShellCall<Family>&)>;
+
+    std::unordered_map<int, Handler> m_handlers;
 };
