@@ -273,4 +273,45 @@ TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
     EXPECT_FALSE(IsItemIndex(ItemSet.SearchID(0x7001)));
 }
 
+TEST_F(Shops, TheCashShopSellsForCoinsAndExchangesMoneyForThem) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        hero.bagMoney = 25'000;
+        sandbox::GiveItem(hero, sandbox::MakeItem(kMallCoin, 25), false);
+    }});
+    Tap("Kỳ trân các");
+    WaitFor(OfType<KuiSuperShop>());
+    auto& shop = Find<KuiSuperShop>();
+    EXPECT_TRUE(Shows("1/2"));
+    EXPECT_TRUE(Shows("25"));
+    Tap(Pic("ui/common/chuyen-trang-xuong-normal.png"));
+    EXPECT_TRUE(Shows("2/2"));
+    EXPECT_EQ(Count("Mua"), 4);
+
+    // A shop comes only from the server, and the shown tab asks for nothing.
+    Tap("Tạp phẩm");
+    WaitFor("Đá Mài");
+    EXPECT_EQ(shop.CurrentTab(), 1);
+    EXPECT_TRUE(Shows("1/1"));
+    Server().ForgetReceived();
+    Tap("Tạp phẩm");
+    EXPECT_THAT(Received<NotifyPacket>(), IsEmpty());
+
+    // The goods' picture shows its details without buying.
+    Tap(Named("item_" + std::to_string(GoodsNumber(sample::kShopMallSundries, 0))));
+    ASSERT_TRUE(Shows<KuiDesc>());
+    EXPECT_EQ(Count("Mua"), 3);
+    TapAt({640, 700});
+
+    Tap(support::Target("Mua").Nth(0));
+    Tap("Xác nhận");
+    WaitUntil([&] { return Pieces(kWhetstone) == 1; });
+    EXPECT_EQ(Pieces(kMallCoin), 23);
+
+    Tap("Đổi đồng");
+    WaitUntil([&] { return Pieces(kMallCoin) == 33; });
+    EXPECT_EQ(Money(), 15'000);
+    WaitFor("33");
+    Screenshot("cash-shop");
+}
+
 }  // namespace
