@@ -78,6 +78,7 @@ TEST_F(Shops, TheShopShowsTenGoodsAPage) {
     EXPECT_TRUE(Shows("Thuốc Hồi Lực"));
     EXPECT_TRUE(Shows("Đèn Hội"));
     EXPECT_FALSE(Shows("Hộp Quà"));
+    RunFrames(10);  // the bag beside it fills in
     Screenshot("shop");
 
     Tap(Pic("ui/common/chuyen-trang-len-normal.png").Nth(1));
@@ -227,6 +228,7 @@ TEST_F(Shops, TheStorageChestShowsItsBoxes) {
     EXPECT_TRUE(Shows(whetstones));
     EXPECT_FALSE(Shows(rivets));
     EXPECT_TRUE(Shows("25"));
+    RunFrames(10);  // the bag beside it fills in
     Screenshot("storage");
 
     EXPECT_EQ(Covers(), 0);
@@ -258,6 +260,7 @@ TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
     ASSERT_TRUE(Shows<KuiPlayerShop>());
     EXPECT_TRUE(Shows("Bà Ba Bán Dạo"));
     EXPECT_TRUE(Shows("12"));
+    RunFrames(10);  // the bag beside it fills in
     Screenshot("stall");
 
     // Its popup offers buying, which no request of the protocol carries.
