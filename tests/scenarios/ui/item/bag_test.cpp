@@ -88,6 +88,10 @@ TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
     });
     EXPECT_EQ(bag.CurrentPage(), 0);
     EXPECT_TRUE(Shows(TextWith("12V 3456 tiền")));
+    // Points are counted in the same units.
+    Send(NotifyClientMessage{.kind = static_cast<ServerNotice>(static_cast<int>(ServerNotice::kFirstExtPoint) + 1),
+                             .value = 120'000});
+    EXPECT_TRUE(Shows(TextWith("12V đồng")));
     EXPECT_TRUE(Shows(support::Target("25").In(bag)));
     EXPECT_FALSE(Shows(Square(HeroItem(sample::kWolfPelt)->id)));
     Screenshot("bag");
@@ -128,6 +132,8 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     EXPECT_THAT(Received<MoveItemPacket>(), IsEmpty());
     EXPECT_EQ(CenterOf(Square(pelt.id)), home);
 
+    // The store may close the settings while the bag is open; the lock goes into the document open at the time.
+    g_UiBase.ClosePrivateSettingFile(true);
     TapLockBox();
     EXPECT_TRUE(Find<KuiItem>().IsDiscardLocked());
     DragItem(home, {outside});
