@@ -71,6 +71,17 @@ protected:
     sandbox::Item* HeroItem(const sample::ItemKind& kind, int place = POS_BAG) {
         return sandbox::FindItem(Hero(), kind, place);
     }
+    // Every item of the sandbox's, and no other, lies in the client's list at the same place.
+    void ExpectClientAgrees() {
+        std::vector<std::tuple<uint32_t, int, int, int>> server, client;
+        for (const sandbox::Item& item : Hero().items)
+            server.emplace_back(item.id, item.at.nPlace, item.at.nX, item.at.nY);
+        for (const PlayerItem& entry : LocalPlayer().m_ItemList.Items()) {
+            client.emplace_back(Item[entry.nIdx].m_dwID, entry.nPlace, entry.nX, entry.nY);
+        }
+        EXPECT_THAT(client, testing::UnorderedElementsAreArray(server));
+    }
+
     int BagCount() {
         return static_cast<int>(std::ranges::count_if(Hero().items, [](const sandbox::Item& item) {
             return item.at.nPlace == POS_BAG || item.at.nPlace == POS_EQUIP;
@@ -107,6 +118,7 @@ TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
 
     EXPECT_EQ(HeroItem(Gear(EQUIP_HELM))->at, (ItemPos{POS_BAG, 0, 7}));
     EXPECT_EQ(BagCount(), before);
+    ExpectClientAgrees();
     EXPECT_TRUE(Shows(Square(helm.id)));
     EXPECT_TRUE(Shows(Square(HeroItem(sample::kWolfPelt)->id)));
     EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
@@ -148,6 +160,7 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     ASSERT_EQ(Received<ThrowAwayItemPacket>().size(), 1u);
     EXPECT_EQ(Received<ThrowAwayItemPacket>().front().itemId, peltId);
     EXPECT_EQ(HeroItem(sample::kWolfPelt), nullptr);
+    ExpectClientAgrees();
     EXPECT_FALSE(Shows(Square(peltId)));
     EXPECT_NE(HeroItem(sample::kWildHerb), nullptr);
 }
@@ -188,6 +201,7 @@ TEST_F(Bag, ArrangingPacksTheBagOnceAndIgnoresAStaleMark) {
     RunFrames(3);
 
     EXPECT_EQ(BagCount(), before);
+    ExpectClientAgrees();
     std::vector<ItemPos> places;
     for (const sandbox::Item& item : Hero().items) places.push_back(item.at);
     std::ranges::sort(places, {}, [](const ItemPos& at) { return std::pair(at.nY, at.nX); });
@@ -216,6 +230,7 @@ TEST_F(Bag, WearingAndTakingOffThroughThePopupMovesTheItemBetweenBagAndBox) {
     EXPECT_EQ(bag.Boxes()->ItemAt(0), item);
     EXPECT_FALSE(Shows(Square(id)));
     ASSERT_NE(bag.Boxes()->Icon(0), nullptr);
+    ExpectClientAgrees();
     Screenshot("bag-equipped");
 
     // A touch on the worn item marks it and opens its popup, from which it comes off.
@@ -231,6 +246,7 @@ TEST_F(Bag, WearingAndTakingOffThroughThePopupMovesTheItemBetweenBagAndBox) {
     EXPECT_EQ(bag.Boxes()->Icon(0), nullptr);
     EXPECT_TRUE(Shows(Square(id)));
     EXPECT_EQ(BagCount(), before);
+    ExpectClientAgrees();
     EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
 }
 
