@@ -96,6 +96,7 @@ TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
         Put(hero, Gear(EQUIP_HELM), 2, 1);
         Put(hero, sample::kLifePotion, 0, 0, 25);
         Put(hero, sample::kWolfPelt, 4, 9);
+        Put(hero, Gear(EQUIP_ARMOR, sample::kGearWarrior, 9), 4, 0);
     });
     EXPECT_EQ(bag.CurrentPage(), 0);
     EXPECT_TRUE(Shows(TextWith("12V 3456 tiền")));
@@ -105,6 +106,13 @@ TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
     EXPECT_TRUE(Shows(TextWith("12V đồng")));
     EXPECT_TRUE(Shows(support::Target("25").In(bag)));
     EXPECT_FALSE(Shows(Square(HeroItem(sample::kWolfPelt)->id)));
+    // What the player cannot wear keeps a dark red square; what it can wear shows none.
+    const auto tint = [this](const sample::ItemKind& kind) {
+        const engine::Node& square = Find(Square(HeroItem(kind)->id));
+        return std::pair(square.GetColor(), square.Opacity());
+    };
+    EXPECT_EQ(tint(Gear(EQUIP_ARMOR, sample::kGearWarrior, 9)), std::pair(engine::Color(128, 0, 0), uint8_t{244}));
+    EXPECT_EQ(tint(Gear(EQUIP_HELM)).second, 0);
     Screenshot("bag");
 
     const sandbox::Item& helm = *HeroItem(Gear(EQUIP_HELM));
