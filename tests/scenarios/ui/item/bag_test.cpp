@@ -121,7 +121,7 @@ TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
     EXPECT_EQ(bag.CurrentPage(), 1);
     ASSERT_EQ(Received<MoveItemPacket>().size(), 1u);
     const MoveItemPacket move = Received<MoveItemPacket>().front();
-    EXPECT_EQ(move.from.place, kMoveInBag);
+    EXPECT_EQ(int{move.from.place}, kMoveInBag);
     EXPECT_EQ(std::tuple(move.from.x, move.from.y, move.to.x, move.to.y), std::tuple(2, 1, 0, 7));
 
     EXPECT_EQ(HeroItem(Gear(EQUIP_HELM))->at, (ItemPos{POS_BAG, 0, 7}));
@@ -166,7 +166,8 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     const uint32_t peltId = pelt.id;
     DragItem(home, {outside});
     ASSERT_EQ(Received<ThrowAwayItemPacket>().size(), 1u);
-    EXPECT_EQ(Received<ThrowAwayItemPacket>().front().itemId, peltId);
+    const uint32_t thrown = Received<ThrowAwayItemPacket>().front().itemId;
+    EXPECT_EQ(thrown, peltId);
     EXPECT_EQ(HeroItem(sample::kWolfPelt), nullptr);
     ExpectClientAgrees();
     EXPECT_FALSE(Shows(Square(peltId)));
