@@ -275,6 +275,7 @@ TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
     EXPECT_FALSE(Shows("Thu hồi"));
 
     Server().ForgetReceived();
+    Tap("Cho ăn");  // a pet that is not out cannot be fed
     Tap("Triệu gọi");
     EXPECT_EQ(Hero().partner.summoned, 1);
     EXPECT_TRUE(Shows("Thu hồi"));
