@@ -22,6 +22,21 @@ static_assert(kAccepted<decltype(OP_SHOP_BUY), KUiObjAtContRegion, int>);
 static_assert(!kAccepted<decltype(OP_SHOP_BUY), KUiPlayerItem, int>);
 static_assert(!kAccepted<decltype(GD_BAG_MONEY)>);
 
+// Several windows of one family may follow the same notification.
+TEST(ShellHandlers, RunEveryHandlerOfANotificationAndTheLastOfAQuery) {
+    NotificationHandlers notifications;
+    std::vector<int> calls;
+    notifications.On(NTF_OPEN_TREASURE_CHEST, [&](const int& slot) { calls.push_back(slot); });
+    notifications.On(NTF_OPEN_TREASURE_CHEST, [&](const int& slot) { calls.push_back(slot + 100); });
+    notifications.Dispatch(CoreNotification(NTF_OPEN_TREASURE_CHEST, 3));
+    EXPECT_THAT(calls, ElementsAre(3, 103));
+
+    ShellHandlers<QueryFamily> queries;
+    queries.On(GD_BAG_MONEY, [] { return 1; });
+    queries.On(GD_BAG_MONEY, [] { return 2; });
+    EXPECT_EQ(UnpackShellResult<int>(queries.Dispatch(ShellCall<QueryFamily>(GD_BAG_MONEY))), 2);
+}
+
 TEST(CoreOptions, IgnoreIndicesOutOfRange) {
     for (const int index : {-1, 16, 17}) SetCoreOption(index, 5);
     for (const int room : {-1, 7, 8}) SetChatSettingOption(room, 6);
@@ -29,20 +44,6 @@ TEST(CoreOptions, IgnoreIndicesOutOfRange) {
                 ElementsAre(0, 0, 5, 0));
     EXPECT_THAT((std::array{GetChatSettingOption(-1), GetChatSettingOption(7), GetChatSettingOption(8)}),
                 ElementsAre(0, 6, 0));
-}
-
-TEST(ShellHandlers, EverySubscriberHearsANotificationWhileAnOperationHasOneHandler) {
-    NotificationHandlers notifications;
-    std::vector<int> heard;
-    notifications.On(NTF_ITEM_CHANGED, [&](const KUiObjAtContRegion& object, bool) { heard.push_back(object.index); });
-    notifications.On(NTF_ITEM_CHANGED, [&](const KUiObjAtContRegion& object, bool) { heard.push_back(-object.index); });
-    notifications.Dispatch(CoreNotification(NTF_ITEM_CHANGED, KUiObjAtContRegion{{.index = 3}}, true));
-    EXPECT_THAT(heard, ElementsAre(3, -3));
-
-    ShellHandlers<QueryFamily> queries;
-    queries.On(GD_BAG_MONEY, [] { return 1; });
-    queries.On(GD_BAG_MONEY, [] { return 2; });
-    EXPECT_EQ(std::any_cast<int>(queries.Dispatch(ShellCall<QueryFamily>(GD_BAG_MONEY))), 2);
 }
 
 class Shell : public support::CoreFixture {

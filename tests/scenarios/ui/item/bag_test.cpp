@@ -166,8 +166,7 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     const uint32_t peltId = pelt.id;
     DragItem(home, {outside});
     ASSERT_EQ(Received<ThrowAwayItemPacket>().size(), 1u);
-    const uint32_t thrown = Received<ThrowAwayItemPacket>().front().itemId;
-    EXPECT_EQ(thrown, peltId);
+    EXPECT_EQ(uint32_t{Received<ThrowAwayItemPacket>().front().itemId}, peltId);
     EXPECT_EQ(HeroItem(sample::kWolfPelt), nullptr);
     ExpectClientAgrees();
     EXPECT_FALSE(Shows(Square(peltId)));
