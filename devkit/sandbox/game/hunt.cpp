@@ -91,7 +91,7 @@ private:
     }
 
     void PickUp(Session& session, const PickUpObjPacket& pick) {
-        const auto found = m_drops.find(pick.objectId);
+        const auto found = m_drops.find(decltype(pick.objectId){pick.objectId});
         if (found == m_drops.end()) return;
         const Drop& drop = found->second;
         if (drop.mapId != session.body.mapId || DistanceBetween(drop.at, session.body.at) > kReach) return;

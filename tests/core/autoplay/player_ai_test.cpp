@@ -28,7 +28,7 @@ protected:
 
     std::vector<uint32_t> UsedItems() {
         std::vector<uint32_t> ids;
-        for (const UseItemPacket& use : Sent<UseItemPacket>()) ids.push_back(use.itemId);
+        for (const UseItemPacket& use : Sent<UseItemPacket>()) ids.push_back(decltype(use.itemId){use.itemId});
         m_sent.clear();
         return ids;
     }
@@ -97,7 +97,7 @@ protected:
 
     std::vector<int> Casts() {
         std::vector<int> skills;
-        for (const SkillPacket& cast : Sent<SkillPacket>()) skills.push_back(cast.skillId);
+        for (const SkillPacket& cast : Sent<SkillPacket>()) skills.push_back(decltype(cast.skillId){cast.skillId});
         m_sent.clear();
         return skills;
     }
