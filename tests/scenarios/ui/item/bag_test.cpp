@@ -6,6 +6,8 @@
 #include "base/ini_file.h"
 #include "core/core_shell.h"
 #include "core/player/player.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
 #include "net/protocol/item_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sample/item_ids.h"
@@ -291,6 +293,28 @@ TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
     Tap("Thu hồi");
     EXPECT_EQ(Hero().partner.summoned, 0);
     EXPECT_TRUE(Shows("Triệu gọi"));
+}
+
+TEST_F(Bag, EachOpenerKeepsOrReplacesAnOpenBag) {
+    OpenBag();
+    const struct {
+        BagOpener opener;
+        bool replaces, equipmentShown;
+    } kCases[] = {
+        {BagOpener::NpcShop, false, true},     {BagOpener::StoreBox, true, false},
+        {BagOpener::ControlBar, false, false}, {BagOpener::Trade, true, false},
+        {BagOpener::PlayerShop, false, false}, {BagOpener::MouseGet, true, true},
+        {BagOpener::Enchase, false, true},     {BagOpener::ExchangeItem, false, true},
+    };
+    for (const auto& c : kCases) {
+        const KuiItem* before = g_pGameWorld->Items().Bag();
+        g_pGameWorld->Items().OpenBag(c.opener);
+        RunFrames();
+        const KuiItem* after = g_pGameWorld->Items().Bag();
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after != before, c.replaces) << static_cast<int>(c.opener);
+        EXPECT_EQ(after->IsEquipmentShown(), c.equipmentShown) << static_cast<int>(c.opener);
+    }
 }
 
 TEST_F(Bag, PickModeOpensOnThePetPageAndTheFirstTapEndsIt) {
