@@ -3,6 +3,8 @@
 #include "sandbox/game/movement.h"
 #include "sandbox/game/talk.h"
 #include "sandbox/game/task_values.h"
+#include "sandbox/game/town.h"
+#include "sandbox/game/trade.h"
 #include "sandbox/game/view.h"
 
 namespace sandbox {
@@ -15,6 +17,7 @@ std::unique_ptr<Family> MakeQuest(GameServer& server);
 std::unique_ptr<Family> MakeErrands(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
+std::unique_ptr<Family> MakeParade(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -34,6 +37,10 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeErrands(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
+
+    families.push_back(std::make_unique<Town>(server));
+    families.push_back(std::make_unique<Trade>(server));
+    families.push_back(MakeParade(server));
     return families;
 }
 
