@@ -13,6 +13,7 @@ void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddItems(World&);
+void AddItemTradePictures(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
 void AddMaps(World&);
@@ -35,6 +36,7 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddItems,
+        AddItemTradePictures,
         AddLoginPictures,
         AddMapLists,
         AddMaps,
