@@ -230,18 +230,20 @@ void Trade::PlayHand(Session& session, Deal& deal) {
     Character& own = session.character;
     Character& other = *deal.partner;
     SyncState(session, deal, deal.other.hand);
-    session.Send(TradeDecisionMessage{.outcome = TradeOutcome::kReopened});
 
+    // The money first, so that the emptied window reads the bag as it now is.
     const int outcome = (deal.own.hand - deal.other.hand + kHandCount) % kHandCount;
     const bool won = outcome == 1, lost = outcome == 2;
     const int gain = won ? deal.other.money : lost ? -deal.own.money : 0;
+    own.bagMoney += gain;
+    other.bagMoney -= gain;
+    SyncMoney(own);
+    // The client drops the partner's offer on this, before any of it comes back as the player's own.
+    session.Send(TradeDecisionMessage{.outcome = TradeOutcome::kReopened});
     if (won) HandOver(other, own);
     if (lost) HandOver(own, other);
     ReturnHome(own);
     ReturnHome(other);
-    own.bagMoney += gain;
-    other.bagMoney -= gain;
-    SyncMoney(own);
 
     ++deal.hands;
     deal.own = deal.other = {};
