@@ -41,8 +41,8 @@ public:
     int OfferedMoney() const { return m_nOfferedMoney; }
     int BagMoneyLeft() const { return m_nBagMoneyLeft; }
     int ChosenHand() const { return m_nChosenHand; }
-    const ItemCells* OwnCells() const { return m_OwnCells ? &*m_OwnCells : nullptr; }
-    const ItemCells* PartnerCells() const { return m_PartnerCells ? &*m_PartnerCells : nullptr; }
+    ItemCells* OwnCells() { return m_OwnCells ? &*m_OwnCells : nullptr; }
+    ItemCells* PartnerCells() { return m_PartnerCells ? &*m_PartnerCells : nullptr; }
     KuiPlayerFolk* Folk() const { return m_pFolk; }
     engine::EditBox* MoneyBox() const { return m_pMoneyBox; }
     engine::Button* TradeButton() const { return m_pTradeButton; }

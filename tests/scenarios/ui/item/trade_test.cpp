@@ -10,13 +10,12 @@
 #include "core/npc/npc_set.h"
 #include "core/player/player.h"
 #include "game/game_world.h"
-#include "game/item_windows.h"
+#include "game/window_stack.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/town.h"
 #include "sandbox/game/trade.h"
 #include "support/scenario.h"
-#include "ui/item/bag_window.h"
 #include "ui/item/equipment_view.h"
 #include "ui/item/trade_window.h"
 #include "ui/item/wager_window.h"
@@ -61,7 +60,10 @@ protected:
         const sandbox::Item* item = sandbox::FindItem(Hero(), kind);
         ASSERT_TRUE(item);
         const int index = LocalPlayer().m_ItemList.SearchID(item->id);
-        Tap(*Find<KuiItem>().Cells()->Icon(index));
+        const std::string name = "item_" + std::to_string(item->id);
+        const engine::Node* bag = g_pGameWorld->Windows().Find(WindowTag::Bag);
+        ASSERT_TRUE(bag);
+        Tap(support::Target(name, [name](const engine::Node& node) { return node.Name() == name; }).In(*bag));
         Tap("Đặt vào");
         WaitUntil([&] { return Window().OwnCells()->Find(index) != nullptr; });
     }
@@ -92,7 +94,7 @@ TEST_F(Trading, AWholeTrade) {
     Ask(partner, false);
     EXPECT_TRUE(Shows("Phong"));
     EXPECT_TRUE(Shows("5000 tiền"));
-    EXPECT_TRUE(Shows<KuiItem>());
+    EXPECT_TRUE(g_pGameWorld->Windows().IsOpen(WindowTag::Bag));
 
     const uint32_t ring = sandbox::FindItem(Hero(), sample::Gear(EQUIP_RING))->id;
     OfferFromBag(sample::Gear(EQUIP_RING));
