@@ -33,7 +33,7 @@ void DrawTradeBackground(Canvas& canvas) {
 void DrawWagerBackground(Canvas& canvas) {
     DrawOfferWells(canvas, 226, 122, 66);
     DrawOfferWells(canvas, 226, 490, 66);
-    DrawStyle(canvas, {60, canvas.Height() - 420.0, 520, 232}, Style::Inset);
+    DrawStyle(canvas, {20, canvas.Height() - 392.0, 190, 220}, Style::Inset);
 }
 
 constexpr Picture kTradePictures[] = {
