@@ -12,6 +12,7 @@ void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddHudPictures(World&);
 void AddItems(World&);
 void AddItemTradePictures(World&);
 void AddLoginPictures(World&);
@@ -22,6 +23,7 @@ void AddNpcTemplates(World&);
 void AddPlayerTables(World&);
 void AddPuzzlePictures(World&);
 void AddQuestData(World&);
+void AddScenePictures(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
 
@@ -35,6 +37,7 @@ void AddAreas(World& world) {
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddHudPictures,
         AddItems,
         AddItemTradePictures,
         AddLoginPictures,
@@ -45,6 +48,7 @@ void AddAreas(World& world) {
         AddPlayerTables,
         AddPuzzlePictures,
         AddQuestData,
+        AddScenePictures,
         AddSkillEffects,
         AddSkills,
         // clang-format on

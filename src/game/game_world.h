@@ -7,10 +7,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
 
+#include "base/byte_reader.h"
 #include "base/game_text.h"
 #include "core/chat_view.h"
+#include "core/client_callback.h"
 #include "engine/layer.h"
+#include "engine/texture.h"
 #include "ui/base/ui_base.h"
 
 class AutoPlayWindows;
@@ -25,11 +31,12 @@ class ServerLink;
 class SocialWindows;
 class SystemMessages;
 class TradeWindows;
+
+namespace engine {
+class Sprite;
+}
 class WindowFamily;
 class WindowStack;
-struct NotificationFamily;
-template <typename Family>
-class ShellCall;
 
 class KGameWorld final : public engine::Layer, public IWorldChangeView, public IPrivateSettingsUser {
 public:
@@ -51,12 +58,13 @@ public:
     DialogueWindows& Dialogue() const { return *m_pDialogue; }     // game/dialogue_windows.h
     CharacterWindows& Character() const { return *m_pCharacter; }  // game/character_windows.h
     AutoPlayWindows& AutoPlay() const { return *m_pAutoPlay; }     // game/autoplay_windows.h
+    SceneWindows& Scene() const { return *m_pSceneWindows; }       // game/scene_windows.h
 
     // The name of the player's character; empty until it is known.
     const GameText& SelfName() const { return m_szSelfName; }
 
     // Offers a notification of the core to every part.
-    void CoreDataChanged(const ShellCall<NotificationFamily>& notification);
+    void CoreDataChanged(const CoreNotification& notification);
 
     // Each asks every family of windows.
     void LoadPrivateSetting(const KIniFile& file) override;
@@ -66,11 +74,15 @@ public:
     void NotifyToSyncWorld() override;
     // Closes both connections and the world, and shows the init scene from the next frame on.
     void NotifyToQuitGame();
+    // The loading screen has the player's character on the new map: the map takes no touches until it closes.
+    void NotifyToChangeWorld();
 
     // Zooms the map for a value of OPTION_MAP_ZOOM.
     void SetMapZoom(int option);
     // Whether the logic steps have caught up with the logic clock.
     bool isGameLoopPerfect() const;
+    // Logic steps taken since the logic clock was last restarted.
+    uint32_t StepCount() const { return m_nStepCount; }
 
 protected:
     void Update(float seconds) override;
@@ -79,10 +91,20 @@ protected:
 
 private:
     std::array<WindowFamily*, 8> Families() const;
+    void BuildTouchMarker();
     void LoadMapZoom();
     void NotifyToStartGame();
+
+    // game_world_loop.cpp
+    void TakeGameMessages();
+    // False when the rest of the frame is to be dropped.
+    bool DispatchMessage(ByteView frame, size_t& position);
     void StepCore();
     void RestartLogicClock();
+
+    // game_world_touch.cpp
+    void OnMapTouch(engine::Vec2 point);
+    void ShowTouchMarker(engine::Vec2 point);
 
     MapView* m_pMap = nullptr;
     std::unique_ptr<WindowStack> m_pWindows;
@@ -98,7 +120,12 @@ private:
     std::unique_ptr<CharacterWindows> m_pCharacter;
     std::unique_ptr<AutoPlayWindows> m_pAutoPlay;
 
+    engine::Sprite* m_pTouchMarker = nullptr;
+    std::vector<engine::TexturePtr> m_TouchAnimation;
+
+    NotificationHandlers m_Handlers;  // of the scene itself
     GameText m_szSelfName;
+    std::mutex m_SceneMutex;    // held by every update pass
     uint32_t m_nStepCount = 0;  // since the logic clock was last restarted
     uint32_t m_nDrawCount = 0;
     bool m_bQuitting = false;

@@ -26,7 +26,8 @@ public:
     void setLockTarget(int npc);
     // Names on the talk button the character that it would address.
     void ShowNearDialoger(int npc);
-    void HidePkModes() { m_PkGroup.SetVisible(false); }
+    // Parks the panel of PK modes off the screen.
+    void HidePkModes();
 
 private:
     void BuildButtons();

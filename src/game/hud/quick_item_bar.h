@@ -9,8 +9,12 @@ class WindowStack;
 
 namespace engine {
 class Label;
+class Menu;
+class PictureItem;
 class Sprite;
 }  // namespace engine
+
+inline constexpr int kQuickItemCells = 4;
 
 // It follows g_cImeItem by itself.
 class QuickItemBar final : public engine::Node {
@@ -23,8 +27,12 @@ public:
     // Shows an item and how many of its kind the bag holds; for 0, empties the cell.
     void UpdateImmediaItem(int cell, int item);
 
+    // For tests: the cell's count, or null while it is empty.
+    const engine::Label* StackOf(int cell) const;
+
 private:
     struct Cell {
+        engine::PictureItem* frame = nullptr;
         engine::Sprite* picture = nullptr;
         engine::Label* stack = nullptr;
     };
@@ -32,5 +40,6 @@ private:
     void mainImmediaCallback(int cell);
 
     const WindowStack& m_Windows;
-    std::array<Cell, 4> m_Cells;
+    engine::Menu& m_pQuickItemMenu;
+    std::array<Cell, kQuickItemCells> m_Cells;
 };

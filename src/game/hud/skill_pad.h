@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
+#include "engine/geometry.h"
+#include "engine/handle.h"
 #include "engine/node.h"
 #include "game/shortcuts.h"
 
@@ -14,6 +17,7 @@ class KuiMyMenu;
 namespace engine {
 class Label;
 class MenuItem;
+class Sprite;
 }  // namespace engine
 
 // What to do when no slot is named.
@@ -32,6 +36,12 @@ enum class PadResult {
 };
 
 inline constexpr int kAnySkillSlot = -1;
+inline constexpr int kSlotsPerPage = 7;
+
+// The pad's buttons beside the slots.
+inline constexpr int kSkillPageTag = 25;
+inline constexpr int kLockTargetTag = 26;
+inline constexpr int kChangeTargetTag = 27;
 
 // It shows the slots and casts from them. Whoever changes a slot stores the choice with SaveSkillShortcut.
 class SkillPad final : public engine::Node {
@@ -42,7 +52,7 @@ public:
     // Also tells the player.
     void SetSubSkillUseMode(int slot, SkillUseMode mode);
     void removeSkill(int slot);
-    // Empties the slots from `firstSlot` on, forgets all the stored ones and goes back to the weapon's skill.
+    // Empties the slots from `firstSlot` on and forgets them; emptying slot 0 also goes back to the weapon's skill.
     void RemoveSkillSettings(int firstSlot = 0);
 
     // Among the slots from 1 on; -1 when it is not there.
@@ -50,6 +60,10 @@ public:
     // 0 for an empty slot or a number that is none.
     int GetSkillIDBySubIndex(int slot) const;
     SkillUseMode GetUseModeBySubIndex(int slot) const;
+    // The menu item of a slot; null when it is empty.
+    engine::MenuItem* ItemOf(int slot) const;
+    int ShownPage() const { return m_nSkillPage; }
+    KuiMyMenu& PadMenu() const { return *m_pSkillPadMenu; }
 
     void TurnPage();
     // Fills the slots from the character's task values.
@@ -61,6 +75,18 @@ public:
     // Shows the cooldowns.
     void UpdateSubSkill();
 
+    // Casts a skill at a point of the view (origin at the top left, before zooming). An aura, or an id that names no
+    // skill, is switched on as the aura instead.
+    void customSkillAttack(int skillId, int x, int y) const;
+
+    // The marks on the map while a skill is aimed: the range around the character and the point aimed at.
+    void setAttackSprRadVisible(bool visible);
+    void setAttackSprDirVisible(bool visible);
+    // In map units.
+    void setAttackSprRadSize(int radius);
+    // In the map layer's space; also shows it.
+    void setAttackSprDirPosition(engine::Vec2 point);
+
 private:
     struct KSkillPadSlot {
         engine::MenuItem* item = nullptr;
@@ -68,14 +94,19 @@ private:
         int skillId = 0;
         int level = 0;
         SkillUseMode useMode = SkillUseMode::NearestTarget;
-        int nextCastTime = 0;  // a logic frame
+        uint32_t nextCastTime = 0;  // a logic frame
     };
 
+    void BuildButtons();
     PadResult PlaceAnywhere(PadRequest request, const ISkill& skill, int skillId, SkillUseMode mode);
     PadResult PlaceAt(int slot, const ISkill& skill, int skillId, SkillUseMode mode);
     bool IsOnShownPage(int slot) const;
+    void ClearSlot(int slot);
 
+    KGameWorld& m_World;
     KuiMyMenu* m_pSkillPadMenu = nullptr;
+    engine::Handle<engine::Sprite> m_pAttackRangeSprite;
+    engine::Handle<engine::Sprite> m_pAimSprite;
     std::array<KSkillPadSlot, kSkillSlotCount> m_SkillSlots;
-    int m_nSkillPage = 0;
+    int m_nSkillPage = 1;
 };

@@ -9,6 +9,8 @@ class KNpc;
 
 namespace engine {
 class Label;
+class Menu;
+class PictureItem;
 class ProgressBar;
 class Sprite;
 }  // namespace engine
@@ -23,15 +25,19 @@ public:
 
     // The index in Npc of the character shown; 0 while hidden.
     int ShownNpc() const { return m_nShownTarget; }
+    bool IsShown() const;
     // Also makes the player let go of the character.
     void Hide();
+    // Follows the player's locked or selected character.
     void Refresh();
 
 private:
     void Show(int npc);
+    void RefreshShown(int npc);
 
     KGameWorld& m_World;
-    engine::Node* m_pTargetItem = nullptr;
+    engine::Menu& m_Menu;
+    engine::PictureItem* m_pTargetItem = nullptr;
     engine::Sprite* m_pPortrait = nullptr;
     engine::ProgressBar* m_pLifeBar = nullptr;
     engine::Label* m_pLifeText = nullptr;

@@ -1,0 +1,42 @@
+// The draw pass: the link's watchdog, the HUD's refresh and the painting of the map.
+#include "base/timer.h"
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "game/game_world.h"
+#include "game/hud/hud.h"
+#include "game/paint/map_view.h"
+#include "game/server_link.h"
+#include "game/window_family.h"
+#include "scene/scene_place.h"
+
+namespace {
+
+// The HUD's slow texts and bars are refreshed on one draw pass of this many.
+constexpr uint32_t kRefreshInterval = 10;
+constexpr uint32_t kLongestDrawCount = 2'000'000'000;
+
+// Where the scene place paints the minimap: the left edge of its disc, and its top from the top of the screen.
+constexpr float kMiniMapDiscInset = 24;
+constexpr int kMiniMapTop = 22;
+
+}  // namespace
+
+void KGameWorld::Draw(engine::Renderer&) {
+    IR_UpdateTime();
+    m_pLink->Watch();
+
+    const bool refresh = m_nDrawCount % kRefreshInterval == 0;
+    if (!m_bQuitting && IsNpcIndex(LocalPlayer().m_nIndex)) {
+        KNpc& body = LocalPlayer().Body();
+        if (refresh) m_szSelfName = body.m_strName;
+        m_pHud->Show(body, refresh);
+        if (refresh) {
+            for (WindowFamily* family : Families()) family->OnHudRefresh();
+        }
+        g_ScenePlace.Paint();
+        g_ScenePlace.PaintMap(static_cast<int>(engine::VisibleSize().width - kMiniMapWidth + kMiniMapDiscInset),
+                              kMiniMapTop);
+    }
+    m_pMap->PaintGroundObjects();
+    m_nDrawCount = m_nDrawCount > kLongestDrawCount ? 0 : m_nDrawCount + 1;
+}

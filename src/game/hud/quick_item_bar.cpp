@@ -1,0 +1,106 @@
+#include "game/hud/quick_item_bar.h"
+
+#include <string>
+
+#include "core/core_shell.h"
+#include "core/item/item.h"
+#include "core/item/item_views.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/widgets/menu.h"
+#include "game/shortcuts.h"
+#include "game/window_stack.h"
+#include "ui/base/vocabulary.h"
+
+namespace {
+
+constexpr std::string_view kCellPicture = "ui/game_play/skills/item_bg.png";
+constexpr float kCellsY = 340;
+constexpr float kFirstCellX = -70;  // from the right edge
+constexpr float kCellStep = -80;
+constexpr float kStackTextSize = 16;
+constexpr float kStackHeight = 20;
+constexpr int kPictureZ = 1;
+constexpr int kStackZ = 2;
+
+bool IsItemIndex(int item) { return item >= 1 && item < static_cast<int>(Item.size()); }
+
+}  // namespace
+
+QuickItemBar::QuickItemBar(const WindowStack& windows)
+    : m_Windows(windows), m_pQuickItemMenu(Add<engine::Menu>({.at = {0, 0}, .z = kWindowZ})) {
+    for (int cell = 0; cell < kQuickItemCells; ++cell) {
+        auto& frame = m_pQuickItemMenu.Add<engine::PictureItem>(
+            {.at = {VisibleSize().width + kFirstCellX + cell * kCellStep, kCellsY}, .anchor = kBottomLeft, .tag = cell},
+            engine::ButtonPictures{kCellPicture, kCellPicture});
+        frame.onTap = [this, cell] { mainImmediaCallback(cell); };
+        m_Cells[cell].frame = &frame;
+    }
+}
+
+void QuickItemBar::LoadTaskSetting() {
+    if (!g_pCoreShell) return;
+    for (int slot = 0; slot < kImmediateSlotCount; ++slot) {
+        const std::optional<ItemShortcut> item = LoadItemShortcut(slot);
+        if (!item) continue;
+        if (g_cImeItem.Create(slot, item->genre, item->detail, item->particular, item->level) == 0) {
+            SaveItemShortcut(slot, std::nullopt);
+        }
+    }
+    Refresh();
+}
+
+void QuickItemBar::Refresh() {
+    for (int cell = 0; cell < kQuickItemCells; ++cell) {
+        if (const int item = g_cImeItem.m_Items[cell]) UpdateImmediaItem(cell, item);
+    }
+}
+
+void QuickItemBar::UpdateImmediaItem(int cell, int item) {
+    if (cell < 0 || cell >= kQuickItemCells) return;
+    Cell& shown = m_Cells[cell];
+    if (item == 0) {
+        if (shown.picture) shown.picture->RemoveFromParent();
+        if (shown.stack) shown.stack->RemoveFromParent();
+        shown.picture = nullptr;
+        shown.stack = nullptr;
+        return;
+    }
+    if (!IsItemIndex(item)) return;
+
+    engine::Picture picture = SprPicture(Item[item].m_szImageName);
+    if (!picture) picture = SprPicture(kDefaultItemImage);
+    if (shown.picture) {
+        shown.picture->SetPicture(picture);
+    } else {
+        shown.picture = &shown.frame->Add<engine::Sprite>(
+            {.at = shown.frame->GetSize().Center(), .z = kPictureZ, .name = "item"}, picture);
+    }
+
+    const int count = g_pCoreShell ? g_pCoreShell->GetGameData(GD_SAME_ITEM_COUNT, cell) : 0;
+    if (!shown.stack) {
+        const float width = shown.frame->Width();
+        shown.stack = &AddLabel(*shown.frame, {.at = {width * 0.25f, 30},
+                                               .size = kStackTextSize,
+                                               .color = engine::kYellow,
+                                               .box = {width, kStackHeight},
+                                               .align = Align::Center,
+                                               .z = kStackZ});
+        shown.stack->SetName("stack");
+    }
+    shown.stack->SetText(std::to_string(count));
+}
+
+const engine::Label* QuickItemBar::StackOf(int cell) const {
+    return cell >= 0 && cell < kQuickItemCells ? m_Cells[cell].stack : nullptr;
+}
+
+void QuickItemBar::mainImmediaCallback(int cell) {
+    if (m_Windows.IsTouchBlocked() || cell < 0 || cell >= kImmediateSlotCount || !g_pCoreShell) return;
+    KUiObjAtContRegion record;
+    record.kind = UOK_ITEM;
+    record.index = g_cImeItem.m_Items[cell];
+    record.column = cell;
+    record.container = UOC_QUICK_USE;
+    g_pCoreShell->OperationRequest(OP_USE_ITEM, record, UOC_NONE);
+}
