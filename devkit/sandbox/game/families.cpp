@@ -17,6 +17,10 @@ std::unique_ptr<Family> MakeQuest(GameServer& server);
 std::unique_ptr<Family> MakeErrands(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
+std::unique_ptr<Family> MakePet(GameServer& server);
+std::unique_ptr<Family> MakeBag(GameServer& server);
+std::unique_ptr<Family> MakeRepairs(GameServer& server);
+std::unique_ptr<Family> MakeShops(GameServer& server);
 std::unique_ptr<Family> MakeParade(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
@@ -37,6 +41,10 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeErrands(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
+    families.push_back(MakePet(server));
+    families.push_back(MakeBag(server));
+    families.push_back(MakeRepairs(server));
+    families.push_back(MakeShops(server));
 
     families.push_back(std::make_unique<Town>(server));
     families.push_back(std::make_unique<Trade>(server));
