@@ -51,10 +51,12 @@ Result UnpackShellResult([[maybe_unused]] std::any result) {
 template <typename Family>
 class ShellHandlers {
 public:
+    // A code without a result may have several handlers, which are called in the order they were added; the handler of
+    // a code with a result replaces the one before it.
     template <typename Result, typename... Args>
     void On(ShellCode<Family, Result(Args...)> code,
             std::type_identity_t<std::function<Result(const Args&...)>> handler) {
-        m_handlers[code.number] = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
+        Handler unpacked = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
             if constexpr (std::is_void_v<Result>) {
                 std::apply(handler, *call.ArgumentsOf(code));
                 return {};
@@ -62,6 +64,15 @@ public:
                 return std::apply(handler, *call.ArgumentsOf(code));
             }
         };
+        Handler& slot = m_handlers[code.number];
+        if (std::is_void_v<Result> && slot) {
+            slot = [earlier = std::move(slot), later = std::move(unpacked)](const ShellCall<Family>& call) {
+                earlier(call);
+                return later(call);
+            };
+        } else {
+            slot = std::move(unpacked);
+        }
     }
 
     // A code without a handler does nothing.
@@ -71,5 +82,7 @@ public:
     }
 
 private:
-    std::unordered_map<int, std::function<std::any(const ShellCall<Family>&)>> m_handlers;
+    using Handler = std::function<std::any(const ShellCall<Family>&)>;
+
+    std::unordered_map<int, Handler> m_handlers;
 };

@@ -1,9 +1,8 @@
 // The pictures of the trade window, its rock-paper-scissors wager and the view of another player's equipment, with the
-// portraits and faces that the view shows.
+// faces that the view shows.
 
 #include "base/format.h"
 #include "sample/figures/player_figures.h"
-#include "sample/kit/sprite.h"
 #include "sample/world.h"
 
 namespace sample {
@@ -45,7 +44,7 @@ constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/btn_disable.png", 150, 50, Style::Button, {.state = State::Disabled}},
     {"ui/giao_dich/bt-thong-tin.png", 140, 44, Style::Button, {.pressed = "ui/giao_dich/bt-thong-tin-click.png"}},
 
-    {"ui/giao_dich/oan_tu_ti/bg.png", 640, 700, Style::Window, {.draw = DrawWagerBackground}},
+    {"ui/giao_dich/oan_tu_ti/bg.png", 600, 700, Style::Window, {.band = 90, .draw = DrawWagerBackground}},
     {"ui/giao_dich/oan_tu_ti/lock_frame.png", 380, 222, Style::Frame, {.color = kJade}},
     {"ui/giao_dich/oan_tu_ti/khoa-chua-chon.png", 150, 55, Style::Button, {.glyph = Glyph::Unlock, .caption = "Khóa"}},
     {"ui/giao_dich/oan_tu_ti/khoa-da-chon.png",
@@ -112,11 +111,6 @@ constexpr Picture kTradePictures[] = {
      52,
      Style::Button,
      {.color = kJade, .pressed = "ui/character_info/button_click.png"}},
-    {"ui/equip/btt-close-normal.png",
-     44,
-     44,
-     Style::RoundButton,
-     {.glyph = Glyph::Close, .pressed = "ui/equip/btt-close-selected.png"}},
     {"ui/character_info/head.png",
      72,
      72,
@@ -149,17 +143,7 @@ constexpr Picture kTradePictures[] = {
      {.glyph = Glyph::Horse, .pressed = "ui/character_info/riding_animal_click.png"}},
 };
 
-constexpr int kPortraitWidth = 180, kPortraitHeight = 300;
-constexpr Point kPortraitFeet{90, 288};
-constexpr double kPortraitScale = 2.4;
 constexpr int kFaceSide = 100;
-
-// Frame 0 stands for anyone; then by class, a man before a woman of the next class: the frames that the view picks.
-struct PortraitFrame {
-    int playerClass;
-    bool female;
-};
-constexpr PortraitFrame kPortraitFrames[] = {{0, true}, {0, false}, {1, true}, {1, false}, {2, true}, {2, false}};
 
 Canvas MakeFace(int playerClass, bool female) {
     Canvas canvas(kFaceSide, kFaceSide);
@@ -175,14 +159,8 @@ Canvas MakeFace(int playerClass, bool female) {
     return canvas;
 }
 
-void AddPortraits(World& world) {
-    world.AddSprite("\\Spr\\Ui4\\道具栏\\人物图画.spr",
-                    MakeSprite(kPortraitWidth, kPortraitHeight, static_cast<int>(std::size(kPortraitFrames)),
-                               {.crop = false}, [](Canvas& canvas, int frame) {
-                                   const Canvas::Transform feet(canvas, kPortraitFeet, 0, kPortraitScale);
-                                   const PortraitFrame& who = kPortraitFrames[frame];
-                                   MakePlayerPortrait(who.playerClass, who.female, {}).Draw(canvas);
-                               }));
+// The faces of the equipment view's information panel.
+void AddFaces(World& world) {
     for (int playerClass = 0; playerClass < 3; ++playerClass) {
         for (const bool female : {false, true}) {
             world.AddPicture(Format("\\Spr\\Ui3\\肖像\\%s\\%d.spr", female ? "Female" : "Male", playerClass),
@@ -195,7 +173,7 @@ void AddPortraits(World& world) {
 
 void AddItemTradePictures(World& world) {
     world.AddPictures(kTradePictures);
-    world.AddLater(AddPortraits);
+    world.AddLater(AddFaces);
 }
 
 }  // namespace sample

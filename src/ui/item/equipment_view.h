@@ -28,6 +28,8 @@ public:
     bool IsMale() const { return m_Viewed.sex != 0; }
     const engine::Label* Value(Row row) const { return m_Values[row]; }
     const EquipmentBoxes* Boxes() const { return m_pBoxes.get(); }
+    // The background, which holds every node of the sheet.
+    const engine::Node* Page() const { return m_pBackground; }
 
 protected:
     bool OnTouchBegan(const engine::Touch& touch) override;

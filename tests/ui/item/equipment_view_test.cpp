@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/core_shell.h"
+#include "game/game_world.h"
+#include "game/window_stack.h"
 #include "net/protocol/item_messages.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/items.h"
@@ -60,7 +62,7 @@ TEST_F(EquipmentView, ShowsTheSheetAndWhatIsWorn) {
     EXPECT_TRUE(boxes.Icon(kCapBox));
     // The amulet is worn, but the necklace has no box.
     EXPECT_EQ(boxes.ItemAt(kNecklaceBox), 0);
-    EXPECT_FALSE(sheet.FindByName("Necklace"));
+    EXPECT_FALSE(sheet.Page()->FindByName("Necklace"));
     EXPECT_TRUE(Shows(Pic("ui/character_info/head.png")));
     EXPECT_TRUE(Shows("Thú cưỡi"));
 }
@@ -92,15 +94,19 @@ TEST_F(EquipmentView, ATouchPressesTheBoxOfTheItemUnderIt) {
     KuiParadeItem& sheet = View();
     const EquipmentBoxes& boxes = *sheet.Boxes();
     const engine::Rect weapon = boxes.TouchRect(kWeaponBox);
+    const engine::Node* normal = sheet.Page()->FindByName("box_Weapon");
+    const engine::Node* pressed = sheet.Page()->FindByName("box_click_Weapon");
+    ASSERT_TRUE(normal && pressed && boxes.Icon(kWeaponBox));
     TapAt(weapon.Center());
     EXPECT_EQ(boxes.Icon(kWeaponBox)->GetColor(), engine::kYellow);
-    EXPECT_FALSE(sheet.FindByName("box_Weapon")->IsVisible());
-    EXPECT_TRUE(sheet.FindByName("box_click_Weapon")->IsVisible());
+    EXPECT_FALSE(normal->IsVisible());
+    EXPECT_TRUE(pressed->IsVisible());
 
-    TapAt(sheet.FindByName("box_Cap")->WorldBounds().Center() + engine::Vec2(0, 80));
+    g_pGameWorld->Windows().Remove(WindowTag::Description);  // the touch opened the item's popup
+    TapAt(sheet.Page()->FindByName("box_Cap")->WorldBounds().Center() + engine::Vec2(0, 80));
     EXPECT_EQ(boxes.Icon(kWeaponBox)->GetColor(), engine::kWhite);
-    EXPECT_TRUE(sheet.FindByName("box_Weapon")->IsVisible());
-    EXPECT_FALSE(sheet.FindByName("box_click_Weapon")->IsVisible());
+    EXPECT_TRUE(normal->IsVisible());
+    EXPECT_FALSE(pressed->IsVisible());
 }
 
 TEST_F(EquipmentView, TheActionButtonsDoNothingAndTheCloseButtonCloses) {

@@ -142,6 +142,7 @@ TEST_F(TradeWindow, TouchesPickTheCellUnderTheFinger) {
     TapAt(Window().OwnCells()->Square(portal)->WorldBounds().Center());
     EXPECT_EQ(icon->GetColor(), engine::kYellow);
     EXPECT_EQ(Window().OwnCells()->Find(portal)->rect, Window().OwnCells()->Square(portal)->WorldBounds());
+    g_pGameWorld->Windows().Remove(WindowTag::Description);  // the touch opened the item's popup
     TapAt({200, 300});
     EXPECT_EQ(icon->GetColor(), engine::kWhite);
     EXPECT_TRUE(Shows<KuiPlayerTrade>());

@@ -78,7 +78,9 @@ protected:
         EXPECT_EQ(Holdings(Hero()) + Holdings(partner), held);
         EXPECT_EQ(Hero().bagMoney + partner.bagMoney, money);
         std::multiset<uint32_t> shown;
-        for (const PlayerItem& entry : LocalPlayer().m_ItemList.Items()) shown.insert(Item[entry.nIdx].m_dwID);
+        for (const PlayerItem& entry : LocalPlayer().m_ItemList.Items()) {
+            if (entry.nPlace != POS_TRADE_PARTNER) shown.insert(Item[entry.nIdx].m_dwID);
+        }
         EXPECT_EQ(shown, Holdings(Hero()));
         EXPECT_EQ(g_pCoreShell->GetGameData(GD_BAG_MONEY), Hero().bagMoney);
     }
