@@ -162,6 +162,16 @@ TEST_F(TradeWindow, ClosingCancelsTheTrade) {
     EXPECT_FALSE(Server().Get<sandbox::Trade>().DealOf(Session()));
 }
 
+TEST_F(TradeWindow, ClosingTheBagCancelsTheTrade) {
+    Start(false);
+    const engine::Node* bag = g_pGameWorld->Windows().Find(WindowTag::Bag);
+    ASSERT_TRUE(bag);
+    Tap(Pic("ui/equip/btt-close-normal.png").In(*bag));
+    EXPECT_FALSE(Shows<KuiPlayerTrade>());
+    EXPECT_EQ(Received<TradeDecisionPacket>().back().decision, TRADE_CANCEL);
+    EXPECT_FALSE(g_pGameWorld->Windows().IsTouchBlocked());
+}
+
 TEST_F(TradeWindow, AHandBeforeLockingChangesNothing) {
     Start(true);
     Tap(Pic("ui/giao_dich/oan_tu_ti/bao-button-normal.png"));
