@@ -14,6 +14,7 @@ void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddHudPictures(World&);
+void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
 void AddItemShopPictures(World&);
 void AddItems(World&);
@@ -42,6 +43,7 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddHudPictures,
+        AddItemComposePictures,
         AddItemDescPictures,
         AddItemShopPictures,
         AddItems,

@@ -48,15 +48,17 @@ Result UnpackShellResult([[maybe_unused]] std::any result) {
     }
 }
 
+struct NotificationFamily;
+
 template <typename Family>
 class ShellHandlers {
 public:
-    // A code without a result may have several handlers, which are called in the order they were added; the handler of
-    // a code with a result replaces the one before it.
+    // A notification may have several handlers, which are called in the order in which they subscribed, since the
+    // windows of one family each follow it. Any other code has one handler, the last given.
     template <typename Result, typename... Args>
     void On(ShellCode<Family, Result(Args...)> code,
             std::type_identity_t<std::function<Result(const Args&...)>> handler) {
-        Handler unpacked = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
+        Handler added = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
             if constexpr (std::is_void_v<Result>) {
                 std::apply(handler, *call.ArgumentsOf(code));
                 return {};
@@ -65,14 +67,15 @@ public:
             }
         };
         Handler& slot = m_handlers[code.number];
-        if (std::is_void_v<Result> && slot) {
-            slot = [earlier = std::move(slot), later = std::move(unpacked)](const ShellCall<Family>& call) {
-                earlier(call);
-                return later(call);
-            };
-        } else {
-            slot = std::move(unpacked);
+        if constexpr (std::is_same_v<Family, NotificationFamily>) {
+            if (slot) {
+                added = [earlier = std::move(slot), later = std::move(added)](const ShellCall<Family>& call) {
+                    earlier(call);
+                    return later(call);
+                };
+            }
         }
+        slot = std::move(added);
     }
 
     // A code without a handler does nothing.

@@ -33,18 +33,8 @@ KUiItemdObject ComparedRecord(const KUiItemdObject& record, int context) {
 
 }  // namespace
 
-void ItemWindows::SubscribeDescriptions() {
-    // A popup whose item has left its place has nothing left to act on.
-    m_Handlers.On(NTF_ITEM_CHANGED, [this](const KUiObjAtContRegion& object, bool added) {
-        const auto* desc = m_Windows.Find<KuiDesc>(WindowTag::Description);
-        if (added || !desc || object.kind != UOK_ITEM || IsShopContext(desc->Context())) return;
-        const KUiItemdObject& shown = desc->Record();
-        if (shown.kind == UOK_ITEM && shown.index == static_cast<int>(object.index) &&
-            shown.container == object.container) {
-            m_Windows.Remove(WindowTag::Description);
-        }
-    });
-}
+// The popups need no notification: their buttons check that the item is still where it was.
+void ItemWindows::SubscribeDescriptions() {}
 
 void ItemWindows::OpenDesc(int kind, const KUiItemdObject& record, int context, int figure) {
     if (!g_pCoreShell) return;

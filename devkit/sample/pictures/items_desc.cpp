@@ -11,10 +11,15 @@ Box FromBottom(const Canvas& canvas, double x, double y, double width, double he
     return {x, canvas.Height() - y - height, width, height};
 }
 
-// An opaque card, so that the window under it does not show through the rows; its header on a darker ground.
-void DrawCard(Canvas& canvas) {
+// A panel that hides the window under it.
+void DrawOpaquePanel(Canvas& canvas) {
     canvas.Rectangle(canvas.Bounds().Inset(1), 6).Fill(palette::kLacquer);
     DrawStyle(canvas, canvas.Bounds(), Style::Panel);
+}
+
+// The card's header lies on a darker ground.
+void DrawCard(Canvas& canvas) {
+    DrawOpaquePanel(canvas);
     DrawStyle(canvas, FromBottom(canvas, 16, 444, canvas.Width() - 32, 104), Style::DarkInset);
     DrawStyle(canvas, FromBottom(canvas, 24, 22, canvas.Width() - 48, 4), Style::Divider);
 }
@@ -44,7 +49,7 @@ constexpr Picture kPictures[] = {
     {"\\spr\\Ui4\\Tips\\星星白色.spr", 180, 14, Style::Clear, {.draw = DrawStarStrip<0xFFFBEE>}},
     {"\\spr\\Ui4\\Tips\\魔法属性蓝色星星.spr", 16, 16, Style::Clear, {.glyph = Glyph::Star, .color = palette::kCyan}},
 
-    {"ui/popup_layer/bg_select_item.png", 544, 214, Style::Panel},
+    {"ui/popup_layer/bg_select_item.png", 544, 214, Style::Clear, {.draw = DrawOpaquePanel}},
     {"ui/popup_layer/select_item_btn.png", 90, 90, Style::Slot},
 
     {"ui/for_sale/bg.png", 400, 300, Style::Window, {.band = 40}},

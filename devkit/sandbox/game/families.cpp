@@ -19,6 +19,8 @@ std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
 std::unique_ptr<Family> MakePet(GameServer& server);
 std::unique_ptr<Family> MakeBag(GameServer& server);
+std::unique_ptr<Family> MakeCompose(GameServer& server);
+std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
 std::unique_ptr<Family> MakeParade(GameServer& server);
@@ -43,6 +45,8 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakePing(server));
     families.push_back(MakePet(server));
     families.push_back(MakeBag(server));
+    families.push_back(MakeCompose(server));
+    families.push_back(MakeLottery(server));
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
 

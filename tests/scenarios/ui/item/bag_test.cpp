@@ -15,6 +15,7 @@
 #include "support/scenario.h"
 #include "ui/base/ui_base.h"
 #include "ui/item/bag_window.h"
+#include "ui/item/item_desc.h"
 #include "ui/login/trans_scene.h"
 
 namespace {
@@ -189,34 +190,42 @@ TEST_F(Bag, ArrangingPacksTheBagOnceAndIgnoresAStaleMark) {
     EXPECT_EQ(Find<KuiItem>().Cells()->Entries().size(), 3u);
 }
 
-TEST_F(Bag, WearingAndTakingOffMovesTheItemBetweenBagAndBox) {
-    KuiItem& bag = OpenBag([](sandbox::Character& hero) { Put(hero, Gear(EQUIP_HELM), 1, 1); });
+TEST_F(Bag, WearingAndTakingOffThroughThePopupMovesTheItemBetweenBagAndBox) {
+    KuiItem& bag = OpenBag([](sandbox::Character& hero) {
+        Put(hero, Gear(EQUIP_HELM), 1, 1);
+        Put(hero, sample::kWolfPelt, 0, 0);
+    });
     const uint32_t id = HeroItem(Gear(EQUIP_HELM))->id;
     const int item = LocalPlayer().m_ItemList.SearchID(id);
     ASSERT_NE(item, 0);
     const int before = BagCount();
 
-    g_pCoreShell->OperationRequest(OP_USE_ITEM, {{UOK_ITEM, item, 1, 1, 1, 1}, UOC_BAG}, UOC_EQUIPMENT);
+    Tap(Square(id));
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_EQ(Find<KuiDesc>().Record().row, 1);
+    EXPECT_EQ(Find<KuiDesc>().Context(), 0);
+    Tap(support::Target("Trang bị").In(Find<KuiDesc>()));
     RunFrames(3);
     ASSERT_NE(HeroItem(Gear(EQUIP_HELM), POS_EQUIP), nullptr);
     EXPECT_EQ(bag.Boxes()->ItemAt(0), item);
     EXPECT_FALSE(Shows(Square(id)));
     ASSERT_NE(bag.Boxes()->Icon(0), nullptr);
-
-    // A touch on the worn item marks it; one beside it lets go.
-    TapAt(bag.Boxes()->TouchRect(0).Center());
-    EXPECT_EQ(bag.Boxes()->Icon(0)->GetColor(), engine::kYellow);
-    TapAt(bag.Boxes()->TouchRect(0).Center() + Vec2(0, -200));
-    EXPECT_EQ(bag.Boxes()->Icon(0)->GetColor(), engine::kWhite);
     Screenshot("bag-equipped");
 
-    g_pCoreShell->OperationRequest(OP_USE_ITEM, {{UOK_ITEM, item, 0, 0, 1, 1}, UOC_EQUIPMENT}, UOC_BAG);
+    // A touch on the worn item marks it and opens its popup, from which it comes off.
+    TapAt(bag.Boxes()->TouchRect(0).Center());
+    EXPECT_EQ(bag.Boxes()->Icon(0)->GetColor(), engine::kYellow);
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_EQ(Find<KuiDesc>().Context(), 3);
+    EXPECT_EQ(Find<KuiDesc>().Record().container, UOC_EQUIPMENT);
+    Tap(support::Target("Cởi ra").In(Find<KuiDesc>()));
     RunFrames(3);
     ASSERT_NE(HeroItem(Gear(EQUIP_HELM)), nullptr);
     EXPECT_EQ(bag.Boxes()->ItemAt(0), 0);
     EXPECT_EQ(bag.Boxes()->Icon(0), nullptr);
     EXPECT_TRUE(Shows(Square(id)));
     EXPECT_EQ(BagCount(), before);
+    EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
 }
 
 TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {

@@ -4,6 +4,8 @@
 
 #include "base/format.h"
 #include "core/options.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
@@ -166,6 +168,28 @@ TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
     WaitUntil([&] { return sandbox::FindItem(Hero(), herb) && sandbox::FindItem(Hero(), herb)->count == 2; });
     EXPECT_EQ(sandbox::CountItems(Hero(), herb), 5);
     EXPECT_EQ(Count(OfType<KuiDesc>()), 0);
+}
+
+// The lottery wheel names its slots this way.
+TEST_F(ItemDesc, FreeTextStaysOnTheScreenUntilReplaced) {
+    Play({});
+    ItemWindows& items = g_pGameWorld->Items();
+    const GameText text = utf2tcvn("Ô thứ ba: Bùa Về Làng");
+    items.OpenCustomDesc(text, {5, 300});
+    RunFrames();
+    const engine::Node* layer = Find(tcvn2utf8(text)).Parent();
+    EXPECT_EQ(layer->Position(), Vec2(0, 260)) << "not left of the screen, and 40 below the point";
+
+    items.OpenCustomDesc(text, {640, engine::VisibleSize().height - 5});
+    RunFrames();
+    layer = Find(tcvn2utf8(text)).Parent();
+    EXPECT_EQ(layer->Position().y + layer->Height(), engine::VisibleSize().height - 50);
+    TapAt({100, 100});
+    EXPECT_TRUE(Shows(tcvn2utf8(text)));
+
+    items.OpenCustomDesc("", {640, 300});
+    RunFrames();
+    EXPECT_FALSE(Shows(tcvn2utf8(text)));
 }
 
 }  // namespace
