@@ -214,6 +214,20 @@ TEST_F(TradeWindow, EachHandShowsItsOutcomeThenStartsAfresh) {
     }
 }
 
+TEST_F(TradeWindow, ARestartedWagerShowsNoOldStake) {
+    Start(true);
+    Fill(*Window().MoneyBox(), "250");
+    ASSERT_TRUE(Shows("1000 tiền"));
+    ASSERT_EQ(Window().PartnerCells()->Entries().size(), 1u);
+    Send(TradeDecisionMessage{.outcome = TradeOutcome::kReopened});
+    ASSERT_TRUE(Shows<KuiPlayerTrade>());
+    EXPECT_FALSE(Shows("1000 tiền"));
+    EXPECT_FALSE(Shows("250 tiền"));
+    EXPECT_EQ(Count("0 tiền"), 2);
+    EXPECT_TRUE(Window().PartnerCells()->Entries().empty());
+    EXPECT_EQ(Window().OfferedMoney(), 0);
+}
+
 TEST_F(TradeWindow, PlayingWithoutAHandOfThisRoundSendsNothing) {
     Start(true);
     Lock();
