@@ -172,6 +172,19 @@ TEST_F(TradeWindow, ClosingTheBagCancelsTheTrade) {
     EXPECT_FALSE(g_pGameWorld->Windows().IsTouchBlocked());
 }
 
+// A window left over from a trade that the server closed without an outcome goes quietly: a cancellation now would
+// end the new trade.
+TEST_F(TradeWindow, ANewTradeReplacesALeftOverWindowWithoutCancelling) {
+    Start(false);
+    Send(TradeChangeStateMessage{.phase = TradePhase::kClosed, .npcId = partner->body.id});
+    const KuiPlayerTrade* old = &Window();
+    Server().ForgetReceived();
+    Send(TradeChangeStateMessage{.phase = TradePhase::kStarted, .npcId = partner->body.id, .wager = 1});
+    EXPECT_NE(&Window(), old);
+    EXPECT_TRUE(Window().IsWager());
+    EXPECT_THAT(Received<TradeDecisionPacket>(), testing::IsEmpty());
+}
+
 TEST_F(TradeWindow, AHandBeforeLockingChangesNothing) {
     Start(true);
     Tap(Pic("ui/giao_dich/oan_tu_ti/bao-button-normal.png"));
