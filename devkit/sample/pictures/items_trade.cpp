@@ -19,7 +19,11 @@ void DrawOfferWells(Canvas& canvas, double x, double y, double cell) {
     }
 }
 
+// The title is dark, so it sits on a light plate in the band; its text begins 407 from the left and 620 up.
+void DrawTitlePlate(Canvas& canvas) { DrawStyle(canvas, {385, canvas.Height() - 660.0, 150, 42}, Style::Button); }
+
 void DrawTradeBackground(Canvas& canvas) {
+    DrawTitlePlate(canvas);
     DrawStyle(canvas, {236, 118, 356, 214}, Style::Inset);
     DrawStyle(canvas, {236, 396, 356, 214}, Style::Inset);
     DrawOfferWells(canvas, 253, 135, 60);
@@ -30,6 +34,7 @@ void DrawTradeBackground(Canvas& canvas) {
 }
 
 void DrawWagerBackground(Canvas& canvas) {
+    DrawTitlePlate(canvas);
     DrawOfferWells(canvas, 226, 122, 66);
     DrawOfferWells(canvas, 226, 490, 66);
     DrawStyle(canvas, {20, canvas.Height() - 392.0, 190, 220}, Style::Inset);

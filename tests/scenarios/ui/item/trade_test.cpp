@@ -104,6 +104,7 @@ TEST_F(Trading, AWholeTrade) {
     EXPECT_TRUE(Shows("1500 tiền"));
     Tap(Pic("ui/giao_dich/btn_xanh_duong.png").In(Window()));
     EXPECT_TRUE(Shows("Đối phương đã khóa giao dịch"));
+    Advance(8000);  // until the notices have gone
     Screenshot("trade");
 
     Tap(Pic("ui/giao_dich/btn_xanh_la.png").In(Window()));
