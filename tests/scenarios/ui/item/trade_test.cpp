@@ -53,6 +53,15 @@ protected:
         WaitFor(OfType<KuiPlayerTrade>());
     }
 
+    // The scripted player asks; the player opens the waiting request and agrees.
+    void AcceptInvitation(sandbox::Character& partner, bool wager) {
+        Server().Get<sandbox::Trade>().Invite(Session(), partner, wager);
+        WaitFor(Pic("ui/tools/icon-loi-moi.png"));
+        Tap(Pic("ui/tools/icon-loi-moi.png"));
+        Tap("Đồng ý");
+        WaitFor(OfType<KuiPlayerTrade>());
+    }
+
     KuiPlayerTrade& Window() { return Find<KuiPlayerTrade>(); }
 
     // A tap on the item in the bag, then on the popup's button.
@@ -119,7 +128,7 @@ TEST_F(Trading, AWholeTrade) {
 TEST_F(Trading, TwoHandsOfAWager) {
     EnterWithGoods();
     sandbox::Character& partner = Partner("Khoa");
-    Ask(partner, true);
+    AcceptInvitation(partner, true);
     ASSERT_TRUE(Window().IsWager());
     const uint32_t firstStake = Window().PartnerCells()->Entries().begin()->second.index;
 
