@@ -97,6 +97,11 @@ void KuiPlayerFolk::onSelect(int hand) {
     const bool locked = g_pCoreShell->GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked);
     const bool played = g_pCoreShell->GetGameData(GD_TRADE_STATE, TradeFlag::OwnConfirmed);
     if (!locked || played) return;
+    // A hand picked while the last outcome still shows begins the next game at once.
+    if (HasActions()) {
+        StopActions();
+        resetGame();
+    }
     setChoise(hand, true, false);
     if (!IsHand(hand)) return;
     m_nOwnHand = hand;

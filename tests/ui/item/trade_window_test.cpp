@@ -241,6 +241,24 @@ TEST_F(TradeWindow, ARestartedWagerShowsNoOldStake) {
     EXPECT_EQ(Window().OfferedMoney(), 0);
 }
 
+// The outcome's own reset must not take away a hand that was picked before it came.
+TEST_F(TradeWindow, AHandPickedWhileTheOutcomeShowsIsKept) {
+    Start(true);
+    Lock();
+    Tap(Pic("ui/giao_dich/oan_tu_ti/bao-button-normal.png"));
+    Tap(Pic("ui/giao_dich/oan_tu_ti/btn_choi-co-the-chon.png"));
+    ASSERT_TRUE(Window().Folk()->IsOutcomeShown());
+    Lock();
+    Tap(Pic("ui/giao_dich/oan_tu_ti/keo-button-normal.png"));
+    EXPECT_FALSE(Window().Folk()->IsOutcomeShown());
+    Advance(static_cast<int>(KuiPlayerFolk::kOutcomeSeconds * 1000) + 100);
+    EXPECT_EQ(Window().Folk()->OwnHand(), HAND_SCISSORS);
+    EXPECT_EQ(OwnSlot().ShownPicture(), "ui/giao_dich/oan_tu_ti/btn_your_choise_2.png");
+    Tap(Pic("ui/giao_dich/oan_tu_ti/btn_choi-co-the-chon.png"));
+    EXPECT_EQ(Received<TradeDecisionPacket>().back().value, HAND_SCISSORS);
+    EXPECT_TRUE(Window().Folk()->IsOutcomeShown());
+}
+
 TEST_F(TradeWindow, PlayingWithoutAHandOfThisRoundSendsNothing) {
     Start(true);
     Lock();
