@@ -65,6 +65,7 @@ namespace {
 
 constexpr Vec2 kTradeCaptionAt{38, 13};
 constexpr Vec2 kCloseAt{1, 553};
+constexpr Vec2 kChatAt{75, 548};
 constexpr Vec2 kFolkAt{67, 192};
 constexpr Size kStatusBox{527, 37};
 constexpr Size kPartnerNameBox{290, 50};
@@ -226,7 +227,7 @@ void KuiPlayerTrade::addButtons(const TradeLayout& layout) {
     });
     AddButton(page, {.title = "Thông tin", .at = layout.infoAt, .look = kInfoButton, .z = 2}, [this] { OnInfo(); });
     if (layout.chat) {
-        AddButton(page, {.at = {75, 548}, .look = kChatButton, .z = 2}, [this] { OnChat(); });
+        AddButton(page, {.at = kChatAt, .look = kChatButton, .z = 2}, [this] { OnChat(); });
     }
 }
 

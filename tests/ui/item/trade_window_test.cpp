@@ -125,7 +125,8 @@ TEST_F(TradeWindow, LockingTurnsTheMoneyOffAndTheTradeOn) {
 
     Fill(*Window().MoneyBox(), "700");
     Lock();
-    EXPECT_EQ(Received<TradeMoveMoneyPacket>().back().amount, 700);
+    const int sent = Received<TradeMoveMoneyPacket>().back().amount;  // copied out of the packed record
+    EXPECT_EQ(sent, 700);
     EXPECT_TRUE(Shows("Đối phương đã khóa giao dịch"));
     EXPECT_EQ(Count(Pic("ui/giao_dich/lock_frame_1.png")), 2);
     EXPECT_TRUE(Window().TradeButton()->IsEnabled());
