@@ -26,8 +26,10 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
 endif()
 
+# mold resolves symbols over all archives at once, so a sanitized build, whose objects define more of the standard
+# library's templates, would draw test support members into programs that lack their layers. GNU ld reads in order.
 find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM AND NOT CMAKE_CROSSCOMPILING)
+if(MOLD_PROGRAM AND NOT CMAKE_CROSSCOMPILING AND NOT SELVAR_SANITIZERS)
     add_link_options(-fuse-ld=mold)
     # The layers' archives never leave the build, and mold needs no index, so they need only list their members.
     set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")

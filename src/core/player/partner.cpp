@@ -1,11 +1,16 @@
 #include "core/player/partner.h"
 
+#include <cstddef>
+
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "net/protocol/player_messages.h"
 
 void KPlayerPartner::s2cPartnerInfo(ByteReader message) {
-    if (const auto partner = message.Read<PartnerInfoMessage>()) m_Info = partner->info;
+    // The record lies one byte into the message, where a reference to it would be misaligned.
+    static_assert(offsetof(PartnerInfoMessage, info) == 1);
+    if (!message.Skip(1)) return;
+    if (const auto info = message.Read<KPartnerInfo>()) m_Info = *info;
 }
 
 bool KPlayerPartner::CanCastTriggerSkill() const {

@@ -1,0 +1,117 @@
+// The link to the servers: a lost one comes back by itself, a final refusal stops it, the server may send the player
+// to another game server, and a quit leads back to the start.
+#include <gmock/gmock.h>
+
+#include "core/core.h"
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "game/game_world.h"
+#include "game/server_link.h"
+#include "net/game_client.h"
+#include "net/protocol/world_messages.h"
+#include "sample/map_ids.h"
+#include "sandbox/account_server.h"
+#include "sandbox/game/game_server.h"
+#include "support/scenario.h"
+#include "ui/login/server_list_scene.h"
+#include "ui/login/trans_scene.h"
+#include "ui/misc/information.h"
+
+namespace {
+
+// A relogin waits for the watchdog and then for its answers, at 20 frames a second.
+constexpr int kReloginPatience = 60'000;
+
+class Link : public support::Scenario {
+protected:
+    void EnterWorld() {
+        EnterGame();
+        WaitUntilGone(OfType<KuiTransScene>());
+    }
+
+    ServerLink::State LinkState() const { return g_pGameWorld->Link().GetState(); }
+
+    // Back on the map in the same place, and able to walk.
+    void WaitUntilBack() {
+        WaitUntil(
+            [this] {
+                return LinkState() == ServerLink::State::Linked && m_bIsPlayerInGame && Hero().session &&
+                       Session().inWorld && !Shows<KuiTransScene>();
+            },
+            kReloginPatience);
+        EXPECT_EQ(LocalPlayer().Body().GetMpsPos(), Hero().body.at);
+        EXPECT_FALSE(g_pAcclient);
+    }
+};
+
+TEST_F(Link, ACutLinkComesBack) {
+    EnterWorld();
+    Server().Disconnect(Session());
+    RunFrames(2);
+    EXPECT_EQ(LinkState(), ServerLink::State::Reconnecting);
+    EXPECT_TRUE(Shows(TextWith("Bạn bị mất kết nối, hệ thống sẽ tự kết nối lại...")));
+    WaitUntilBack();
+    EXPECT_TRUE(Shows(TextWith("Đang đăng nhập máy chủ")));
+    Screenshot("link-back");
+}
+
+TEST_F(Link, ASilentLinkComesBack) {
+    EnterWorld();
+    Session().connection.SetSilent(true);
+    WaitUntil([this] { return LinkState() == ServerLink::State::Reconnecting; }, kReloginPatience);
+    WaitUntilBack();
+}
+
+TEST_F(Link, ALongPauseCountsAsALostLink) {
+    EnterWorld();
+    SkipTime(61'000);
+    RunFrames();
+    EXPECT_EQ(LinkState(), ServerLink::State::Reconnecting);
+    WaitUntilBack();
+}
+
+TEST_F(Link, AFinalRefusalStopsTheReloginAndItsBoxLeavesTheGame) {
+    EnterWorld();
+    Accounts().behaviour.loginResult = LoginResult::kLocked;
+    Accounts().ForgetReceived();
+    Server().Disconnect(Session());
+    WaitFor(OfType<KuiInformation>(), kReloginPatience);
+    EXPECT_TRUE(Shows("Tài khoản bị khoá"));
+    EXPECT_EQ(LinkState(), ServerLink::State::Stopped);
+    Advance(30'000);
+    EXPECT_EQ(Accounts().ReceivedPackets().size(), 1u);
+
+    Tap("Đồng ý");
+    WaitFor(OfType<KuiSelServer>());
+    EXPECT_FALSE(g_pGameWorld);
+}
+
+TEST_F(Link, AMaintenanceAnswerKeepsTrying) {
+    EnterWorld();
+    Accounts().behaviour.loginResult = LoginResult::kMaintenance;
+    Server().Disconnect(Session());
+    WaitUntil([this] { return Shows(TextWith("Máy chủ đang bảo trì")); }, kReloginPatience);
+    Accounts().behaviour.loginResult.reset();
+    WaitUntilBack();
+}
+
+TEST_F(Link, TheServerSendsThePlayerToAnotherGameServer) {
+    EnterWorld();
+    sandbox::GameServer& other = Sandbox().AddGameServer();
+    Server().SwitchServer(Session(), other);
+    WaitUntil([&] { return Hero().session && &Hero().session->server == &other && Session().inWorld; });
+    WaitUntilGone(OfType<KuiTransScene>());
+    EXPECT_EQ(LinkState(), ServerLink::State::Linked);
+    EXPECT_EQ(LocalPlayer().Body().GetMpsPos(), Hero().body.at);
+}
+
+TEST_F(Link, ASwitchWithoutAnAddressKeepsThePlayerWhereHeIs) {
+    EnterWorld();
+    const CGameClient* client = g_pClient.get();
+    Send(SwitchGameServerMessage{.key = {}, .address = {}, .port = 0});
+    EXPECT_EQ(g_pClient.get(), client);
+    EXPECT_TRUE(g_pClient->m_bConnected);
+    EXPECT_TRUE(Shows(TextWith("Đường đi phía trước không thông")));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// What lasts across the game's frames and logins: the pace of the logic, quitting and the player's shortcuts.
+#include <gmock/gmock.h>
+
+#include "core/core.h"
+#include "core/world/sub_world.h"
+#include "engine/director.h"
+#include "game/game_world.h"
+#include "game/hud/hud.h"
+#include "game/hud/skill_pad.h"
+#include "game/shortcuts.h"
+#include "net/protocol/world_messages.h"
+#include "sample/skill_ids.h"
+#include "sandbox/game/game_server.h"
+#include "support/scenario.h"
+#include "ui/login/server_list_scene.h"
+#include "ui/login/trans_scene.h"
+
+namespace {
+
+constexpr int kFirstSkillValue = 2100;
+
+class Session : public support::Scenario {
+protected:
+    void EnterWorld(const support::PlayOptions& options = {}) {
+        EnterGame(options);
+        WaitUntilGone(OfType<KuiTransScene>());
+    }
+
+    SkillPad& Pad() const { return g_pGameWorld->GetHud().Skills(); }
+};
+
+TEST_F(Session, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
+    EnterWorld();
+    for (const double framesPerSecond : {20.0, 60.0}) {
+        SCOPED_TRACE(framesPerSecond);
+        engine::Director::Instance().SetFrameInterval(1 / framesPerSecond);
+        const uint32_t start = g_SubWorldSet.m_nLoopCount;
+        const uint32_t serverStart = Server().Tick();
+        Advance(10'000);
+        EXPECT_NEAR(g_SubWorldSet.m_nLoopCount - start, 180, 1);
+        EXPECT_NEAR(Server().Tick() - serverStart, 180, 1);
+        EXPECT_TRUE(g_pGameWorld->isGameLoopPerfect());
+    }
+}
+
+TEST_F(Session, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
+    EnterWorld();
+    Send(NotifyClientMessage{.kind = ServerNotice::kQuitGame, .value = 0});
+    WaitFor(OfType<KuiSelServer>());
+    EXPECT_FALSE(g_pGameWorld);
+    EXPECT_FALSE(m_bIsPlayerInGame);
+
+    EnterWorld();
+    EXPECT_TRUE(g_pGameWorld);
+    EXPECT_TRUE(Shows("Bến Liễu"));
+}
+
+TEST_F(Session, ShortcutsComeBackAfterANewLogin) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) {
+        hero.skills.push_back({.skillId = sample::kSkillFlurry, .level = 1});
+        hero.skills.push_back({.skillId = sample::kSkillQuake, .level = 1});
+        hero.taskValues[kFirstSkillValue + 1] = sample::kSkillFlurry * 10 + static_cast<int>(SkillUseMode::Facing);
+    }});
+    EXPECT_EQ(Pad().GetSkillIDBySubIndex(1), sample::kSkillFlurry);
+    EXPECT_EQ(Pad().GetUseModeBySubIndex(1), SkillUseMode::Facing);
+
+    // The player puts a second skill on the pad.
+    ASSERT_NE(Pad().SetSubSkillInfo(PadRequest::Add, sample::kSkillQuake, SkillUseMode::AtPoint, 3),
+              PadResult::Refused);
+    SaveSkillShortcut(3, SkillShortcut{sample::kSkillQuake, SkillUseMode::AtPoint});
+    RunFrames(2);
+    EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 3], sample::kSkillQuake * 10 + 3);
+
+    Restart();
+    EnterWorld();
+    EXPECT_EQ(Pad().GetSkillIDBySubIndex(1), sample::kSkillFlurry);
+    EXPECT_EQ(Pad().GetSkillIDBySubIndex(3), sample::kSkillQuake);
+    EXPECT_EQ(Pad().GetUseModeBySubIndex(3), SkillUseMode::AtPoint);
+}
+
+}  // namespace
