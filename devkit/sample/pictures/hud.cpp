@@ -77,6 +77,17 @@ void DrawAimMarker(Canvas& canvas) {
     canvas.Line({{90, center.y}, {120, center.y}}).Stroke(kRed, 6);
 }
 
+// The game turns it by the stick's angle less 45 degrees, so the arrow points up and to the right.
+void DrawJoystickArrow(Canvas& canvas) {
+    const Point c = canvas.Bounds().Center();
+    const double r = canvas.Width() / 2.0;
+    // Along the diagonal towards the top right corner (y grows down), and across it.
+    const auto at = [&](double along, double across) {
+        return Point{c.x + (along + across) * 0.7071, c.y + (-along + across) * 0.7071};
+    };
+    canvas.Polygon({at(r * 0.92, 0), at(r * 0.62, r * 0.22), at(r * 0.62, -r * 0.22)}).FillOutlined(kIvory, kBlack, 3);
+}
+
 void DrawAgeNotice(Canvas& canvas) {
     canvas.Text("Dành cho người chơi trên 18 tuổi", canvas.Bounds(), 14).Fill(kIvory);
 }
@@ -142,7 +153,7 @@ constexpr Picture kPictures[] = {
     {"\\spr\\Ui4\\zorvellipse.spr", 740, 370, Style::Clear, {.draw = DrawRange}},
 
     // The joystick.
-    {"joy_stick/back.png", 170, 170, Style::Ring, {.glyph = Glyph::ArrowUp, .color = kIvory}},
+    {"joy_stick/back.png", 170, 170, Style::Ring, {.color = kIvory, .draw = DrawJoystickArrow}},
     {"joy_stick/control.png", 76, 76, Style::Disc, {.color = kGold}},
 
     // The panels.
