@@ -36,7 +36,8 @@ void AddTitledButton(World& world, const TitledButton& button, bool pressed) {
     world.AddPicture(path.append(pressed ? "-click.png" : ".png"), canvas);
 }
 
-// Faces by class and sex for players, and by relation for everyone else ("3-0" to talk to, "3-1" enemies).
+// The faces of those who are not players, by how the player stands to them ("3-0" to talk to, "3-1" enemies). Those
+// of players, by class and sex, come with the login's pictures.
 struct Face {
     std::string_view path;
     Glyph glyph;
@@ -44,9 +45,9 @@ struct Face {
 };
 
 constexpr Face kFaces[] = {
-    {"ui/0-0.png", Glyph::Person, kRed},  {"ui/0-1.png", Glyph::Person, kPink}, {"ui/1-0.png", Glyph::Person, kBlue},
-    {"ui/1-1.png", Glyph::Person, kCyan}, {"ui/2-0.png", Glyph::Person, kJade}, {"ui/2-1.png", Glyph::Person, kGreen},
-    {"ui/3-0.png", Glyph::Chat, kGold},   {"ui/3-1.png", Glyph::Skull, kRed},   {"ui/3-2.png", Glyph::Paw, kStone},
+    {"ui/3-0.png", Glyph::Chat, kGold},
+    {"ui/3-1.png", Glyph::Skull, kRed},
+    {"ui/3-2.png", Glyph::Paw, kStone},
 };
 
 void DrawAvatarWells(Canvas& canvas) {
