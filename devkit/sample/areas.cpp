@@ -6,6 +6,7 @@ namespace sample {
 
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
+void AddBagPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
@@ -13,6 +14,9 @@ void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
 void AddHudPictures(World&);
+void AddItemComposePictures(World&);
+void AddItemDescPictures(World&);
+void AddItemShopPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
@@ -30,6 +34,7 @@ void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
+        AddBagPictures,
         AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,
@@ -37,6 +42,9 @@ void AddAreas(World& world) {
         AddFigures,
         AddGroundObjects,
         AddHudPictures,
+        AddItemComposePictures,
+        AddItemDescPictures,
+        AddItemShopPictures,
         AddItems,
         AddLoginPictures,
         AddMapLists,

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kStartWeightMax = 500;
 constexpr int kStartMoney = 2000;
+constexpr int kStartSavings = 15'000;  // in the storage chest
 constexpr int kFirstLevelExperience = 100;
 
 Character MakeBeginner(const GameText& name, bool female, int playerClass) {
@@ -29,6 +30,7 @@ Character MakeBeginner(const GameText& name, bool female, int playerClass) {
                         .nextLevelExperience = kFirstLevelExperience,
                         .faction = static_cast<int8_t>(playerClass),
                         .bagMoney = kStartMoney,
+                        .storeMoney = kStartSavings,
                         .skills = {{.skillId = static_cast<uint16_t>(kWeaponSkillOfClass[playerClass]), .level = 1}}};
     character.body.life = character.body.lifeMax = info.life;
     return character;

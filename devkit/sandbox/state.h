@@ -52,6 +52,7 @@ struct Character {
     std::vector<SkillRecord> skills{};
     std::vector<Buff> buffs{};
     std::map<uint16_t, int> taskValues{};
+    KPartnerInfo partner{};  // the pet; none while partner.partner is 0
 
     // Repeated to the client with life and mana.
     TeamStanding teamStanding = TeamStanding::kNone;

@@ -48,13 +48,17 @@ Result UnpackShellResult([[maybe_unused]] std::any result) {
     }
 }
 
+struct NotificationFamily;
+
 template <typename Family>
 class ShellHandlers {
 public:
+    // A notification may have several handlers, which are called in the order in which they subscribed, since the
+    // windows of one family each follow it. Any other code has one handler, the last given.
     template <typename Result, typename... Args>
     void On(ShellCode<Family, Result(Args...)> code,
             std::type_identity_t<std::function<Result(const Args&...)>> handler) {
-        m_handlers[code.number] = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
+        Handler added = [code, handler = std::move(handler)](const ShellCall<Family>& call) -> std::any {
             if constexpr (std::is_void_v<Result>) {
                 std::apply(handler, *call.ArgumentsOf(code));
                 return {};
@@ -62,6 +66,16 @@ public:
                 return std::apply(handler, *call.ArgumentsOf(code));
             }
         };
+        Handler& slot = m_handlers[code.number];
+        if constexpr (std::is_same_v<Family, NotificationFamily>) {
+            if (slot) {
+                added = [earlier = std::move(slot), later = std::move(added)](const ShellCall<Family>& call) {
+                    earlier(call);
+                    return later(call);
+                };
+            }
+        }
+        slot = std::move(added);
     }
 
     // A code without a handler does nothing.
@@ -71,5 +85,7 @@ public:
     }
 
 private:
-    std::unordered_map<int, std::function<std::any(const ShellCall<Family>&)>> m_handlers;
+    using Handler = std::function<std::any(const ShellCall<Family>&)>;
+
+    std::unordered_map<int, Handler> m_handlers;
 };

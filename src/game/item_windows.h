@@ -21,6 +21,10 @@ public:
     // The bag with its equipment page, unless it is open.
     void OpenBag() { OpenBag(BagOpener::ControlBar); }
     void OpenBag(BagOpener opener);
+    // The bag in pick mode, in place of an open one.
+    void OpenMouseGet();
+    // Told when the bag closes.
+    void closeItemPadCallback();
     // The open bag, shown or hidden; null when there is none.
     KuiItem* Bag() const;
     void DrawPrimitives_Custom(FigureView view, const KRUImage& record, PartGroup group, int part, int order) override;

@@ -1,9 +1,61 @@
+// ItemWindows: the detail popups of items and of free text.
+#include "core/core_shell.h"
+#include "core/item/item.h"
+#include "core/item/item_list.h"
+#include "core/options.h"
+#include "core/player/player.h"
+#include "game/character_windows.h"
+#include "game/game_world.h"
 #include "game/item_windows.h"
+#include "ui/item/item_desc.h"
 
+namespace {
+
+// Of OpenDesc: a timed state of the player rather than an item.
+constexpr int kStateDescKind = 2;
+
+int OwnFigure() { return g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? FIGURE_MALE : FIGURE_FEMALE; }
+
+// The worn item to show beside an equipment item, when the player wears one in its place; else an index of 0.
+KUiItemdObject ComparedRecord(const KUiItemdObject& record, int context) {
+    if (GetCoreOption(OPTION_COMPARE_EQUIPMENT) == 0 || context == DESC_WORN || context == DESC_CASH_SHOP) return {};
+    const KItem* item = DescribedItem(record, context);
+    if (!item || item->m_nGenre != GENRE_EQUIPMENT) return {};
+    // Both kinds of weapon share a place, and a ring compares with the first ring only.
+    const int worn = LocalPlayer().m_ItemList.GetEquipment(KItemList::GetEquipPlace(item->m_nDetailType));
+    if (worn <= 0) return {};
+    return {.kind = UOK_NONE,
+            .index = worn,
+            .width = Item[worn].m_nWidth,
+            .height = Item[worn].m_nHeight,
+            .container = UOC_BAG};
+}
+
+}  // namespace
+
+// The popups need no notification: their buttons check that the item is still where it was.
 void ItemWindows::SubscribeDescriptions() {}
 
-void ItemWindows::OpenDesc(int, const KUiItemdObject&, int, int) {}
+void ItemWindows::OpenDesc(int kind, const KUiItemdObject& record, int context, int figure) {
+    if (!g_pCoreShell) return;
+    m_Windows.Remove(WindowTag::Description);
+    if (kind == kStateDescKind) return m_World.Character().OpenStateDesc(record.index, record.rect);
 
-void ItemWindows::OpenCustomDesc(const GameText&, engine::Vec2) {}
+    const bool viewed = figure == FIGURE_VIEWED_FEMALE || figure == FIGURE_VIEWED_MALE;
+    const int shown = figure == FIGURE_VIEWED_FEMALE ? FIGURE_FEMALE
+                      : figure == FIGURE_VIEWED_MALE ? FIGURE_MALE
+                                                     : figure;
+    const KUiItemdObject compared = kind == 0 ? ComparedRecord(record, context) : KUiItemdObject{};
+    m_Windows.Open<KuiDesc>(WindowTag::Description, record, context, shown, compared, viewed ? OwnFigure() : shown);
+}
 
-void ItemWindows::OpenLinkedItemDesc(int) {}
+void ItemWindows::OpenCustomDesc(const GameText& text, engine::Vec2 point) {
+    m_Windows.Open<KuiDesc>(WindowTag::Description, text, point);
+}
+
+void ItemWindows::OpenLinkedItemDesc(int item) {
+    if (!g_pCoreShell || !IsItemIndex(item)) return;
+    const KItem& linked = Item[item];
+    OpenDesc(0, {.kind = UOK_ITEM, .index = item, .width = linked.m_nWidth, .height = linked.m_nHeight}, DESC_CHAT_LINK,
+             OwnFigure());
+}

@@ -39,4 +39,6 @@ private:
     void SubscribeCompose();
     // The compose window's part of OnBagClosed.
     void EndEnchaseWithBag();
+    // Of the hand-in box: what lay in it shows in the bag again.
+    void ShowEveryBagItem() const;
 };

@@ -1,15 +1,67 @@
+#include "core/core_shell.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
 #include "game/trade_windows.h"
+#include "ui/item/bag_window.h"
+#include "ui/item/compose_window.h"
+#include "ui/item/hand_in_box.h"
+#include "ui/item/lottery_wheel.h"
 
-void TradeWindows::SubscribeCompose() {}
+void TradeWindows::SubscribeCompose() {
+    m_Handlers.On(NTF_OPEN_ENCHASE, [this](int) { OpenEnchase(); });
+    m_Handlers.On(NTF_ENCHASE_INFO, [this](int recipe, int cost) {
+        if (auto* window = m_Windows.Find<KuiEnchase>(WindowTag::Enchase)) window->UpdateEnchaseInfo(recipe, cost);
+    });
+    m_Handlers.On(NTF_ITEM_CHANGED, [this](const KUiObjAtContRegion& object, bool added) {
+        if (object.container != UOC_ENCHASE) return;
+        if (auto* window = m_Windows.Find<KuiEnchase>(WindowTag::Enchase)) window->UpdateItem(&object, added);
+    });
+    m_Handlers.On(NTF_OPEN_TREASURE_CHEST, [this](int slot) { OpenTreasureChest(slot); });
+    m_Handlers.On(NTF_OPEN_EXCHANGE_ITEM,
+                  [this](const GameText& caption, int capacity) { OpenExchangeItem(caption, capacity); });
+}
 
-void TradeWindows::OpenEnchase() {}
+// Closing everything also ends an open compose window in the core.
+void TradeWindows::OpenEnchase() {
+    m_Windows.CloseAll();
+    m_World.Items().OpenBag(BagOpener::Enchase);
+    auto& window = m_Windows.Open<KuiEnchase>(WindowTag::Enchase);
+    window.onClose = [](int) { g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, false); };
+}
 
-void TradeWindows::OpenTreasureChest(int) {}
+void TradeWindows::OpenTreasureChest(int slot) {
+    auto& wheel = m_Windows.Open<KuiTreasureChest>(WindowTag::TreasureChest, slot);
+    if (!wheel.IsReady()) return m_Windows.Remove(WindowTag::TreasureChest);
+    wheel.onClose = [](int) { g_pCoreShell->OperationRequest(OP_CHEST_CLEAR); };
+}
 
-void TradeWindows::OpenExchangeItem(const GameText&, int) {}
+void TradeWindows::ShowEveryBagItem() const {
+    if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(nullptr, true);
+}
 
-void TradeWindows::AddExchangeItem(const KUiItemdObject&) {}
+void TradeWindows::OpenExchangeItem(const GameText& caption, int capacity) {
+    m_World.Items().OpenBag(BagOpener::ExchangeItem);
+    // A box that is replaced reports nothing, so what lay in it would stay hidden in the bag.
+    if (m_Windows.Find(WindowTag::ExchangeItem)) ShowEveryBagItem();
+    auto& box = m_Windows.Open<KuiExchangeItem>(WindowTag::ExchangeItem, tcvn2utf8(caption), capacity);
+    if (!box.IsReady()) return m_Windows.Remove(WindowTag::ExchangeItem);
+    box.onClose = [this](int) { ShowEveryBagItem(); };
+}
 
-void TradeWindows::RemoveExchangeItem(const KUiItemdObject&) {}
+void TradeWindows::AddExchangeItem(const KUiItemdObject& record) {
+    auto* box = m_Windows.Find<KuiExchangeItem>(WindowTag::ExchangeItem);
+    if (!box || !box->addItem(record)) return;
+    if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(&record, false);
+}
 
-void TradeWindows::EndEnchaseWithBag() {}
+void TradeWindows::RemoveExchangeItem(const KUiItemdObject& record) {
+    auto* box = m_Windows.Find<KuiExchangeItem>(WindowTag::ExchangeItem);
+    if (!box) return;
+    box->removeItem(record);
+    if (KuiItem* bag = m_World.Items().Bag()) bag->ShowItem(&record, true);
+}
+
+void TradeWindows::EndEnchaseWithBag() {
+    if (!m_Windows.IsOpen(WindowTag::Enchase)) return;
+    m_Windows.Close(WindowTag::Enchase);
+}

@@ -1,7 +1,31 @@
+#include "core/core_shell.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
 #include "game/trade_windows.h"
+#include "ui/item/cash_shop.h"
+#include "ui/item/player_shop.h"
 
-void TradeWindows::SubscribeStallAndCashShop() {}
+void TradeWindows::SubscribeStallAndCashShop() {
+    m_Handlers.On(NTF_OPEN_PLAYER_SHOP, [this](const KUiPlayerItem& seller) { OpenPlayerShop(&seller); });
+    m_Handlers.On(NTF_OPEN_SUPER_SHOP, [this](const BuySellInfo& info) { OpenSuperShop(info); });
+}
 
-void TradeWindows::OpenPlayerShop(const KUiPlayerItem*) {}
+// A later record reloads the open stall, and none closes it.
+void TradeWindows::OpenPlayerShop(const KUiPlayerItem* seller) {
+    auto* stall = m_Windows.Find<KuiPlayerShop>(WindowTag::PlayerShop);
+    if (!seller) {
+        if (stall) m_Windows.Close(WindowTag::PlayerShop);
+        return;
+    }
+    m_World.Items().OpenBag(BagOpener::PlayerShop);
+    if (stall) return stall->UpdateItem(nullptr, true);
+    // The viewed stall's items are the pool's until they are cleared.
+    m_Windows.Open<KuiPlayerShop>(WindowTag::PlayerShop, *seller).onClose = [](int) {
+        if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_CLEAR_STALL_VIEW);
+    };
+}
 
-void TradeWindows::OpenSuperShop(const BuySellInfo&) {}
+void TradeWindows::OpenSuperShop(const BuySellInfo& info) {
+    if (auto* shop = m_Windows.Find<KuiSuperShop>(WindowTag::SuperShop)) return shop->ChangeShop(info);
+    m_Windows.Open<KuiSuperShop>(WindowTag::SuperShop, info);
+}

@@ -22,6 +22,21 @@ static_assert(kAccepted<decltype(OP_SHOP_BUY), KUiObjAtContRegion, int>);
 static_assert(!kAccepted<decltype(OP_SHOP_BUY), KUiPlayerItem, int>);
 static_assert(!kAccepted<decltype(GD_BAG_MONEY)>);
 
+// Several windows of one family may follow the same notification.
+TEST(ShellHandlers, RunEveryHandlerOfANotificationAndTheLastOfAQuery) {
+    NotificationHandlers notifications;
+    std::vector<int> calls;
+    notifications.On(NTF_OPEN_TREASURE_CHEST, [&](const int& slot) { calls.push_back(slot); });
+    notifications.On(NTF_OPEN_TREASURE_CHEST, [&](const int& slot) { calls.push_back(slot + 100); });
+    notifications.Dispatch(CoreNotification(NTF_OPEN_TREASURE_CHEST, 3));
+    EXPECT_THAT(calls, ElementsAre(3, 103));
+
+    ShellHandlers<QueryFamily> queries;
+    queries.On(GD_BAG_MONEY, [] { return 1; });
+    queries.On(GD_BAG_MONEY, [] { return 2; });
+    EXPECT_EQ(UnpackShellResult<int>(queries.Dispatch(ShellCall<QueryFamily>(GD_BAG_MONEY))), 2);
+}
+
 TEST(CoreOptions, IgnoreIndicesOutOfRange) {
     for (const int index : {-1, 16, 17}) SetCoreOption(index, 5);
     for (const int room : {-1, 7, 8}) SetChatSettingOption(room, 6);

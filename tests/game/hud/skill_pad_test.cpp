@@ -43,7 +43,9 @@ protected:
     // The task values that the client stored, as (id, value).
     std::vector<std::pair<int, int>> StoredValues() {
         std::vector<std::pair<int, int>> values;
-        for (const SetTaskPacket& packet : Sent<SetTaskPacket>()) values.emplace_back(packet.taskId, packet.value);
+        // Copied out first: the packed fields may not be bound to references.
+        for (const SetTaskPacket& packet : Sent<SetTaskPacket>())
+            values.push_back({int{packet.taskId}, int{packet.value}});
         return values;
     }
 

@@ -1,0 +1,104 @@
+// The pictures of the NPC shop, the storage chest, another player's stall and the cash shop. The tabs, and the gold
+// and coin icons, are those of the automatic-play window and of the confirmations.
+
+#include "sample/kit/sprite.h"
+#include "sample/world.h"
+
+namespace sample {
+namespace {
+
+// The layouts count y from the bottom.
+Box FromBottom(const Canvas& canvas, double x, double y, double width, double height) {
+    return {x, canvas.Height() - y - height, width, height};
+}
+
+// The shop's two columns of five goods over a well, and the page box's place.
+void DrawShopWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 76, 100, 520, 476), Style::Inset); }
+
+// The goods area of the cash shop, with the tab column on the right.
+void DrawCashShopWell(Canvas& canvas) {
+    DrawStyle(canvas, FromBottom(canvas, 122, 90, 866, 450), Style::Inset);
+    DrawStyle(canvas, FromBottom(canvas, 1004, 100, 104, 470), Style::DarkInset);
+}
+
+// The money area's well under the gold icon.
+void DrawMoneyWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 4, 8, 96, 44), Style::DarkInset); }
+
+constexpr Picture kPictures[] = {
+    // The NPC shop
+    {"ui/npcshop.png", 630, 640, Style::Window, {.band = 56, .draw = DrawShopWell}},
+    {"ui/shoptab.png", 244, 88, Style::Paper},
+    {"ui/common/item-bg.png", 80, 80, Style::Slot},
+    {"ui/common/box-small.png", 110, 44, Style::Inset},
+
+    // The cash shop
+    {"ui/cashshop/cashshop-bg.png", 1150, 680, Style::Window, {.band = 72, .draw = DrawCashShopWell}},
+    {"ui/cashshop/line-roll.png", 54, 274, Style::DarkInset},
+    {"ui/cashshop/coin-box.png", 200, 52, Style::Plate},
+    {"ui/cashshop/box-vat-pham.png", 287, 208, Style::Paper},
+    {"ui/common/chuyen-trang-xuong-normal.png",
+     52,
+     52,
+     Style::RoundButton,
+     {.glyph = Glyph::Down, .pressed = "ui/common/chuyen-trang-xuong-click.png"}},
+    {"ui/common/bt-xanh-la-192-x-48-normal.png",
+     192,
+     48,
+     Style::Button,
+     {.color = palette::kGreen, .pressed = "ui/common/bt-xanh-la-192-x-48-click.png"}},
+    {"ui/common/bt-cam-120-x-40-normal.png",
+     120,
+     40,
+     Style::Button,
+     {.color = palette::kOrange, .pressed = "ui/common/bt-cam-120-x-40-click.png"}},
+    {"ui/common/t-point.png", 28, 28, Style::RoundIcon, {.glyph = Glyph::Star, .color = palette::kPurple}},
+
+    // The storage chest
+    {"ui/store_box/bg.png", 630, 706, Style::Window, {.band = 64}},
+    {"ui/store_box/ruong-1-normal.png", 88, 40, Style::Tab, {.pressed = "ui/store_box/ruong-1-click.png"}},
+    {"ui/store_box/tab-normal_2.png", 88, 40, Style::Tab, {.pressed = "ui/store_box/tab-click_2.png"}},
+    {"ui/store_box/ruong-4-normal.png", 88, 40, Style::Tab, {.pressed = "ui/store_box/ruong-4-click.png"}},
+    {"ui/store_box/money_bg.png", 104, 90, Style::Inset, {.draw = DrawMoneyWell}},
+    {"ui/store_box/box.png", 96, 30, Style::DarkInset},
+    {"ui/store_box/button-normal_2.png", 104, 46, Style::Button, {.pressed = "ui/store_box/button-click_2.png"}},
+    {"ui/store_box/frame-items.png", 430, 566, Style::Frame},
+    {"\\spr\\Ui4\\储物箱\\新储物箱00.spr", 8, 8, Style::Flat},
+    {"\\spr\\ui4\\储物箱\\仓库(1)00.spr", 8, 8, Style::Flat},
+    {"\\spr\\ui4\\储物箱\\仓库(2)00.spr", 8, 8, Style::Flat},
+    {"\\spr\\ui4\\储物箱\\仓库(3)00.spr", 8, 8, Style::Flat},
+    {"\\spr\\ui4\\储物箱\\仓库(4)00.spr", 8, 8, Style::Flat},
+
+    // Another player's stall
+    {"ui/playershop.png", 340, 540, Style::Window, {.band = 64}},
+};
+
+// Buttons that are two frames of a sprite file: normal, then pressed.
+struct TwoFrameButton {
+    std::string_view path;
+    int width, height;
+};
+
+constexpr TwoFrameButton kSpriteButtons[] = {
+    {"\\spr\\Ui4\\按钮\\关闭键00.spr", 40, 40},
+    {"\\spr\\Ui3\\状态与装备\\装备和属性－关闭.spr", 80, 28},
+};
+
+void AddSpriteButton(World& world, const TwoFrameButton& button) {
+    std::vector<Canvas> frames;
+    for (const State state : {State::Normal, State::Pressed}) {
+        Canvas& canvas = frames.emplace_back(button.width, button.height);
+        DrawStyle(canvas, canvas.Bounds(), Style::Button, {.glyph = Glyph::Close, .state = state});
+    }
+    world.AddSprite(button.path, MakeSprite(frames, {.crop = false}));
+}
+
+}  // namespace
+
+void AddItemShopPictures(World& world) {
+    world.AddPictures(kPictures);
+    for (const TwoFrameButton& button : kSpriteButtons) {
+        world.AddLater([button](World& later) { AddSpriteButton(later, button); });
+    }
+}
+
+}  // namespace sample

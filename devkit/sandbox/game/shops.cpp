@@ -1,0 +1,121 @@
+// The shops: the general store, the smithy and the item mall with its coins, buying and selling, and the storage chest.
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "net/protocol/item_messages.h"
+#include "net/protocol/world_messages.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFullPrice = 100;  // percent
+constexpr int kMaxPiecesBought = 100;
+constexpr int kSellDivisor = 4;  // a shop pays a quarter of the price in the tables
+
+// What the mall's exchange button gives for how much money.
+constexpr int kExchangedCoins = 10;
+constexpr int kExchangePrice = 10'000;
+
+constexpr int kCoinCurrency = 1;
+
+class Shops : public Family {
+public:
+    explicit Shops(GameServer& server) : Family(server) {
+        server.On<BuyPacket>([this](Session& session, const BuyPacket& packet) { OnBuy(session, packet); });
+        server.On<SellPacket>([this](Session& session, const SellPacket& packet) { OnSell(session, packet); });
+        server.On<NotifyPacket>([this](Session& session, const NotifyPacket& packet) { OnNotice(session, packet); });
+    }
+
+    void OnStart() override {
+        Talk& talk = m_server.Get<Talk>();
+        talk.AddTopic(sample::kNpcMerchant,
+                      {"Mua bán", [this](Session& session) { OpenShop(session, sample::kShopGeneralStore); }});
+        talk.AddTopic(sample::kNpcSmith,
+                      {"Mua bán", [this](Session& session) { OpenShop(session, sample::kShopSmithy); }});
+        talk.AddTopic(sample::kNpcStorekeeper,
+                      {"Mở rương", [](Session& session) { session.Send(OpenOtherBoxMessage{}); }});
+    }
+
+    void OnEnterMap(Session& session) override { m_open.erase(&session); }
+    void OnLeave(Session& session) override { m_open.erase(&session); }
+
+private:
+    void OpenShop(Session& session, int shop) {
+        const BuySellInfo info{.shopIndex = shop, .moneyKind = 0, .pricePercent = kFullPrice};
+        m_open[&session] = info;
+        session.Send(OpenShopMessage{.info = info});
+    }
+
+    void OpenMall(Session& session, int tab) {
+        if (tab < 0 || tab >= sample::kShopCount - sample::kShopMallFeatured) return;
+        const BuySellInfo info{
+            .shopIndex = sample::kShopMallFeatured + tab, .moneyKind = kCoinCurrency, .pricePercent = kFullPrice};
+        m_open[&session] = info;
+        session.Send(OpenSuperShopMessage{.info = info});
+    }
+
+    void OnNotice(Session& session, const NotifyPacket& packet) {
+        if (packet.id == NOTIFY_SUPER_SHOP_OPEN) return OpenMall(session, packet.value);
+        if (packet.id != NOTIFY_EXCHANGE_COIN) return;
+        Character& character = session.character;
+        if (character.bagMoney < kExchangePrice) return session.Show(ShownMessage::kNoMoney);
+        if (!GiveItem(character, MakeItem(sample::kMallCoin, kExchangedCoins))) {
+            return session.Show(ShownMessage::kBagFull);
+        }
+        Pay(character, kExchangePrice);
+    }
+
+    // Only from the shop that the player has open, and all or nothing.
+    void OnBuy(Session& session, const BuyPacket& packet) {
+        Character& character = session.character;
+        const auto open = m_open.find(&session);
+        if (open == m_open.end() || open->second.shopIndex != packet.shop) return SyncMoney(character);
+        const auto& shop = sample::kShops.at(packet.shop);
+        if (packet.goods < 0 || packet.goods >= std::ssize(shop) || packet.count <= 0 ||
+            packet.count > kMaxPiecesBought) {
+            return SyncMoney(character);
+        }
+
+        const sample::Goods& goods = shop[packet.goods];
+        const int64_t price = int64_t{goods.Price()} * open->second.pricePercent / 100 * packet.count;
+        const bool inCoins = open->second.moneyKind == kCoinCurrency;
+        const int held = inCoins ? CountItems(character, sample::kMallCoin) : character.bagMoney;
+        if (price > held) return session.Show(inCoins ? ShownMessage::kNoCoins : ShownMessage::kNoMoney);
+
+        Item item = MakeItem(goods.kind, packet.count);
+        item.scriptParam = goods.scriptParam;
+        if (!GiveItem(character, item)) return session.Show(ShownMessage::kBagFull);
+        if (inCoins) {
+            ConsumeItems(character, sample::kMallCoin, static_cast<int>(price));
+            SyncMoney(character);
+        } else {
+            Pay(character, price);
+        }
+    }
+
+    void OnSell(Session& session, const SellPacket& packet) {
+        Character& character = session.character;
+        Item* item = FindItem(character, packet.itemId);
+        const auto open = m_open.find(&session);
+        if (!item || item->at.nPlace != POS_BAG || item->noSale || open == m_open.end() ||
+            open->second.moneyKind != 0) {
+            return SyncMoney(character);
+        }
+        const int64_t price = int64_t{sample::ItemPrice(item->kind) / kSellDivisor} * item->count;
+        if (price > kMoneyLimit - character.bagMoney) return session.Show(ShownMessage::kMoneyLimit);
+        TakeItem(character, *item);
+        Earn(character, static_cast<int>(price));
+    }
+
+    std::map<const Session*, BuySellInfo> m_open;  // the shop that each player last opened
+};
+
+}  // namespace
+
+std::unique_ptr<Family> MakeShops(GameServer& server) { return std::make_unique<Shops>(server); }
+
+}  // namespace sandbox

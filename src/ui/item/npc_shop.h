@@ -1,0 +1,47 @@
+// The goods of the shop that an NPC has opened: ten a page, each with its picture, name and price. It sells nothing by
+// itself; a touch on a goods opens its detail popup, which offers buying.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/game_text.h"
+#include "core/ui_records.h"
+#include "ui/base/window.h"
+
+class KItem;
+
+// A shop's price: in units of 10,000 marked "V" from 10,000 on, followed by the word of a point currency.
+GameText ShopPriceText(int64_t price, int currency);
+
+class KuiShop final : public KuiWindow {
+public:
+    static constexpr int kGoodsPerPage = 10;
+
+    explicit KuiShop(const BuySellInfo& info);
+
+    // Reloads the goods from the core and shows the first page.
+    void UpdateData();
+    void SetPage(int page);
+    int CurrentPage() const { return m_nCurrentPage; }
+    int PageCount() const { return m_nPageCount; }
+
+protected:
+    bool OnTouchBegan(const engine::Touch& touch) override;
+
+private:
+    void NewGoodsContainer();
+    // False for goods without an item.
+    bool AddObjectS(const KUiShopGoods& goods, int index);
+    void Clear();
+    void LeftCallBackFunc();
+    void RightCallBackFunc();
+
+    BuySellInfo m_Info;
+    engine::Sprite& m_Background;
+    engine::Node* m_pGoods = nullptr;  // the cells of the shown page
+    engine::Label* m_pPageLabel = nullptr;
+    std::vector<KUiShopGoods> m_Goods;
+    int m_nPageCount = 0;
+    int m_nCurrentPage = 0;
+};

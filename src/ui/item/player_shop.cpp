@@ -1,0 +1,95 @@
+#include "ui/item/player_shop.h"
+
+#include "core/core_shell.h"
+#include "core/item/item.h"
+#include "engine/widgets/button.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
+#include "ui/item/desc_figure.h"
+#include "ui/item/item_cell.h"
+
+namespace {
+
+constexpr Vec2 kGridOrigin{32, 95};
+constexpr float kCell = 50;
+constexpr float kPitch = 56;
+constexpr Color kSellerColor{250, 250, 85};
+constexpr float kCloseScale = 1.2F;
+
+// The popup's context for another player's stall.
+constexpr int kStallContext = 10;
+
+}  // namespace
+
+KuiPlayerShop::KuiPlayerShop(const KUiPlayerItem& seller)
+    : KuiWindow(TouchPolicy::Panel),
+      m_Seller(seller),
+      m_Background(AddBackground("ui/playershop.png", VisibleSize().Center() + Vec2(-300, 0))) {
+    ScheduleUpdate();
+    if (!g_pCoreShell) return;
+    const Size size = m_Background.GetSize();
+    AddLabel(
+        m_Background,
+        {.text = tcvn2utf8(m_Seller.name), .at = {68, size.height - 75}, .size = 14, .color = kSellerColor, .z = 1});
+
+    const auto close = SprButtonPictures("\\spr\\Ui3\\状态与装备\\装备和属性－关闭.spr"_gbk);
+    if (!close) return;
+    auto& button = m_Background.Add<engine::Button>({.at = {size.width / 2, 23}, .anchor = kCenter}, *close);
+    button.SetScale(kCloseScale);
+    button.onTap = [this] { closePopLayer(); };
+
+    m_Grid = {.origin = kGridOrigin, .top = size.height, .cell = kCell, .pitch = kPitch};
+    m_Cells.emplace(m_Background, ItemCellLook{});
+    UpdateData();
+}
+
+void KuiPlayerShop::UpdateData() {
+    if (!m_Cells) return;
+    m_Cells->Clear();
+    for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_STALL_ITEMS)) AddObject(record);
+}
+
+void KuiPlayerShop::AddObject(const KUiObjAtRegion& record) {
+    if (!m_Cells || !IsItemIndex(record.index)) return;
+    const KUiItemdObject entry{.kind = record.kind,
+                               .index = record.index,
+                               .column = record.column,
+                               .row = record.row,
+                               .width = record.width,
+                               .height = record.height,
+                               .container = UOC_BAG};
+    m_Cells->Add(entry, m_Grid.Place(record.column, record.row, record.width, record.height));
+}
+
+void KuiPlayerShop::UpdateItem(const KUiObjAtRegion* record, bool added) {
+    if (!record) return UpdateData();
+    if (!m_Cells || !IsItemIndex(record->index)) return;
+    if (added) {
+        AddObject(*record);
+    } else {
+        m_Cells->Remove(record->index);
+    }
+}
+
+void KuiPlayerShop::Update(float) {
+    if (!g_pCoreShell || !m_Cells) return;
+    for (const auto& [key, entry] : m_Cells->Entries()) {
+        if (!IsItemIndex(entry.index)) continue;
+        m_Cells->RefreshStack(entry.index);
+        const KUiObjAtRegion object{entry.kind, entry.index, 0, 0, 0, 0};
+        m_Cells->SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
+    }
+}
+
+bool KuiPlayerShop::OnTouchBegan(const engine::Touch& touch) {
+    if (m_Cells) {
+        if (KUiItemdObject* entry = m_Cells->TouchAt(m_Background.ToLocal(touch.position))) {
+            entry->rect = m_Cells->Square(entry->index)->WorldBounds();
+            entry->ordinal = -1;
+            if (g_pCoreShell && g_pGameWorld) {
+                g_pGameWorld->Items().OpenDesc(0, *entry, kStallContext, DescFigureOfPlayer());
+            }
+        }
+    }
+    return KuiWindow::OnTouchBegan(touch);
+}

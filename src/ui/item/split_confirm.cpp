@@ -1,0 +1,127 @@
+#include "ui/item/split_confirm.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/core_shell.h"
+#include "core/item/item.h"
+#include "engine/layer.h"
+#include "engine/widgets/edit_box.h"
+
+namespace {
+
+// The window is built only where the packs carry the dialog's sprites, though it shows none of them.
+const std::string& InputBarSprite() { return "\\Spr\\Ui4\\特殊对话条\\输入文字条00.spr"_gbk; }
+const std::string& BuyBarSprite() { return "\\Spr\\Ui4\\特殊对话条\\买进00.spr"_gbk; }
+const std::string& ConfirmSprite() { return "\\spr\\Ui4\\按钮\\确定00.spr"_gbk; }
+const std::string& CancelSprite() { return "\\spr\\Ui4\\按钮\\取消00.spr"_gbk; }
+
+constexpr ButtonLook kChoiceButton{"ui/for_sale/button-normal.png", "ui/for_sale/button-click.png"};
+constexpr ButtonLook kSplitCloseButton{"ui/equip/btt-close-normal.png", "ui/equip/btt-close-selected.png"};
+constexpr ButtonLook kPlusButton{"ui/for_sale/bt.png", "ui/for_sale/bt-click.png"};
+constexpr ButtonLook kMinusButton{"ui/for_sale/bt_2.png", "ui/for_sale/bt-click_2.png"};
+constexpr int kCloseTag = 1007;
+constexpr Color kNameColor{107, 99, 70};
+constexpr Color kPanelColor{187, 173, 146};
+constexpr Size kPanelSize{320, 57};
+constexpr Outline kChoiceOutline{{93, 108, 3}, 2};
+
+}  // namespace
+
+std::unique_ptr<KuiTradeConfirm> KuiTradeConfirm::Create(const KUiObjAtContRegion& object,
+                                                         const KUiItemBuySelInfo& price, int mode) {
+    if (!SprPicture(InputBarSprite())) return nullptr;
+    return std::make_unique<KuiTradeConfirm>(object, price, mode);
+}
+
+KuiTradeConfirm::KuiTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode)
+    : KuiWindow(TouchPolicy::Modal),
+      m_Background(AddBackground("ui/for_sale/bg.png", VisibleSize().Center() + Vec2(270, -35))),
+      m_Object(object),
+      m_Price(price),
+      m_nMode(mode) {
+    if (g_pCoreShell) addDialogData();
+}
+
+int KuiTradeConfirm::Limit() const {
+    if (m_Object.kind != UOK_ITEM || !IsItemIndex(m_Object.index)) return 1;
+    const KItem& item = Item[m_Object.index];
+    return item.IsStackable() ? std::max(item.m_nStackCount - 1, 1) : 1;
+}
+
+void KuiTradeConfirm::addDialogData() {
+    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
+    if (!SprPicture(BuyBarSprite())) return;
+    const auto [width, height] = m_Background.GetSize();
+
+    AddLabel(m_Background,
+             {.text = "Tách", .at = {width / 2, height - 20}, .anchor = kCenter, .size = 24, .outline = kNoOutline});
+    AddButton(m_Background,
+              {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kSplitCloseButton, .tag = kCloseTag},
+              [this] { OnCancel(); });
+    const auto addChoice = [this](std::string_view title, Vec2 at, Vec2 anchor, std::function<void()> onTap) {
+        AddButton(m_Background,
+                  {.title = title,
+                   .at = at,
+                   .anchor = anchor,
+                   .look = kChoiceButton,
+                   .titleColor = engine::kWhite,
+                   .titleOutline = kChoiceOutline},
+                  std::move(onTap));
+    };
+    if (!SprButtonPictures(ConfirmSprite())) return;
+    addChoice(" Xác nhận ", {40, 35}, kBottomLeft, [this] { OnConfirm(); });
+    if (!SprButtonPictures(CancelSprite())) return;
+    addChoice(" Huỷ ", {width - 40, 35}, kBottomRight, [this] { OnCancel(); });
+
+    AddLabel(m_Background, {.text = tcvn2utf8(m_Price.name),
+                            .at = {width / 2, height - 100},
+                            .anchor = kCenter,
+                            .size = 24,
+                            .color = kNameColor,
+                            .outline = kNoOutline});
+    auto& panel = m_Background.Add<engine::ColorLayer>({.at = {width / 2 - 160, height - 190}},
+                                                       kPanelColor.WithAlpha(engine::kOpaque), kPanelSize);
+    AddButton(panel, {.at = {-7, 28}, .anchor = kMiddleLeft, .look = kMinusButton}, [this] { OnMinus(); });
+    AddButton(panel, {.at = {327, 28}, .anchor = kMiddleRight, .look = kPlusButton}, [this] { OnPlus(); });
+    m_pEditBox = &panel.Add<engine::EditBox>({.at = kPanelSize.Center(), .anchor = kCenter},
+                                             engine::EditBoxOptions{.size = {120, 60},
+                                                                    .style = {.size = 22,
+                                                                              .color = kDialogTextColor,
+                                                                              .outline = kNoOutline,
+                                                                              .align = Align::Center,
+                                                                              .font = kUiFont},
+                                                                    .mode = engine::InputMode::Numeric});
+    m_pEditBox->SetTouchPriority(engine::kWidgetTouchPriority - 1);
+    m_pEditBox->onEnd = [this] { OnEditEnd(); };
+    ShowCount();
+}
+
+void KuiTradeConfirm::ShowCount() {
+    if (m_pEditBox) m_pEditBox->SetText(std::to_string(m_nCount));
+}
+
+void KuiTradeConfirm::OnMinus() {
+    if (m_nCount > 1) --m_nCount;
+    ShowCount();
+}
+
+void KuiTradeConfirm::OnPlus() {
+    if (m_nCount < Limit()) ++m_nCount;
+    ShowCount();
+}
+
+void KuiTradeConfirm::OnEditEnd() {
+    if (!m_pEditBox) return;
+    m_nCount = std::clamp(m_pEditBox->IntValue(), 1, Limit());
+    ShowCount();
+}
+
+void KuiTradeConfirm::OnConfirm() {
+    if (m_pEditBox && m_pEditBox->IsEditing()) m_pEditBox->EndEditing();
+    // The pool slot may have been given to another item while the window was open.
+    const bool same = IsItemIndex(m_Object.index) && Item[m_Object.index].m_dwID == m_uItemId;
+    if (!same) return closePopLayer(kCancelChoice);
+    if (g_pCoreShell && m_nCount > 0) g_pCoreShell->OperationRequest(OP_SPLIT_ITEM, m_Object, m_nCount);
+    closePopLayer(kConfirmChoice);
+}

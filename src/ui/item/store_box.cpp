@@ -1,0 +1,254 @@
+#include "ui/item/store_box.h"
+
+#include <algorithm>
+
+#include "core/core_shell.h"
+#include "core/item/item.h"
+#include "engine/widgets/button.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
+#include "ui/base/input_pad.h"
+#include "ui/item/desc_figure.h"
+#include "ui/item/item_cell.h"
+
+namespace {
+
+enum MoneyButton { kDeposit = 1, kWithdraw = 2, kTidy = 3 };
+
+struct ActionButton {
+    MoneyButton tag;
+    std::string_view title;
+    Vec2 at;
+};
+
+constexpr ActionButton kActions[] = {
+    {kDeposit, " Gửi tiền ", {70, 210}},
+    {kWithdraw, " Rút tiền ", {70, 150}},
+    {kTidy, " Chỉnh lý ", {70, 90}},
+};
+
+constexpr ButtonLook kActionLook{"ui/store_box/button-normal_2.png", "ui/store_box/button-click_2.png"};
+constexpr ButtonLook kBoxLooks[KuiStoreBox::kBoxCount] = {
+    {"ui/store_box/ruong-1-normal.png", "ui/store_box/ruong-1-click.png", "ui/store_box/ruong-1-normal.png"},
+    {"ui/store_box/tab-normal_2.png", "ui/store_box/tab-click_2.png", "ui/store_box/tab-normal_2.png"},
+    {"ui/store_box/tab-normal_2.png", "ui/store_box/tab-click_2.png", "ui/store_box/tab-normal_2.png"},
+    {"ui/store_box/ruong-4-normal.png", "ui/store_box/ruong-4-click.png", "ui/store_box/ruong-4-normal.png"},
+};
+constexpr std::string_view kBoxTitles[KuiStoreBox::kBoxCount] = {"Rương 1", "Rương 2", "Rương 3", "Rương 4"};
+constexpr ButtonLook kStoreCloseButton{"ui/equip/btt-close-normal.png", "ui/equip/btt-close-selected.png"};
+constexpr int kCloseTag = 1001;
+
+constexpr Vec2 kGridOrigin{185, 125};
+constexpr float kCell = 65;
+constexpr float kPitch = 71;
+constexpr Size kCoverSize{63, 63};
+constexpr Color kCoverColor{128, 0, 0};
+constexpr uint8_t kCoverOpacity = 150;
+constexpr Color kMoneyColor{165, 105, 6};
+constexpr int64_t kMoneyUnit = 10'000;
+
+// The popup's context for the storage chest.
+constexpr int kStoreBoxContext = 5;
+
+const std::string& GatePicture() { return "\\spr\\Ui4\\储物箱\\新储物箱00.spr"_gbk; }
+const std::string& CloseGate() { return "\\spr\\Ui4\\按钮\\关闭键00.spr"_gbk; }
+const std::string& BoxGate(int box) {
+    static const std::string gates[] = {
+        "\\spr\\ui4\\储物箱\\仓库(1)00.spr"_gbk,
+        "\\spr\\ui4\\储物箱\\仓库(2)00.spr"_gbk,
+        "\\spr\\ui4\\储物箱\\仓库(3)00.spr"_gbk,
+        "\\spr\\ui4\\储物箱\\仓库(4)00.spr"_gbk,
+    };
+    return gates[box];
+}
+
+bool ActsNow() { return g_pCoreShell && g_pGameWorld; }
+
+}  // namespace
+
+bool KuiStoreBox::CanOpen() { return static_cast<bool>(SprPicture(GatePicture())); }
+
+KuiStoreBox::KuiStoreBox()
+    : KuiWindow(TouchPolicy::Pass),
+      m_Background(AddBackground("ui/store_box/bg.png", VisibleSize().Center() + Vec2(-325, 5))) {
+    ScheduleUpdate();
+    if (!g_pCoreShell) return;
+    const Size size = m_Background.GetSize();
+    m_Grid = {.origin = kGridOrigin, .top = size.height, .cell = kCell, .pitch = kPitch};
+    m_Cells.emplace(m_Background, ItemCellLook{});
+
+    auto& money = AddPicture(m_Background, "ui/store_box/money_bg.png", {70, size.height - 140}, kTopLeft);
+    const Size area = money.GetSize();
+    AddPicture(money, "ui/bag/vang.png", {area.width / 2, area.height - 20}, kCenter);
+    auto& box = AddPicture(money, "ui/store_box/box.png", {4, area.height - 42}, kTopLeft);
+    m_pMoneyLabel = &AddLabel(box, {.at = {box.Width() / 2, box.Height() - 5},
+                                    .anchor = kTopCenter,
+                                    .size = 18,
+                                    .color = kMoneyColor,
+                                    .outline = kNoOutline,
+                                    .box = {box.Width(), 0},
+                                    .align = Align::Center,
+                                    .z = 1});
+
+    if (!SprButtonPictures(CloseGate())) return;
+    AddButton(m_Background,
+              {.at = {28, size.height - 90}, .anchor = kCenter, .look = kStoreCloseButton, .tag = kCloseTag},
+              [this] { closePopLayer(); });
+    AddPicture(m_Background, "ui/store_box/frame-items.png", {180, 20}).SetZ(1);
+
+    for (int index = 0; index < kBoxCount; ++index) {
+        if (!SprPicture(BoxGate(index))) continue;
+        auto& button = AddButton(
+            m_Background,
+            {.title = kBoxTitles[index], .anchor = kCenter, .look = kBoxLooks[index], .titleSize = 18, .tag = index},
+            std::function<void()>());
+        button.SetPosition(
+            {button.Width() / 2 + 210 + 93 * static_cast<float>(index), size.height - button.Height() / 2 - 75});
+        button.onTouch = [this, index](engine::TouchPhase phase) { OnBoxButton(index, phase); };
+        m_BoxButtons[index] = &button;
+    }
+    for (const ActionButton& action : kActions) {
+        AddButton(
+            m_Background,
+            {.title = action.title, .at = action.at, .anchor = kMiddleLeft, .look = kActionLook, .tag = action.tag},
+            [this](int tag) { OnMoneyButton(tag); });
+    }
+    for (int row = 0; row < kRowsPerBox; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            auto& cover =
+                m_Background.Add<engine::Sprite>({.at = {186 + kPitch * static_cast<float>(column),
+                                                         size.height - 189 - kPitch * static_cast<float>(row)},
+                                                  .anchor = kBottomLeft,
+                                                  .tag = column + kRowsPerBox * row},
+                                                 kCoverSize, kCoverColor);
+            cover.SetOpacity(kCoverOpacity);
+            m_Covers[column + kColumns * row] = &cover;
+        }
+    }
+    UpdateData(0);
+}
+
+void KuiStoreBox::SetBoxLook(int box, bool pressed) {
+    if (m_BoxButtons[box]) m_BoxButtons[box]->SetHighlighted(pressed);
+}
+
+void KuiStoreBox::UpdateData(int box) {
+    if (box < 0 || box >= kBoxCount || !m_Cells) return;
+    if (box == 0) SetBoxLook(0, true);
+    if (box == m_nCurrentBox) return;
+    m_nCurrentBox = box;
+    m_Cells->Clear();
+
+    const bool covered = g_pCoreShell->GetGameData(GD_STORE_EXPAND) < box;
+    for (engine::Node* cover : m_Covers) {
+        if (cover) cover->SetVisible(covered);
+    }
+    for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_STORE_ITEMS)) AddObject(record);
+}
+
+bool KuiStoreBox::AddObject(const KUiObjAtRegion& record) {
+    if (!m_Cells || record.row / kRowsPerBox != m_nCurrentBox || !IsItemIndex(record.index)) return false;
+    const int row = record.row - kRowsPerBox * m_nCurrentBox;
+    const KUiItemdObject entry{.kind = record.kind,
+                               .index = record.index,
+                               .column = record.column,
+                               .row = row,
+                               .width = record.width,
+                               .height = record.height,
+                               .container = UOC_BAG};
+    return m_Cells->Add(entry, m_Grid.Place(record.column, row, record.width, record.height)) != nullptr;
+}
+
+void KuiStoreBox::UpdateItem(const KUiObjAtRegion& record, bool added) {
+    if (!m_Cells) return;
+    const int box = record.row / kRowsPerBox;
+    if (box != m_nCurrentBox) {
+        if (box < 0 || box >= kBoxCount) return;
+        for (engine::Button* button : m_BoxButtons) {
+            if (button) button->Title().SetColor(engine::kYellow);
+        }
+        return UpdateData(box);
+    }
+    if (!IsItemIndex(record.index)) return;
+    if (added) {
+        AddObject(record);
+    } else {
+        m_Cells->Remove(record.index);
+    }
+}
+
+void KuiStoreBox::Update(float) {
+    if (!g_pCoreShell || !m_pMoneyLabel) return;
+    m_nStoreMoney = g_pCoreShell->GetGameData(GD_STORE_MONEY);
+    m_pMoneyLabel->SetText(AmountText(m_nStoreMoney, kMoneyUnit, "V", "tiền"));
+    if (!m_Cells) return;
+    for (const auto& [key, entry] : m_Cells->Entries()) {
+        if (!IsItemIndex(entry.index)) continue;
+        m_Cells->RefreshStack(entry.index);
+        const KUiObjAtRegion object{entry.kind, entry.index, 0, 0, 0, 0};
+        m_Cells->SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
+    }
+}
+
+bool KuiStoreBox::OnTouchBegan(const engine::Touch& touch) {
+    if (m_Cells) {
+        if (KUiItemdObject* entry = m_Cells->TouchAt(m_Background.ToLocal(touch.position))) {
+            entry->rect = m_Cells->Square(entry->index)->WorldBounds();
+            entry->ordinal = -1;
+            if (ActsNow()) {
+                KUiItemdObject record = *entry;
+                record.row += kRowsPerBox * m_nCurrentBox;
+                g_pGameWorld->Items().OpenDesc(0, record, kStoreBoxContext, DescFigureOfPlayer());
+            }
+        }
+    }
+    return KuiWindow::OnTouchBegan(touch);
+}
+
+void KuiStoreBox::OnBoxButton(int box, engine::TouchPhase phase) {
+    if (!ActsNow()) return;
+    if (phase == engine::TouchPhase::Began) return SetBoxLook(box, true);
+    if (phase != engine::TouchPhase::Ended) return;
+    for (int other = 0; other < kBoxCount; ++other) {
+        if (!m_BoxButtons[other]) continue;
+        if (other == box) {
+            UpdateData(other);
+        } else {
+            SetBoxLook(other, false);
+        }
+    }
+}
+
+void KuiStoreBox::OnMoneyButton(int tag) {
+    if (!ActsNow()) return;
+    switch (tag) {
+        case kDeposit: {
+            if (m_bPadOpen) return;
+            const int bag = g_pCoreShell->GetGameData(GD_BAG_MONEY);
+            const int stored = g_pCoreShell->GetGameData(GD_STORE_MONEY);
+            const int most = std::min(bag, kMoneyLimit - stored);
+            if (most < 1) return;
+            return OpenMoneyPad(kDepositTag, "Gửi tiền", most);
+        }
+        case kWithdraw:
+            if (m_bPadOpen) return;
+            return OpenMoneyPad(kWithdrawTag, "Rút tiền", m_nStoreMoney);
+        case kTidy: return g_pCoreShell->OperationRequest(OP_SORT_ITEMS, SortedRoom::StoreBox);
+    }
+}
+
+void KuiStoreBox::OpenMoneyPad(int tag, std::string_view prompt, int limit) {
+    const InputRequest request{.prompt = utf2tcvn(prompt),
+                               .placeholder = "Nhập số tiền"_tcvn,
+                               .minLength = 0,
+                               .maxLength = 16,
+                               .limit = limit};
+    auto& pad = Add<KuiGetString>({.z = kChildWindowZ, .tag = tag}, request);
+    m_bPadOpen = true;
+    pad.onClose = [this, &pad, tag](int choice) {
+        m_bPadOpen = false;
+        if (choice != kConfirmChoice || !ActsNow()) return;
+        const MoneyMove move = tag == kDepositTag ? MoneyMove::BagToStore : MoneyMove::StoreToBag;
+        g_pCoreShell->OperationRequest(OP_EXCHANGE_MONEY, move, pad.Number());
+    };
+}

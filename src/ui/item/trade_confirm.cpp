@@ -1,0 +1,220 @@
+#include "ui/item/trade_confirm.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/format.h"
+#include "core/core_shell.h"
+#include "core/item/item.h"
+#include "engine/widgets/edit_box.h"
+
+namespace {
+
+constexpr std::string_view kBackground = "ui/new_trade_confirm.png";
+constexpr ButtonLook kChoiceButton{"ui/common/bt-xanh-duong-144-x-48-normal.png",
+                                   "ui/common/bt-xanh-duong-144-x-48-click.png"};
+constexpr ButtonLook kIncreaseButton{"ui/common/increase-btn.png", "ui/common/increase-btn-click.png",
+                                     "ui/common/disable-increase-btn.png"};
+constexpr ButtonLook kDecreaseButton{"ui/common/decrease-btn.png", "ui/common/decrease-btn-click.png",
+                                     "ui/common/disable-increase-btn.png"};
+constexpr Color kNameColor{165, 105, 6};
+constexpr Color kBoxTint{100, 200, 200};
+constexpr float kTextSize = 22;
+
+}  // namespace
+
+std::unique_ptr<KuiNewTradeConfirm> KuiNewTradeConfirm::Create(const KUiObjAtContRegion& object,
+                                                               const KUiItemBuySelInfo& price, int mode) {
+    if (!g_pCoreShell || !engine::Picture(kBackground)) return nullptr;
+    return std::make_unique<KuiNewTradeConfirm>(object, price, mode);
+}
+
+KuiNewTradeConfirm::KuiNewTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode)
+    : KuiWindow(TouchPolicy::Modal),
+      m_Background(AddBackground(kBackground)),
+      m_Object(object),
+      m_Price(price),
+      m_nMode(mode) {
+    if (g_pCoreShell) addDialogData();
+}
+
+DisplayText KuiNewTradeConfirm::GetTitleString(int mode) {
+    switch (mode) {
+        case NTCA_BUY: return "Mua";
+        case NTCA_SELL: return "Bán";
+        case NTCA_REPAIR: return "Sửa";
+        default: return "Xác nhận";
+    }
+}
+
+std::string_view KuiNewTradeConfirm::GetMoneyUnitSprite(int currency) {
+    switch (currency) {
+        case CURRENCY_MONEY: return "ui/common/icon-gold.png";
+        case CURRENCY_COINS: return "ui/common/icon-coin.png";
+        default: return {};
+    }
+}
+
+GameText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
+    GameText text = std::to_string(amount);
+    switch (currency) {
+        case CURRENCY_BLESSING: return text + " phúc duyên"_tcvn;
+        case CURRENCY_REPUTATION: return text + " danh vọng"_tcvn;
+        case CURRENCY_ACCUMULATED: return text + " tích lũy"_tcvn;
+        case CURRENCY_HONOUR: return text + " vinh dự"_tcvn;
+        case CURRENCY_RENOWN: return text + " uy danh"_tcvn;
+        default: return text;
+    }
+}
+
+void KuiNewTradeConfirm::addDialogData() {
+    m_nHoldings = g_pCoreShell->GetOwnValue(m_Price.currency);
+    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
+    const auto [width, height] = m_Background.GetSize();
+    const auto addText = [this](const LabelLayout& layout) -> engine::Label& {
+        LabelLayout style = layout;
+        style.outline = kNoOutline;
+        return AddLabel(m_Background, style);
+    };
+
+    addText({.text = GetTitleString(m_nMode),
+             .at = {276, 338},
+             .anchor = kCenter,
+             .size = 24,
+             .color = kTitleColor,
+             .box = {80, 40},
+             .align = Align::Center,
+             .verticalAlign = VerticalAlign::Center});
+
+    const auto addChoice = [this](std::string_view title, Vec2 at, std::function<void()> onTap) {
+        auto& button = AddButton(m_Background, {.at = at, .anchor = kCenter, .look = kChoiceButton}, std::move(onTap));
+        button.SetTitle(title, {.size = kTextSize,
+                                .color = kDialogTextColor,
+                                .outline = kNoOutline,
+                                .box = button.GetSize(),
+                                .align = Align::Center,
+                                .verticalAlign = VerticalAlign::Center});
+    };
+    addChoice("Xác nhận", {186, 44}, [this] { OnConfirm(); });
+    addChoice("Huỷ bỏ", {358, 44}, [this] { OnCancel(); });
+    AddButton(m_Background, {.at = {width - 4, height - 24}, .anchor = kCenter, .look = kCloseButton},
+              [this] { OnCancel(); });
+    m_pIncrease = &AddButton(m_Background, {.at = {410, 187}, .anchor = kCenter, .look = kIncreaseButton},
+                             [this] { OnIncreaseBuyNum(); });
+    m_pDecrease = &AddButton(m_Background, {.at = {238, 187}, .anchor = kCenter, .look = kDecreaseButton},
+                             [this] { OnDecreaseBuyNum(); });
+
+    addText({.text = tcvn2utf8(m_Price.name),
+             .at = {width / 2, 266},
+             .anchor = kCenter,
+             .size = kTextSize,
+             .color = kNameColor,
+             .box = {400, 38},
+             .align = Align::Center,
+             .verticalAlign = VerticalAlign::Center});
+    const LabelLayout prompt{.at = {202, 108},
+                             .anchor = kBottomRight,
+                             .size = kTextSize,
+                             .color = kPromptColor,
+                             .box = {200, 42},
+                             .align = Align::Right,
+                             .verticalAlign = VerticalAlign::Center};
+    LabelLayout pricePrompt = prompt;
+    pricePrompt.text = "Giá:";
+    addText(pricePrompt);
+    m_pPriceLabel = &addText({.at = {216, 108},
+                              .anchor = kBottomLeft,
+                              .size = kTextSize,
+                              .color = kPromptColor,
+                              .box = {214, 42},
+                              .align = Align::Center,
+                              .verticalAlign = VerticalAlign::Center});
+    if (const auto icon = GetMoneyUnitSprite(m_Price.currency); !icon.empty()) {
+        AddPicture(m_Background, icon, {410, 129}, kCenter);
+    }
+    LabelLayout quantityPrompt = prompt;
+    quantityPrompt.text = "Số luợng:";
+    quantityPrompt.at = {202, 168};
+    addText(quantityPrompt);
+
+    m_pEditBox = &m_Background.Add<engine::EditBox>({.at = {264, 168}, .anchor = kBottomLeft},
+                                                    engine::EditBoxOptions{.size = {120, 40},
+                                                                           .style = {.size = kTextSize,
+                                                                                     .color = kTitleColor,
+                                                                                     .outline = kNoOutline,
+                                                                                     .align = Align::Center,
+                                                                                     .font = kUiFont},
+                                                                           .mode = engine::InputMode::Numeric});
+    m_pEditBox->SetColor(kBoxTint);
+    m_pEditBox->SetTouchPriority(engine::kWidgetTouchPriority - 1);
+    const bool cannotPay = m_nMode == NTCA_BUY && m_nHoldings < m_Price.tradePrice;
+    m_pEditBox->SetText(cannotPay ? "0" : "1");
+    m_pEditBox->onEnd = [this] { OnCheckEditBoxInput(); };
+    if (m_nMode != NTCA_BUY) {
+        m_pEditBox->SetEnabled(false);
+        m_pIncrease->SetEnabled(false);
+        m_pDecrease->SetEnabled(false);
+    }
+    OnUpdatePriceInfo();
+}
+
+int KuiNewTradeConfirm::Quantity() const { return m_pEditBox ? m_pEditBox->IntValue() : 0; }
+
+void KuiNewTradeConfirm::SetQuantity(int quantity) {
+    if (m_pEditBox) m_pEditBox->SetText(std::to_string(quantity));
+}
+
+void KuiNewTradeConfirm::OnUpdatePriceInfo() {
+    if (!m_pPriceLabel || !m_pEditBox) return;
+    const int64_t amount = static_cast<int64_t>(Quantity()) * m_Price.tradePrice;
+    m_pPriceLabel->SetText(tcvn2utf8(PriceText(amount, m_Price.currency)));
+}
+
+void KuiNewTradeConfirm::OnCheckEditBoxInput() {
+    if (!m_pEditBox) return;
+    int quantity = Quantity();
+    if (m_Price.tradePrice != 0) {
+        const int most = m_nHoldings / m_Price.tradePrice;
+        quantity = std::min(quantity, most);
+        m_pIncrease->SetEnabled(quantity != most);
+    }
+    quantity = std::max(quantity, 0);
+    m_pDecrease->SetEnabled(quantity != 0);
+    SetQuantity(quantity);
+    OnUpdatePriceInfo();
+}
+
+void KuiNewTradeConfirm::OnIncreaseBuyNum() {
+    SetQuantity(Quantity() + 1);
+    OnCheckEditBoxInput();
+}
+
+void KuiNewTradeConfirm::OnDecreaseBuyNum() {
+    SetQuantity(Quantity() - 1);
+    OnCheckEditBoxInput();
+}
+
+bool KuiNewTradeConfirm::IsSameItem() const {
+    return IsItemIndex(m_Object.index) && m_uItemId != 0 && Item[m_Object.index].m_dwID == m_uItemId;
+}
+
+void KuiNewTradeConfirm::OnConfirm() {
+    if (!g_pCoreShell) return;
+    iCoreShell& shell = *g_pCoreShell;
+    switch (m_nMode) {
+        case NTCA_BUY:
+            if (m_Object.kind == UOK_SHOP_GOODS && Quantity() > 0)
+                shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
+            break;
+        // The pool slot may have been given to another item while the window was open: that one is never sold.
+        case NTCA_SELL:
+            if (!IsSameItem()) return closePopLayer(kCancelChoice);
+            shell.OperationRequest(OP_SHOP_SELL, m_Object);
+            break;
+        case NTCA_REPAIR:
+            if (!IsSameItem()) return closePopLayer(kCancelChoice);
+            shell.OperationRequest(OP_ITEM_REPAIR, m_Object);
+            break;
+    }
+    closePopLayer(kConfirmChoice);
+}

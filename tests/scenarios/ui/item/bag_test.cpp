@@ -1,0 +1,276 @@
+// The bag with its equipment and pet pages, by touch, against what the sandbox keeps.
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "base/ini_file.h"
+#include "core/core_shell.h"
+#include "core/player/player.h"
+#include "net/protocol/item_messages.h"
+#include "net/protocol/world_messages.h"
+#include "sample/item_ids.h"
+#include "sample/npc_ids.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "support/scenario.h"
+#include "ui/base/ui_base.h"
+#include "ui/item/bag_window.h"
+#include "ui/item/item_desc.h"
+#include "ui/login/trans_scene.h"
+
+namespace {
+
+using engine::Vec2;
+using sample::Gear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Bag : public support::Scenario {
+protected:
+    static constexpr float kBagHeight = 690;  // of the sample's bag background
+
+    // Enters with the items placed in the bag and opens it from the control bar.
+    KuiItem& OpenBag(const std::function<void(sandbox::Character&)>& prepare = {}) {
+        EnterGame({.prepare = prepare});
+        WaitUntilGone(OfType<KuiTransScene>());
+        Tap(Pic("ui/game_play/control/tui-do.png"));
+        WaitFor(OfType<KuiItem>());
+        return Find<KuiItem>();
+    }
+
+    static void Put(sandbox::Character& hero, const sample::ItemKind& kind, int column, int row, int count = 1) {
+        ASSERT_TRUE(sandbox::PutItem(hero, sandbox::MakeItem(kind, count), {POS_BAG, column, row}));
+    }
+
+    // The touch square of an item's cell.
+    static support::Target Square(uint32_t id) {
+        const std::string name = "item_" + std::to_string(id) + "_color";
+        return {name, [name](const engine::Node& node) { return node.Name() == name; }};
+    }
+    Vec2 SquareOf(const sandbox::Item& item) { return CenterOf(Square(item.id)); }
+
+    // The middle of a cell of the page shown, as the bag lays its grid out.
+    Vec2 CellCenter(int column, int row) {
+        const engine::Rect bag = Find(Pic("ui/bag/bg.png")).WorldBounds();
+        return {bag.x + 30 + 8 + 71.f * column + 32.5f, bag.y + 34 + kBagHeight - 190 - 71.f * row - 32.5f};
+    }
+
+    void DragItem(Vec2 from, std::initializer_list<Vec2> path) {
+        Press(from);
+        for (const Vec2 point : path) {
+            MoveTo(point);
+            RunFrames(2);
+        }
+        Release();
+        RunFrames(3);
+    }
+
+    // The box lies left of its caption.
+    void TapLockBox() { TapAt(CenterOf("Cấm bỏ") - Vec2(60, 0)); }
+
+    sandbox::Item* HeroItem(const sample::ItemKind& kind, int place = POS_BAG) {
+        return sandbox::FindItem(Hero(), kind, place);
+    }
+    int BagCount() {
+        return static_cast<int>(std::ranges::count_if(Hero().items, [](const sandbox::Item& item) {
+            return item.at.nPlace == POS_BAG || item.at.nPlace == POS_EQUIP;
+        }));
+    }
+};
+
+TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
+    KuiItem& bag = OpenBag([](sandbox::Character& hero) {
+        hero.bagExpansion = 7;
+        hero.bagMoney = 123'456;
+        Put(hero, Gear(EQUIP_HELM), 2, 1);
+        Put(hero, sample::kLifePotion, 0, 0, 25);
+        Put(hero, sample::kWolfPelt, 4, 9);
+    });
+    EXPECT_EQ(bag.CurrentPage(), 0);
+    EXPECT_TRUE(Shows(TextWith("12V 3456 tiền")));
+    EXPECT_TRUE(Shows(support::Target("25").In(bag)));
+    EXPECT_FALSE(Shows(Square(HeroItem(sample::kWolfPelt)->id)));
+    Screenshot("bag");
+
+    const sandbox::Item& helm = *HeroItem(Gear(EQUIP_HELM));
+    const int before = BagCount();
+    DragItem(SquareOf(helm), {CellCenter(3, 3), CenterOf("Túi 2"), CellCenter(1, 2), CellCenter(0, 0)});
+    EXPECT_EQ(bag.CurrentPage(), 1);
+    ASSERT_EQ(Received<MoveItemPacket>().size(), 1u);
+    const MoveItemPacket move = Received<MoveItemPacket>().front();
+    EXPECT_EQ(move.from.place, kMoveInBag);
+    EXPECT_EQ(std::tuple(move.from.x, move.from.y, move.to.x, move.to.y), std::tuple(2, 1, 0, 7));
+
+    EXPECT_EQ(HeroItem(Gear(EQUIP_HELM))->at, (ItemPos{POS_BAG, 0, 7}));
+    EXPECT_EQ(BagCount(), before);
+    EXPECT_TRUE(Shows(Square(helm.id)));
+    EXPECT_TRUE(Shows(Square(HeroItem(sample::kWolfPelt)->id)));
+    EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
+
+    // Back to the first page, which no longer holds it.
+    Tap("Túi 1");
+    EXPECT_EQ(bag.CurrentPage(), 0);
+    EXPECT_FALSE(Shows(Square(helm.id)));
+    EXPECT_TRUE(Shows(support::Target("25").In(bag)));
+}
+
+TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
+    OpenBag([](sandbox::Character& hero) {
+        Put(hero, sample::kWolfPelt, 0, 0);
+        Put(hero, sample::kWildHerb, 1, 0);
+    });
+    const Vec2 outside = CenterOf("Sắp xếp") + Vec2(0, 60);
+
+    // Between cells nothing happens, and the item returns to its cell.
+    const sandbox::Item& pelt = *HeroItem(sample::kWolfPelt);
+    const Vec2 home = SquareOf(pelt);
+    DragItem(home, {CellCenter(2, 2) + Vec2(34.5f, 0)});
+    EXPECT_THAT(Received<MoveItemPacket>(), IsEmpty());
+    EXPECT_EQ(CenterOf(Square(pelt.id)), home);
+
+    TapLockBox();
+    EXPECT_TRUE(Find<KuiItem>().IsDiscardLocked());
+    DragItem(home, {outside});
+    EXPECT_TRUE(Shows(TextWith("không thể vứt bỏ vật phẩm")));
+    EXPECT_THAT(Received<ThrowAwayItemPacket>(), IsEmpty());
+    EXPECT_NE(HeroItem(sample::kWolfPelt), nullptr);
+    EXPECT_EQ(g_UiBase.GetPrivateSettingFile()->GetInteger("Player", "DiscardLock"), 1);
+
+    TapLockBox();
+    const uint32_t peltId = pelt.id;
+    DragItem(home, {outside});
+    ASSERT_EQ(Received<ThrowAwayItemPacket>().size(), 1u);
+    EXPECT_EQ(Received<ThrowAwayItemPacket>().front().itemId, peltId);
+    EXPECT_EQ(HeroItem(sample::kWolfPelt), nullptr);
+    EXPECT_FALSE(Shows(Square(peltId)));
+    EXPECT_NE(HeroItem(sample::kWildHerb), nullptr);
+}
+
+TEST_F(Bag, ALockedRowOpensAfterATouchWithoutReopening) {
+    KuiItem& bag = OpenBag();
+    Tap("Túi 2");
+    ASSERT_EQ(bag.CurrentPage(), 1);
+    Server().ForgetReceived();
+    TapAt(CellCenter(2, 0));
+    RunFrames(3);
+    const auto touches = Received<NotifyPacket>();
+    EXPECT_EQ(std::ranges::count(touches, NOTIFY_BAG_TOUCH, &NotifyPacket::id), 1);
+    EXPECT_EQ(Hero().bagExpansion, 1);
+    EXPECT_EQ(LocalPlayer().m_nEquipExpand, 1);
+    // The first row of the page is free now, the second still covered: a touch there asks again.
+    Server().ForgetReceived();
+    TapAt(CellCenter(2, 0));
+    EXPECT_THAT(Received<NotifyPacket>(), IsEmpty());
+    TapAt(CellCenter(2, 1));
+    EXPECT_EQ(Hero().bagExpansion, 2);
+}
+
+TEST_F(Bag, ArrangingPacksTheBagOnceAndIgnoresAStaleMark) {
+    OpenBag([](sandbox::Character& hero) {
+        Put(hero, sample::kWildHerb, 4, 6);
+        Put(hero, Gear(EQUIP_HELM), 3, 2);
+        Put(hero, sample::kLifePotion, 1, 4, 5);
+    });
+    // A mark left by an arranging that never ended does not hold the button.
+    g_UiBase.GetPrivateSettingFile()->WriteInteger("Player", "IsArranging", 1);
+    const int before = BagCount();
+    Tap("Sắp xếp");
+    EXPECT_TRUE(LocalPlayer().m_ItemList.IsSorting());
+    Tap("Sắp xếp");
+    EXPECT_TRUE(Shows("Đang sắp xếp!"));
+    WaitUntil([] { return !LocalPlayer().m_ItemList.IsSorting(); });
+    RunFrames(3);
+
+    EXPECT_EQ(BagCount(), before);
+    std::vector<ItemPos> places;
+    for (const sandbox::Item& item : Hero().items) places.push_back(item.at);
+    std::ranges::sort(places, {}, [](const ItemPos& at) { return std::pair(at.nY, at.nX); });
+    EXPECT_THAT(places, ElementsAre(ItemPos{POS_BAG, 0, 0}, ItemPos{POS_BAG, 1, 0}, ItemPos{POS_BAG, 2, 0}));
+    EXPECT_EQ(g_UiBase.GetPrivateSettingFile()->GetInteger("Player", "IsArranging"), 0);
+    EXPECT_EQ(Find<KuiItem>().Cells()->Entries().size(), 3u);
+}
+
+TEST_F(Bag, WearingAndTakingOffThroughThePopupMovesTheItemBetweenBagAndBox) {
+    KuiItem& bag = OpenBag([](sandbox::Character& hero) {
+        Put(hero, Gear(EQUIP_HELM), 1, 1);
+        Put(hero, sample::kWolfPelt, 0, 0);
+    });
+    const uint32_t id = HeroItem(Gear(EQUIP_HELM))->id;
+    const int item = LocalPlayer().m_ItemList.SearchID(id);
+    ASSERT_NE(item, 0);
+    const int before = BagCount();
+
+    Tap(Square(id));
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_EQ(Find<KuiDesc>().Record().row, 1);
+    EXPECT_EQ(Find<KuiDesc>().Context(), 0);
+    Tap(support::Target("Trang bị").In(Find<KuiDesc>()));
+    RunFrames(3);
+    ASSERT_NE(HeroItem(Gear(EQUIP_HELM), POS_EQUIP), nullptr);
+    EXPECT_EQ(bag.Boxes()->ItemAt(0), item);
+    EXPECT_FALSE(Shows(Square(id)));
+    ASSERT_NE(bag.Boxes()->Icon(0), nullptr);
+    Screenshot("bag-equipped");
+
+    // A touch on the worn item marks it and opens its popup, from which it comes off.
+    TapAt(bag.Boxes()->TouchRect(0).Center());
+    EXPECT_EQ(bag.Boxes()->Icon(0)->GetColor(), engine::kYellow);
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_EQ(Find<KuiDesc>().Context(), 3);
+    EXPECT_EQ(Find<KuiDesc>().Record().container, UOC_EQUIPMENT);
+    Tap(support::Target("Cởi ra").In(Find<KuiDesc>()));
+    RunFrames(3);
+    ASSERT_NE(HeroItem(Gear(EQUIP_HELM)), nullptr);
+    EXPECT_EQ(bag.Boxes()->ItemAt(0), 0);
+    EXPECT_EQ(bag.Boxes()->Icon(0), nullptr);
+    EXPECT_TRUE(Shows(Square(id)));
+    EXPECT_EQ(BagCount(), before);
+    EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
+}
+
+TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
+    KuiItem& bag = OpenBag([](sandbox::Character& hero) {
+        hero.partner = {.partner = 1, .npcId = sample::kNpcHound, .flags = kPartnerChatBit};
+        const GameText name = utf2tcvn("Linh Khuyển");
+        std::memcpy(hero.partner.name, name.data(), name.size());
+        hero.taskValues = {{2031, 65}, {2000, 12}, {2001, 7}, {2002, 9}, {2003, 4}};
+    });
+    Tap("Thú nuôi");
+    ASSERT_TRUE(bag.IsPetPageShown());
+    EXPECT_TRUE(Shows(support::Target("Linh Khuyển").In(bag)));
+    EXPECT_TRUE(Shows(support::Target("Kiệu Xuất").In(bag)));
+    EXPECT_TRUE(Shows(support::Target("12").In(bag)));
+    EXPECT_TRUE(Shows("Triệu gọi"));
+    EXPECT_FALSE(Shows("Thu hồi"));
+
+    Server().ForgetReceived();
+    Tap("Triệu gọi");
+    EXPECT_EQ(Hero().partner.summoned, 1);
+    EXPECT_TRUE(Shows("Thu hồi"));
+    EXPECT_FALSE(Shows("Triệu gọi"));
+    Tap("Cho ăn");
+    EXPECT_EQ(Hero().taskValues[2000], 13);
+    TapAt(CenterOf("Hộ chủ") - Vec2(60, 0));
+    EXPECT_TRUE(Hero().partner.flags & kPartnerGuardBit);
+    std::vector<int> notices;
+    for (const NotifyPacket& packet : Received<NotifyPacket>()) notices.push_back(packet.id);
+    EXPECT_THAT(notices, ElementsAre(NOTIFY_PET_SUMMON, NOTIFY_PET_FEED, NOTIFY_PET_GUARD));
+    Screenshot("pet");
+
+    Tap("Thu hồi");
+    EXPECT_EQ(Hero().partner.summoned, 0);
+    EXPECT_TRUE(Shows("Triệu gọi"));
+}
+
+TEST_F(Bag, PickModeOpensOnThePetPageAndTheFirstTapEndsIt) {
+    OpenBag([](sandbox::Character& hero) { Put(hero, sample::kWolfPelt, 0, 0); });
+    Send(NotifyClientMessage{.kind = ServerNotice::kOpenMouseGet, .value = 0});
+    RunFrames(2);
+    KuiItem& bag = Find<KuiItem>();
+    EXPECT_TRUE(bag.IsPickMode());
+    EXPECT_TRUE(bag.IsPetPageShown());
+    Tap(Square(HeroItem(sample::kWolfPelt)->id));
+    EXPECT_FALSE(bag.IsPickMode());
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The detail popup of items, by touch, against the sandbox: comparing with the worn item, and buying, selling,
+// repairing and splitting through its confirmations.
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "core/options.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
+#include "sample/item_ids.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
+#include "sandbox/state.h"
+#include "support/scenario.h"
+#include "ui/item/bag_window.h"
+#include "ui/item/item_desc.h"
+#include "ui/item/npc_shop.h"
+#include "ui/item/split_confirm.h"
+#include "ui/item/trade_confirm.h"
+#include "ui/login/trans_scene.h"
+
+namespace {
+
+using sample::Gear;
+
+class ItemDesc : public support::Scenario {
+protected:
+    void Play(std::function<void(sandbox::Character&)> prepare) {
+        EnterGame({.prepare = std::move(prepare)});
+        WaitUntilGone(OfType<KuiTransScene>());
+        SetCoreOption(OPTION_COMPARE_EQUIPMENT, 1);
+    }
+
+    void OpenBag() {
+        Tap(Pic("ui/game_play/control/tui-do.png"));
+        WaitFor(OfType<KuiItem>());
+    }
+
+    // As the player does it: the merchant's menu, then its trade entry.
+    void OpenGeneralStore() {
+        Server().Get<sandbox::Talk>().Greet(Session(), sample::kNpcMerchant);
+        RunFrames(2);
+        Tap("Mua bán");
+        WaitFor(OfType<KuiShop>());
+    }
+
+    // Taps a cell of a window, then a button of the popup that it opens.
+    template <class Window>
+    void Choose(const support::Target& cell, std::string_view button) {
+        Tap(cell.In(Find<Window>()));
+        WaitFor(OfType<KuiDesc>());
+        Tap(support::Target(button).In(Find<KuiDesc>()));
+    }
+
+    static std::string GearPicture(const sample::ItemKind& kind) {
+        return Format("\\spr\\item\\gear%02d_%d.spr", kind.detail, kind.particular);
+    }
+};
+
+TEST_F(ItemDesc, ABagItemComparesWithTheWornOne) {
+    const sample::ItemKind worn = Gear(EQUIP_ARMOR);
+    const sample::ItemKind better = Gear(EQUIP_ARMOR, sample::kGearWarrior, 5);
+    Play([&](sandbox::Character& hero) {
+        hero.body.level = 30;
+        sandbox::GiveItem(hero, sandbox::MakeItem(worn), false);
+        sandbox::Equip(hero, *sandbox::FindItem(hero, worn));
+        sandbox::Item enhanced = sandbox::MakeItem(better);
+        enhanced.enhanceKind = sample::kEnhanceArmor;
+        enhanced.enhanceLevel = 6;
+        enhanced.magicLevels = {5, 4, 25600, 3, 0};
+        sandbox::GiveItem(hero, enhanced, false);
+    });
+    OpenBag();
+    Tap(Spr(GearPicture(better)).In(Find<KuiItem>()));
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_TRUE(Shows(TextWith("(Đã trang bị)")));
+    EXPECT_TRUE(Shows(TextWith("6 lần")));
+    Screenshot("item-detail");
+
+    // A touch on the item's card keeps the popup; one on the worn card closes it.
+    Tap("Giáp Thiết Sơn 5");
+    TapAt(CenterOf(TextWith("6 lần")) - Vec2(0, 60));
+    EXPECT_TRUE(Shows<KuiDesc>());
+    Tap(TextWith("(Đã trang bị)"));
+    EXPECT_FALSE(Shows<KuiDesc>());
+
+    Tap(Spr(GearPicture(better)).In(Find<KuiItem>()));
+    WaitFor(OfType<KuiDesc>());
+    Tap(support::Target("Trang bị").In(Find<KuiDesc>()));
+    EXPECT_FALSE(Shows<KuiDesc>());
+    WaitUntil([&] { return sandbox::FindItem(Hero(), better, POS_EQUIP) != nullptr; });
+    EXPECT_EQ(sandbox::FindItem(Hero(), worn)->at.nPlace, POS_BAG);
+}
+
+TEST_F(ItemDesc, AQuickSlotRemembersTheKindOfItem) {
+    const sample::ItemKind potion = sample::kLargeManaPotion;
+    Play([&](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(potion, 5), false); });
+    OpenBag();
+    Choose<KuiItem>(Spr("\\spr\\item\\goods1_04.spr"), "Phím tắt");
+    WaitFor(Pic("ui/popup_layer/select_item_btn.png"));
+    // The slots are offered from the fourth to the first: the second button is the third slot.
+    Tap(Pic("ui/popup_layer/select_item_btn.png").Nth(1));
+    EXPECT_FALSE(Shows<KuiDesc>());
+    WaitUntil([&] { return Hero().taskValues.contains(2125); });
+    EXPECT_EQ(Hero().taskValues[2124], 1'001'002);  // genre 1, particular 1, level 2
+    EXPECT_EQ(Hero().taskValues[2125], potion.detail);
+}
+
+TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
+    const sample::ItemKind armor = Gear(EQUIP_ARMOR, sample::kGearCommon, 4);
+    const sample::ItemKind herb = sample::kWildHerb;
+    Play([&](sandbox::Character& hero) {
+        hero.bagMoney = 10'000;
+        sandbox::Item worn = sandbox::MakeItem(armor);
+        worn.durability = 30;
+        sandbox::GiveItem(hero, worn, false);
+        sandbox::GiveItem(hero, sandbox::MakeItem(herb, 5), false);
+    });
+    OpenBag();
+    OpenGeneralStore();
+    const std::string potion = "\\spr\\item\\goods1_00.spr";
+
+    // Three potions at 40 each.
+    Choose<KuiShop>(Spr(potion), "Mua");
+    WaitFor(OfType<KuiNewTradeConfirm>());
+    Tap(Pic("ui/common/increase-btn.png"));
+    Tap(Pic("ui/common/increase-btn.png"));
+    EXPECT_TRUE(Shows("120"));
+    Tap(support::Target("Xác nhận").In(Find<KuiNewTradeConfirm>()));
+    WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kLifePotion) == 3; });
+    EXPECT_EQ(Hero().bagMoney, 10'000 - 3 * 40);
+    EXPECT_EQ(Count(OfType<KuiDesc>()), 0) << "a confirmed purchase closes the popup";
+
+    // The armour sells for a quarter of its price; cancelling first leaves the popup open.
+    const int sold = sample::ItemPrice(armor) / 4;
+    Choose<KuiItem>(Spr(GearPicture(armor)), "Bán");
+    WaitFor(OfType<KuiNewTradeConfirm>());
+    Tap(support::Target("Huỷ bỏ").In(Find<KuiNewTradeConfirm>()));
+    EXPECT_TRUE(Shows<KuiDesc>());
+    EXPECT_FALSE(Shows<KuiNewTradeConfirm>());
+    Tap(support::Target("Sửa").In(Find<KuiDesc>()));
+    WaitFor(OfType<KuiNewTradeConfirm>());
+    Screenshot("item-repair");
+    const int repair = sample::ItemPrice(armor) / 2 * 30 / 60;
+    EXPECT_TRUE(Shows(std::to_string(repair)));
+    Tap(support::Target("Xác nhận").In(Find<KuiNewTradeConfirm>()));
+    WaitUntil([&] { return sandbox::FindItem(Hero(), armor)->durability == sample::kGearDurability; });
+    EXPECT_EQ(Hero().bagMoney, 10'000 - 3 * 40 - repair);
+    RunFrames(2);
+
+    Choose<KuiItem>(Spr(GearPicture(armor)), "Bán");
+    WaitFor(OfType<KuiNewTradeConfirm>());
+    EXPECT_TRUE(Shows(std::to_string(sold)));
+    Tap(support::Target("Xác nhận").In(Find<KuiNewTradeConfirm>()));
+    WaitUntil([&] { return sandbox::FindItem(Hero(), armor) == nullptr; });
+    EXPECT_EQ(Hero().bagMoney, 10'000 - 3 * 40 - repair + sold);
+
+    // Away from the shop the herbs split: the stack less one at most.
+    Tap(Pic("ui/common/btn_close.png").In(Find<KuiShop>()));
+    WaitUntilGone(OfType<KuiShop>());
+    Choose<KuiItem>(Spr("\\spr\\item\\goods3_03.spr"), "Tách");
+    WaitFor(OfType<KuiTradeConfirm>());
+    for (int i = 0; i < 6; ++i) Tap(Pic("ui/for_sale/bt.png"));
+    EXPECT_EQ(Find<KuiTradeConfirm>().Count(), 4);
+    Tap(Pic("ui/for_sale/bt_2.png"));
+    Screenshot("item-split");
+    Tap(support::Target("Xác nhận").In(Find<KuiTradeConfirm>()));
+    WaitUntil([&] { return sandbox::FindItem(Hero(), herb) && sandbox::FindItem(Hero(), herb)->count == 2; });
+    EXPECT_EQ(sandbox::CountItems(Hero(), herb), 5);
+    EXPECT_EQ(Count(OfType<KuiDesc>()), 0);
+}
+
+// The lottery wheel names its slots this way.
+TEST_F(ItemDesc, FreeTextStaysOnTheScreenUntilReplaced) {
+    Play({});
+    ItemWindows& items = g_pGameWorld->Items();
+    const GameText text = utf2tcvn("Ô thứ ba: Bùa Về Làng");
+    items.OpenCustomDesc(text, {5, 300});
+    RunFrames();
+    const engine::Node* layer = Find(tcvn2utf8(text)).Parent();
+    EXPECT_EQ(layer->Position(), Vec2(0, 260)) << "not left of the screen, and 40 below the point";
+
+    items.OpenCustomDesc(text, {640, engine::VisibleSize().height - 5});
+    RunFrames();
+    layer = Find(tcvn2utf8(text)).Parent();
+    EXPECT_EQ(layer->Position().y + layer->Height(), engine::VisibleSize().height - 50);
+    TapAt({100, 100});
+    EXPECT_TRUE(Shows(tcvn2utf8(text)));
+
+    items.OpenCustomDesc("", {640, 300});
+    RunFrames();
+    EXPECT_FALSE(Shows(tcvn2utf8(text)));
+}
+
+}  // namespace
