@@ -35,6 +35,9 @@ constexpr int kHurtFrames = 6;
 constexpr double kAreaRadius = 120;   // of a skill aimed at a point, in map units
 constexpr double kPickUpReach = 320;  // map units; the server sees the picker a step behind
 constexpr int kExperiencePerKill = 12;
+constexpr double kBiteReach = 120;  // map units
+constexpr uint32_t kBiteSteps = 2 * kStepsPerSecond;
+constexpr int kStray = -1;
 
 bool IsMonster(const Actor& actor) { return actor.kind == KIND_NORMAL && actor.camp == CAMP_MONSTER; }
 
@@ -66,7 +69,7 @@ Combat::Combat(GameServer& server) : Family(server) {
 std::vector<Actor*> Combat::Monsters() {
     std::vector<Actor*> monsters;
     for (const Monster& monster : m_Monsters) {
-        if (monster.actor) monsters.push_back(monster.actor);
+        if (Actor* actor = m_server.FindActor(monster.id)) monsters.push_back(actor);
     }
     return monsters;
 }
@@ -74,7 +77,7 @@ std::vector<Actor*> Combat::Monsters() {
 void Combat::OnStart() {
     for (int home = 0; home < static_cast<int>(std::size(kClearings)); ++home) {
         const Clearing& clearing = kClearings[home];
-        m_Monsters.push_back({&m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at)), home});
+        m_Monsters.push_back({m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at)).id, home});
     }
 }
 
@@ -87,14 +90,40 @@ void Combat::OnEnterMap(Session& session) {
 void Combat::OnTick() {
     const uint32_t now = m_server.Tick();
     for (Monster& monster : m_Monsters) {
-        if (monster.actor && monster.actor->IsDead() && now - monster.fallenAt >= kCorpseSteps) {
-            m_server.Despawn(*monster.actor);
-            monster.actor = nullptr;
-        } else if (!monster.actor && now - monster.fallenAt >= kRespawnSteps) {
+        Actor* actor = m_server.FindActor(monster.id);
+        if (actor && actor->IsDead() && now - monster.fallenAt >= kCorpseSteps) {
+            m_server.Despawn(*actor);
+            monster.id = 0;
+        } else if (!actor && monster.home != kStray && now - monster.fallenAt >= kRespawnSteps) {
             const Clearing& clearing = kClearings[monster.home];
-            monster.actor = &m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at));
+            monster = {m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at)).id, monster.home};
+        } else if (actor && !actor->IsDead() && monster.foe != 0) {
+            BiteBack(monster, *actor);
+        } else if (!actor) {
+            monster.id = 0;
         }
     }
+    std::erase_if(m_Monsters, [](const Monster& monster) { return monster.home == kStray && monster.id == 0; });
+}
+
+Combat::Monster& Combat::MonsterOf(const Actor& actor) {
+    const auto found = std::ranges::find(m_Monsters, actor.id, &Monster::id);
+    if (found != m_Monsters.end()) return *found;
+    return m_Monsters.emplace_back(Monster{.id = actor.id, .home = kStray});
+}
+
+void Combat::BiteBack(Monster& monster, const Actor& actor) {
+    const uint32_t now = m_server.Tick();
+    Actor* foe = m_server.FindActor(monster.foe);
+    if (!foe || foe->IsDead() || foe->mapId != actor.mapId || DistanceBetween(foe->at, actor.at) > kBiteReach) {
+        monster.foe = 0;
+        return;
+    }
+    if (now - monster.lastBite < kBiteSteps) return;
+    monster.lastBite = now;
+    foe->life = std::max(0, foe->life - std::max(1, foe->lifeMax * kBitePercent / 100));
+    m_server.Broadcast(*foe, HurtMessage{.npcId = foe->id, .frames = kHurtFrames, .x = foe->at.x, .y = foe->at.y});
+    if (foe->life == 0) Kill(*foe);
 }
 
 void Combat::Strike(Session& attacker, Actor& victim) {
@@ -103,6 +132,10 @@ void Combat::Strike(Session& attacker, Actor& victim) {
     m_server.Broadcast(victim,
                        HurtMessage{.npcId = victim.id, .frames = kHurtFrames, .x = victim.at.x, .y = victim.at.y});
     m_server.Get<View>().Refresh(victim);
+    if (Monster& monster = MonsterOf(victim); monster.foe != attacker.body.id) {
+        monster.foe = attacker.body.id;
+        monster.lastBite = m_server.Tick() - kBiteSteps / 2;  // the first bite comes a second after the blow
+    }
     if (victim.life == 0) Kill(victim, &attacker);
 }
 
@@ -114,9 +147,7 @@ void Combat::Kill(Actor& victim, Session* killer) {
         own->Show(ShownMessage::kDied);
         return;
     }
-    for (Monster& monster : m_Monsters) {
-        if (monster.actor == &victim) monster.fallenAt = m_server.Tick();
-    }
+    MonsterOf(victim).fallenAt = m_server.Tick();
     Drop(victim, killer);
     if (!killer) return;
     Character& character = killer->character;

@@ -20,6 +20,8 @@ public:
 
     // Blows that take a monster's whole life.
     static constexpr int kBlowsToKill = 3;
+    // A struck monster bites back for this share of the player's life, once every two seconds while it is near.
+    static constexpr int kBitePercent = 10;
 
     // A character falls: a monster drops its loot, a player is told that it may go back to town.
     void Kill(Actor& victim, Session* killer = nullptr);
@@ -31,10 +33,13 @@ public:
     void OnTick() override;
 
 private:
+    // Held by id, since whoever spawned a monster may despawn it.
     struct Monster {
-        Actor* actor = nullptr;  // null while it waits to come back
-        int home;                // index in the clearings' table
+        uint32_t id = 0;  // 0 while it waits to come back
+        int home;         // index in the clearings' table; kStray for one that somebody else spawned
         uint32_t fallenAt = 0;
+        uint32_t foe = 0;  // the body of the player who struck it last
+        uint32_t lastBite = 0;
     };
     struct Loot {
         int32_t id;
@@ -44,6 +49,8 @@ private:
     };
 
     void Strike(Session& attacker, Actor& victim);
+    void BiteBack(Monster& monster, const Actor& actor);
+    Monster& MonsterOf(const Actor& actor);
     void Drop(const Actor& victim, Session* killer);
     void PickUp(Session& session, int32_t objectId);
     void Show(Session& session, const Loot& loot);

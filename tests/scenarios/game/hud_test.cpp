@@ -147,6 +147,28 @@ TEST_F(HudPlay, OneFingerWalksWhileAnotherAimsASkill) {
     EXPECT_FALSE(Shows(Pic("useskill_d.png")));
 }
 
+TEST_F(HudPlay, BittenToDeathThePlayerGoesBackToTownWhole) {
+    EnterWild({.prepare = [](sandbox::Character& hero) {
+        Arm(hero);
+        hero.body.life = 10;
+    }});
+    SpawnWolf();
+    TapCharacter(kLeader);
+    WaitFor("Về thành dưỡng sức");
+    EXPECT_TRUE(LocalPlayer().Body().IsDead());
+    Tap("Về thành dưỡng sức");
+    ASSERT_EQ(Received<RevivePacket>().size(), 1u);
+    WaitFor(OfType<KuiTransScene>());
+    WaitUntilGone(OfType<KuiTransScene>());
+    RunFrames(12);  // a refresh of the panels
+
+    EXPECT_EQ(Hero().body.mapId, sample::kTownMap.id);
+    EXPECT_TRUE(Shows("Bến Liễu"));
+    EXPECT_TRUE(Shows(std::to_string(Hero().body.lifeMax) + "/" + std::to_string(Hero().body.lifeMax)));
+    EXPECT_FALSE(Shows(kLeader));
+    EXPECT_FALSE(LocalPlayer().Body().IsDead());
+}
+
 TEST_F(HudPlay, AWideScreenKeepsTheButtonsAtTheirEdges) {
     EnterWild({.launch = {.width = 1600, .height = 720}});
     const engine::Size screen = engine::VisibleSize();
