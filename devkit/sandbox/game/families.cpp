@@ -16,6 +16,7 @@ std::unique_ptr<Family> MakeQuest(GameServer& server);
 std::unique_ptr<Family> MakeErrands(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
+std::unique_ptr<Family> MakeHunt(GameServer& server);
 std::unique_ptr<Family> MakePet(GameServer& server);
 std::unique_ptr<Family> MakeBag(GameServer& server);
 std::unique_ptr<Family> MakeCompose(GameServer& server);
@@ -42,6 +43,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeErrands(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
+    families.push_back(MakeHunt(server));
     families.push_back(MakePet(server));
     families.push_back(MakeBag(server));
     families.push_back(MakeCompose(server));

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFirstSkillValue = 2100;
 
-class Session : public support::Scenario {
+class Play : public support::Scenario {
 protected:
     void EnterWorld(const support::PlayOptions& options = {}) {
         EnterGame(options);
@@ -33,7 +33,7 @@ protected:
     SkillPad& Pad() const { return g_pGameWorld->GetHud().Skills(); }
 };
 
-TEST_F(Session, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
+TEST_F(Play, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
     EnterWorld();
     for (const double framesPerSecond : {20.0, 60.0}) {
         SCOPED_TRACE(framesPerSecond);
@@ -47,7 +47,7 @@ TEST_F(Session, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
     }
 }
 
-TEST_F(Session, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
+TEST_F(Play, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
     EnterWorld();
     Send(NotifyClientMessage{.kind = ServerNotice::kQuitGame, .value = 0});
     WaitFor(OfType<KuiSelServer>());
@@ -59,7 +59,7 @@ TEST_F(Session, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
     EXPECT_TRUE(Shows("Bến Liễu"));
 }
 
-TEST_F(Session, ShortcutsComeBackAfterANewLogin) {
+TEST_F(Play, ShortcutsComeBackAfterANewLogin) {
     EnterWorld({.prepare = [](sandbox::Character& hero) {
         hero.skills.push_back({.skillId = sample::kSkillFlurry, .level = 1});
         hero.skills.push_back({.skillId = sample::kSkillQuake, .level = 1});
@@ -82,7 +82,7 @@ TEST_F(Session, ShortcutsComeBackAfterANewLogin) {
     EXPECT_EQ(Pad().GetUseModeBySubIndex(3), SkillUseMode::AtPoint);
 }
 
-TEST_F(Session, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {
+TEST_F(Play, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {
     Launch();
     const GameText name = utf2tcvn(support::PlayOptions{}.name);
     g_UiBase.SetUserAccount(kAccount, name);
@@ -100,7 +100,7 @@ TEST_F(Session, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {
     g_UiBase.ClosePrivateSettingFile(false);
 }
 
-TEST_F(Session, ShortcutsAreStoredAsDecimalFields) {
+TEST_F(Play, ShortcutsAreStoredAsDecimalFields) {
     EnterWorld();
     SaveItemShortcut(2, ItemShortcut{.genre = 1, .detail = 5, .particular = 2, .level = 3});
     SaveSkillShortcut(4, SkillShortcut{123, SkillUseMode::Facing});

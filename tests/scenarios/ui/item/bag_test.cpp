@@ -140,7 +140,7 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     const uint32_t peltId = pelt.id;
     DragItem(home, {outside});
     ASSERT_EQ(Received<ThrowAwayItemPacket>().size(), 1u);
-    EXPECT_EQ(Received<ThrowAwayItemPacket>().front().itemId, peltId);
+    EXPECT_EQ(uint32_t{Received<ThrowAwayItemPacket>().front().itemId}, peltId);
     EXPECT_EQ(HeroItem(sample::kWolfPelt), nullptr);
     EXPECT_FALSE(Shows(Square(peltId)));
     EXPECT_NE(HeroItem(sample::kWildHerb), nullptr);
