@@ -31,6 +31,7 @@ constexpr Vec2 kJoyStick{200, 125};
 constexpr std::string_view kPageSwitch = "ui/game_play/control/chuyen-trang.png";
 constexpr std::string_view kLoot = "Da Sói";
 constexpr std::string_view kLeader = "Sói Đầu Đàn";
+constexpr int kWolfLife = 300;  // three blows
 
 // A sword in hand, without which the plain blow cannot be struck.
 void Arm(sandbox::Character& hero) {
@@ -55,14 +56,22 @@ protected:
         RunFrames(2);
     }
 
-    // A wolf of its own name, far to the right of the player but on the screen.
-    sandbox::Actor& SpawnWolf() {
+    // A wolf of its own name, far to the right of the player but on the screen. The hunt despawns it soon after it
+    // falls, so it is known by its id.
+    uint32_t SpawnWolf(int life) {
         sandbox::Actor wolf =
             sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + 480, Hero().body.at.y});
         wolf.name = utf2tcvn(kLeader);
-        sandbox::Actor& spawned = Server().Spawn(wolf);
+        wolf.life = wolf.lifeMax = life;
+        const uint32_t id = Server().Spawn(wolf).id;
         WaitFor(kLeader);
-        return spawned;
+        return id;
+    }
+
+    // 0 once it has fallen or gone.
+    int LifeOf(uint32_t id) {
+        const sandbox::Actor* actor = Server().FindActor(id);
+        return actor && !actor->IsDead() ? actor->life : 0;
     }
 
     // The figure stands below its name.
@@ -71,21 +80,21 @@ protected:
     }
 
     void FightAndLoot(const char* screenshot) {
-        sandbox::Actor& wolf = SpawnWolf();
+        const uint32_t wolf = SpawnWolf(kWolfLife);
         Server().ForgetReceived();
 
         // Each tap is a blow, once the character has run up to the wolf.
-        for (int blow = 0; blow < sandbox::Combat::kBlowsToKill; ++blow) {
-            const int life = wolf.life;
+        for (int blow = 0; LifeOf(wolf) > 0; ++blow) {
+            ASSERT_LT(blow, 5);
+            const int life = LifeOf(wolf);
             TapCharacter(kLeader);
-            WaitUntil([&] { return wolf.life < life; });
+            WaitUntil([&] { return LifeOf(wolf) < life; });
             if (blow == 0) {
                 EXPECT_FALSE(Received<RunPacket>().empty());
                 RunFrames(12);  // a refresh of the target panel
                 if (screenshot) Screenshot(screenshot);
             }
         }
-        WaitUntil([&] { return wolf.IsDead(); });
         WaitFor(support::Target(kLoot).In(g_pGameWorld->Map()));
 
         // The loot lies under its name.
@@ -152,7 +161,7 @@ TEST_F(HudPlay, BittenToDeathThePlayerGoesBackToTownWhole) {
         Arm(hero);
         hero.body.life = 10;
     }});
-    SpawnWolf();
+    SpawnWolf(100 * kWolfLife);  // it bites before it falls
     TapCharacter(kLeader);
     WaitFor("Về thành dưỡng sức");
     EXPECT_TRUE(LocalPlayer().Body().IsDead());
