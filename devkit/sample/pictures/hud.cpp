@@ -23,7 +23,7 @@ constexpr TitledButton kTitledButtons[] = {
     {"nhan-vat", Glyph::Person, kGold},       {"to-doi", Glyph::Team, kCyan},
     {"lanh-dia", Glyph::Flag, kOrange},       {"vo-cong", Glyph::Fist, kRed},
     {"nhiem-vu", Glyph::Scroll, kSand},       {"hao-huu", Glyph::Heart, kPink},
-    {"cai-dat", Glyph::Gear, kSteel},         {"tui-do", Glyph::Bag, kBronze, 62, 58},
+    {"cai-dat", Glyph::Gear, kSteel},         {"tui-do", Glyph::Bag, kBronze, 62, 62},
     {"ngu-cac", Glyph::Gem, kPurple, 66, 66},
 };
 
