@@ -13,7 +13,7 @@ Box FromBottom(const Canvas& canvas, double x, double y, double width, double he
 }
 
 // The shop's two columns of five goods over a well, and the page box's place.
-void DrawShopWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 76, 100, 520, 476), Style::Inset); }
+void DrawShopWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 76, 100, 514, 476), Style::Inset); }
 
 // The goods area of the cash shop, with the tab column on the right.
 void DrawCashShopWell(Canvas& canvas) {
@@ -37,7 +37,7 @@ void DrawMoneyWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 4, 8, 
 
 constexpr Picture kPictures[] = {
     // The NPC shop
-    {"ui/npcshop.png", 630, 640, Style::Window, {.band = 56, .draw = DrawShopWell}},
+    {"ui/npcshop.png", 600, 640, Style::Window, {.band = 56, .draw = DrawShopWell}},
     {"ui/shoptab.png", 244, 88, Style::Paper},
     {"ui/common/item-bg.png", 80, 80, Style::Slot},
     {"ui/common/box-small.png", 110, 44, Style::Inset},

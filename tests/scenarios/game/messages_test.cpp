@@ -45,7 +45,7 @@ TEST_F(Messages, DeathOffersTheWayBackAndEachChoiceIsSentOnce) {
         EXPECT_FALSE(Shows<KuiInformation>());
         const auto revivals = Received<RevivePacket>();
         ASSERT_EQ(revivals.size(), 1u);
-        EXPECT_EQ(revivals.front().choice, choice.sent);
+        EXPECT_EQ(int{revivals.front().choice}, choice.sent);
         WaitUntilGone(OfType<KuiTransScene>());
     }
     EXPECT_EQ(Hero().body.at, sample::town::kArrival);
@@ -60,7 +60,7 @@ TEST_F(Messages, AutomaticPlayRevivesWithoutABoxWhenItIsSetTo) {
     WaitUntil([this] { return !Received<RevivePacket>().empty(); }, 2000);
     EXPECT_FALSE(Shows<KuiInformation>());
     ASSERT_EQ(Received<RevivePacket>().size(), 1u);
-    EXPECT_EQ(Received<RevivePacket>().front().choice, 0);
+    EXPECT_EQ(int{Received<RevivePacket>().front().choice}, 0);
 }
 
 TEST_F(Messages, EachKindGoesToItsPlace) {

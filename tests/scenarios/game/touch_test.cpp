@@ -58,7 +58,7 @@ TEST_F(MapTouch, ATappedMonsterIsRunUpToAndAttacked) {
         TapCharacter(kLeader);
         WaitUntil([this] { return !Received<SkillPacket>().empty(); });
         EXPECT_FALSE(Received<RunPacket>().empty());
-        EXPECT_EQ(Received<SkillPacket>().front().targetY, static_cast<int32_t>(wolf.id));
+        EXPECT_EQ(int32_t{Received<SkillPacket>().front().targetY}, static_cast<int32_t>(wolf.id));
         Server().Despawn(wolf);
         Quit();
     }

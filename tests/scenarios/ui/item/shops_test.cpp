@@ -78,6 +78,7 @@ TEST_F(Shops, TheShopShowsTenGoodsAPage) {
     EXPECT_TRUE(Shows("Thuốc Hồi Lực"));
     EXPECT_TRUE(Shows("Đèn Hội"));
     EXPECT_FALSE(Shows("Hộp Quà"));
+    RunFrames(10);  // the bag beside it fills in
     Screenshot("shop");
 
     Tap(Pic("ui/common/chuyen-trang-len-normal.png").Nth(1));
@@ -227,6 +228,7 @@ TEST_F(Shops, TheStorageChestShowsItsBoxes) {
     EXPECT_TRUE(Shows(whetstones));
     EXPECT_FALSE(Shows(rivets));
     EXPECT_TRUE(Shows("25"));
+    RunFrames(10);  // the bag beside it fills in
     Screenshot("storage");
 
     EXPECT_EQ(Covers(), 0);
@@ -258,6 +260,7 @@ TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
     ASSERT_TRUE(Shows<KuiPlayerShop>());
     EXPECT_TRUE(Shows("Bà Ba Bán Dạo"));
     EXPECT_TRUE(Shows("12"));
+    RunFrames(10);  // the bag beside it fills in
     Screenshot("stall");
 
     // Its popup offers buying, which no request of the protocol carries.
@@ -271,6 +274,47 @@ TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
     EXPECT_FALSE(Shows<KuiPlayerShop>());
     EXPECT_THAT(g_cStoreItem.m_Items, Each(0));
     EXPECT_FALSE(IsItemIndex(ItemSet.SearchID(0x7001)));
+}
+
+TEST_F(Shops, TheCashShopSellsForCoinsAndExchangesMoneyForThem) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        hero.bagMoney = 25'000;
+        sandbox::GiveItem(hero, sandbox::MakeItem(kMallCoin, 25), false);
+    }});
+    Tap("Kỳ trân các");
+    WaitFor(OfType<KuiSuperShop>());
+    auto& shop = Find<KuiSuperShop>();
+    EXPECT_TRUE(Shows("1/2"));
+    EXPECT_TRUE(Shows("25"));
+    Tap(Pic("ui/common/chuyen-trang-xuong-normal.png"));
+    EXPECT_TRUE(Shows("2/2"));
+    EXPECT_EQ(Count("Mua"), 4);
+
+    // A shop comes only from the server, and the shown tab asks for nothing.
+    Tap("Tạp phẩm");
+    WaitFor("Đá Mài");
+    EXPECT_EQ(shop.CurrentTab(), 1);
+    EXPECT_TRUE(Shows("1/1"));
+    Server().ForgetReceived();
+    Tap("Tạp phẩm");
+    EXPECT_THAT(Received<NotifyPacket>(), IsEmpty());
+
+    // The goods' picture shows its details without buying.
+    Tap(Named("item_" + std::to_string(GoodsNumber(sample::kShopMallSundries, 0))));
+    ASSERT_TRUE(Shows<KuiDesc>());
+    EXPECT_EQ(Count("Mua"), 3);
+    TapAt({640, 700});
+
+    Tap(support::Target("Mua").Nth(0));
+    Tap("Xác nhận");
+    WaitUntil([&] { return Pieces(kWhetstone) == 1; });
+    EXPECT_EQ(Pieces(kMallCoin), 23);
+
+    Tap("Đổi đồng");
+    WaitUntil([&] { return Pieces(kMallCoin) == 33; });
+    EXPECT_EQ(Money(), 15'000);
+    WaitFor("33");
+    Screenshot("cash-shop");
 }
 
 }  // namespace
