@@ -83,18 +83,13 @@ protected:
         const uint32_t wolf = SpawnWolf(kWolfLife);
         Server().ForgetReceived();
 
-        // Each tap is a blow, once the character has run up to the wolf.
-        for (int blow = 0; LifeOf(wolf) > 0; ++blow) {
-            ASSERT_LT(blow, 5);
-            const int life = LifeOf(wolf);
-            TapCharacter(kLeader);
-            WaitUntil([&] { return LifeOf(wolf) < life; });
-            if (blow == 0) {
-                EXPECT_FALSE(Received<RunPacket>().empty());
-                RunFrames(12);  // a refresh of the target panel
-                if (screenshot) Screenshot(screenshot);
-            }
-        }
+        // One tap: the character runs up to the wolf and strikes until it falls.
+        TapCharacter(kLeader);
+        WaitUntil([&] { return LifeOf(wolf) < kWolfLife; });
+        EXPECT_FALSE(Received<RunPacket>().empty());
+        RunFrames(12);  // a refresh of the target panel
+        if (screenshot) Screenshot(screenshot);
+        WaitUntil([&] { return LifeOf(wolf) == 0; });
         WaitFor(support::Target(kLoot).In(g_pGameWorld->Map()));
 
         // The loot lies under its name.
