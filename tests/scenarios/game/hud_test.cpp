@@ -144,10 +144,12 @@ TEST_F(HudPlay, OneFingerWalksWhileAnotherAimsASkill) {
     EXPECT_LT(Hero().body.at.y, start.y);
     ASSERT_FALSE(Received<SkillPacket>().empty());
     const SkillPacket cast = Received<SkillPacket>().front();
-    EXPECT_EQ(cast.skillId, sample::kSkillFireball);
-    EXPECT_NE(cast.targetX, kTargetIsCharacter);
-    EXPECT_LT(cast.targetX, cast.x);
-    EXPECT_LT(cast.targetY, cast.y);
+    // Copied out first: the packed fields may not be bound to references.
+    const int skillId = cast.skillId, x = cast.x, y = cast.y, targetX = cast.targetX, targetY = cast.targetY;
+    EXPECT_EQ(skillId, sample::kSkillFireball);
+    EXPECT_NE(targetX, kTargetIsCharacter);
+    EXPECT_LT(targetX, x);
+    EXPECT_LT(targetY, y);
     EXPECT_FALSE(Shows(Pic("useskill_d.png")));
 }
 
