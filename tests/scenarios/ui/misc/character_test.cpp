@@ -1,8 +1,11 @@
 // The character sheet with its panels, the state description and the skill window, by touch, against the sandbox.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "core/core_shell.h"
+#include "core/npc/npc.h"
 #include "core/player/player.h"
+#include "core/skill/skill_list.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/menu.h"
 #include "game/game_world.h"
@@ -31,6 +34,8 @@
 namespace {
 
 using engine::Vec2;
+
+constexpr int kFirstSkillValue = 2100;  // the task value of the pad's first slot
 
 class Character : public support::Scenario {
 protected:
@@ -64,6 +69,22 @@ protected:
     }
 
     SkillPad& Pad() const { return g_pGameWorld->GetHud().Skills(); }
+
+    // Every text of the skill description, scrolled into view or not.
+    static std::string DescriptionText(KuiSkill& window) {
+        std::string text;
+        window.Description().Walk([&text](engine::Node& node) {
+            if (auto* label = dynamic_cast<engine::Label*>(&node)) text += label->Text() + "|";
+            return true;
+        });
+        return text;
+    }
+
+    // Chooses the skill in the window's list.
+    void Choose(KuiSkill& window, int skillId) {
+        Tap(Spr(Format("\\spr\\skill\\icon\\%d.spr", skillId)).In(window.SkillList()));
+        ASSERT_EQ(window.SelectedSkill(), skillId);
+    }
 };
 
 TEST_F(Character, TheSheetShowsTheCharacterAndFollowsItsEquipment) {
@@ -197,7 +218,7 @@ TEST_F(Character, ASkillPutOnTheSecondSetIsCastAndComesBackAfterANewLogin) {
     EXPECT_EQ(window.CurrentSet(), 2);
     Tap(window.SlotButton(3));
     ASSERT_EQ(Received<SetTaskPacket>().size(), 1u);
-    EXPECT_EQ(uint16_t{Received<SetTaskPacket>()[0].taskId}, 2110);
+    EXPECT_EQ(uint16_t{Received<SetTaskPacket>()[0].taskId}, kFirstSkillValue + 10);
     EXPECT_EQ(int32_t{Received<SetTaskPacket>()[0].value}, sample::kSkillSwordWave * 10);
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(10), sample::kSkillSwordWave);
     Screenshot("skills");
@@ -228,6 +249,86 @@ TEST_F(Character, ASkillPutOnTheSecondSetIsCastAndComesBackAfterANewLogin) {
     KuiSkill& again = OpenSkills();
     Tap("Bộ 2");
     EXPECT_TRUE(Shows(support::Target(OfType<engine::Sprite>()).In(again.SlotButton(3))));
+}
+
+TEST_F(Character, LargeExperienceAndNoTitles) {
+    Play([](sandbox::Character& hero) {
+        hero.experience = 5'000'000'000;
+        hero.nextLevelExperience = 6'000'000'123;
+        hero.taskValues[180] = 0;  // no title slot filled, so none is given
+    });
+    RunFrames(3);
+    KuiRoleState1& sheet = OpenSheet();
+    EXPECT_EQ(ValueBeside("Kinh nghiệm:"), "5000000000/6000000123");
+    ASSERT_TRUE(Shows(Pic("ui/nhan_vat/tab-normal.png")));
+    EXPECT_EQ(Find(Pic("ui/nhan_vat/tab-normal.png")).ShownText(), "");
+    Tap(Pic("ui/nhan_vat/tab-normal.png"));
+    EXPECT_TRUE(sheet.TitlePanel()->IsShown());
+    EXPECT_EQ(sheet.TitleList()->ItemCount(), 0);
+}
+
+TEST_F(Character, TheSkillDescriptionFollowsTheLevels) {
+    Play([](sandbox::Character& hero) { hero.skills.push_back({.skillId = sample::kSkillSwordWave, .level = 1}); });
+    const struct {
+        int level, added;
+        std::string_view levelLine;
+        bool effects, next;
+    } kCases[] = {
+        {0, 0, "Cấp hiện tại: 0\n|", false, true},
+        {10, 2, "Cấp hiện tại: 12 (2)", true, true},
+        {49, 0, "Cấp hiện tại: 49\n|", true, false},
+    };
+    KuiSkill& window = OpenSkills();
+    KSkillList& skills = LocalPlayer().Body().m_SkillList;
+    const int slot = skills.FindSame(sample::kSkillSwordWave);
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.level);
+        skills.SetLevel(slot, test.level);
+        skills.SetAddLevel(slot, test.added);
+        skills.SetCurLevel(slot, test.level + test.added);
+        Choose(window, sample::kSkillSwordWave);
+        const std::string text = DescriptionText(window);
+        EXPECT_THAT(text, testing::HasSubstr(std::string(test.levelLine)));
+        // The effects of a level name the skill's cost.
+        const size_t next = text.find("Cấp kế");
+        EXPECT_EQ(next != std::string::npos, test.next);
+        EXPECT_EQ(text.substr(0, next).find("Tiêu hao") != std::string::npos, test.effects);
+    }
+}
+
+TEST_F(Character, TheSlotsRefusePassiveAndUnknownSkillsAndTheDefaultEmptiesThemAll) {
+    Play([](sandbox::Character& hero) {
+        hero.skills.push_back({.skillId = sample::kSkillSwordWave, .level = 1});
+        hero.skills.push_back({.skillId = sample::kSkillSwordMastery, .level = 1});
+        hero.skills.push_back({.skillId = sample::kSkillLeap, .level = 0});
+        hero.taskValues[kFirstSkillValue + 12] = sample::kSkillSwordWave * 10;
+    });
+    KuiSkill& window = OpenSkills();
+    EXPECT_EQ(window.SkillList().ItemCount(), 4);
+    Server().ForgetReceived();
+    for (const int refused : {sample::kSkillSwordMastery, sample::kSkillLeap}) {
+        Choose(window, refused);
+        Tap(window.SlotButton(1));
+        EXPECT_TRUE(Received<SetTaskPacket>().empty()) << refused;
+    }
+    Choose(window, sample::kSkillSwordWave);
+    Tap(window.SlotButton(0));
+    ASSERT_EQ(Received<SetTaskPacket>().size(), 1u);
+    EXPECT_EQ(Pad().GetSkillIDBySubIndex(0), sample::kSkillSwordWave);
+    EXPECT_TRUE(Shows(support::Target(OfType<engine::Sprite>()).In(window.SlotButton(0))));
+
+    Server().ForgetReceived();
+    Tap("Mặc định");
+    std::vector<std::pair<int, int>> stored;
+    for (const SetTaskPacket& packet : Received<SetTaskPacket>())
+        stored.emplace_back(int{packet.taskId}, int{packet.value});
+    std::vector<std::pair<int, int>> empty;
+    for (int slot = 0; slot < kSkillSlotCount; ++slot) empty.emplace_back(kFirstSkillValue + slot, 0);
+    EXPECT_EQ(stored, empty);
+    for (int position = 0; position < 7; ++position) {
+        EXPECT_FALSE(Shows(support::Target(OfType<engine::Sprite>()).In(window.SlotButton(position)))) << position;
+    }
+    EXPECT_EQ(Pad().GetSkillIDBySubIndex(12), 0);
 }
 
 }  // namespace
