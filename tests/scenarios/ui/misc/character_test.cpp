@@ -8,6 +8,7 @@
 #include "core/skill/skill_list.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/menu.h"
+#include "game/character_windows.h"
 #include "game/game_world.h"
 #include "game/hud/hud.h"
 #include "game/hud/skill_pad.h"
@@ -185,6 +186,15 @@ TEST_F(Character, AStateIconIsDescribedBesideItUntilTheNextTouch) {
 
     TapAt({640, 500});
     EXPECT_FALSE(Shows<KuiStateDesc>());
+
+    // A state without attributes, described for an icon near the top left corner: the box stays on the screen, and
+    // the description stands right above its bottom margin.
+    g_pGameWorld->Character().OpenStateDesc(sample::kSkillHeal, {5, 700, 40, 40});
+    RunFrames(1);
+    const engine::Rect corner = Find<KuiStateDesc>().Box().WorldBounds();
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_EQ(corner.y + corner.height, 710);
+    EXPECT_EQ(Find("Chữa lành vết thương cho mình hoặc đồng đội.").WorldBounds().y, corner.y + 11);
 }
 
 TEST_F(Character, ASkillPutOnTheSecondSetIsCastAndComesBackAfterANewLogin) {
