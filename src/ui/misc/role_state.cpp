@@ -273,7 +273,7 @@ void KuiRoleState1::Update(float) {
 }
 
 void KuiRoleState1::UpdateBaseData() {
-    if (!g_pCoreShell) return;
+    if (!g_pCoreShell || !m_ValueLabels[kName]) return;
     const KUiRoleBaseInfo info = g_pCoreShell->GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter);
     m_ValueLabels[kName]->SetText(tcvn2utf8(info.name));
     m_ValueLabels[kFaction]->SetText(tcvn2utf8(info.factionName));
@@ -281,6 +281,7 @@ void KuiRoleState1::UpdateBaseData() {
 }
 
 void KuiRoleState1::UpdateRuntimeInfo() {
+    if (!m_ValueLabels[kExperience]) return;
     const KUiRoleRuntimeInfo info = g_pCoreShell ? g_pCoreShell->GetGameData(GD_RUNTIME_INFO) : KUiRoleRuntimeInfo();
     m_ValueLabels[kExperience]->SetText(
         Format("%lld/%lld", static_cast<long long>(info.experience), static_cast<long long>(info.nextLevelExperience)));
@@ -296,6 +297,7 @@ void KuiRoleState1::UpdateRuntimeInfo() {
 }
 
 void KuiRoleState1::UpdateAttributeInfo() {
+    if (!m_ValueLabels[kPk]) return;
     const KUiRoleAttributeInfo info =
         g_pCoreShell ? g_pCoreShell->GetGameData(GD_ATTRIBUTE_INFO) : KUiRoleAttributeInfo();
     m_ValueLabels[kPk]->SetText(Plain(info.pkValue));

@@ -202,6 +202,7 @@ void KuiSkill::AddTabs() {
 }
 
 void KuiSkill::UpdateAllSkill() {
+    if (!m_pSkillList) return;
     m_pSkillList->RemoveAllItems();
     m_Skills.clear();
     if (!g_pCoreShell) return;
@@ -245,6 +246,7 @@ void KuiSkill::UpdateAllSkill() {
 }
 
 void KuiSkill::selectedItemEvent(int index) {
+    if (!m_pSkillList) return;
     for (int item = 0; item < m_pSkillList->ItemCount(); ++item) {
         if (auto* mark = m_pSkillList->Item(item)->FindByTag(kSelectTag)) mark->SetVisible(false);
     }
@@ -351,7 +353,7 @@ void KuiSkill::addSummonSkillDesc() {
 }
 
 void KuiSkill::pageTouchEvent(int tab) {
-    if (!g_pCoreShell || tab == m_nCurrentTab) return;
+    if (!g_pCoreShell || !m_pSkillList || tab == m_nCurrentTab) return;
     m_nCurrentTab = tab;
     for (engine::Button* button : m_Tabs) {
         const bool active = button->Tag() == tab;
@@ -362,7 +364,7 @@ void KuiSkill::pageTouchEvent(int tab) {
 }
 
 void KuiSkill::shortCutComboTouchEvent(int tag) {
-    if (tag - 10 == m_nCurrentSet) return;
+    if (!m_pBackground || tag - 10 == m_nCurrentSet || tag < kFirstSetTag || tag > kFirstSetTag + 1) return;
     m_nCurrentSet = tag - 10;
     for (int set = 1; set <= 2; ++set) {
         if (auto* button = m_pBackground->FindByTag<engine::Button>(kFirstSetTag - 1 + set)) {
@@ -373,6 +375,7 @@ void KuiSkill::shortCutComboTouchEvent(int tag) {
 }
 
 void KuiSkill::UpdateShortCutSkill() {
+    if (!m_SlotButtons[0]) return;
     for (int position = 0; position < kSlotsPerSet; ++position) {
         const int slot = kSlotsPerSet * (m_nCurrentSet - 1) + position;
         updateSkillButton(*m_SlotButtons[position], m_Pad.skillAt ? m_Pad.skillAt(slot) : 0);
@@ -413,7 +416,7 @@ void KuiSkill::setDefault() {
 }
 
 void KuiSkill::UpdateSkill(const std::optional<KUiSkillData>& record) {
-    if (!g_pCoreShell) return;
+    if (!g_pCoreShell || !m_pSkillList) return;
     const auto entry = record && record->kind == kSkillKindListed
                            ? std::ranges::find(m_Skills, record->id, &KUiSkillData::id)
                            : m_Skills.end();

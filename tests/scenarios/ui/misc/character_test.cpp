@@ -112,6 +112,12 @@ TEST_F(Character, TheSheetShowsTheCharacterAndFollowsItsEquipment) {
     Tap("Xem chi tiết thuộc tính");
     EXPECT_FALSE(sheet.DetailPanel()->IsShown());
 
+    // A tap beside the sheet reaches the game.
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(OfType<KuiItem>());
+    Tap(Pic("ui/equip/btt-close-normal.png"));
+    WaitUntilGone(OfType<KuiItem>());
+
     // Opening it again while it is open changes nothing; after closing, a new sheet is built.
     Tap(Pic("ui/game_play/control/nhan-vat.png"));
     EXPECT_EQ(&Find<KuiRoleState1>(), &sheet);
