@@ -267,6 +267,17 @@ TEST_F(Character, ASkillPutOnTheSecondSetIsCastAndComesBackAfterANewLogin) {
     EXPECT_TRUE(Shows(support::Target(OfType<engine::Sprite>()).In(again.SlotButton(3))));
 }
 
+TEST_F(Character, AMageHasFourSkillTabs) {
+    EnterGame({.playerClass = 1});
+    WaitUntilGone(OfType<KuiTransScene>());
+    KuiSkill& window = OpenSkills();
+    for (const std::string_view tab : {"Lôi", "Thổ", "Băng", "Hoả"}) {
+        EXPECT_TRUE(Shows(support::Target(tab).In(window))) << tab;
+    }
+    Tap("Hoả");
+    EXPECT_EQ(window.CurrentTab(), 4);
+}
+
 TEST_F(Character, LargeExperienceAndNoTitles) {
     Play([](sandbox::Character& hero) {
         hero.experience = 5'000'000'000;
@@ -320,6 +331,12 @@ TEST_F(Character, TheSlotsRefusePassiveAndUnknownSkillsAndTheDefaultEmptiesThemA
         hero.taskValues[kFirstSkillValue + 12] = sample::kSkillSwordWave * 10;
     });
     KuiSkill& window = OpenSkills();
+    EXPECT_EQ(window.SkillList().ItemCount(), 4);
+    // The second tab holds none of them: only the weapon's skill, which every tab shows.
+    Tap("Vũ khí dài");
+    EXPECT_EQ(window.CurrentTab(), 2);
+    EXPECT_EQ(window.SkillList().ItemCount(), 1);
+    Tap("Vũ khí ngắn");
     EXPECT_EQ(window.SkillList().ItemCount(), 4);
     Server().ForgetReceived();
     for (const int refused : {sample::kSkillSwordMastery, sample::kSkillLeap}) {
