@@ -8,6 +8,7 @@ namespace sample {
 void AddAppSettings(World&);
 void AddAutoPlayPictures(World&);
 void AddBagPictures(World&);
+void AddCharacterPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
@@ -38,6 +39,7 @@ void AddAreas(World& world) {
         AddAppSettings,
         AddAutoPlayPictures,
         AddBagPictures,
+        AddCharacterPictures,
         AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,

@@ -27,6 +27,7 @@ std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
 std::unique_ptr<Family> MakeRevival(GameServer& server);
 std::unique_ptr<Family> MakeParade(GameServer& server);
+std::unique_ptr<Family> MakeTitles(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -59,6 +60,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(std::make_unique<Town>(server));
     families.push_back(std::make_unique<Trade>(server));
     families.push_back(MakeParade(server));
+    families.push_back(MakeTitles(server));
     return families;
 }
 
