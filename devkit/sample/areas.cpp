@@ -14,6 +14,7 @@ void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddGuildPictures(World&);
 void AddHudPictures(World&);
 void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
@@ -43,6 +44,7 @@ void AddAreas(World& world) {
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddGuildPictures,
         AddHudPictures,
         AddItemComposePictures,
         AddItemDescPictures,

@@ -23,6 +23,7 @@ std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
 std::unique_ptr<Family> MakeRevival(GameServer& server);
+std::unique_ptr<Family> MakeLadders(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -50,6 +51,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
     families.push_back(MakeRevival(server));
+    families.push_back(MakeLadders(server));
     return families;
 }
 
