@@ -13,7 +13,7 @@ using namespace palette;
 // The rows' well and the headings' strip; y runs down from the top.
 void DrawRankWells(Canvas& canvas) {
     const double height = canvas.Height();
-    DrawStyle(canvas, {50, height - 535, 940, 60}, Style::Banner);
+    DrawStyle(canvas, {60, height - 500, 920, 4}, Style::Divider);
     DrawStyle(canvas, {50, height - 465, 940, 430}, Style::Inset);
 }
 
@@ -39,6 +39,7 @@ struct SpriteRow {
 void DrawGuildWells(Canvas& canvas) {
     // Notice, member list and details, as the window lays them out; y runs down from the top.
     const double height = canvas.Height();
+    DrawStyle(canvas, {0, 0, static_cast<double>(canvas.Width()), height}, Style::Frame);
     DrawStyle(canvas, {20, height - 360, 175, 200}, Style::DarkInset);
     DrawStyle(canvas, {188, 96, 214, 278}, Style::DarkInset);
     DrawStyle(canvas, {20, height - 150, 170, 62}, Style::DarkInset);
@@ -58,7 +59,7 @@ constexpr SpriteRow kSprites[] = {
      {Style::DarkButton, Style::DarkButton},
      2,
      {.glyph = Glyph::Close}},
-    {"\\Spr\\Ui3\\帮派\\帮派.spr", 420, 460, {Style::Panel}, 1, {.draw = DrawGuildWells}},
+    {"\\Spr\\Ui3\\帮派\\帮派.spr", 420, 460, {Style::Flat}, 1, {.color = kLacquer, .draw = DrawGuildWells}},
     {"\\Spr\\Ui3\\帮派\\帮派－长老.spr", 124, 28, {Style::Tab, Style::Tab}, 2, {.caption = "Trưởng lão"}},
     {"\\Spr\\Ui3\\帮派\\帮派－队长.spr", 124, 28, {Style::Tab, Style::Tab}, 2, {.caption = "Đội trưởng"}},
     {"\\Spr\\Ui3\\帮派\\帮派－帮众.spr", 124, 28, {Style::Tab, Style::Tab}, 2, {.caption = "Thành viên"}},

@@ -285,7 +285,8 @@ void KuiTongInfo::UpdateListView() {
     if (m_pMemberList->ItemCount() >= count) return;
     for (int index = m_pMemberList->ItemCount(); index < count; ++index) {
         const KPilgarlicItem& entry = list[static_cast<size_t>(index)];
-        const Size size{70, 24};
+        // As wide as the list: a name with its title does not fit in less.
+        const Size size{m_pMemberList->Width(), 24};
         auto& item = m_pMemberList->AddItem<engine::Layout>(size);
         item.Place({.tag = index});
         auto& button = item.Add<engine::Button>(
