@@ -20,6 +20,7 @@ void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
 void AddItemShopPictures(World&);
 void AddItems(World&);
+void AddItemTradePictures(World&);
 void AddLoginPictures(World&);
 void AddMapLists(World&);
 void AddMaps(World&);
@@ -50,6 +51,7 @@ void AddAreas(World& world) {
         AddItemDescPictures,
         AddItemShopPictures,
         AddItems,
+        AddItemTradePictures,
         AddLoginPictures,
         AddMapLists,
         AddMaps,
