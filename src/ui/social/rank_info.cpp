@@ -55,12 +55,6 @@ constexpr Size kRowSize{900, 50};
 
 enum RowLabel { kRankLabel = 3, kTextLabel = 2, kValueLabel = 4 };
 
-// Kept from the first time ladders are added.
-KIniFile& LadderSettings() {
-    static KIniFile file;
-    return file;
-}
-
 void Mark(engine::Button& button, bool chosen, const ButtonLook& chosenLook, const ButtonLook& look) {
     button.SetPictures((chosen ? chosenLook : look).Load());
     button.Title().SetColor(chosen ? kChosenColor : kUnchosenColor);
@@ -93,6 +87,7 @@ void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
 std::vector<KRankIndexNode> KuiRankInfo::m_IndexData;
 std::vector<KRankMessage> KuiRankInfo::m_RankData;
 bool KuiRankInfo::m_bIsRankDataChange = false;
+KIniFile KuiRankInfo::m_IndexIDIni;
 
 std::string KuiRankInfo::CacheFilePath() {
     return t_sprintf("%s\\%s", KUiBase::GetUserTempDataFolder(), kCacheFileName);
@@ -157,7 +152,7 @@ void KuiRankInfo::NewIndexArrive(std::span<const KRankIndex> entries, bool fromS
 }
 
 void KuiRankInfo::AddIndex(std::span<const KRankIndex> entries, bool fromServer) {
-    KIniFile& settings = LadderSettings();
+    KIniFile& settings = m_IndexIDIni;
     if (!settings.IsSectionExist("Main")) settings.Load(kLadderFile);
     for (size_t k = 0; k < entries.size(); ++k) {
         const std::string section = std::to_string(fromServer ? entries[k].id : k);

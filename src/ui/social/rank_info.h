@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ini_file.h"
 #include "core/ui_records.h"
 #include "ui/base/window.h"
-
-class KIniFile;
 
 namespace engine {
 class Button;
@@ -49,6 +48,8 @@ public:
     static std::vector<KRankIndexNode> m_IndexData;
     static std::vector<KRankMessage> m_RankData;
     static bool m_bIsRankDataChange;
+    // The ladder settings, read the first time ladders are added.
+    static KIniFile m_IndexIDIni;
 
     // Of the rows received, by ladder.
     static constexpr std::string_view kCacheFileName = "ladderdata.ini";

@@ -412,25 +412,30 @@ void KuiTongInfo::OpenStringPad() {
     RemoveByTag(kStringPadTag);
     auto pad = std::make_unique<KuiTongGetString>(true, "Đổi hiệu", "", 1, static_cast<int>(kMaxFieldLength), kRetitle);
     KuiTongGetString& shown = Adopt(std::move(pad), {.z = 0, .tag = kStringPadTag});
-    shown.onClose = [this, &shown](int tag) {
-        m_szTypedTitle.clear();
-        if (tag == kRetitle) {
-            m_szTypedTitle = Cut(shown.Text(), kMaxFieldLength);
-            OnAction(kActionTitle);
-        }
-        LockList(false);
-    };
+    shown.onClose = [this, &shown](int tag) { getStringPadCallBack(tag, shown.Text()); };
     LockList(true);
+}
+
+void KuiTongInfo::getStringPadCallBack(int tag, const std::string& text) {
+    m_szTypedTitle.clear();
+    if (tag == kRetitle) {
+        // Held as the game's text, one byte a letter, so that the cut falls between letters.
+        m_szTypedTitle = Cut(utf2tcvn(text), kMaxFieldLength);
+        OnAction(kActionTitle);
+    }
+    LockList(false);
 }
 
 void KuiTongInfo::OpenSheet(const KPilgarlicItem& target) {
     RemoveByTag(kSheetTag);
     auto& sheet = Add<KuiTongSheet>({.z = 0, .tag = kSheetTag}, RESULT_TYPE_APPOINT, "Bổ nhiệm", tcvn2utf8(target.name),
                                     m_nShownKind, m_nOwnIndex);
-    // The form hands back no rank, and no request appoints: closing only frees the list.
-    sheet.onClose = [this](int) { LockList(false); };
+    sheet.onClose = [this](int) { closeTongSheetCallBack(); };
     LockList(true);
 }
+
+// The form hands back no rank, and no request appoints: closing only frees the list.
+void KuiTongInfo::closeTongSheetCallBack() { LockList(false); }
 
 void KuiTongInfo::editBoxEditingDidEnd() {
     if (!m_pNoticeBox) return;

@@ -90,6 +90,9 @@ private:
     void OpenPopup(std::string_view title, std::string_view content, int confirmTag, int cancelTag);
     void OpenStringPad();
     void OpenSheet(const KPilgarlicItem& target);
+    // The title pad has closed: with the result tag when it was confirmed.
+    void getStringPadCallBack(int tag, const std::string& text);
+    void closeTongSheetCallBack();
     void LockList(bool locked);
     std::string SectionOf(int kind) const;
     bool CanAct() const;

@@ -376,7 +376,7 @@ TEST_F(TongTest, MemberActionsNameTheirTargetAndAreSentOnlyWhenConfirmed) {
     EXPECT_EQ(leave.targetName, m_pTong->OwnName());
     const KTongActionParam title = std::get<0>(actions[2]);
     EXPECT_EQ(title.action, 7);
-    EXPECT_EQ(title.text, "Phó bang");
+    EXPECT_EQ(title.text, utf2tcvn("Phó bang"));
     EXPECT_EQ(title.targetName, "Hoa123456789");
     const KTongActionParam other = std::get<0>(actions[3]);
     EXPECT_EQ(other.action, 13);
