@@ -69,8 +69,9 @@ void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
                             .box = {155, 30},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center};
+    const std::string place = std::to_string(position + 1);
     auto rank = label;
-    rank.text = std::to_string(position + 1), rank.at = {70, 0}, rank.tag = kRankLabel;
+    rank.text = place, rank.at = {70, 0}, rank.tag = kRankLabel;
     AddLabel(item, rank);
     const DisplayText shown = tcvn2utf8(row.text);
     auto text = label;

@@ -104,7 +104,7 @@ protected:
 
     std::vector<uint32_t> Queries() {
         std::vector<uint32_t> ladders;
-        for (const QueryLadderPacket& query : Sent<QueryLadderPacket>()) ladders.push_back(query.ladderId);
+        for (const QueryLadderPacket& query : Sent<QueryLadderPacket>()) ladders.push_back(uint32_t{query.ladderId});
         TakeSent();
         return ladders;
     }

@@ -45,7 +45,7 @@ TEST_F(RankAndTong, TheEldersRankingsListTheLaddersRows) {
     Screenshot("ranking");
 
     std::vector<uint32_t> asked;
-    for (const QueryLadderPacket& query : Received<QueryLadderPacket>()) asked.push_back(query.ladderId);
+    for (const QueryLadderPacket& query : Received<QueryLadderPacket>()) asked.push_back(uint32_t{query.ladderId});
     EXPECT_THAT(asked, ElementsAre(2u, 1u));
 
     Tap(Pic("ui/popup/popup-close-btn.png"));
