@@ -109,9 +109,10 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
                            .box = {169, 38},
                            .align = Align::Center,
                            .verticalAlign = VerticalAlign::Center});
-    AddButton(*m_pWidgets,
-              {.at = {width + 6, height - 89}, .anchor = kTopRight, .look = kFrameCloseButton, .tag = kCloseTag},
-              [this] { closePopLayer(); });
+    auto& close = AddButton(
+        *m_pWidgets, {.at = {width + 6, height - 89}, .anchor = kTopRight, .look = kFrameCloseButton, .tag = kCloseTag},
+        std::function<void()>{});
+    close.onTouch = [this](engine::TouchPhase) { closePopLayer(); };  // whatever the touch does
     for (int page = 0; page < kPageCount; ++page) {
         m_pPages[page] = &AddButton(*m_pWidgets,
                                     {.title = pageTitle[page],

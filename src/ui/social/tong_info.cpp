@@ -392,10 +392,12 @@ void KuiTongInfo::OnAction(int action) {
     if (!g_pCoreShell) return;
     const bool onSelf =
         action == kActionLeave || ((action == kActionTitle || action == kActionOther) && m_nSelected == kNoSelection);
+    // Only leaving, and a title for the player himself, speak for his figure rather than for a list.
+    const bool asFigure = action == kActionLeave || (action == kActionTitle && onSelf);
     const KPilgarlicItem* target = onSelf ? nullptr : GetSelectedPlayer();
     KTongActionParam param{.action = action,
-                           .scope = onSelf ? m_nFigure : m_nShownKind,
-                           .actor = onSelf ? -1 : m_nOwnIndex,
+                           .scope = asFigure ? m_nFigure : m_nShownKind,
+                           .actor = asFigure ? -1 : m_nOwnIndex,
                            .text = m_szTypedTitle};
     if (target) {
         param.targetName = target->name;
