@@ -17,13 +17,18 @@ void DrawRankWells(Canvas& canvas) {
     DrawStyle(canvas, {50, height - 465, 940, 430}, Style::Inset);
 }
 
+// Modal forms lie over other windows, so they are opaque.
+void DrawBorder(Canvas& canvas) {
+    DrawStyle(canvas, {0, 0, static_cast<double>(canvas.Width()), static_cast<double>(canvas.Height())}, Style::Frame);
+}
+
 constexpr Picture kPictures[] = {
     {"ui/rank/bg.png", 1180, 670, Style::Window, {.band = 72, .draw = DrawRankWells}},
     {"ui/rank/page_normal.png", 150, 70, Style::Tab},
     {"ui/rank/page_click.png", 150, 70, Style::Tab, {.state = State::Selected}},
     {"ui/rank/tab_normal.png", 150, 50, Style::DarkButton},
     {"ui/rank/tab_click.png", 150, 50, Style::Button},
-    {"ui/tongsheet.png", 180, 130, Style::Panel},
+    {"ui/tongsheet.png", 180, 130, Style::Flat, {.color = kLacquer, .draw = DrawBorder}},
     {"ui/btn_sel_1.png", 70, 30, Style::DarkButton, {.pressed = "ui/btn_sel_2.png"}},
 };
 
@@ -46,7 +51,7 @@ void DrawGuildWells(Canvas& canvas) {
 }
 
 constexpr SpriteRow kSprites[] = {
-    {"\\spr\\Ui3\\特殊对话条\\输入文字条2.spr", 170, 80, {Style::Panel}, 1},
+    {"\\spr\\Ui3\\特殊对话条\\输入文字条2.spr", 170, 80, {Style::Flat}, 1, {.color = kLacquer, .draw = DrawBorder}},
     {"\\Spr\\Ui3\\特殊对话条\\输入文字条－确定.spr",
      46,
      20,

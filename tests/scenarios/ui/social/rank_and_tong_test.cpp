@@ -6,6 +6,7 @@
 
 #include "base/ini_file.h"
 #include "engine/clock.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/list_view.h"
 #include "game/game_world.h"
 #include "game/social_windows.h"
@@ -89,6 +90,19 @@ TEST_F(RankAndTong, WithoutAGuildTheGuildButtonHelpsAndAPreparedGuildShowsItsMem
     Tap("Đội trưởng");
     Tap(Spr("\\Spr\\Ui3\\帮派\\帮派创建-确定.spr"_gbk));
     EXPECT_FALSE(Shows<KuiTongSheet>());
+
+    // A new notice is asked about first; kept back, it still shows.
+    Fill(*tong.NoticeBox(), "Tối nay công thành");
+    WaitFor("Thay đổi công cáo Bang hội");
+    Tap("Hủy bỏ");
+    EXPECT_TRUE(Shows("Tối nay công thành"));
+
+    // A new title is typed in the pad.
+    Tap("Đổi hiệu");
+    WaitFor(OfType<KuiTongGetString>());
+    Fill(*Find<KuiTongGetString>().Box(), "Phó bang");
+    Tap(Spr("\\Spr\\Ui3\\特殊对话条\\输入文字条－确定.spr"_gbk));
+    EXPECT_FALSE(Shows<KuiTongGetString>());
 
     Tap(Spr("\\Spr\\Ui3\\帮会界面\\Close.spr"_gbk));
     EXPECT_FALSE(Shows<KuiTongInfo>());
