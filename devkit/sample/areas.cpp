@@ -15,6 +15,7 @@ void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddGuildPictures(World&);
 void AddHudPictures(World&);
 void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
@@ -46,6 +47,7 @@ void AddAreas(World& world) {
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddGuildPictures,
         AddHudPictures,
         AddItemComposePictures,
         AddItemDescPictures,
