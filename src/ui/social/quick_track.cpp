@@ -38,6 +38,7 @@ std::string_view ClassIcon(int playerClass) {
 
 KuiQuickTrack::KuiQuickTrack() : KuiWindow(TouchPolicy::Pass) {
     if (!g_pCoreShell) return;
+    ScheduleUpdate();
     auto& panel =
         Add<engine::Node>({.at = {10, (VisibleSize().height - kPanelSize.height) / 2}, .anchor = kBottomLeft});
     panel.SetSize(kPanelSize);
