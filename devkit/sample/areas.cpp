@@ -6,6 +6,7 @@ namespace sample {
 
 // One function a source file. Both lists are in alphabetical order.
 void AddAppSettings(World&);
+void AddAutoPlayPictures(World&);
 void AddBagPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
@@ -35,6 +36,7 @@ void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
         // clang-format off
         AddAppSettings,
+        AddAutoPlayPictures,
         AddBagPictures,
         AddChatPictures,
         AddCommonPictures,

@@ -3,17 +3,14 @@
 
 #include <algorithm>
 
-#include "base/format.h"
 #include "base/ini_file.h"
 #include "core/core.h"
 #include "core/npc/npc.h"
 #include "core/options.h"
 #include "core/player/player.h"
 #include "core/world/sub_world.h"
-#include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/sprite.h"
 #include "game/autoplay_windows.h"
 #include "game/character_windows.h"
 #include "game/chat/chat_routing.h"
@@ -35,15 +32,11 @@
 namespace {
 
 constexpr int kMapZ = 0;
-constexpr int kTouchMarkerZ = kWindowZ;
 
 constexpr int kDefaultZoomOption = 10;
 constexpr float kLeastZoom = 0.8f;
 constexpr float kGreatestZoom = 2.5f;
 constexpr float kZoomPerOption = 0.017f;
-
-constexpr int kTouchFrames = 15;
-constexpr float kTouchFrameSeconds = 0.05f;
 
 }  // namespace
 
@@ -104,15 +97,6 @@ void KGameWorld::CoreDataChanged(const CoreNotification& notification) {
     m_Handlers.Dispatch(notification);
     m_pHud->CoreDataChanged(notification);
     for (WindowFamily* family : Families()) family->CoreDataChanged(notification);
-}
-
-void KGameWorld::BuildTouchMarker() {
-    for (int frame = 0; frame < kTouchFrames; ++frame) {
-        const engine::Picture picture(Format("touch/c%d.png", frame));
-        if (picture) m_TouchAnimation.push_back(picture.GetTexture());
-    }
-    m_pTouchMarker = &Add<engine::Sprite>({.z = kTouchMarkerZ});
-    m_pTouchMarker->SetVisible(false);
 }
 
 void KGameWorld::LoadMapZoom() {

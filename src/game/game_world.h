@@ -11,7 +11,6 @@
 #include <span>
 #include <vector>
 
-#include "base/byte_reader.h"
 #include "base/game_text.h"
 #include "core/chat_view.h"
 #include "core/client_callback.h"
@@ -97,8 +96,6 @@ private:
 
     // game_world_loop.cpp
     void TakeGameMessages();
-    // False when the rest of the frame is to be dropped.
-    bool DispatchMessage(ByteView frame, size_t& position);
     void StepCore();
     void RestartLogicClock();
 

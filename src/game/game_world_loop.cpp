@@ -7,14 +7,13 @@
 #include "game/game_world.h"
 #include "game/server_link.h"
 #include "net/game_client.h"
-#include "net/protocol/numbers.h"
+#include "net/protocol/message_sizes.h"
+#include "net/protocol/packet.h"
 
 namespace {
 
 constexpr uint64_t kStepsPerSecond = 18;
 constexpr uint32_t kLongestStepCount = 2'000'000;  // the count and the clock restart beyond it
-constexpr uint8_t kFirstGameMessage = 0x41;
-constexpr uint8_t kLastGameMessage = 0xFC;
 
 // The steps that the logic clock asks for by now.
 uint32_t StepsDue() {
@@ -43,40 +42,20 @@ void KGameWorld::Update(float) {
 void KGameWorld::TakeGameMessages() {
     while (g_pClient && !m_bQuitting) {
         const CGameClient* const client = g_pClient.get();
-        const ByteView frame = g_pClient->GetPackFromServer();
-        if (frame.empty()) return;
+        const ByteView received = g_pClient->GetPackFromServer();
+        if (received.empty()) return;
         m_pLink->OnFrame();
-        // A message may replace the game client or end the game, and so free the frame: then the rest is dropped.
-        for (size_t position = 0; position < frame.size();) {
-            if (frame[position] == S2C_SWITCH_GAME_SERVER) {
-                m_pLink->ProcessSwitchGameSvrMsg(frame.subspan(position));
-                break;
-            }
-            if (!DispatchMessage(frame, position) || m_bQuitting || g_pClient.get() != client) break;
+        if (!g_pCoreShell) continue;
+        // A message may replace the game client or end the game, and so free what it received: the walk goes on over
+        // a copy, and what follows such a message is dropped.
+        const Bytes frame(received.begin(), received.end());
+        const auto order = WalkMessages(frame, [this, client](ByteView message) {
+            if (!m_bQuitting && g_pClient.get() == client) g_pCoreShell->NetMsgCallbackFunc(message);
+        });
+        if (order && !m_bQuitting && g_pClient.get() == client) {
+            m_pLink->ProcessSwitchGameSvrMsg(MakePacket(*order));
         }
     }
-}
-
-bool KGameWorld::DispatchMessage(ByteView frame, size_t& position) {
-    if (!g_pCoreShell) return false;
-    const uint8_t protocol = frame[position];
-    if (protocol < kFirstGameMessage || protocol > kLastGameMessage) return false;
-    const int fixedSize = g_pCoreShell->GetProtocolSize(protocol);
-    if (fixedSize == 0) return false;
-
-    size_t size = 0;
-    if (fixedSize > 0) {
-        size = static_cast<size_t>(fixedSize);
-    } else {
-        const auto length = ByteReader(frame).ReadAt<uint16_t>(position + 1);
-        if (!length) return false;
-        size = size_t{*length} + 1;
-    }
-    // A message that would run past the end of its frame is not handed on.
-    if (size > frame.size() - position) return false;
-    g_pCoreShell->NetMsgCallbackFunc(frame.subspan(position, size));
-    position += size;
-    return true;
 }
 
 void KGameWorld::StepCore() {

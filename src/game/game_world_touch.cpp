@@ -1,5 +1,6 @@
 // A finger on the map: what the player means to act on. Nothing is sent from here; the player's character acts on the
 // chosen target in the following logic steps.
+#include "base/format.h"
 #include "core/core_shell.h"
 #include "core/npc/npc_types.h"
 #include "core/player/player.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kAnyRelation = RELATION_ALL;
+constexpr int kTouchMarkerZ = kWindowZ;
+constexpr int kTouchFrames = 15;
 constexpr float kTouchFrameSeconds = 0.05f;
 
 // From the screen, origin at the bottom left, to the map's view, origin at the top left, with the zoom around the
@@ -27,6 +30,15 @@ engine::Vec2 MapViewPoint(engine::Vec2 point) {
 }
 
 }  // namespace
+
+void KGameWorld::BuildTouchMarker() {
+    for (int frame = 0; frame < kTouchFrames; ++frame) {
+        const engine::Picture picture(Format("touch/c%d.png", frame));
+        if (picture) m_TouchAnimation.push_back(picture.GetTexture());
+    }
+    m_pTouchMarker = &Add<engine::Sprite>({.z = kTouchMarkerZ});
+    m_pTouchMarker->SetVisible(false);
+}
 
 void KGameWorld::OnTouches(engine::TouchPhase phase, std::span<const engine::Touch> touches) {
     if (phase != engine::TouchPhase::Began || touches.empty()) return;

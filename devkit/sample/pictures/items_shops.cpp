@@ -13,12 +13,23 @@ Box FromBottom(const Canvas& canvas, double x, double y, double width, double he
 }
 
 // The shop's two columns of five goods over a well, and the page box's place.
-void DrawShopWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 76, 100, 520, 476), Style::Inset); }
+void DrawShopWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 76, 100, 514, 476), Style::Inset); }
 
 // The goods area of the cash shop, with the tab column on the right.
 void DrawCashShopWell(Canvas& canvas) {
     DrawStyle(canvas, FromBottom(canvas, 122, 90, 866, 450), Style::Inset);
-    DrawStyle(canvas, FromBottom(canvas, 1004, 100, 104, 470), Style::DarkInset);
+    DrawStyle(canvas, FromBottom(canvas, 976, 100, 160, 430), Style::DarkInset);
+}
+
+// The empty cells of a grid whose top-left cell's corner is at (x, y) from the top.
+template <int x, int y, int columns, int rows, int cell, int pitch>
+void DrawCells(Canvas& canvas) {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            DrawStyle(canvas, {double(x + pitch * column), double(y + pitch * row), double(cell), double(cell)},
+                      Style::Slot);
+        }
+    }
 }
 
 // The money area's well under the gold icon.
@@ -26,14 +37,14 @@ void DrawMoneyWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 4, 8, 
 
 constexpr Picture kPictures[] = {
     // The NPC shop
-    {"ui/npcshop.png", 630, 640, Style::Window, {.band = 56, .draw = DrawShopWell}},
+    {"ui/npcshop.png", 600, 640, Style::Window, {.band = 56, .draw = DrawShopWell}},
     {"ui/shoptab.png", 244, 88, Style::Paper},
     {"ui/common/item-bg.png", 80, 80, Style::Slot},
     {"ui/common/box-small.png", 110, 44, Style::Inset},
 
     // The cash shop
     {"ui/cashshop/cashshop-bg.png", 1150, 680, Style::Window, {.band = 72, .draw = DrawCashShopWell}},
-    {"ui/cashshop/line-roll.png", 54, 274, Style::DarkInset},
+    {"ui/cashshop/line-roll.png", 54, 274, Style::Inset},
     {"ui/cashshop/coin-box.png", 200, 52, Style::Plate},
     {"ui/cashshop/box-vat-pham.png", 287, 208, Style::Paper},
     {"ui/common/chuyen-trang-xuong-normal.png",
@@ -54,10 +65,10 @@ constexpr Picture kPictures[] = {
     {"ui/common/t-point.png", 28, 28, Style::RoundIcon, {.glyph = Glyph::Star, .color = palette::kPurple}},
 
     // The storage chest
-    {"ui/store_box/bg.png", 630, 706, Style::Window, {.band = 64}},
-    {"ui/store_box/ruong-1-normal.png", 88, 40, Style::Tab, {.pressed = "ui/store_box/ruong-1-click.png"}},
-    {"ui/store_box/tab-normal_2.png", 88, 40, Style::Tab, {.pressed = "ui/store_box/tab-click_2.png"}},
-    {"ui/store_box/ruong-4-normal.png", 88, 40, Style::Tab, {.pressed = "ui/store_box/ruong-4-click.png"}},
+    {"ui/store_box/bg.png", 630, 706, Style::Paper, {.draw = DrawCells<186, 126, 6, 8, 63, 71>}},
+    {"ui/store_box/ruong-1-normal.png", 88, 40, Style::Button, {.pressed = "ui/store_box/ruong-1-click.png"}},
+    {"ui/store_box/tab-normal_2.png", 88, 40, Style::Button, {.pressed = "ui/store_box/tab-click_2.png"}},
+    {"ui/store_box/ruong-4-normal.png", 88, 40, Style::Button, {.pressed = "ui/store_box/ruong-4-click.png"}},
     {"ui/store_box/money_bg.png", 104, 90, Style::Inset, {.draw = DrawMoneyWell}},
     {"ui/store_box/box.png", 96, 30, Style::DarkInset},
     {"ui/store_box/button-normal_2.png", 104, 46, Style::Button, {.pressed = "ui/store_box/button-click_2.png"}},
@@ -69,7 +80,7 @@ constexpr Picture kPictures[] = {
     {"\\spr\\ui4\\储物箱\\仓库(4)00.spr", 8, 8, Style::Flat},
 
     // Another player's stall
-    {"ui/playershop.png", 340, 540, Style::Window, {.band = 64}},
+    {"ui/playershop.png", 340, 540, Style::Panel, {.draw = DrawCells<33, 96, 5, 7, 48, 56>}},
 };
 
 // Buttons that are two frames of a sprite file: normal, then pressed.

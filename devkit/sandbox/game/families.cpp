@@ -15,12 +15,14 @@ std::unique_ptr<Family> MakeQuest(GameServer& server);
 std::unique_ptr<Family> MakeErrands(GameServer& server);
 std::unique_ptr<Family> MakeGates(GameServer& server);
 std::unique_ptr<Family> MakePing(GameServer& server);
+std::unique_ptr<Family> MakeHunt(GameServer& server);
 std::unique_ptr<Family> MakePet(GameServer& server);
 std::unique_ptr<Family> MakeBag(GameServer& server);
 std::unique_ptr<Family> MakeCompose(GameServer& server);
 std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
+std::unique_ptr<Family> MakeRevival(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -40,12 +42,14 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeErrands(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
+    families.push_back(MakeHunt(server));
     families.push_back(MakePet(server));
     families.push_back(MakeBag(server));
     families.push_back(MakeCompose(server));
     families.push_back(MakeLottery(server));
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
+    families.push_back(MakeRevival(server));
     return families;
 }
 

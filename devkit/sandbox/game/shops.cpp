@@ -105,7 +105,8 @@ private:
             open->second.moneyKind != 0) {
             return SyncMoney(character);
         }
-        const int64_t price = int64_t{sample::ItemPrice(item->kind) / kSellDivisor} * item->count;
+        // As the client reckons it: an item that may not be traded fetches nothing.
+        const int64_t price = item->noTrade ? 0 : int64_t{sample::ItemPrice(item->kind) / kSellDivisor} * item->count;
         if (price > kMoneyLimit - character.bagMoney) return session.Show(ShownMessage::kMoneyLimit);
         TakeItem(character, *item);
         Earn(character, static_cast<int>(price));

@@ -1,6 +1,7 @@
 // Finds a way between two cells of a map's obstacle grid.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,14 +22,49 @@ public:
     std::vector<MapPoint> FindPath(const ObstacleMapEntry& grid, MapPoint start, MapPoint target);
 
 private:
-    struct Node {
-        int32_t cost = INT32_MAX;  // from the start
-        uint8_t cameBy = 0;        // a Neighbour
-        bool closed = false;
+    // What the search knows of each cell lies in three arrays, so that the look at whether a neighbour is finished
+    // with, which most looks end with, touches only one byte a cell. A cell belongs to the current search only when
+    // its mark carries the current search number, so nothing is cleared between searches.
+    static constexpr uint8_t kClosed = 1;
+    static constexpr int kSearchShift = 1;
+    static constexpr uint8_t kLastSearch = UINT8_MAX >> kSearchShift;
+    static constexpr int kWayShift = 4;  // of a step byte: the walls below, the Neighbour it was reached by above
+
+    // The cells still to be looked at, lowest score first. Scores lie close together, so they are kept in a ring of
+    // buckets, one a score; should they spread wider than the ring, a heap takes over for the rest of the search.
+    class OpenList {
+    public:
+        OpenList() : m_Buckets(kBucketCount) {}
+
+        void Clear();
+        void Push(int score, size_t index);
+        size_t Pop();
+        bool Empty() const { return m_nCount == 0; }
+
+    private:
+        static constexpr int kBucketCount = 1 << 16;
+
+        std::vector<std::vector<uint64_t>> m_Buckets;  // the score above the index
+        std::vector<uint64_t> m_Heap;
+        bool m_bHeap = false;
+        size_t m_nCount = 0;
+        int m_nLow = 0, m_nHigh = 0;  // of the scores in the ring; none lies below m_nLow
     };
 
-    Node& NodeAt(const ObstacleMapEntry& grid, MapPoint cell);
-    std::vector<MapPoint> ConstructPath(const ObstacleMapEntry& grid, MapPoint start, MapPoint end);
+    static constexpr size_t kLargestPocket = 1 << 14;  // cells
 
-    std::vector<Node> m_Nodes;  // one for each cell; the memory is kept between searches
+    void ForgetNodes();
+    bool IsCutOff(const ObstacleMapEntry& grid, MapPoint start, MapPoint target);
+    // Makes the cell known to the search, when it is not yet.
+    void Visit(size_t index);
+    bool IsClosed(size_t index) const { return (m_Marks[index] & kClosed) != 0; }
+    std::vector<MapPoint> ConstructPath(const ObstacleMapEntry& grid, MapPoint start, MapPoint end) const;
+
+    // One entry for each cell; the memory is kept between searches.
+    std::vector<uint8_t> m_Marks;  // the search number and kClosed
+    std::vector<int32_t> m_Costs;  // from the start
+    std::vector<uint8_t> m_Steps;
+    uint8_t m_nSearch = 0;
+    OpenList m_Open;
+    std::vector<size_t> m_Flood;
 };

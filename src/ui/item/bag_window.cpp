@@ -1,7 +1,7 @@
 // KuiItem: the bag side, the panels, touches and the settings that the window keeps.
 #include "ui/item/bag_window.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "base/ini_file.h"
 #include "base/string_util.h"
@@ -21,7 +21,6 @@ using engine::Button;
 using engine::Sprite;
 
 constexpr int kColumns = 5;
-constexpr int kRows = KuiItem::kPageRows * KuiItem::kPageCount;
 
 // Tags of the window's buttons; the page buttons carry their page.
 constexpr int kDiscardLockTag = 4;

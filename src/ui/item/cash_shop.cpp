@@ -16,6 +16,7 @@
 #include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
+#include "ui/item/item_desc_rows.h"
 #include "ui/item/trade_confirm.h"
 
 namespace {
@@ -44,9 +45,6 @@ constexpr ButtonLook kExchangeButton{"ui/common/bt-xanh-la-192-x-48-normal.png",
 constexpr ButtonLook kBuyButton{"ui/common/bt-cam-120-x-40-normal.png", "ui/common/bt-cam-120-x-40-click.png"};
 constexpr std::string_view kTabNormal = "ui/common/tab-normal.png";
 constexpr std::string_view kTabSelected = "ui/common/tab-click.png";
-
-// The popup's context for the goods of the cash shop, for which it offers no buying.
-constexpr int kCashShopContext = 14;
 
 KUiObjAtContRegion GoodsObject(int goodsColumn) { return {{UOK_SHOP_GOODS, goodsColumn, 0, 0, 0, 0}, UOC_SHOP}; }
 
@@ -139,6 +137,7 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
                        .verticalAlign = VerticalAlign::Center});
 
     UpdateData();
+    Update(0);
 }
 
 void KuiSuperShop::InitShopTabs(engine::Node& background) {
@@ -265,7 +264,7 @@ void KuiSuperShop::OnItemDetail(int goodsColumn) {
     if (!g_pCoreShell || !g_pGameWorld) return;
     const KUiItemdObject record{
         .kind = UOK_SHOP_GOODS, .index = goodsColumn, .ordinal = m_Info.shopIndex, .container = UOC_SHOP};
-    g_pGameWorld->Items().OpenDesc(0, record, kCashShopContext, DescFigureOfPlayer());
+    g_pGameWorld->Items().OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer());
 }
 
 void KuiSuperShop::LeftCallBackFunc() {

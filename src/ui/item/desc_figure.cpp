@@ -1,5 +1,8 @@
 #include "ui/item/desc_figure.h"
 
 #include "core/core_shell.h"
+#include "ui/item/item_desc_rows.h"
 
-int DescFigureOfPlayer() { return g_pCoreShell && g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1; }
+int DescFigureOfPlayer() {
+    return g_pCoreShell && g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? FIGURE_MALE : FIGURE_FEMALE;
+}

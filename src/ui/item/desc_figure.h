@@ -1,5 +1,5 @@
 // The figure that an item window hands to the detail popup for the player's own character.
 #pragma once
 
-// 2 for a man, else 1.
+// FIGURE_MALE for a man, else FIGURE_FEMALE.
 int DescFigureOfPlayer();

@@ -34,6 +34,8 @@ public:
     const KUiItemdObject& Record() const { return m_Record; }
     int Context() const { return m_nContext; }
     bool HasItemCard() const { return m_pItemCard != nullptr; }
+    // Whether the worn item's card stands beside the item's.
+    bool Compares() const { return m_pWornCard != nullptr; }
     // The buttons' tags, in their order.
     std::vector<int> ButtonTags() const;
 

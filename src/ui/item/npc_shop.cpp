@@ -12,6 +12,7 @@
 #include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
+#include "ui/item/item_desc_rows.h"
 
 namespace {
 
@@ -27,9 +28,6 @@ constexpr Color kCannotUseColor{128, 0, 0};
 constexpr uint8_t kCannotUseOpacity = 90;
 
 constexpr ButtonLook kPageButton{"ui/common/chuyen-trang-len-normal.png", "ui/common/chuyen-trang-len-click.png"};
-
-// The popup's context for the goods of an NPC shop.
-constexpr int kShopGoodsContext = 6;
 
 constexpr std::string_view CurrencySuffix(int currency) {
     switch (currency) {
@@ -203,7 +201,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
                                     .height = goods.height,
                                     .container = UOC_SHOP,
                                     .rect = cell};
-        g_pGameWorld->Items().OpenDesc(0, record, kShopGoodsContext, DescFigureOfPlayer());
+        g_pGameWorld->Items().OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
     }
     return KuiWindow::OnTouchBegan(touch);
 }

@@ -7,6 +7,7 @@
 #include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
+#include "ui/item/item_desc_rows.h"
 
 namespace {
 
@@ -15,9 +16,6 @@ constexpr float kCell = 50;
 constexpr float kPitch = 56;
 constexpr Color kSellerColor{250, 250, 85};
 constexpr float kCloseScale = 1.2F;
-
-// The popup's context for another player's stall.
-constexpr int kStallContext = 10;
 
 }  // namespace
 
@@ -87,7 +85,7 @@ bool KuiPlayerShop::OnTouchBegan(const engine::Touch& touch) {
             entry->rect = m_Cells->Square(entry->index)->WorldBounds();
             entry->ordinal = -1;
             if (g_pCoreShell && g_pGameWorld) {
-                g_pGameWorld->Items().OpenDesc(0, *entry, kStallContext, DescFigureOfPlayer());
+                g_pGameWorld->Items().OpenDesc(0, *entry, DESC_STALL, DescFigureOfPlayer());
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/base/input_pad.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
+#include "ui/item/item_desc_rows.h"
 
 namespace {
 
@@ -47,9 +48,6 @@ constexpr uint8_t kCoverOpacity = 150;
 constexpr Color kMoneyColor{165, 105, 6};
 constexpr int64_t kMoneyUnit = 10'000;
 
-// The popup's context for the storage chest.
-constexpr int kStoreBoxContext = 5;
-
 const std::string& GatePicture() { return "\\spr\\Ui4\\储物箱\\新储物箱00.spr"_gbk; }
 const std::string& CloseGate() { return "\\spr\\Ui4\\按钮\\关闭键00.spr"_gbk; }
 const std::string& BoxGate(int box) {
@@ -75,7 +73,6 @@ KuiStoreBox::KuiStoreBox()
     if (!g_pCoreShell) return;
     const Size size = m_Background.GetSize();
     m_Grid = {.origin = kGridOrigin, .top = size.height, .cell = kCell, .pitch = kPitch};
-    m_Cells.emplace(m_Background, ItemCellLook{});
 
     auto& money = AddPicture(m_Background, "ui/store_box/money_bg.png", {70, size.height - 140}, kTopLeft);
     const Size area = money.GetSize();
@@ -89,8 +86,15 @@ KuiStoreBox::KuiStoreBox()
                                     .box = {box.Width(), 0},
                                     .align = Align::Center,
                                     .z = 1});
+    AddControls();
+    Update(0);
+}
 
+// Without the close button's picture there are neither buttons nor cells.
+void KuiStoreBox::AddControls() {
     if (!SprButtonPictures(CloseGate())) return;
+    const Size size = m_Background.GetSize();
+    m_Cells.emplace(m_Background, ItemCellLook{});
     AddButton(m_Background,
               {.at = {28, size.height - 90}, .anchor = kCenter, .look = kStoreCloseButton, .tag = kCloseTag},
               [this] { closePopLayer(); });
@@ -198,7 +202,7 @@ bool KuiStoreBox::OnTouchBegan(const engine::Touch& touch) {
             if (ActsNow()) {
                 KUiItemdObject record = *entry;
                 record.row += kRowsPerBox * m_nCurrentBox;
-                g_pGameWorld->Items().OpenDesc(0, record, kStoreBoxContext, DescFigureOfPlayer());
+                g_pGameWorld->Items().OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer());
             }
         }
     }

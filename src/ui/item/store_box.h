@@ -41,6 +41,7 @@ protected:
     bool OnTouchBegan(const engine::Touch& touch) override;
 
 private:
+    void AddControls();
     // False for an item of another box or outside the pool.
     bool AddObject(const KUiObjAtRegion& record);
     void OnBoxButton(int box, engine::TouchPhase phase);
@@ -50,7 +51,7 @@ private:
 
     engine::Sprite& m_Background;
     ItemGrid m_Grid;
-    std::optional<ItemCells> m_Cells;
+    std::optional<ItemCells> m_Cells;  // none without the close button's picture
     engine::Label* m_pMoneyLabel = nullptr;
     std::array<engine::Button*, kBoxCount> m_BoxButtons{};
     std::array<engine::Node*, kColumns * kRowsPerBox> m_Covers{};

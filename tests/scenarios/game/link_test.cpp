@@ -19,6 +19,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+
 // A relogin waits for the watchdog and then for its answers, at 20 frames a second.
 constexpr int kReloginPatience = 60'000;
 
@@ -46,6 +48,7 @@ protected:
 
 TEST_F(Link, ACutLinkComesBack) {
     EnterWorld();
+    Accounts().ForgetReceived();
     Server().Disconnect(Session());
     RunFrames(2);
     EXPECT_EQ(LinkState(), ServerLink::State::Reconnecting);
@@ -53,6 +56,21 @@ TEST_F(Link, ACutLinkComesBack) {
     WaitUntilBack();
     EXPECT_TRUE(Shows(TextWith("Đang đăng nhập máy chủ")));
     Screenshot("link-back");
+
+    // The relogin as the account server sees it: the login with the remembered digest, then the choice of role.
+    const auto& packets = Accounts().ReceivedPackets();
+    ASSERT_EQ(packets.size(), 2u);
+    const Packet& login = packets[0];
+    ASSERT_EQ(login.size(), 203u);
+    EXPECT_THAT(ByteView(login).first(7), ElementsAre(0x41, 202, 0, 0x00, 0x00, 0x05, 0x00));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&login[7])), kAccount);
+    EXPECT_EQ(login[38], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&login[39])), "5EBE2294ECD0E0F08EAB7690D2A6EE69");
+    EXPECT_EQ(login[102], 0);
+    const Packet& enter = packets[1];
+    ASSERT_EQ(enter.size(), 37u);
+    EXPECT_THAT(ByteView(enter).first(5), ElementsAre(0x23, 0, 0, 0, 0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&enter[5])), utf2tcvn("Lữ Khách"));
 }
 
 TEST_F(Link, ASilentLinkComesBack) {
@@ -86,6 +104,32 @@ TEST_F(Link, AFinalRefusalStopsTheReloginAndItsBoxLeavesTheGame) {
     EXPECT_FALSE(g_pGameWorld);
 }
 
+TEST_F(Link, EachFinalAnswerHasItsBox) {
+    const struct {
+        uint32_t result;
+        bool echo;
+        std::string_view text;
+    } kAnswers[] = {
+        {3, true, "Tài khoản hoặc mật mã sai"},
+        {4, true, "Tài khoản đang sử dụng"},
+        {5, true, "Tài khoản hết hạn"},
+        {10, true, "Đã có phiên bản mới Vui lòng cập nhật!"},
+        {10, false, "Đã có phiên bản mới. Vui lòng cập nhật!"},
+    };
+    for (const auto& answer : kAnswers) {
+        SCOPED_TRACE(answer.text);
+        EnterWorld();
+        Accounts().behaviour = {.loginResult = LoginResult{answer.result}, .echo = answer.echo};
+        Server().Disconnect(Session());
+        WaitFor(OfType<KuiInformation>(), kReloginPatience);
+        EXPECT_TRUE(Shows(answer.text));
+        EXPECT_EQ(LinkState(), ServerLink::State::Stopped);
+        Accounts().behaviour = {};
+        Tap("Đồng ý");
+        WaitFor(OfType<KuiSelServer>());
+    }
+}
+
 TEST_F(Link, AMaintenanceAnswerKeepsTrying) {
     EnterWorld();
     Accounts().behaviour.loginResult = LoginResult::kMaintenance;
@@ -103,6 +147,16 @@ TEST_F(Link, TheServerSendsThePlayerToAnotherGameServer) {
     WaitUntilGone(OfType<KuiTransScene>());
     EXPECT_EQ(LinkState(), ServerLink::State::Linked);
     EXPECT_EQ(LocalPlayer().Body().GetMpsPos(), Hero().body.at);
+}
+
+TEST_F(Link, ASwitchThatCannotConnectEndsInARelogin) {
+    EnterWorld();
+    sandbox::GameServer& other = Sandbox().AddGameServer();
+    other.GetListener().SetRefusing(true);
+    Server().SwitchServer(Session(), other);
+    WaitUntil([this] { return LinkState() == ServerLink::State::Reconnecting; });
+    WaitUntilBack();
+    EXPECT_EQ(&Session().server, &Server());
 }
 
 TEST_F(Link, ASwitchWithoutAnAddressKeepsThePlayerWhereHeIs) {

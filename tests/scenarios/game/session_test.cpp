@@ -1,6 +1,9 @@
 // What lasts across the game's frames and logins: the pace of the logic, quitting and the player's shortcuts.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
+#include "base/ini_file.h"
 #include "core/core.h"
 #include "core/world/sub_world.h"
 #include "engine/director.h"
@@ -12,6 +15,7 @@
 #include "sample/skill_ids.h"
 #include "sandbox/game/game_server.h"
 #include "support/scenario.h"
+#include "ui/base/ui_base.h"
 #include "ui/login/server_list_scene.h"
 #include "ui/login/trans_scene.h"
 
@@ -19,7 +23,7 @@ namespace {
 
 constexpr int kFirstSkillValue = 2100;
 
-class Session : public support::Scenario {
+class Play : public support::Scenario {
 protected:
     void EnterWorld(const support::PlayOptions& options = {}) {
         EnterGame(options);
@@ -29,7 +33,7 @@ protected:
     SkillPad& Pad() const { return g_pGameWorld->GetHud().Skills(); }
 };
 
-TEST_F(Session, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
+TEST_F(Play, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
     EnterWorld();
     for (const double framesPerSecond : {20.0, 60.0}) {
         SCOPED_TRACE(framesPerSecond);
@@ -43,7 +47,7 @@ TEST_F(Session, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
     }
 }
 
-TEST_F(Session, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
+TEST_F(Play, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
     EnterWorld();
     Send(NotifyClientMessage{.kind = ServerNotice::kQuitGame, .value = 0});
     WaitFor(OfType<KuiSelServer>());
@@ -55,7 +59,7 @@ TEST_F(Session, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
     EXPECT_TRUE(Shows("Bến Liễu"));
 }
 
-TEST_F(Session, ShortcutsComeBackAfterANewLogin) {
+TEST_F(Play, ShortcutsComeBackAfterANewLogin) {
     EnterWorld({.prepare = [](sandbox::Character& hero) {
         hero.skills.push_back({.skillId = sample::kSkillFlurry, .level = 1});
         hero.skills.push_back({.skillId = sample::kSkillQuake, .level = 1});
@@ -76,6 +80,45 @@ TEST_F(Session, ShortcutsComeBackAfterANewLogin) {
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(1), sample::kSkillFlurry);
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(3), sample::kSkillQuake);
     EXPECT_EQ(Pad().GetUseModeBySubIndex(3), SkillUseMode::AtPoint);
+}
+
+TEST_F(Play, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {
+    Launch();
+    const GameText name = utf2tcvn(support::PlayOptions{}.name);
+    g_UiBase.SetUserAccount(kAccount, name);
+    g_UiBase.GetPrivateSettingFile()->WriteString("AutoReply", "Text", "Đi vắng[/AutoReply]"_tcvn);
+    g_UiBase.ClosePrivateSettingFile(true);
+
+    EnterWorld();
+    g_UiBase.GetPrivateSettingFile()->Clear();
+    g_UiBase.ClosePrivateSettingFile(true);
+    Send(NotifyClientMessage{.kind = ServerNotice::kQuitGame, .value = 0});
+    WaitFor(OfType<KuiSelServer>());
+
+    g_UiBase.SetUserAccount(kAccount, name);
+    EXPECT_EQ(g_UiBase.GetPrivateSettingFile()->GetString("AutoReply", "Text"), "Đi vắng[/AutoReply]"_tcvn);
+    g_UiBase.ClosePrivateSettingFile(false);
+}
+
+TEST_F(Play, ShortcutsAreStoredAsDecimalFields) {
+    EnterWorld();
+    SaveItemShortcut(2, ItemShortcut{.genre = 1, .detail = 5, .particular = 2, .level = 3});
+    SaveSkillShortcut(4, SkillShortcut{123, SkillUseMode::Facing});
+    SaveSkillShortcut(5, std::nullopt);
+    RunFrames(3);
+    EXPECT_EQ(Hero().taskValues[2124], 1'002'003);  // 001 002 003
+    EXPECT_EQ(Hero().taskValues[2125], 5);
+    EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 4], 1232);
+    EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 5], 0);
+
+    const auto item = LoadItemShortcut(2);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(std::tuple(item->genre, item->detail, item->particular, item->level), std::tuple(1, 5, 2, 3));
+    const auto skill = LoadSkillShortcut(4);
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->skillId, 123);
+    EXPECT_EQ(skill->useMode, SkillUseMode::Facing);
+    EXPECT_FALSE(LoadSkillShortcut(5));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST_F(World, TheLoadingScreenCoversTheEntryUntilThePlayerStandsOnTheMap) {
     EXPECT_TRUE(MapTakesTouches());
     EXPECT_EQ(LocalPlayer().Body().GetMpsPos(), sample::town::kSpawn);
     EXPECT_TRUE(Shows("Bến Liễu"));
+    Advance(1000);
     Screenshot("hud");
 
     Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);

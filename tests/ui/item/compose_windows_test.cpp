@@ -58,7 +58,7 @@ protected:
     std::vector<int> EnchaseNotices() {
         std::vector<int> values;
         for (const NotifyPacket& packet : Received<NotifyPacket>()) {
-            if (packet.id == NOTIFY_ENCHASE_WINDOW) values.push_back(packet.value);
+            if (packet.id == NOTIFY_ENCHASE_WINDOW) values.push_back(decltype(packet.value){packet.value});
         }
         return values;
     }

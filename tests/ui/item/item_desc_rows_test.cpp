@@ -171,7 +171,8 @@ TEST_F(DescRows, AScriptDescribesTheGiftBox) {
     const int box = Give(sample::kGiftBox, {POS_BAG, 0, 0});
     ASSERT_NE(box, 0);
     Item[box].m_nScriptParam = 3;
-    const ShownRow* script = RowWith(Describe(box), "Bên trong có 3 món quà.");
+    const auto rows = Describe(box);
+    const ShownRow* script = RowWith(rows, "Bên trong có 3 món quà.");
     ASSERT_TRUE(script);
     EXPECT_EQ(script->color, (Color{0, 255, 0}));
 }

@@ -139,7 +139,7 @@ TEST_F(ConfirmTest, SellingSendsTheItemThatWasShown) {
 
     window.OnConfirm();
     ASSERT_EQ(Sent<SellPacket>().size(), 1u);
-    EXPECT_EQ(Sent<SellPacket>()[0].itemId, Item[potion].m_dwID);
+    EXPECT_EQ(uint32_t{Sent<SellPacket>()[0].itemId}, Item[potion].m_dwID);
     EXPECT_THAT(m_choices, ElementsAre(kConfirmChoice));
 }
 
@@ -188,7 +188,7 @@ TEST_F(ConfirmTest, SplittingLeavesAtLeastOnePiece) {
     TakeSent();
     window.OnConfirm();
     ASSERT_EQ(Sent<SeparatePacket>().size(), 1u);
-    EXPECT_EQ(Sent<SeparatePacket>()[0].count, 2);
+    EXPECT_EQ(int{Sent<SeparatePacket>()[0].count}, 2);
     EXPECT_THAT(m_choices, ElementsAre(kConfirmChoice));
 }
 

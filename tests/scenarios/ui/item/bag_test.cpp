@@ -6,6 +6,8 @@
 #include "base/ini_file.h"
 #include "core/core_shell.h"
 #include "core/player/player.h"
+#include "game/game_world.h"
+#include "game/item_windows.h"
 #include "net/protocol/item_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sample/item_ids.h"
@@ -71,6 +73,17 @@ protected:
     sandbox::Item* HeroItem(const sample::ItemKind& kind, int place = POS_BAG) {
         return sandbox::FindItem(Hero(), kind, place);
     }
+    // Every item of the sandbox's, and no other, lies in the client's list at the same place.
+    void ExpectClientAgrees() {
+        std::vector<std::tuple<uint32_t, int, int, int>> server, client;
+        for (const sandbox::Item& item : Hero().items)
+            server.emplace_back(item.id, item.at.nPlace, item.at.nX, item.at.nY);
+        for (const PlayerItem& entry : LocalPlayer().m_ItemList.Items()) {
+            client.emplace_back(Item[entry.nIdx].m_dwID, entry.nPlace, entry.nX, entry.nY);
+        }
+        EXPECT_THAT(client, testing::UnorderedElementsAreArray(server));
+    }
+
     int BagCount() {
         return static_cast<int>(std::ranges::count_if(Hero().items, [](const sandbox::Item& item) {
             return item.at.nPlace == POS_BAG || item.at.nPlace == POS_EQUIP;
@@ -85,11 +98,23 @@ TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
         Put(hero, Gear(EQUIP_HELM), 2, 1);
         Put(hero, sample::kLifePotion, 0, 0, 25);
         Put(hero, sample::kWolfPelt, 4, 9);
+        Put(hero, Gear(EQUIP_ARMOR, sample::kGearWarrior, 9), 4, 0);
     });
     EXPECT_EQ(bag.CurrentPage(), 0);
     EXPECT_TRUE(Shows(TextWith("12V 3456 tiền")));
+    // Points are counted in the same units.
+    Send(NotifyClientMessage{.kind = static_cast<ServerNotice>(static_cast<int>(ServerNotice::kFirstExtPoint) + 1),
+                             .value = 120'000});
+    EXPECT_TRUE(Shows(TextWith("12V đồng")));
     EXPECT_TRUE(Shows(support::Target("25").In(bag)));
     EXPECT_FALSE(Shows(Square(HeroItem(sample::kWolfPelt)->id)));
+    // What the player cannot wear keeps a dark red square; what it can wear shows none.
+    const auto tint = [this](const sample::ItemKind& kind) {
+        const engine::Node& square = Find(Square(HeroItem(kind)->id));
+        return std::pair(square.GetColor(), square.Opacity());
+    };
+    EXPECT_EQ(tint(Gear(EQUIP_ARMOR, sample::kGearWarrior, 9)), std::pair(engine::Color(128, 0, 0), uint8_t{244}));
+    EXPECT_EQ(tint(Gear(EQUIP_HELM)).second, 0);
     Screenshot("bag");
 
     const sandbox::Item& helm = *HeroItem(Gear(EQUIP_HELM));
@@ -98,11 +123,12 @@ TEST_F(Bag, AnItemDraggedOverTheSecondPageButtonMovesThere) {
     EXPECT_EQ(bag.CurrentPage(), 1);
     ASSERT_EQ(Received<MoveItemPacket>().size(), 1u);
     const MoveItemPacket move = Received<MoveItemPacket>().front();
-    EXPECT_EQ(move.from.place, kMoveInBag);
+    EXPECT_EQ(int{move.from.place}, kMoveInBag);
     EXPECT_EQ(std::tuple(move.from.x, move.from.y, move.to.x, move.to.y), std::tuple(2, 1, 0, 7));
 
     EXPECT_EQ(HeroItem(Gear(EQUIP_HELM))->at, (ItemPos{POS_BAG, 0, 7}));
     EXPECT_EQ(BagCount(), before);
+    ExpectClientAgrees();
     EXPECT_TRUE(Shows(Square(helm.id)));
     EXPECT_TRUE(Shows(Square(HeroItem(sample::kWolfPelt)->id)));
     EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
@@ -128,6 +154,8 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     EXPECT_THAT(Received<MoveItemPacket>(), IsEmpty());
     EXPECT_EQ(CenterOf(Square(pelt.id)), home);
 
+    // The store may close the settings while the bag is open; the lock goes into the document open at the time.
+    g_UiBase.ClosePrivateSettingFile(true);
     TapLockBox();
     EXPECT_TRUE(Find<KuiItem>().IsDiscardLocked());
     DragItem(home, {outside});
@@ -140,8 +168,9 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     const uint32_t peltId = pelt.id;
     DragItem(home, {outside});
     ASSERT_EQ(Received<ThrowAwayItemPacket>().size(), 1u);
-    EXPECT_EQ(Received<ThrowAwayItemPacket>().front().itemId, peltId);
+    EXPECT_EQ(uint32_t{Received<ThrowAwayItemPacket>().front().itemId}, peltId);
     EXPECT_EQ(HeroItem(sample::kWolfPelt), nullptr);
+    ExpectClientAgrees();
     EXPECT_FALSE(Shows(Square(peltId)));
     EXPECT_NE(HeroItem(sample::kWildHerb), nullptr);
 }
@@ -182,6 +211,7 @@ TEST_F(Bag, ArrangingPacksTheBagOnceAndIgnoresAStaleMark) {
     RunFrames(3);
 
     EXPECT_EQ(BagCount(), before);
+    ExpectClientAgrees();
     std::vector<ItemPos> places;
     for (const sandbox::Item& item : Hero().items) places.push_back(item.at);
     std::ranges::sort(places, {}, [](const ItemPos& at) { return std::pair(at.nY, at.nX); });
@@ -210,6 +240,7 @@ TEST_F(Bag, WearingAndTakingOffThroughThePopupMovesTheItemBetweenBagAndBox) {
     EXPECT_EQ(bag.Boxes()->ItemAt(0), item);
     EXPECT_FALSE(Shows(Square(id)));
     ASSERT_NE(bag.Boxes()->Icon(0), nullptr);
+    ExpectClientAgrees();
     Screenshot("bag-equipped");
 
     // A touch on the worn item marks it and opens its popup, from which it comes off.
@@ -225,6 +256,7 @@ TEST_F(Bag, WearingAndTakingOffThroughThePopupMovesTheItemBetweenBagAndBox) {
     EXPECT_EQ(bag.Boxes()->Icon(0), nullptr);
     EXPECT_TRUE(Shows(Square(id)));
     EXPECT_EQ(BagCount(), before);
+    ExpectClientAgrees();
     EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
 }
 
@@ -244,6 +276,7 @@ TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
     EXPECT_FALSE(Shows("Thu hồi"));
 
     Server().ForgetReceived();
+    Tap("Cho ăn");  // a pet that is not out cannot be fed
     Tap("Triệu gọi");
     EXPECT_EQ(Hero().partner.summoned, 1);
     EXPECT_TRUE(Shows("Thu hồi"));
@@ -260,6 +293,28 @@ TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
     Tap("Thu hồi");
     EXPECT_EQ(Hero().partner.summoned, 0);
     EXPECT_TRUE(Shows("Triệu gọi"));
+}
+
+TEST_F(Bag, EachOpenerKeepsOrReplacesAnOpenBag) {
+    OpenBag();
+    const struct {
+        BagOpener opener;
+        bool replaces, equipmentShown;
+    } kCases[] = {
+        {BagOpener::NpcShop, false, true},     {BagOpener::StoreBox, true, false},
+        {BagOpener::ControlBar, false, false}, {BagOpener::Trade, true, false},
+        {BagOpener::PlayerShop, false, false}, {BagOpener::MouseGet, true, true},
+        {BagOpener::Enchase, false, true},     {BagOpener::ExchangeItem, false, true},
+    };
+    for (const auto& c : kCases) {
+        const KuiItem* before = g_pGameWorld->Items().Bag();
+        g_pGameWorld->Items().OpenBag(c.opener);
+        RunFrames();
+        const KuiItem* after = g_pGameWorld->Items().Bag();
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after != before, c.replaces) << static_cast<int>(c.opener);
+        EXPECT_EQ(after->IsEquipmentShown(), c.equipmentShown) << static_cast<int>(c.opener);
+    }
 }
 
 TEST_F(Bag, PickModeOpensOnThePetPageAndTheFirstTapEndsIt) {

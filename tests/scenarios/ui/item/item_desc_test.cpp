@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/item/item.h"
 #include "core/options.h"
+#include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "net/protocol/item_messages.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
@@ -16,8 +19,10 @@
 #include "ui/item/item_desc.h"
 #include "ui/item/npc_shop.h"
 #include "ui/item/split_confirm.h"
+#include "ui/item/store_box.h"
 #include "ui/item/trade_confirm.h"
 #include "ui/login/trans_scene.h"
+#include "ui/social/item_link.h"
 
 namespace {
 
@@ -168,6 +173,92 @@ TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
     WaitUntil([&] { return sandbox::FindItem(Hero(), herb) && sandbox::FindItem(Hero(), herb)->count == 2; });
     EXPECT_EQ(sandbox::CountItems(Hero(), herb), 5);
     EXPECT_EQ(Count(OfType<KuiDesc>()), 0);
+}
+
+TEST_F(ItemDesc, ItemsGoIntoTheChestAndComeOutAgain) {
+    Play([](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(sample::kWildHerb, 4), false); });
+    OpenBag();
+    Server().Get<sandbox::Talk>().Greet(Session(), sample::kNpcStorekeeper);
+    RunFrames(2);
+    Tap("Mở rương");
+    WaitFor(OfType<KuiStoreBox>());
+    const std::string herb = "\\spr\\item\\goods3_03.spr";
+
+    Tap(Spr(herb).In(Find<KuiItem>()));
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_EQ(Find<KuiDesc>().ButtonTags(), std::vector<int>{DBT_USE});
+    Tap(support::Target("Cất vào").In(Find<KuiDesc>()));
+    WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWildHerb, POS_REPOSITORY) == 4; });
+
+    Choose<KuiStoreBox>(Spr(herb), "Lấy ra");
+    WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWildHerb) == 4; });
+    EXPECT_FALSE(Shows<KuiDesc>());
+}
+
+// The popup's item leaves and another takes its slot of the pool: a button then does nothing to that one.
+TEST_F(ItemDesc, AButtonNeverActsOnAnotherItem) {
+    Play([](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(sample::kLifePotion, 5), false); });
+    OpenBag();
+    const int before = LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), sample::kLifePotion)->id);
+    Tap(Spr("\\spr\\item\\goods1_00.spr").In(Find<KuiItem>()));
+    WaitFor(OfType<KuiDesc>());
+
+    sandbox::TakeItem(Hero(), *sandbox::FindItem(Hero(), sample::kLifePotion));
+    sandbox::GiveItem(Hero(), sandbox::MakeItem(sample::kWildHerb, 5));
+    RunFrames(2);
+    ASSERT_EQ(LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), sample::kWildHerb)->id), before);
+    Server().ForgetReceived();
+    Tap(support::Target("Sử dụng").In(Find<KuiDesc>()));
+    EXPECT_FALSE(Shows<KuiDesc>());
+    RunFrames(2);
+    EXPECT_TRUE(Received<UseItemPacket>().empty());
+    EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWildHerb), 5);
+}
+
+// The linked item lives only while the popup is built.
+TEST_F(ItemDesc, AChatLinkShowsItsItemWithoutButtons) {
+    const sample::ItemKind armor = Gear(EQUIP_ARMOR, sample::kGearWarrior, 3);
+    Play([&](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(armor), false); });
+    const int own = LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), armor)->id);
+    {
+        const LinkedItem linked(MakeItemLinkData(Item[own]));
+        ASSERT_NE(linked.Index(), 0);
+        g_pGameWorld->Items().OpenLinkedItemDesc(linked.Index());
+    }
+    RunFrames();
+    const KuiDesc& desc = Find<KuiDesc>();
+    EXPECT_EQ(desc.Context(), DESC_CHAT_LINK);
+    EXPECT_TRUE(desc.ButtonTags().empty());
+    EXPECT_TRUE(Shows(tcvn2utf8(Item[own].m_szName)));
+    EXPECT_TRUE(Shows(TextWith("Cần đẳng cấp: 11")));
+}
+
+// Both kinds of weapon compare with the one weapon place, and a ring with the first ring's place only.
+TEST_F(ItemDesc, AnItemComparesWithWhatIsWornInItsPlace) {
+    const sample::ItemKind sword = Gear(EQUIP_MELEE_WEAPON), bow = Gear(EQUIP_RANGE_WEAPON);
+    const sample::ItemKind ring = Gear(EQUIP_RING), armor = Gear(EQUIP_ARMOR);
+    Play([&](sandbox::Character& hero) {
+        sandbox::PutItem(hero, sandbox::MakeItem(sword), {POS_EQUIP, PLACE_WEAPON});
+        sandbox::PutItem(hero, sandbox::MakeItem(ring), {POS_EQUIP, PLACE_RING2});
+        sandbox::PutItem(hero, sandbox::MakeItem(bow), {POS_BAG, 0, 0});
+        sandbox::PutItem(hero, sandbox::MakeItem(ring), {POS_BAG, 1, 0});
+        sandbox::PutItem(hero, sandbox::MakeItem(armor), {POS_BAG, 2, 0});
+        sandbox::PutItem(hero, sandbox::MakeItem(sample::kWildHerb, 3), {POS_BAG, 3, 0});
+    });
+    const auto compares = [&](const sample::ItemKind& kind, int place, int context) {
+        const int item = LocalPlayer().m_ItemList.SearchID(sandbox::FindItem(Hero(), kind, place)->id);
+        const KUiItemdObject record{.kind = UOK_ITEM, .index = item, .width = 1, .height = 1, .container = UOC_BAG};
+        g_pGameWorld->Items().OpenDesc(0, record, context, FIGURE_MALE);
+        return Find<KuiDesc>().Compares();
+    };
+    EXPECT_TRUE(compares(bow, POS_BAG, DESC_BAG));
+    EXPECT_FALSE(compares(ring, POS_BAG, DESC_BAG)) << "the first ring's place is empty";
+    EXPECT_FALSE(compares(armor, POS_BAG, DESC_BAG)) << "no armour is worn";
+    EXPECT_FALSE(compares(sample::kWildHerb, POS_BAG, DESC_BAG));
+    EXPECT_FALSE(compares(sword, POS_EQUIP, DESC_WORN));
+    EXPECT_TRUE(compares(bow, POS_BAG, DESC_STORE_BOX));
+    SetCoreOption(OPTION_COMPARE_EQUIPMENT, 0);
+    EXPECT_FALSE(compares(bow, POS_BAG, DESC_BAG));
 }
 
 // The lottery wheel names its slots this way.

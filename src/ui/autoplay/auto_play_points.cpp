@@ -1,0 +1,82 @@
+// The fixed point to fight around and the round of patrol points, on the page "Khác".
+#include <string>
+
+#include "base/format.h"
+#include "base/ini_file.h"
+#include "core/npc/npc.h"
+#include "core/world/sub_world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/list_view.h"
+#include "ui/autoplay/auto_play.h"
+#include "ui/autoplay/auto_play_fields.h"
+
+using namespace autoplay_fields;
+using namespace autoplay_tag;
+
+namespace {
+
+constexpr float kRowHeight = 25;
+constexpr float kRowPitch = 30;  // every entry but the first stands in a taller box
+constexpr size_t kMaxMapName = 63;
+
+// "19/17[Name]": a point's place in the units of the world map, and its map.
+DisplayText PointLabel(const MapSpot& point, const GameText& mapName) {
+    return Format("%d/%d[%s]", point.at.x / 256, point.at.y / 512, tcvn2utf8(mapName).c_str());
+}
+
+GameText MapName(const KIniFile& mapList, int mapId) {
+    return mapList.GetString("List", Format("%d_name", mapId), {}, kMaxMapName);
+}
+
+}  // namespace
+
+void KuiAutoPlay::TakeStayPoint() {
+    AI().m_nStayPoint = {CurrentWorld().m_nMapId, LocalPlayer().Body().GetMpsPos()};
+    if (CurrentWorld().m_nMapId > 0) ShowStayPoint();
+}
+
+void KuiAutoPlay::ShowStayPoint() {
+    auto* button = dynamic_cast<engine::Button*>(_getWidgetByTag(kTakePoint));
+    if (!button) return;
+    const MapSpot& point = AI().m_nStayPoint;
+    GameText name;
+    if (point.mapId == CurrentWorld().m_nMapId) {
+        name = CurrentWorld().m_strName;
+    } else {
+        KIniFile mapList;
+        mapList.Load(kMapListFile);
+        name = MapName(mapList, point.mapId);
+    }
+    button->SetTitle(PointLabel(point, name));
+}
+
+void KuiAutoPlay::selectedMoveMpsItemEvent(int index) {
+    if (index < 0 || index >= AutoPlaySettings::kListSize) return;
+    AI().m_nPatrolPoint[index].mapId = 0;
+    LoadMapPosTable();
+}
+
+void KuiAutoPlay::LoadMapPosTable() {
+    auto* list = dynamic_cast<engine::ListView*>(_getWidgetByTag(kPatrolList));
+    if (!list) return;
+    KIniFile mapList;
+    mapList.Load(kMapListFile);
+    m_nPatrolCount = 0;
+    list->RemoveAllItems();
+
+    const float width = list->Width();
+    for (int i = 0; i < AutoPlaySettings::kListSize; ++i) {
+        const MapSpot& point = AI().m_nPatrolPoint[i];
+        if (!point.IsSet()) continue;
+        auto& row = list->AddItem<engine::Layout>(Size{width, i == 0 ? kRowHeight : kRowPitch});
+        row.SetTag(i);
+        auto& button = row.Add<engine::Button>({.at = row.GetSize().Center(), .anchor = kCenter},
+                                               engine::ButtonPictures{"ui/textbg_1.png"});
+        button.SetSize({width, kRowHeight});
+        button.SetTitle(PointLabel(point, MapName(mapList, point.mapId)),
+                        {.size = 16, .color = kTitleColor, .outline = kNoOutline});
+        ++m_nPatrolCount;
+    }
+    list->LayOutItems();
+    list->ScrollToBottom();
+}

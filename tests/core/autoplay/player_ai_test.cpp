@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "core/autoplay/auto_play_settings.h"
+#include "core/autoplay/player_ai.h"
+#include "core/world/sub_world.h"
+#include "net/protocol/npc_messages.h"
+#include "net/protocol/player_messages.h"
+#include "sample/npc_ids.h"
+#include "sample/skill_ids.h"
+#include "support/item_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PlayerAI : public support::ItemFixture {
+protected:
+    void SetUp() override {
+        ItemFixture::SetUp();
+        Body().m_bFightMode = true;
+    }
+
+    static AutoPlaySettings& Settings() { return LocalPlayer().m_cAI.Settings(); }
+    static void SwitchOn() {
+        if (!LocalPlayer().m_cAI.IsActiving()) LocalPlayer().m_cAI.SetActiving();
+    }
+
+    std::vector<uint32_t> UsedItems() {
+        std::vector<uint32_t> ids;
+        for (const UseItemPacket& use : Sent<UseItemPacket>()) ids.push_back(decltype(use.itemId){use.itemId});
+        m_sent.clear();
+        return ids;
+    }
+};
+
+TEST_F(PlayerAI, DrinksWhileHurtAndKeepsBothCharmsGoing) {
+    const int potion = Give(sample::kLifePotion, {POS_BAG, 0, 0}, {.count = 10});
+    const int expCharm = Give(sample::kDoubleExpCharm, {POS_BAG, 1, 0}, {.count = 5});
+    const int skillCharm = Give(sample::kDoubleSkillCharm, {POS_BAG, 2, 0}, {.count = 5});
+    Settings().m_LifePotion = {.enabled = true, .percent = 50};
+    Settings().m_bDoubleExp = Settings().m_bDoubleSkill = true;
+    SwitchOn();
+    m_sent.clear();
+
+    Body().m_nLife = Body().m_Cur.lifeMax / 4;
+    Step();
+    // Each charm has its own pause, so the second is not shut out by the first.
+    EXPECT_THAT(UsedItems(), ElementsAre(Item[potion].m_dwID, Item[expCharm].m_dwID, Item[skillCharm].m_dwID));
+    Step();
+    EXPECT_THAT(UsedItems(), ElementsAre(Item[potion].m_dwID));
+
+    Body().m_nLife = Body().m_Cur.lifeMax;
+    Step(kStepsPerSecond);
+    EXPECT_THAT(UsedItems(), IsEmpty());
+    Step(5 * kStepsPerSecond);
+    EXPECT_THAT(UsedItems(), ElementsAre(Item[expCharm].m_dwID, Item[skillCharm].m_dwID));
+}
+
+TEST_F(PlayerAI, PatrolsEveryPointThatIsLeftAfterADeletion) {
+    const int map = CurrentWorld().m_nMapId;
+    const MapPoint east{sample::town::kSpawn.x + 150, sample::town::kSpawn.y};
+    const MapPoint north{sample::town::kSpawn.x, sample::town::kSpawn.y - 150};
+    const MapPoint west{sample::town::kSpawn.x - 150, sample::town::kSpawn.y};
+    for (const MapPoint point : {east, north, west}) Settings().AddPatrolPoint({map, point});
+    Settings().m_nPatrolPoint[1] = {};
+    Settings().m_bPatrol = true;
+    SwitchOn();
+
+    std::vector<MapPoint> visited;
+    for (int step = 0; step < 30 * kStepsPerSecond && visited.size() < 3; ++step) {
+        Step();
+        for (const MapPoint point : {east, north, west}) {
+            const bool near = Distance(Body().GetMpsPos(), point) <= 50;
+            if (near && (visited.empty() || visited.back() != point)) visited.push_back(point);
+        }
+    }
+    EXPECT_THAT(visited, ElementsAre(east, west, east));
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerAIFight : public support::CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        EnterWorld(sample::kWildMap, sample::wild::kWolfClearing);
+        Body().m_bFightMode = true;
+        for (const int skill : {sample::kSkillSlash, sample::kSkillSpark}) {
+            Receive(SkillLevelMessage{.skillId = skill, .level = 1});
+        }
+    }
+
+    static AutoPlaySettings& Settings() { return LocalPlayer().m_cAI.Settings(); }
+
+    std::vector<int> Casts() {
+        std::vector<int> skills;
+        for (const SkillPacket& cast : Sent<SkillPacket>()) skills.push_back(decltype(cast.skillId){cast.skillId});
+        m_sent.clear();
+        return skills;
+    }
+};
+
+TEST_F(PlayerAIFight, AlternatesTheTwoAttackSkills) {
+    const MapPoint at = sample::wild::kWolfClearing;
+    const int wolf = Spawn({.settingIndex = sample::kNpcWolf, .at = {at.x + 40, at.y}, .life = 100000});
+    Settings().m_nAttackSkill = {sample::kSkillSpark, sample::kSkillSlash};
+    Settings().m_bAttackPlayer = Settings().m_bAttackMonster = true;
+    LocalPlayer().m_cAI.SetActiving();
+    m_sent.clear();
+
+    std::vector<int> casts;
+    for (int step = 0; step < 20 * kStepsPerSecond && casts.size() < 4; ++step) {
+        Step();
+        for (const int skill : Casts()) casts.push_back(skill);
+    }
+    EXPECT_EQ(LocalPlayer().m_cAI.m_nTargetNpc, wolf);
+    EXPECT_THAT(casts, ElementsAre(sample::kSkillSpark, sample::kSkillSlash, sample::kSkillSpark, sample::kSkillSlash));
+}
+
+}  // namespace

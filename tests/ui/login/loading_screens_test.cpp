@@ -1,0 +1,51 @@
+// The loading screen and the timed bar outside the game: they wait for what they need and never close on their own.
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "engine/director.h"
+#include "support/build_paths.h"
+#include "support/home.h"
+#include "ui/login/progress_bar.h"
+#include "ui/login/trans_scene.h"
+
+namespace {
+
+class LoadingScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        m_director = engine::Director::Create(
+            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        ASSERT_TRUE(m_director);
+        auto scene = std::make_unique<engine::Node>();
+        m_scene = scene.get();
+        m_director->ReplaceScene(std::move(scene));
+    }
+
+    support::TempHome m_home;
+    std::unique_ptr<engine::Director> m_director;
+    engine::Node* m_scene = nullptr;
+};
+
+TEST_F(LoadingScreens, WithoutAPlayerOnTheMapTheLoadingScreenWaitsAtTwoThirds) {
+    bool loaded = false;
+    auto& screen = m_scene->Add<KuiTransScene>([&loaded] { loaded = true; });
+    m_director->RunFrame();
+    EXPECT_EQ(screen.GetStage(), KuiTransScene::Stage::Placing);
+    EXPECT_NEAR(screen.Percentage(), 33.3, 0.1);
+    for (int frame = 0; frame < 500; ++frame) m_director->RunFrame();
+    EXPECT_EQ(screen.GetStage(), KuiTransScene::Stage::Placing);
+    EXPECT_NEAR(screen.Percentage(), 66.7, 0.1);
+    EXPECT_FALSE(loaded);
+}
+
+TEST_F(LoadingScreens, WithoutTheCoreTheTimedBarNeitherFillsNorCloses) {
+    bool closed = false;
+    auto& bar = m_scene->Add<KuiProgressBar>("Đang đào"_tcvn, 36, [&closed] { closed = true; });
+    for (int frame = 0; frame < 100; ++frame) m_director->RunFrame();
+    EXPECT_EQ(bar.Percent(), 0);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(bar.Parent(), m_scene);
+}
+
+}  // namespace
