@@ -22,6 +22,7 @@ std::unique_ptr<Family> MakeCompose(GameServer& server);
 std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
+std::unique_ptr<Family> MakeSocial(GameServer& server);
 std::unique_ptr<Family> MakeRevival(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
@@ -49,6 +50,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeLottery(server));
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
+    families.push_back(MakeSocial(server));
     families.push_back(MakeRevival(server));
     return families;
 }

@@ -76,8 +76,8 @@ void AddHeadings(engine::Node& box, std::string_view title, float columnsDrop) {
     label.box = {80, 36}, label.align = Align::Center;
     AddLabel(box, label);
     label = heading;
-    label.text = TEAM_NAME_TITLE, label.at = {box.Width() - 134, top - columnsDrop}, label.anchor = kTopRight,
-    label.box = {box.Width() - 130, 36};
+    // Over the names, which begin 42 units into the list.
+    label.text = TEAM_NAME_TITLE, label.at = {66, top - columnsDrop}, label.anchor = kTopLeft;
     AddLabel(box, label);
 }
 
