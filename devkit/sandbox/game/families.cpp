@@ -1,4 +1,5 @@
 // The game server's families.
+#include "sandbox/game/combat.h"
 #include "sandbox/game/family.h"
 #include "sandbox/game/movement.h"
 #include "sandbox/game/talk.h"
@@ -52,6 +53,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeShops(server));
     families.push_back(MakeSocial(server));
     families.push_back(MakeRevival(server));
+    families.push_back(std::make_unique<Combat>(server));
     return families;
 }
 
