@@ -9,6 +9,7 @@
 #include "base/ini_file.h"
 #include "core/options.h"
 #include "engine/label.h"
+#include "game/chat/chat_packets.h"
 #include "game/chat/chat_routing.h"
 #include "game/client_callback.h"
 #include "game/hud/hud_fixture.h"
@@ -34,7 +35,7 @@ protected:
         HudFixture::SetUp();
         SetClientCallback(&g_ClientCallback);
         KIniFile settings;
-        settings.WriteString("AutoReply", "Text", utf2tcvn("Vắng mặt. [/AutoReply]"));
+        settings.WriteString("AutoReply", "Text", "Vắng mặt. [/AutoReply]");
         g_pGameWorld->LoadPrivateSetting(settings);
         for (int frame = 0; frame < 10; ++frame) Frame();  // the scene learns the player's name
         for (int room = 0; room < kChatOptionCount; ++room) SetChatSettingOption(room, 1);
@@ -138,7 +139,8 @@ TEST_F(ChatTest, APrivateLineIsAnsweredOnceAndAnAutoReplyNever) {
     auto replies = Sent<PrivateChatRecord>();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(std::string(FieldText(replies[0].name)), "Lan");
-    TakeSent();
+    const Packet reply = TakeSent().at(0);
+    EXPECT_EQ(std::string(reply.end() - replies[0].textLength, reply.end()), utf2tcvn("Vắng mặt. [/AutoReply]"));
 
     Private("Lan", "Ban [/AutoReply]");
     EXPECT_THAT(Sent<PrivateChatRecord>(), IsEmpty());
@@ -197,6 +199,17 @@ TEST_F(ChatTest, ServerCommandsActAndShowNothingInTheList) {
     EXPECT_THAT(ListText(), Not(HasSubstr("hidden")));
     Line(kSystemChannelId, "GM", utf2tcvn("Bảo trì lúc 9 giờ"));
     EXPECT_THAT(ListText(), HasSubstr("Bảo trì lúc 9 giờ"));
+}
+
+// A line is cut on a whole letter and a whole short code, and its length fits its byte.
+TEST(ChatPackets, LinesAreCutWhole) {
+    EXPECT_EQ(ToChatText(std::string(300, 'a')).size(), kMaxChatTextLength);
+    EXPECT_EQ(ToChatText(std::string(300, 'a') + "ă").size(), kMaxChatTextLength);
+    EXPECT_EQ(CutTypedText("aaé", 3), "aa");
+    EXPECT_EQ(CutTypedText("Đào", 2), "Đ");
+    const Packet packet = MakePrivateChatPacket("Lan", "", ToChatText(std::string(400, 'x')));
+    EXPECT_EQ(packet.size(), sizeof(PrivateChatRecord) + kMaxChatTextLength);
+    EXPECT_EQ(packet[sizeof(PrivateChatRecord) - 1], kMaxChatTextLength);
 }
 
 }  // namespace
