@@ -130,7 +130,17 @@ void SocialWindows::OpenTeam() {
 void SocialWindows::actionlistCallback() {
     if (m_Windows.IsTouchBlocked()) return;
     TargetPanel& panel = m_World.GetHud().Target();
-    if (!panel.RemoveByTag(TargetPanel::kMenuTag)) PopUpContextPeopleMenu();
+    if (!panel.RemoveByTag(TargetPanel::kMenuTag)) PopUpContextPeopleMenu(0);
+}
+
+void SocialWindows::actionlistCallbackSub() {
+    if (m_Windows.IsTouchBlocked()) return;
+    TargetPanel& panel = m_World.GetHud().Target();
+    if (!panel.RemoveByTag(TargetPanel::kMenuTag)) PopUpContextPeopleMenu(1);
+}
+
+int SocialWindows::PeopleMenuNpc(int variant) const {
+    return variant == 0 ? m_World.GetHud().Target().ShownNpc() : m_nSecondaryNpc;
 }
 
 std::vector<int> SocialWindows::PeopleMenuEntries(int npc) const {
@@ -145,22 +155,22 @@ std::vector<int> SocialWindows::PeopleMenuEntries(int npc) const {
     return entries;
 }
 
-void SocialWindows::PopUpContextPeopleMenu() {
+void SocialWindows::PopUpContextPeopleMenu(int variant) {
     TargetPanel& panel = m_World.GetHud().Target();
-    const int npc = panel.ShownNpc();
+    const int npc = PeopleMenuNpc(variant);
     if (!IsPlayer(npc)) return panel.Hide();
 
     std::vector<KuiButtonListPopup::BtnActionInfo> buttons;
     for (const int tag : PeopleMenuEntries(npc)) buttons.push_back({DisplayText(kPeopleActions[tag]), tag});
     auto& popup =
         panel.Add<KuiButtonListPopup>({.z = kWindowZ, .tag = TargetPanel::kMenuTag}, buttons, kPeopleMenuFrame);
-    popup.onAction = [this](int tag) { ProcessPupupPeople(tag); };
+    popup.onAction = [this, variant](int tag) { ProcessPupupPeople(tag, variant); };
     popup.SetPopupPos({VisibleSize().width / 2 + kPeopleMenuAt.x, VisibleSize().height - kPeopleMenuAt.y});
 }
 
-void SocialWindows::ProcessPupupPeople(int tag) {
+void SocialWindows::ProcessPupupPeople(int tag, int variant) {
     TargetPanel& panel = m_World.GetHud().Target();
-    const int npc = panel.ShownNpc();
+    const int npc = PeopleMenuNpc(variant);
     if (!IsPlayer(npc)) {
         panel.RemoveByTag(TargetPanel::kMenuTag);
         return panel.Hide();

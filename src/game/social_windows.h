@@ -29,10 +29,14 @@ public:
 
     // ---- The people menu, the friends window, the team window and the quick-track panel (social_people.cpp)
 
+    // The people menu about the secondary selection: its panel's tap, and the character, which nothing sets yet.
+    void actionlistCallbackSub();
+    void SetSecondarySelection(int npc) { m_nSecondaryNpc = npc; }
+
     // The entries of the people menu about the character, by tag; empty when it is no player.
     std::vector<int> PeopleMenuEntries(int npc) const;
-    // Acts on an entry of the people menu, and closes it.
-    void ProcessPupupPeople(int tag);
+    // Acts on an entry of the people menu about the target (variant 0) or the secondary selection (1), and closes it.
+    void ProcessPupupPeople(int tag, int variant = 0);
     // Blocks a player's chat; false for the player himself or before the friends window exists.
     bool SetChatBlackList(const GameText& name);
 
@@ -57,8 +61,10 @@ private:
     };
 
     void AddPeopleWindows();
-    void PopUpContextPeopleMenu();
+    void PopUpContextPeopleMenu(int variant);
+    int PeopleMenuNpc(int variant) const;
     bool IsSelf(const GameText& name) const;
 
     FriendStore m_Friends;
+    int m_nSecondaryNpc = 0;
 };

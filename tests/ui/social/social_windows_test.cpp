@@ -390,6 +390,20 @@ TEST_F(SocialTest, ThePeopleMenuOffersWhatTheTargetAllows) {
     EXPECT_EQ(Windows().Find<KuiPlayerFun>(WindowTag::ChatPad)->InputText(), "/Lan ");
 }
 
+TEST_F(SocialTest, TheSecondaryMenuActsOnTheSecondarySelection) {
+    const int lan = SpawnPlayer("Lan");
+    const int minh = SpawnPlayer("Minh", -64);
+    Body().m_Target.selected = lan;
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    Social().SetSecondarySelection(minh);
+    Social().actionlistCallbackSub();
+    TakeSent();
+    Choose(TheHud().Target(), 4);
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ByteReader(sent[0]).ReadPadded<TradeApplyStartPacket>().npcId, Npc[minh].GetID());
+}
+
 TEST_F(SocialTest, ATargetThatIsNoPlayerGetsNoMenu) {
     const MapPoint own = Body().GetMpsPos();
     const int monster = Spawn({.settingIndex = sample::kNpcWolf, .at = {own.x + 64, own.y}});
