@@ -88,13 +88,14 @@ void AddPlayerItem(engine::ListView& list, const KUiPlayerItem& player, bool cap
     item.Place({.tag = player.index, .key = 2});
     const LabelLayout text{
         .size = kTextSize, .color = kItemColor, .outline = kNoOutline, .verticalAlign = VerticalAlign::Center, .z = 2};
+    const std::string levelText = std::to_string(player.level);
+    const DisplayText nameText = tcvn2utf8(player.name);
     auto level = text;
-    level.text = std::to_string(player.level), level.at = {size.width - 48, 0}, level.anchor = kBottomRight,
-    level.box = {80, kItemHeight}, level.align = Align::Center, level.tag = kLevelTag;
+    level.text = levelText, level.at = {size.width - 48, 0}, level.anchor = kBottomRight, level.box = {80, kItemHeight},
+    level.align = Align::Center, level.tag = kLevelTag;
     AddLabel(item, level);
     auto name = text;
-    name.text = tcvn2utf8(player.name), name.at = {42, 0}, name.box = {size.width - 164, kItemHeight},
-    name.tag = kNameTag;
+    name.text = nameText, name.at = {42, 0}, name.box = {size.width - 164, kItemHeight}, name.tag = kNameTag;
     AddLabel(item, name);
     if (captain) AddPicture(item, "ui/team/team-captain-flag.png", {0, 20}, kMiddleLeft);
 }

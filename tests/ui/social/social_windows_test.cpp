@@ -401,7 +401,9 @@ TEST_F(SocialTest, TheSecondaryMenuActsOnTheSecondarySelection) {
     Choose(TheHud().Target(), 4);
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(ByteReader(sent[0]).ReadPadded<TradeApplyStartPacket>().npcId, Npc[minh].GetID());
+    // Copied out first: the packed fields may not be bound to references.
+    const uint32_t asked = ByteReader(sent[0]).ReadPadded<TradeApplyStartPacket>().npcId;
+    EXPECT_EQ(asked, Npc[minh].GetID());
 }
 
 TEST_F(SocialTest, ATargetThatIsNoPlayerGetsNoMenu) {
