@@ -45,6 +45,18 @@ public final class LibraryTest {
         activity.requestFreeMemory();
         check(activity.getTextureMemoryUsage() < before, "the splash logo's texture is dropped");
 
+        // The emoji come to any thread of the app, each with the pixels of its first frame.
+        EmojiItem[][] emoji = new EmojiItem[1][];
+        Thread asker = new Thread(() -> emoji[0] = activity.getEmojiList());
+        asker.start();
+        asker.join();
+        check(emoji[0] != null && emoji[0].length > 0, "the emoji list");
+        for (EmojiItem item : emoji[0]) {
+            check(!item.shortCode.isEmpty() && !item.tip.isEmpty(), "an emoji's short code and tip");
+            check(item.width > 0 && item.pixels.length == item.width * item.height, "an emoji's first frame");
+        }
+        check(java.util.Arrays.stream(emoji[0]).anyMatch(item -> item.codePoint > 0xFFFF), "emoji beyond U+FFFF");
+
         activity.permissionCallback(false);
         activity.onCaptchaSuccess();
         SelvarEngine.touch(SelvarEngine.TOUCH_BEGAN, 0, 1, 1);
