@@ -8,6 +8,7 @@
 #include "base/byte_writer.h"
 #include "base/ini_file.h"
 #include "core/options.h"
+#include "core/player/player.h"
 #include "engine/label.h"
 #include "game/chat/chat_packets.h"
 #include "game/chat/chat_routing.h"
@@ -193,6 +194,22 @@ TEST_F(ChatTest, ServerCommandsActAndShowNothingInTheList) {
 
     Line(kSystemChannelId, "//TASKTRACK//", utf2tcvn("Giết 3 sói"));
     EXPECT_EQ(g_pGameWorld->Windows().Find<KuiQuickTrack>(WindowTag::QuickTrack)->LineCount(), 1);
+
+    // Automatic play is switched, and every window closes.
+    Line(kSystemChannelId, "//AUTOPLAY//", "START");
+    EXPECT_TRUE(LocalPlayer().m_cAI.IsActiving());
+    Line(kSystemChannelId, "//AUTOPLAY//", "START");
+    EXPECT_TRUE(LocalPlayer().m_cAI.IsActiving());
+    Line(kSystemChannelId, "//AUTOPLAY//", "STOP");
+    EXPECT_FALSE(LocalPlayer().m_cAI.IsActiving());
+    g_pGameWorld->Social().OpenTeam();
+    ASSERT_TRUE(g_pGameWorld->Windows().IsOpen(WindowTag::Team));
+    Line(kSystemChannelId, "//CLOSEWINDOW//", "ALL");
+    EXPECT_FALSE(g_pGameWorld->Windows().IsOpen(WindowTag::Team));
+
+    // The same words from a player on a channel are only a line.
+    Line(m_ids.at("WORLD"), "//SHOWTEXT//=5", "not a notice");
+    EXPECT_THAT(ListText(), HasSubstr("not a notice"));
 
     // A word between slashes that is no command shows nothing; a plain name goes to the system channel.
     Line(kSystemChannelId, "//NOSUCH//", "hidden");
