@@ -9,11 +9,15 @@
 #include "net/protocol/chat_messages.h"
 #include "net/protocol/friend_messages.h"
 #include "net/protocol/team_messages.h"
+#include "sample/item_ids.h"
+#include "sandbox/game/items.h"
 #include "support/scenario.h"
+#include "ui/item/item_desc.h"
 #include "ui/login/trans_scene.h"
 #include "ui/social/chat_centre.h"
 #include "ui/social/chat_pad.h"
 #include "ui/social/emoji.h"
+#include "ui/social/link_element.h"
 #include "ui/social/quick_track.h"
 #include "ui/social/team_window.h"
 
@@ -145,6 +149,35 @@ TEST_F(Social, ThePeopleMenuStartsAPrivateLineToAnAccentedName) {
     Tap(Pic("ui/chat_box/button-emoji.png"));
     Tap(Pic("ui/chat_box/btn_menu.png"));
     Screenshot("chat-pad");
+}
+
+TEST_F(Social, APrivateLineLinksAnItemThatOpensWhenTapped) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        ASSERT_TRUE(sandbox::PutItem(hero, sandbox::MakeItem(sample::Gear(EQUIP_HELM)), {POS_BAG, 0, 0}));
+    }});
+    WaitUntilGone(OfType<KuiTransScene>());
+    const uint32_t helm = Hero().items.front().id;
+    const std::string square = "item_" + std::to_string(helm) + "_color";
+
+    // Phong is to get it: the people menu readies the line, the item's popup adds the link.
+    LocalPlayer().Body().m_Target.selected = PlayerNamed("Phong");
+    WaitFor(Pic("ui/selnpc2.png"));
+    Tap(Pic("ui/selnpc2.png"));
+    Tap("Nhắn tin");
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    Tap({square, [square](const engine::Node& node) { return node.Name() == square; }});
+    Tap("Quảng bá");
+    auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
+    EXPECT_TRUE(pad.IsVisible());
+    EXPECT_THAT(pad.InputText(), testing::StartsWith("/Phong <"));
+    Tap(Pic("ui/chat_box/btn_send.png"));
+    WaitUntil([this] { return !Received<PrivateChatRecord>().empty(); });
+    EXPECT_EQ(Received<PrivateChatRecord>().front().itemData[0], '!');
+
+    // The echo shows the link; a tap on it shows the item.
+    WaitFor(OfType<LinkElementNode>().In(pad));
+    Tap(OfType<LinkElementNode>().In(pad));
+    WaitFor(OfType<KuiDesc>());
 }
 
 }  // namespace
