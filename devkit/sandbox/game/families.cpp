@@ -4,6 +4,8 @@
 #include "sandbox/game/movement.h"
 #include "sandbox/game/talk.h"
 #include "sandbox/game/task_values.h"
+#include "sandbox/game/town.h"
+#include "sandbox/game/trade.h"
 #include "sandbox/game/view.h"
 
 namespace sandbox {
@@ -25,6 +27,7 @@ std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
 std::unique_ptr<Family> MakeSocial(GameServer& server);
 std::unique_ptr<Family> MakeRevival(GameServer& server);
+std::unique_ptr<Family> MakeParade(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -54,6 +57,10 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeSocial(server));
     families.push_back(MakeRevival(server));
     families.push_back(std::make_unique<Combat>(server));
+
+    families.push_back(std::make_unique<Town>(server));
+    families.push_back(std::make_unique<Trade>(server));
+    families.push_back(MakeParade(server));
     return families;
 }
 

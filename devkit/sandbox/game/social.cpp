@@ -74,29 +74,15 @@ public:
             [this](Session& session, const TeamChangeCaptainPacket& change) { HandOver(session, change.npcId); });
     }
 
-    // The scripted players stand on the square, unless the town has put them there already.
-    void OnStart() override {
-        for (size_t i = 0; i < kScriptedPlayers.size(); ++i) {
-            const ScriptedPlayer& who = kScriptedPlayers[i];
-            if (FindPlayer(utf2tcvn(who.name))) continue;
-            Actor body = MakePlayerBody(utf2tcvn(who.name), who.female, who.playerClass, sample::kTownMap.id,
-                                        sample::town::kPlayerSpots[i]);
-            body.level = static_cast<uint8_t>(who.level);
-            body.life = body.lifeMax = 100 * who.level;
-            m_server.Spawn(std::move(body));
-        }
-    }
-
 private:
     struct Relations {
         std::map<GameText, bool> friends, enemies;  // name, online
     };
 
+    // One of the town's scripted players.
     Actor* FindPlayer(const GameText& name) {
-        for (const auto& [id, actor] : m_server.Actors()) {
-            if (actor->IsPlayer() && actor->name == name && !m_server.SessionOf(*actor)) return actor;
-        }
-        return nullptr;
+        Character* player = m_server.Get<Town>().FindPlayer(name);
+        return player ? &player->body : nullptr;
     }
 
     uint32_t ChannelOf(const std::string& key) {
@@ -255,7 +241,7 @@ private:
     void Invite(Session& session, uint32_t npcId) {
         Team& team = m_teams[session.character.body.name];
         const Actor* other = m_server.FindActor(npcId);
-        if (team.captain != session.body.id || !other || !other->IsPlayer() || m_server.SessionOf(*other)) return;
+        if (team.captain != session.body.id || !other || !FindPlayer(other->name)) return;
         const auto free = std::ranges::find(team.slots, 0u);
         if (team.SlotOf(npcId) || free == team.slots.end()) return;
         *free = npcId;
