@@ -12,7 +12,6 @@
 #include "net/protocol/chat_messages.h"
 #include "net/protocol/friend_messages.h"
 #include "net/protocol/team_messages.h"
-#include "sample/map_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/session.h"
 #include "sandbox/game/town.h"
