@@ -11,7 +11,7 @@ constexpr Picture kPictures[] = {
     {"ui/friends/bg.png", 1180, 670, Style::Paper},
     {"ui/friends/bg_tab.png", 170, 380, Style::Inset},
     {"ui/friends/tab-normal.png", 156, 62, Style::Tab},
-    {"ui/friends/tab-click.png", 156, 62, Style::RoundButton},
+    {"ui/friends/tab-click.png", 156, 62, Style::Button, {.color = kBronze}},
     {"ui/button_list_frame.png", 196, 408, Style::Panel},
     {"ui/team/team-button-normal.png", 150, 50, Style::Button, {.pressed = "ui/team/team-button-clicked.png"}},
     {"ui/team/btn-refresh-normal.png", 160, 50, Style::Button, {.pressed = "ui/team/btn-refresh-clicked.png"}},
