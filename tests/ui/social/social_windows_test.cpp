@@ -367,6 +367,12 @@ TEST_F(SocialTest, ThePeopleMenuOffersWhatTheTargetAllows) {
     TargetPanel& panel = TheHud().Target();
     ASSERT_EQ(panel.ShownNpc(), lan);
 
+    // Not while the map's touch is held.
+    Windows().EnableTouch(false);
+    Social().actionlistCallback();
+    EXPECT_EQ(Popup(panel), nullptr);
+    Windows().EnableTouch(true);
+
     Social().actionlistCallback();
     EXPECT_THAT(Choices(panel),
                 ElementsAre("Nhắn tin", "Xem thông tin", "Theo sau", "Tổ đội", "Giao dịch", "Oẳn tù tì"));
