@@ -69,6 +69,11 @@ public:
         server.On<TeamKickMemberPacket>(
             [this](Session& session, const TeamKickMemberPacket& kick) { Drop(session, kick.npcId); });
         server.On<LeaveTeamPacket>([this](Session& session, const LeaveTeamPacket&) { Leave(session); });
+        server.On<TeamModePacket>([this](Session& session, const TeamModePacket& mode) {
+            const Team& team = m_teams[session.character.body.name];
+            if (team.captain != session.body.id || mode.kind != TeamStateKind::kMode || mode.mode > 1) return;
+            session.Send(SetTeamStateMessage{.kind = TeamStateKind::kMode, .value = mode.mode});
+        });
         server.On<TeamChangeCaptainPacket>(
             [this](Session& session, const TeamChangeCaptainPacket& change) { HandOver(session, change.npcId); });
     }

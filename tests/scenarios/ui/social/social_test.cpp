@@ -86,6 +86,12 @@ TEST_F(Social, TheTeamIsFormedHandedOverAndLeft) {
     WaitUntil([&team] { return team.Members().size() == 3; });
     EXPECT_TRUE(team.Team().isCaptain);
     EXPECT_TRUE(Shows("Giải tán"));
+
+    // The captain picks up alone from now on; the window follows the server, with the levels it has sent meanwhile.
+    Advance(1000);
+    Tap(Pic("ui/checkbox/checkbox-uncheck.png").Nth(1));
+    WaitUntil([&team] { return team.Team().mode == 1; });
+    EXPECT_TRUE(Shows(support::Target("18").In(team)));
     Screenshot("team");
 
     // Kick Phong, then hand the team over to Nguyệt.
