@@ -33,6 +33,7 @@ void AddQuestData(World&);
 void AddScenePictures(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
+void AddSocialPictures(World&);
 
 void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
@@ -65,6 +66,7 @@ void AddAreas(World& world) {
         AddScenePictures,
         AddSkillEffects,
         AddSkills,
+        AddSocialPictures,
         // clang-format on
     };
     for (const auto area : kAreas) world.AddLater(area);

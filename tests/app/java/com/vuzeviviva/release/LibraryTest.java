@@ -73,9 +73,11 @@ public final class LibraryTest {
         check(lists[1].length == emoji.length, "asked again, the same catalogue");
         EmojiItem smile = null;
         for (EmojiItem item : emoji) {
+            check(!item.shortCode.isEmpty() && !item.tip.isEmpty(), "an emoji's short code and tip");
             check(item.pixels.length == item.width * item.height, "an emoji's pixels fill its frame");
             if (item.shortCode.equals(":)")) smile = item;
         }
+        check(java.util.Arrays.stream(emoji).anyMatch(item -> item.codePoint > 0xFFFF), "emoji beyond U+FFFF");
         check(smile != null && smile.codePoint == 0x1F642L, "the smile has its code point");
         check(smile.tip.equals("Mỉm cười"), "the smile's tip is readable");
         check(smile.width > 0 && smile.pixels.length == smile.width * smile.height, "the smile's first frame");
