@@ -20,6 +20,7 @@ void AddItemDescPictures(World&);
 void AddItemShopPictures(World&);
 void AddItems(World&);
 void AddLoginPictures(World&);
+void AddMapAndOptionPictures(World&);
 void AddMapLists(World&);
 void AddMaps(World&);
 void AddNpcEffects(World&);
@@ -49,6 +50,7 @@ void AddAreas(World& world) {
         AddItemShopPictures,
         AddItems,
         AddLoginPictures,
+        AddMapAndOptionPictures,
         AddMapLists,
         AddMaps,
         AddNpcEffects,

@@ -4,6 +4,4 @@ CharacterWindows::CharacterWindows(KGameWorld& world, WindowStack& windows) : Wi
 
 void CharacterWindows::OpenRoleSheet() {}
 void CharacterWindows::OpenSkills() {}
-void CharacterWindows::OpenOptions() {}
 void CharacterWindows::OpenStateDesc(int, const engine::Rect&) {}
-void CharacterWindows::maxmapCallBackFunc() {}
