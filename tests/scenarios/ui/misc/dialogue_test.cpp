@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/client_callback.h"
 #include "core/item/item.h"
+#include "core/shell_codes.h"
 #include "engine/label.h"
 #include "engine/widgets/edit_box.h"
 #include "net/protocol/script_messages.h"
@@ -13,12 +15,14 @@
 #include "sample/quest_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
+#include "sandbox/game/session.h"
 #include "sandbox/game/talk.h"
 #include "sandbox/item.h"
 #include "support/scenario.h"
 #include "ui/base/input_pad.h"
 #include "ui/misc/captcha.h"
 #include "ui/misc/give_task_dialog.h"
+#include "ui/misc/information.h"
 #include "ui/misc/news_message.h"
 #include "ui/misc/npc_talk.h"
 #include "ui/misc/task_info.h"
@@ -192,6 +196,40 @@ TEST_F(Dialogue, CriedNewsScrollsThroughTheStripAsOftenAsAsked) {
     }
     EXPECT_FALSE(text.IsShown());
     EXPECT_EQ(passes, 2);
+}
+
+// Nothing in the game feeds the tall ticker, so the notification is raised here.
+TEST_F(Dialogue, TheTallTickerHoldsAMessageStillAndFadesItOut) {
+    EnterGame();
+    const std::string text(40, 'a');
+    CoreDataChanged(NTF_NEWS_MESSAGE2, KNewsMessage{.kind = NEWS_REPEATED, .text = text}, KSystemTime{.second = 1});
+    RunFrames();
+    const engine::Node& label = Find(text);
+    const float x = label.Position().x;
+
+    // One step a frame: a countdown of 500 ends after 251 steps, fading over the last 200 units.
+    std::vector<int> opacities;
+    while (label.IsShown() && opacities.size() < 400) {
+        RunFrames();
+        opacities.push_back(label.Opacity());
+        EXPECT_EQ(label.Position().x, x);
+    }
+    ASSERT_EQ(opacities.size(), 251u);
+    EXPECT_EQ(opacities[149], 255);
+    EXPECT_EQ(opacities[150], 252);
+    EXPECT_EQ(opacities[248], 2);
+    EXPECT_FALSE(label.IsShown());
+}
+
+TEST_F(Dialogue, TheConfirmationBoxTakesEveryTouchUntilItIsAnswered) {
+    EnterGame();
+    Session().Show(ShownMessage::kDiedMayRevive);
+    WaitFor(OfType<KuiInformation>());
+    Screenshot("confirmation");
+    TapAt({100, 400});
+    EXPECT_TRUE(Shows<KuiInformation>());
+    Tap("Hồi sinh");
+    EXPECT_FALSE(Shows<KuiInformation>());
 }
 
 TEST_F(Dialogue, ThePuzzleIsSolvedMissedOrTimedOut) {
