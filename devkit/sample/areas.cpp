@@ -19,6 +19,7 @@ void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
 void AddItemShopPictures(World&);
 void AddItems(World&);
+void AddItemTradePictures(World&);
 void AddLoginPictures(World&);
 void AddMapAndOptionPictures(World&);
 void AddMapLists(World&);
@@ -49,6 +50,7 @@ void AddAreas(World& world) {
         AddItemDescPictures,
         AddItemShopPictures,
         AddItems,
+        AddItemTradePictures,
         AddLoginPictures,
         AddMapAndOptionPictures,
         AddMapLists,

@@ -121,6 +121,7 @@ enum UiContainer {
     UOC_QUICK_USE = 3,
     UOC_BAG = 5,
     UOC_TRADE_OFFER = 6,
+    UOC_TRADE_PARTNER = 7,  // only the windows use it
     UOC_EQUIPMENT = 8,
     UOC_VIEWED_EQUIPMENT = 9,
     UOC_SHOP = 10,

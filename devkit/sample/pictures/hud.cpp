@@ -23,7 +23,7 @@ constexpr TitledButton kTitledButtons[] = {
     {"nhan-vat", Glyph::Person, kGold},       {"to-doi", Glyph::Team, kCyan},
     {"lanh-dia", Glyph::Flag, kOrange},       {"vo-cong", Glyph::Fist, kRed},
     {"nhiem-vu", Glyph::Scroll, kSand},       {"hao-huu", Glyph::Heart, kPink},
-    {"cai-dat", Glyph::Gear, kSteel},         {"tui-do", Glyph::Bag, kBronze, 62, 58},
+    {"cai-dat", Glyph::Gear, kSteel},         {"tui-do", Glyph::Bag, kBronze, 62, 62},
     {"ngu-cac", Glyph::Gem, kPurple, 66, 66},
 };
 
@@ -36,8 +36,8 @@ void AddTitledButton(World& world, const TitledButton& button, bool pressed) {
     world.AddPicture(path.append(pressed ? "-click.png" : ".png"), canvas);
 }
 
-// Faces by relation for everyone but players ("3-0" to talk to, "3-1" enemies). The players' faces by class and sex
-// ("0-0" to "2-1") are those of the character screens.
+// The faces of those who are not players, by how the player stands to them ("3-0" to talk to, "3-1" enemies). Those
+// of players, by class and sex, come with the login's pictures.
 struct Face {
     std::string_view path;
     Glyph glyph;
@@ -76,6 +76,17 @@ void DrawAimMarker(Canvas& canvas) {
     canvas.Line({{center.x, 90}, {center.x, 120}}).Stroke(kRed, 6);
     canvas.Line({{0, center.y}, {30, center.y}}).Stroke(kRed, 6);
     canvas.Line({{90, center.y}, {120, center.y}}).Stroke(kRed, 6);
+}
+
+// The game turns it by the stick's angle less 45 degrees, so the arrow points up and to the right.
+void DrawJoystickArrow(Canvas& canvas) {
+    const Point c = canvas.Bounds().Center();
+    const double r = canvas.Width() / 2.0;
+    // Along the diagonal towards the top right corner (y grows down), and across it.
+    const auto at = [&](double along, double across) {
+        return Point{c.x + (along + across) * 0.7071, c.y + (-along + across) * 0.7071};
+    };
+    canvas.Polygon({at(r * 0.92, 0), at(r * 0.62, r * 0.22), at(r * 0.62, -r * 0.22)}).FillOutlined(kIvory, kBlack, 3);
 }
 
 void DrawAgeNotice(Canvas& canvas) {
@@ -143,7 +154,7 @@ constexpr Picture kPictures[] = {
     {"\\spr\\Ui4\\zorvellipse.spr", 740, 370, Style::Clear, {.draw = DrawRange}},
 
     // The joystick.
-    {"joy_stick/back.png", 170, 170, Style::Ring, {.glyph = Glyph::ArrowUp, .color = kIvory}},
+    {"joy_stick/back.png", 170, 170, Style::Ring, {.color = kIvory, .draw = DrawJoystickArrow}},
     {"joy_stick/control.png", 76, 76, Style::Disc, {.color = kGold}},
 
     // The panels.

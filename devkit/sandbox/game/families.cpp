@@ -1,8 +1,11 @@
 // The game server's families.
+#include "sandbox/game/combat.h"
 #include "sandbox/game/family.h"
 #include "sandbox/game/movement.h"
 #include "sandbox/game/talk.h"
 #include "sandbox/game/task_values.h"
+#include "sandbox/game/town.h"
+#include "sandbox/game/trade.h"
 #include "sandbox/game/view.h"
 
 namespace sandbox {
@@ -23,6 +26,7 @@ std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
 std::unique_ptr<Family> MakeRevival(GameServer& server);
+std::unique_ptr<Family> MakeParade(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -50,6 +54,11 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
     families.push_back(MakeRevival(server));
+    families.push_back(std::make_unique<Combat>(server));
+
+    families.push_back(std::make_unique<Town>(server));
+    families.push_back(std::make_unique<Trade>(server));
+    families.push_back(MakeParade(server));
     return families;
 }
 

@@ -45,7 +45,6 @@ public:
 
 private:
     void AddPlayer(const ScriptedPlayer& who, MapPoint at);
-    void AddTopics();
 
     std::map<sample::NpcId, Actor*> m_residents;
     std::list<Character> m_players;

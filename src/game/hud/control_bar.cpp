@@ -182,11 +182,14 @@ void ControlBar::BuildAgeNotice() {
     auto& check = m_TopGroup.Add<engine::CheckBox>(
         {.at = {kAgeBox.x, screen.height + kAgeBox.y}, .anchor = kBottomLeft},
         engine::CheckBoxPictures{.box = box, .mark = box, .pressedBox = box, .disabledBox = box, .disabledMark = box});
-    auto& text = AddPicture(m_TopGroup, "ui/game_play/18-sub-text.png", {kAgeText.x, screen.height + kAgeText.y});
-    text.SetVisible(false);
-    check.onChange = [&text](bool checked) {
-        if (g_pCoreShell && g_pGameWorld) text.SetVisible(checked);
-    };
+    m_pCheckBoxSprite =
+        &AddPicture(m_TopGroup, "ui/game_play/18-sub-text.png", {kAgeText.x, screen.height + kAgeText.y});
+    m_pCheckBoxSprite->SetVisible(false);
+    check.onChange = [this](bool checked) { checkboxSelectedEvent(checked); };
+}
+
+void ControlBar::checkboxSelectedEvent(bool checked) {
+    if (g_pCoreShell && g_pGameWorld) m_pCheckBoxSprite->SetVisible(checked);
 }
 
 void ControlBar::BuildPkModes() {
@@ -196,19 +199,21 @@ void ControlBar::BuildPkModes() {
         auto& button = m_PkGroup.Add<engine::Button>({.at = {0, tag * kPkModeStep}, .anchor = kBottomLeft, .tag = tag},
                                                      engine::ButtonPictures{mode.normal, mode.pressed});
         button.SetTitle(mode.title, {.size = kTitleSize, .color = mode.color, .font = kUiFont});
-        button.onTouch = [this, &button, tag](engine::TouchPhase phase) {
-            if (!g_pCoreShell || !g_pGameWorld) return;
-            switch (phase) {
-                case engine::TouchPhase::Began: button.Title().SetColor(engine::kYellow); break;
-                case engine::TouchPhase::Moved: button.Title().SetColor(engine::kWhite); break;
-                case engine::TouchPhase::Ended:
-                    button.Title().SetColor(kPkModes[tag].color);
-                    g_pCoreShell->OperationRequest(OP_SET_PK_STATE, tag);
-                    HidePkModes();
-                    break;
-                case engine::TouchPhase::Cancelled: break;
-            }
-        };
+        button.onTouch = [this, &button, tag](engine::TouchPhase phase) { pktouchEvent(button, tag, phase); };
+    }
+}
+
+void ControlBar::pktouchEvent(engine::Button& mode, int tag, engine::TouchPhase phase) {
+    if (!g_pCoreShell || !g_pGameWorld) return;
+    switch (phase) {
+        case engine::TouchPhase::Began: mode.Title().SetColor(engine::kYellow); break;
+        case engine::TouchPhase::Moved: mode.Title().SetColor(engine::kWhite); break;
+        case engine::TouchPhase::Ended:
+            mode.Title().SetColor(kPkModes[tag].color);
+            g_pCoreShell->OperationRequest(OP_SET_PK_STATE, tag);
+            HidePkModes();
+            break;
+        case engine::TouchPhase::Cancelled: break;
     }
 }
 
@@ -251,7 +256,7 @@ void ControlBar::controlTouchEvent(Control control) {
         case AutoPlay: autoShortKeyCallback(true); break;
         case AutoPlayOptions: m_World.AutoPlay().autoCallback(); break;
         case Horse: g_pCoreShell->OperationRequest(OP_PLAYER_ACTION, PlayerAction::Ride); break;
-        case Talk: g_pCoreShell->OperationRequest(OP_PLAYER_ACTION, PlayerAction::TalkToNearest); break;
+        case Talk: mainInteractiveCallback(); break;
         case PageSwitch: switchBottonControlCallback(); break;
         case TopSwitch: topControlCallback(); break;
         case Friends:
@@ -263,6 +268,10 @@ void ControlBar::controlTouchEvent(Control control) {
             break;
         case PickUp: break;
     }
+}
+
+void ControlBar::mainInteractiveCallback() {
+    g_pCoreShell->OperationRequest(OP_PLAYER_ACTION, PlayerAction::TalkToNearest);
 }
 
 void ControlBar::topControlCallback() {

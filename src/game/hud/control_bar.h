@@ -7,7 +7,9 @@ class KGameWorld;
 
 namespace engine {
 class Button;
-}
+class Sprite;
+enum class TouchPhase;
+}  // namespace engine
 
 enum class Control;
 
@@ -41,6 +43,9 @@ private:
     void switchBottonControlCallback();
     void mainPkCallback();
     void ShowPlayersToggle();
+    void mainInteractiveCallback();
+    void pktouchEvent(engine::Button& mode, int tag, engine::TouchPhase phase);
+    void checkboxSelectedEvent(bool checked);
 
     KGameWorld& m_World;
     engine::Node& m_MainControlGroup;
@@ -48,5 +53,6 @@ private:
     engine::Node& m_TopGroup;
     engine::Node& m_SkillGroup;
     engine::Node& m_PkGroup;
+    engine::Sprite* m_pCheckBoxSprite = nullptr;
     int m_nNearDialogNpc = 0;
 };

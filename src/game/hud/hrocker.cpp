@@ -49,7 +49,9 @@ void HRocker::Inactive() {
     SetTouchEnabled(false);
 }
 
-void HRocker::Update(float) { m_pKnob.SetPosition(m_pKnob.Position() + (m_StickPos - m_pKnob.Position()) * kEasing); }
+void HRocker::Update(float) { updatePos(); }
+
+void HRocker::updatePos() { m_pKnob.SetPosition(m_pKnob.Position() + (m_StickPos - m_pKnob.Position()) * kEasing); }
 
 bool HRocker::IsTrading() const { return m_pCoreShell && m_pCoreShell->GetTradeState(); }
 
@@ -58,7 +60,8 @@ bool HRocker::isIn(Vec2 point) const {
 }
 
 bool HRocker::OnTouchBegan(const engine::Touch& touch) {
-    if (IsTrading() || !isIn(touch.position)) return false;
+    // One finger at a time: a second one in the corner is left to the map.
+    if (IsTrading() || m_bTouching || !isIn(touch.position)) return false;
     SetVisible(true);
     m_StickPos = m_Center = touch.position;
     m_pKnob.SetPosition(touch.position);

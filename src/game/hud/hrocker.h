@@ -55,6 +55,8 @@ protected:
 private:
     bool IsTrading() const;
     void Release();
+    // Eases the knob towards the stick point, each frame while active.
+    void updatePos();
 
     engine::Vec2 m_HomeCenter;
     engine::Vec2 m_Center;

@@ -20,6 +20,12 @@
 
 namespace {
 
+// Tags among the scene's children. The minimap's panel has none: the chat list holds its tag.
+constexpr int kControlsTag = 15;
+constexpr int kRoleStateTag = 10;
+constexpr int kStateIconsTag = 11;
+constexpr int kPopupMenuTag = 8;  // the target panel, which also holds the people menu
+
 constexpr engine::Vec2 kJoyStickCenter{200, 125};
 constexpr float kJoyStickRadius = 71;
 
@@ -27,13 +33,13 @@ constexpr float kJoyStickRadius = 71;
 
 Hud::Hud(KGameWorld& world)
     : m_World(world),
-      m_Controls(world.Add<ControlBar>({.z = kControlsZ}, world)),
+      m_Controls(world.Add<ControlBar>({.z = kControlsZ, .tag = kControlsTag}, world)),
       m_Skills(m_Controls.SkillGroup().Add<SkillPad>(world)),
       m_QuickItems(m_Controls.SkillGroup().Add<QuickItemBar>({.z = kWindowZ}, world.Windows())),
-      m_RoleState(world.Add<RoleStatePanel>({.z = kWindowZ})),
-      m_StateIcons(world.Add<StateIcons>({.z = kWindowZ})),
+      m_RoleState(world.Add<RoleStatePanel>({.z = kWindowZ, .tag = kRoleStateTag})),
+      m_StateIcons(world.Add<StateIcons>({.z = kWindowZ, .tag = kStateIconsTag})),
       m_MiniMap(world.Add<MiniMapPanel>({.z = kWindowZ}, world)),
-      m_Target(world.Add<TargetPanel>({.z = kWindowZ}, world)),
+      m_Target(world.Add<TargetPanel>({.z = kWindowZ, .tag = kPopupMenuTag}, world)),
       m_Status(world.Add<StatusLine>({.z = kWindowZ})),
       m_Notices(world.Add<NoticeBoard>({.z = kWindowZ}, world)),
       m_JoyStick(world.Add<HRocker>({.z = kWindowZ}, kJoyStickCenter, kJoyStickRadius,

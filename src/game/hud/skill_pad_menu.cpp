@@ -224,7 +224,9 @@ void KuiMyMenu::OnTouchCancelled(const engine::Touch&) {
     m_bDragging = false;
 }
 
-void KuiMyMenu::Update(float) {
+void KuiMyMenu::Update(float) { updatePos(); }
+
+void KuiMyMenu::updatePos() {
     m_pAimDot.SetPosition(m_StickPos);
     if (static_cast<SkillUseMode>(m_nUseMode) != SkillUseMode::RepeatAtPoint) return;
     if (m_AimPos == m_LastAimPos) CastAtAim();

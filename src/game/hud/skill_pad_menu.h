@@ -38,6 +38,8 @@ protected:
 
 private:
     bool Refuses(const engine::Touch& touch) const;
+    // Each frame: the dot follows the finger, and a resting aim of the repeating mode casts again.
+    void updatePos();
     void setSpriteVisible(bool visible);
     void setSpriteOrder(int z);
     void setSpritePoint(engine::Vec2 point);

@@ -91,6 +91,7 @@ TargetPanel::TargetPanel(KGameWorld& world) : m_World(world), m_Menu(Add<engine:
     auto& small = m_Menu.Add<engine::PictureItem>(
         {.at = ParkingPlace(), .anchor = kBottomLeft, .z = kItemZ, .tag = 2},
         engine::ButtonPictures{"ui/game_play/sub_npc_bg.png", "ui/game_play/sub_npc_bg.png"});
+    small.SetVisible(false);
     small
         .Add<engine::Sprite>({.at = {8, 9}, .anchor = kBottomLeft, .z = 2, .tag = kPortraitTag},
                              engine::Picture("ui/0-0.png"))

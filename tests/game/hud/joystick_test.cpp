@@ -65,6 +65,18 @@ TEST_F(JoyStickTest, WalksThreeKnobOffsetsFromTheCharacter) {
     EXPECT_EQ(stick->WalkTarget(), Vec2(640, 360 - 3 * kRadius));
 }
 
+TEST_F(JoyStickTest, FollowsOneFingerAtATime) {
+    m_director->InputTouch(TouchPhase::Began, {150, 100}, 0);
+    m_director->InputTouch(TouchPhase::Began, {300, 200}, 1);
+    m_director->InputTouch(TouchPhase::Moved, {320, 220}, 1);
+    m_director->RunFrame();
+    EXPECT_EQ(stick->Center(), Vec2(150, 100));
+    EXPECT_EQ(stick->StickPos(), Vec2(150, 100));
+    m_director->InputTouch(TouchPhase::Ended, {320, 220}, 1);
+    m_director->RunFrame();
+    EXPECT_TRUE(stick->IsTouching());
+}
+
 TEST_F(JoyStickTest, AKnobOnTheCentreSendsNothing) {
     Touch(TouchPhase::Began, kHome);
     stick->onRun();

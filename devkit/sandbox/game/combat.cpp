@@ -1,0 +1,125 @@
+#include "sandbox/game/combat.h"
+
+#include <algorithm>
+
+#include "net/protocol/npc_messages.h"
+#include "net/protocol/player_messages.h"
+#include "sample/map_ids.h"
+#include "sandbox/actor.h"
+#include "sandbox/game/game_server.h"
+
+namespace sandbox {
+namespace {
+
+struct Clearing {
+    sample::NpcId monster;
+    MapPoint at;
+};
+
+// Well away from the gate, so that nothing there picks a fight by itself.
+constexpr Clearing kClearings[] = {
+    {sample::kNpcBoar, sample::wild::kBoarClearing},
+    {sample::kNpcBoar, {sample::wild::kBoarClearing.x + 160, sample::wild::kBoarClearing.y + 120}},
+    {sample::kNpcBandit, sample::wild::kBanditClearing},
+    {sample::kNpcWisp, sample::wild::kWispClearing},
+};
+
+constexpr uint32_t kRespawnSteps = 15 * kStepsPerSecond;
+constexpr int kHurtFrames = 6;
+constexpr double kBiteReach = 120;  // map units
+constexpr uint32_t kBiteSteps = 2 * kStepsPerSecond;
+constexpr int kStray = -1;
+
+bool IsMonster(const Actor& actor) { return actor.kind == KIND_NORMAL && actor.camp == CAMP_MONSTER; }
+
+}  // namespace
+
+Combat::Combat(GameServer& server) : Family(server) {
+    server.On<SkillPacket>([this](Session& session, const SkillPacket& cast) {
+        if (cast.targetX != kTargetIsCharacter || session.body.IsDead()) return;
+        Actor* target = m_server.FindActor(static_cast<uint32_t>(cast.targetY));
+        if (target && target->mapId == session.body.mapId && IsMonster(*target)) Struck(session, *target);
+    });
+}
+
+std::vector<Actor*> Combat::Monsters() {
+    std::vector<Actor*> monsters;
+    for (const Monster& monster : m_Monsters) {
+        if (monster.home == kStray) continue;
+        if (Actor* actor = m_server.FindActor(monster.id)) monsters.push_back(actor);
+    }
+    return monsters;
+}
+
+void Combat::OnStart() {
+    for (int home = 0; home < static_cast<int>(std::size(kClearings)); ++home) {
+        const Clearing& clearing = kClearings[home];
+        m_Monsters.push_back({m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at)).id, home});
+    }
+}
+
+void Combat::OnTick() {
+    const uint32_t now = m_server.Tick();
+    for (Monster& monster : m_Monsters) {
+        Actor* actor = monster.id != 0 ? m_server.FindActor(monster.id) : nullptr;
+        if (actor && actor->IsDead()) {
+            if (monster.fallenAt == 0) Fell(monster);
+        } else if (actor && monster.foe != 0) {
+            BiteBack(monster, *actor);
+        } else if (!actor && monster.home != kStray && now - monster.fallenAt >= kRespawnSteps) {
+            const Clearing& clearing = kClearings[monster.home];
+            monster = {m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at)).id, monster.home};
+        } else if (!actor) {
+            monster.id = 0;
+        }
+    }
+    std::erase_if(m_Monsters, [](const Monster& monster) { return monster.home == kStray && monster.id == 0; });
+}
+
+Combat::Monster& Combat::MonsterOf(const Actor& actor) {
+    const auto found = std::ranges::find(m_Monsters, actor.id, &Monster::id);
+    if (found != m_Monsters.end()) return *found;
+    return m_Monsters.emplace_back(Monster{.id = actor.id, .home = kStray});
+}
+
+void Combat::Struck(Session& attacker, Actor& actor) {
+    Monster& monster = MonsterOf(actor);
+    if (monster.foe == attacker.body.id) return;
+    monster.foe = attacker.body.id;
+    monster.lastBite = m_server.Tick() - kBiteSteps / 2;  // the first bite comes a second after the blow
+}
+
+// The one who struck it last earns the kill.
+void Combat::Fell(Monster& monster) {
+    monster.fallenAt = std::max(m_server.Tick(), 1u);
+    const Actor* foe = m_server.FindActor(monster.foe);
+    Session* killer = foe ? m_server.SessionOf(*foe) : nullptr;
+    monster.foe = 0;
+    if (!killer) return;
+    Character& character = killer->character;
+    character.experience += kExperiencePerKill;
+    killer->Send(PlayerExpMessage{.experience = character.experience});
+}
+
+void Combat::BiteBack(Monster& monster, const Actor& actor) {
+    const uint32_t now = m_server.Tick();
+    Actor* foe = m_server.FindActor(monster.foe);
+    if (!foe || foe->IsDead() || foe->mapId != actor.mapId || DistanceBetween(foe->at, actor.at) > kBiteReach) {
+        monster.foe = 0;
+        return;
+    }
+    if (now - monster.lastBite < kBiteSteps) return;
+    monster.lastBite = now;
+    foe->life = std::max(0, foe->life - std::max(1, foe->lifeMax * kBitePercent / 100));
+    m_server.Broadcast(*foe, HurtMessage{.npcId = foe->id, .frames = kHurtFrames, .x = foe->at.x, .y = foe->at.y});
+    if (foe->life == 0) Kill(*foe);
+}
+
+void Combat::Kill(Actor& victim) {
+    victim.life = 0;
+    victim.doing = DO_DEATH;
+    m_server.Broadcast(victim, DeathMessage{.npcId = victim.id});
+    if (Session* own = m_server.SessionOf(victim)) own->Show(ShownMessage::kDied);
+}
+
+}  // namespace sandbox

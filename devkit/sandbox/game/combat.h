@@ -1,0 +1,49 @@
+// The wild's own monsters: they stand in the far clearings and come back after they fall, a struck monster bites back,
+// and a kill is worth experience. The blows themselves and the loot are the hunt's.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "sandbox/game/family.h"
+
+namespace sandbox {
+
+struct Actor;
+
+class Combat : public Family {
+public:
+    explicit Combat(GameServer& server);
+
+    // A struck monster bites back for this share of the player's life, once every two seconds while it is near.
+    static constexpr int kBitePercent = 10;
+    static constexpr int kExperiencePerKill = 12;
+
+    // A player falls, and is told that it may go back to town.
+    void Kill(Actor& victim);
+    // The monsters of the clearings that stand now, alive or fallen.
+    std::vector<Actor*> Monsters();
+
+    void OnStart() override;
+    void OnTick() override;
+
+private:
+    // Held by id, since whoever spawned a monster may despawn it.
+    struct Monster {
+        uint32_t id = 0;  // 0 while it waits to come back
+        int home;         // index in the clearings' table; kStray for one that somebody else spawned
+        uint32_t fallenAt = 0;
+        uint32_t foe = 0;  // the body of the player who struck it last
+        uint32_t lastBite = 0;
+    };
+
+    void Struck(Session& attacker, Actor& monster);
+    void BiteBack(Monster& monster, const Actor& actor);
+    void Fell(Monster& monster);
+    Monster& MonsterOf(const Actor& actor);
+
+    std::list<Monster> m_Monsters;
+};
+
+}  // namespace sandbox

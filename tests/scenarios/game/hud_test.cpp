@@ -1,0 +1,189 @@
+// The HUD in play: fighting through taps and the skill pad, walking while aiming, and its layout on other screens.
+#include <gmock/gmock.h>
+
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "engine/widgets/menu.h"
+#include "game/game_world.h"
+#include "game/hud/hrocker.h"
+#include "game/hud/hud.h"
+#include "game/hud/skill_pad.h"
+#include "game/hud/skill_pad_menu.h"
+#include "game/paint/map_view.h"
+#include "game/window_stack.h"
+#include "net/protocol/npc_messages.h"
+#include "net/protocol/object_messages.h"
+#include "sample/item_ids.h"
+#include "sample/map_ids.h"
+#include "sample/skill_ids.h"
+#include "sandbox/game/combat.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "scene/render_bridge.h"
+#include "support/scenario.h"
+#include "ui/login/trans_scene.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kJoyStick{200, 125};
+constexpr std::string_view kPageSwitch = "ui/game_play/control/chuyen-trang.png";
+constexpr std::string_view kLoot = "Da Sói";
+constexpr std::string_view kLeader = "Sói Đầu Đàn";
+constexpr int kWolfLife = 300;  // three blows
+
+// A sword in hand, without which the plain blow cannot be struck.
+void Arm(sandbox::Character& hero) {
+    const sample::ItemKind sword = sample::Gear(EQUIP_MELEE_WEAPON);
+    sandbox::GiveItem(hero, sandbox::MakeItem(sword), false);
+    sandbox::Equip(hero, *sandbox::FindItem(hero, sword));
+}
+
+class HudPlay : public support::Scenario {
+protected:
+    // At the edge of the wild, with the clearing's wolves in sight.
+    void EnterWild(support::PlayOptions options = {}) {
+        if (!options.prepare) options.prepare = Arm;
+        EnterGame(options);
+        Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);
+        WaitFor(OfType<KuiTransScene>());
+        WaitUntilGone(OfType<KuiTransScene>());
+        // The loading screen comes back for a moment as the world is synchronised.
+        RunFrames(5);
+        WaitUntilGone(OfType<KuiTransScene>());
+        WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); });
+        RunFrames(2);
+    }
+
+    // A wolf of its own name, far to the right of the player but on the screen. The hunt despawns it soon after it
+    // falls, so it is known by its id.
+    uint32_t SpawnWolf(int life) {
+        sandbox::Actor wolf =
+            sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + 480, Hero().body.at.y});
+        wolf.name = utf2tcvn(kLeader);
+        wolf.life = wolf.lifeMax = life;
+        const uint32_t id = Server().Spawn(wolf).id;
+        WaitFor(kLeader);
+        return id;
+    }
+
+    // 0 once it has fallen or gone.
+    int LifeOf(uint32_t id) {
+        const sandbox::Actor* actor = Server().FindActor(id);
+        return actor && !actor->IsDead() ? actor->life : 0;
+    }
+
+    // The figure stands below its name.
+    void TapCharacter(std::string_view name) {
+        TapAt(CenterOf(TextWith(name).In(g_pGameWorld->Map())) - Vec2(0, 60 * g_nMapScale));
+    }
+
+    void FightAndLoot(const char* screenshot) {
+        const uint32_t wolf = SpawnWolf(kWolfLife);
+        Server().ForgetReceived();
+
+        // One tap: the character runs up to the wolf and strikes until it falls.
+        TapCharacter(kLeader);
+        WaitUntil([&] { return LifeOf(wolf) < kWolfLife; });
+        EXPECT_FALSE(Received<RunPacket>().empty());
+        RunFrames(12);  // a refresh of the target panel
+        if (screenshot) Screenshot(screenshot);
+        WaitUntil([&] { return LifeOf(wolf) == 0; });
+        WaitFor(support::Target(kLoot).In(g_pGameWorld->Map()));
+
+        // The loot lies under its name.
+        const Vec2 lootAt = CenterOf(support::Target(kLoot).In(g_pGameWorld->Map()));
+        TapAt(lootAt - Vec2(0, 36 * g_nMapScale));
+        WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWolfPelt) == 1; });
+        WaitUntilGone(support::Target(kLoot).In(g_pGameWorld->Map()));
+    }
+};
+
+TEST_F(HudPlay, AFarMonsterIsRunUpToKilledAndItsLootPickedUp) {
+    EnterWild();
+    FightAndLoot("combat");
+    // The kill was worth experience, which the panel shows.
+    EXPECT_GT(Hero().experience, 0);
+    RunFrames(12);
+    EXPECT_FALSE(Shows("0.000%"));
+}
+
+TEST_F(HudPlay, TheSameAtTheClosestZoom) {
+    EnterWild();
+    g_pGameWorld->Map().setMapScale(2);
+    FightAndLoot(nullptr);
+}
+
+TEST_F(HudPlay, OneFingerWalksWhileAnotherAimsASkill) {
+    EnterWild({.playerClass = 1, .prepare = [](sandbox::Character& hero) {
+                   hero.skills.push_back({.skillId = sample::kSkillFireball, .level = 1});
+                   hero.taskValues[2100] = sample::kSkillFireball * 10 + static_cast<int>(SkillUseMode::AtPoint);
+               }});
+    Tap(Pic(kPageSwitch));
+    SkillPad& pad = g_pGameWorld->GetHud().Skills();
+    ASSERT_EQ(pad.GetSkillIDBySubIndex(0), sample::kSkillFireball);
+    const Vec2 slot = pad.ItemOf(0)->WorldBounds().Center();
+    const MapPoint start = Hero().body.at;
+    Server().ForgetReceived();
+
+    Press(kJoyStick, 0);
+    MoveTo(kJoyStick + Vec2(0, 60), 0);
+    Advance(300);
+    Press(slot, 1);
+    MoveTo(slot + Vec2(-60, 60), 1);
+    MoveTo(slot + Vec2(-100, 90), 1);
+    EXPECT_TRUE(Shows(Pic("useskill_d.png")));
+    Screenshot("aiming");
+    Release(1);
+    Advance(600);
+    Release(0);
+    Advance(300);
+
+    // The character went up the screen and the skill went up and to the left of it, at a point.
+    EXPECT_LT(Hero().body.at.y, start.y);
+    ASSERT_FALSE(Received<SkillPacket>().empty());
+    const SkillPacket cast = Received<SkillPacket>().front();
+    // Copied out first: the packed fields may not be bound to references.
+    const int skillId = cast.skillId, x = cast.x, y = cast.y, targetX = cast.targetX, targetY = cast.targetY;
+    EXPECT_EQ(skillId, sample::kSkillFireball);
+    EXPECT_NE(targetX, kTargetIsCharacter);
+    EXPECT_LT(targetX, x);
+    EXPECT_LT(targetY, y);
+    EXPECT_FALSE(Shows(Pic("useskill_d.png")));
+}
+
+TEST_F(HudPlay, BittenToDeathThePlayerGoesBackToTownWhole) {
+    EnterWild({.prepare = [](sandbox::Character& hero) {
+        Arm(hero);
+        hero.body.life = 10;
+    }});
+    SpawnWolf(100 * kWolfLife);  // it bites before it falls
+    TapCharacter(kLeader);
+    WaitFor("Về thành dưỡng sức");
+    EXPECT_TRUE(LocalPlayer().Body().IsDead());
+    Tap("Về thành dưỡng sức");
+    ASSERT_EQ(Received<RevivePacket>().size(), 1u);
+    WaitFor(OfType<KuiTransScene>());
+    WaitUntilGone(OfType<KuiTransScene>());
+    RunFrames(12);  // a refresh of the panels
+
+    EXPECT_EQ(Hero().body.mapId, sample::kTownMap.id);
+    EXPECT_TRUE(Shows("Bến Liễu"));
+    EXPECT_TRUE(Shows(std::to_string(Hero().body.lifeMax) + "/" + std::to_string(Hero().body.lifeMax)));
+    EXPECT_FALSE(Shows(kLeader));
+    EXPECT_FALSE(LocalPlayer().Body().IsDead());
+}
+
+TEST_F(HudPlay, AWideScreenKeepsTheButtonsAtTheirEdges) {
+    EnterWild({.launch = {.width = 1600, .height = 720}});
+    const engine::Size screen = engine::VisibleSize();
+    ASSERT_EQ(screen.width, 1600);
+    // "Cài đặt" lies 177 units from the right edge, the bag 230 right of the middle, the joystick at the left.
+    EXPECT_EQ(Find(Pic("ui/game_play/control/cai-dat.png")).WorldBounds().x, screen.width - 177);
+    EXPECT_EQ(Find(Pic("ui/game_play/control/tui-do.png")).WorldBounds().x, screen.width / 2 + 230);
+    Screenshot("hud-wide");
+    FightAndLoot(nullptr);
+}
+
+}  // namespace
