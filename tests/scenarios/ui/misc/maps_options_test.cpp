@@ -118,7 +118,7 @@ TEST_F(MapsAndOptions, TheAreaMapWalksToATappedPointToTypedCoordinatesAndToAnNpc
     EnterGame();
     OpenAreaMap();
     EXPECT_EQ(Find<KuiMaxMap>().ShownMapId(), kTownMap.id);
-    EXPECT_TRUE(Shows(NpcName(sample::kNpcHealer)));
+    EXPECT_TRUE(Shows(support::Target(NpcName(sample::kNpcHealer)).In(Find<KuiMaxMap>())));
     RunFrames(2);
     Screenshot("area-map");
 
@@ -141,7 +141,7 @@ TEST_F(MapsAndOptions, TheAreaMapWalksToATappedPointToTypedCoordinatesAndToAnNpc
     WalkEndsNear(FromListed(typed), 64);
 
     // An NPC's row walks to the NPC's listed place and closes the map.
-    Tap(NpcName(sample::kNpcGateKeeper));
+    Tap(support::Target(NpcName(sample::kNpcGateKeeper)).In(Find<KuiMaxMap>()));
     EXPECT_FALSE(Shows<KuiMaxMap>());
     WalkEndsNear(FromListed(Listed(sample::town::kGuardSpot)), 64);
 }
@@ -159,11 +159,11 @@ TEST_F(MapsAndOptions, TheWorldMapShowsAnotherMapOnWhichNothingIsWalked) {
     EXPECT_FALSE(Shows<KuiWorldMap>());
     auto& map = Find<KuiMaxMap>();
     EXPECT_EQ(map.ShownMapId(), kWildMap.id);
-    EXPECT_TRUE(Shows(NpcName(sample::kNpcWolf)));
-    EXPECT_FALSE(Shows(NpcName(sample::kNpcHealer)));
+    EXPECT_TRUE(Shows(support::Target(NpcName(sample::kNpcWolf)).In(map)));
+    EXPECT_FALSE(Shows(support::Target(NpcName(sample::kNpcHealer)).In(map)));
 
     // Nothing on another map is walked to.
-    Tap(NpcName(sample::kNpcWolf));
+    Tap(support::Target(NpcName(sample::kNpcWolf)).In(map));
     Fill(Named("x"), "12");
     Fill(Named("y"), "34");
     Tap(Pic("ui/map/button-search-pos-normal.png"));
@@ -176,7 +176,7 @@ TEST_F(MapsAndOptions, TheWorldMapShowsAnotherMapOnWhichNothingIsWalked) {
     Tap(std::string(kTownMap.name));
     EXPECT_EQ(map.ShownMapId(), kTownMap.id);
     Tap("NPC");
-    EXPECT_TRUE(Shows(NpcName(sample::kNpcHealer)));
+    EXPECT_TRUE(Shows(support::Target(NpcName(sample::kNpcHealer)).In(map)));
 
     // The world map's close button closes it alone; the area map's closes the area map.
     Tap("Thế giới");
