@@ -90,7 +90,8 @@ protected:
     std::vector<int> PuzzleOutcomes() {
         std::vector<int> outcomes;
         for (const NotifyPacket& notice : Received<NotifyPacket>()) {
-            if (notice.id == NOTIFY_CAPTCHA) outcomes.push_back(notice.value);
+            const int32_t value = notice.value;  // copied out of the packed record
+            if (notice.id == NOTIFY_CAPTCHA) outcomes.push_back(value);
         }
         return outcomes;
     }
@@ -123,7 +124,8 @@ TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     Tap("Xóm ngoài");
     const auto answers = Received<PLAYER_SELECTUI_COMMAND>();
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].answer, 7);
+    const int32_t answer = answers[0].answer;  // copied out of the packed record
+    EXPECT_EQ(answer, 7);
 
     // The answer is a page to read, which the next tap closes.
     WaitFor(TextWith("ít người lui tới"));

@@ -283,8 +283,10 @@ TEST_F(MapsAndOptions, TheEntrustmentSendsTheChosenGainsAndClosesTheWindow) {
     RunFrames(2);
     const auto notices = Received<NotifyPacket>();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].id, NOTIFY_MANDATE);
-    EXPECT_EQ(notices[0].value, 101'000'000);
+    const int id = notices[0].id;  // copied out of the packed record
+    const int32_t value = notices[0].value;
+    EXPECT_EQ(id, NOTIFY_MANDATE);
+    EXPECT_EQ(value, 101'000'000);
 
     // The ticks are remembered; with none left, nothing is sent.
     Server().ForgetReceived();
