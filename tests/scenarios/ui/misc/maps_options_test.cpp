@@ -17,10 +17,13 @@
 #include "game/game_world.h"
 #include "game/hud/mini_map_panel.h"
 #include "game/paint/map_view.h"
+#include "game/window_stack.h"
 #include "net/protocol/world_messages.h"
 #include "sample/map_ids.h"
 #include "sample/npc_ids.h"
+#include "sandbox/game/server_command.h"
 #include "scene/render_bridge.h"
+#include "scene/scene_place_map.h"
 #include "support/home.h"
 #include "support/scenario.h"
 #include "ui/login/server_list_scene.h"
@@ -144,6 +147,27 @@ TEST_F(MapsAndOptions, TheAreaMapWalksToATappedPointToTypedCoordinatesAndToAnNpc
     Tap(support::Target(NpcName(sample::kNpcGateKeeper)).In(Find<KuiMaxMap>()));
     EXPECT_FALSE(Shows<KuiMaxMap>());
     WalkEndsNear(FromListed(Listed(sample::town::kGuardSpot)), 64);
+}
+
+TEST_F(MapsAndOptions, TheServersFlagsComeAndGoWhileTheMapIsOpen) {
+    EnterGame();
+    OpenAreaMap();
+    const support::Target flag = support::Target("Chợ phiên").In(Find<KuiMaxMap>());
+    sandbox::SendCommand(Session(), "//SETFLAGMAP//", "7,1,300,1000,Chợ phiên");
+    WaitFor(flag);
+    // A flag that the server takes away leaves no marker behind.
+    sandbox::SendCommand(Session(), "//SETFLAGMAP//", "-2");
+    WaitUntilGone(flag);
+}
+
+TEST_F(MapsAndOptions, AMapWithoutItsPictureCanStillBeClosed) {
+    EnterGame();
+    maxMapPicPath = "\\maps\\nowhere24.jpg";
+    g_pGameWorld->Windows().Open<KuiMaxMap>(WindowTag::MaxMap);
+    RunFrames(2);
+    EXPECT_FALSE(Shows(Pic("ui/map/map-box.png")));
+    Tap(Pic("ui/common/btn_close.png"));
+    EXPECT_FALSE(Shows<KuiMaxMap>());
 }
 
 TEST_F(MapsAndOptions, TheWorldMapShowsAnotherMapOnWhichNothingIsWalked) {
