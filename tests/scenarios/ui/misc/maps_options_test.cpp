@@ -202,6 +202,14 @@ TEST_F(MapsAndOptions, TheWorldMapShowsAnotherMapOnWhichNothingIsWalked) {
     Tap("NPC");
     EXPECT_TRUE(Shows(support::Target(NpcName(sample::kNpcHealer)).In(map)));
 
+    // A search keeps the rows that hold its text, until its button, now a cross, clears it.
+    Fill("Nhập tên NPC cần tìm", "Thầy");
+    EXPECT_TRUE(Shows(support::Target(NpcName(sample::kNpcHealer)).In(map)));
+    EXPECT_FALSE(Shows(support::Target(NpcName(sample::kNpcSmith)).In(map)));
+    Tap(Pic("ui/map/button-x-normal.png"));
+    EXPECT_TRUE(Shows(support::Target(NpcName(sample::kNpcSmith)).In(map)));
+    EXPECT_TRUE(Shows(Pic("ui/map/button-search-normal.png")));
+
     // The world map's close button closes it alone; the area map's closes the area map.
     Tap("Thế giới");
     Tap(Pic("ui/common/talk-close-normal.png").In(Find<KuiWorldMap>()));
