@@ -99,7 +99,11 @@ protected:
 
 TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     EnterGame();
-    Greet(sample::kNpcElder);
+    // Chosen on the map and talked to, the elder shows his figure in the talk box.
+    const Vec2 name = CenterOf(support::Target(std::string(sample::kNpcs[sample::kNpcElder].name)).Nth(0));
+    TapAt(name - Vec2{0, 60});
+    Tap(Pic("ui/game_play/control/doi-thoai.png"));
+    WaitFor(OfType<KuiNpcTalk>());
     Tap("Hỏi đường");
     WaitFor("Tiệm tạp hóa");
     for (const char* shown : {"Lò rèn", "Nhà kho", "Hiệu thuốc", "Trạm gác", "Cổng làng"}) EXPECT_TRUE(Shows(shown));
