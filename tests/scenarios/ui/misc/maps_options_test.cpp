@@ -21,6 +21,7 @@
 #include "net/protocol/world_messages.h"
 #include "sample/map_ids.h"
 #include "sample/npc_ids.h"
+#include "sample/skill_ids.h"
 #include "sandbox/game/server_command.h"
 #include "scene/render_bridge.h"
 #include "scene/scene_place_map.h"
@@ -265,10 +266,6 @@ TEST_F(MapsAndOptions, EachOptionTakesEffectAndSurvivesARestart) {
     // The two buttons below: a notice, and a question before the skill pad is cleared.
     Tap("Xóa tài khoản");
     EXPECT_TRUE(Shows(TextWith("Tính năng đang phát triển!").In(Find<KuiSysMessage>())));
-    Tap("Mặc định");
-    EXPECT_TRUE(Shows("Xóa thiết lập kỹ năng"));
-    Tap("Hủy bỏ");
-    EXPECT_FALSE(Shows("Xóa thiết lập kỹ năng"));
     Tap(Pic("ui/common/btn_close.png"));
     EXPECT_FALSE(Shows<KuiOptions>());
 
@@ -292,6 +289,28 @@ TEST_F(MapsAndOptions, EachOptionTakesEffectAndSurvivesARestart) {
     EXPECT_TRUE(dynamic_cast<engine::CheckBox&>(Find(BoxOf(OPTION_HIDE_PLAYERS))).IsChecked());
     Tap(BoxOf(OPTION_HIDE_PLAYERS));
     EXPECT_EQ(GetCoreOption(OPTION_HIDE_PLAYERS), 0);
+}
+
+TEST_F(MapsAndOptions, TheDefaultsButtonClearsTheSkillPadOnceItIsConfirmed) {
+    constexpr int kSecondSlotValue = 2101;  // the task value of the pad's second slot
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        hero.skills.push_back({.skillId = sample::kSkillFlurry, .level = 1});
+        hero.taskValues[kSecondSlotValue] = sample::kSkillFlurry * 10;
+    }});
+    OpenOptions();
+    Tap("Tùy chọn");
+    Tap("Mặc định");
+    EXPECT_TRUE(Shows("Bạn chắc chắn muốn xóa bỏ thiết lập các kỹ năng hiện tại?"));
+    Tap("Hủy bỏ");
+    EXPECT_FALSE(Shows("Xóa thiết lập kỹ năng"));
+    RunFrames(2);
+    EXPECT_EQ(Hero().taskValues[kSecondSlotValue], sample::kSkillFlurry * 10);
+
+    Tap("Mặc định");
+    Tap("Đồng ý");
+    EXPECT_FALSE(Shows("Xóa thiết lập kỹ năng"));
+    EXPECT_TRUE(Shows<KuiOptions>());
+    WaitUntil([&] { return Hero().taskValues[kSecondSlotValue] == 0; });
 }
 
 TEST_F(MapsAndOptions, TheEntrustmentSendsTheChosenGainsAndClosesTheWindow) {
