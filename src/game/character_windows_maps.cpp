@@ -1,5 +1,6 @@
 // The maps and the options of the character's family of windows.
 #include "game/character_windows.h"
+
 #include "game/game_world.h"
 #include "game/paint/map_view.h"
 #include "ui/misc/area_map.h"

@@ -268,11 +268,9 @@ void KuiOptions::settingBtnCallBackFunc(int tag) {
             popup.setContentText("Bạn chắc chắn muốn xóa bỏ thiết lập các kỹ năng hiện tại?", 14, 50, 100);
             popup.addButton(kTextButton, "Hủy bỏ", kCancelChoice, 14);
             popup.addButton(kTextButton, "Đồng ý", kConfirmChoice, 14);
-            popup.onClose = [this](int choice) {
+            popup.onClose = [](int choice) {
                 if (choice == kConfirmChoice && g_pGameWorld) g_pGameWorld->GetHud().Skills().RemoveSkillSettings();
-                m_bConfirming = false;
             };
-            m_bConfirming = true;
             return;
         }
     }

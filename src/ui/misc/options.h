@@ -45,5 +45,4 @@ private:
     std::vector<engine::CheckBox*> m_GeneralBoxes;
     std::vector<engine::CheckBox*> m_PictureBoxes;
     bool m_bGeneralTab = true;
-    bool m_bConfirming = false;  // while the skill-settings question is up
 };
