@@ -134,9 +134,11 @@ TEST_F(MapsAndOptions, TheAreaMapWalksToATappedPointToTypedCoordinatesAndToAnNpc
 
     TapAt(PictureSpot(sample::town::kPlayerSpots[0]));
     EXPECT_THAT(AnalyticsEvents(), testing::Contains(testing::HasSubstr("path_finder__max_map_touch_map")));
+    // The route is drawn while it is walked, with a flag at its end; once there, it is gone.
+    const support::Target routeEnd = Spr("\\spr\\ui4\\小地图\\小旗子.spr"_gbk).In(Find<KuiMaxMap>());
+    WaitFor(routeEnd);
     WalkEndsNear(sample::town::kPlayerSpots[0], 64);
-    // The route is drawn while it is walked; once there, it is gone.
-    EXPECT_FALSE(Shows(Spr("\\Spr\\Ui4\\小地图\\小旗子.spr")));
+    EXPECT_FALSE(Shows(routeEnd));
 
     const POINT typed = Listed(sample::town::kPlayerSpots[3]);
     Fill(Named("x"), std::to_string(typed.x));
