@@ -9,6 +9,7 @@
 #include "core/npc/npc.h"
 #include "core/options.h"
 #include "core/player/player.h"
+#include "core/player/team.h"
 #include "core/world/geometry.h"
 #include "engine/audio.h"
 #include "engine/shapes.h"
@@ -161,6 +162,27 @@ TEST_F(MapsAndOptions, TheServersFlagsComeAndGoWhileTheMapIsOpen) {
     // A flag that the server takes away leaves no marker behind.
     sandbox::SendCommand(Session(), "//SETFLAGMAP//", "-2");
     WaitUntilGone(flag);
+}
+
+// Nothing in the sandbox forms a team, so the team's record is filled here.
+TEST_F(MapsAndOptions, TeamMatesWithAPlaceAreMarkedButNotThePlayer) {
+    EnterGame();
+    KTeam& team = g_Team[0];
+    team.m_nCaptain = 7;
+    const MapPoint mate = sample::town::kPlayerSpots[1];
+    team.m_Lines[0] = {.name = utf2tcvn("Đội Trưởng"), .mapX = mate.x, .mapY = mate.y};
+    team.m_Lines[1] = {.name = LocalPlayer().Body().m_strName, .mapX = mate.x, .mapY = mate.y};
+    team.m_Lines[2] = {.name = utf2tcvn("Vắng Mặt")};
+    OpenAreaMap();
+    RunFrames(2);
+    const auto& map = Find<KuiMaxMap>();
+    EXPECT_TRUE(Shows(support::Target("Đội Trưởng").In(map)));
+    EXPECT_FALSE(Shows(support::Target(std::string(support::PlayOptions{}.name)).In(map)));
+    EXPECT_FALSE(Shows(support::Target("Vắng Mặt").In(map)));
+
+    team.Release();
+    RunFrames(2);
+    EXPECT_FALSE(Shows(support::Target("Đội Trưởng").In(map)));
 }
 
 TEST_F(MapsAndOptions, AMapWithoutItsPictureCanStillBeClosed) {
