@@ -8,12 +8,14 @@ namespace sample {
 void AddAppSettings(World&);
 void AddAutoPlayPictures(World&);
 void AddBagPictures(World&);
+void AddCharacterPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddGuildPictures(World&);
 void AddHudPictures(World&);
 void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
@@ -39,12 +41,14 @@ void AddAreas(World& world) {
         AddAppSettings,
         AddAutoPlayPictures,
         AddBagPictures,
+        AddCharacterPictures,
         AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddGuildPictures,
         AddHudPictures,
         AddItemComposePictures,
         AddItemDescPictures,

@@ -9,6 +9,15 @@ class SocialWindows final : public WindowFamily {
 public:
     SocialWindows(KGameWorld& world, WindowStack& windows);
 
+    // ---- The ranking window, the guild window and the guild form (social_windows_guild.cpp)
+
+    // The form for founding a guild, in place of an open one.
+    void OpenTongCreateSheet();
+
+private:
+    void SubscribeRankAndTong();
+
+public:
     // Unless it is open.
     void OpenTeam();
     // The ranking window with its default data, in place of an open one.

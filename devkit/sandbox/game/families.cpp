@@ -27,6 +27,8 @@ std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
 std::unique_ptr<Family> MakeRevival(GameServer& server);
 std::unique_ptr<Family> MakeParade(GameServer& server);
+std::unique_ptr<Family> MakeTitles(GameServer& server);
+std::unique_ptr<Family> MakeLadders(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -54,11 +56,13 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
     families.push_back(MakeRevival(server));
+    families.push_back(MakeLadders(server));
     families.push_back(std::make_unique<Combat>(server));
 
     families.push_back(std::make_unique<Town>(server));
     families.push_back(std::make_unique<Trade>(server));
     families.push_back(MakeParade(server));
+    families.push_back(MakeTitles(server));
     return families;
 }
 
