@@ -244,6 +244,10 @@ TEST_F(MapsAndOptions, TheWorldMapShowsAnotherMapOnWhichNothingIsWalked) {
     EXPECT_FALSE(Shows<KuiMaxMap>());
 }
 
+constexpr int kPictureOptions[] = {OPTION_HIDE_PLAYERS,   OPTION_HIDE_TITLES, OPTION_HIDE_SKILLS,
+                                   OPTION_HIDE_SCENERY,   OPTION_HIDE_NPCS,   OPTION_UNIFORM_SKILLS,
+                                   OPTION_UNIFORM_PLAYERS};
+
 TEST_F(MapsAndOptions, EachOptionTakesEffectAndSurvivesARestart) {
     EnterGame();
     OpenOptions();
@@ -269,18 +273,17 @@ TEST_F(MapsAndOptions, EachOptionTakesEffectAndSurvivesARestart) {
     EXPECT_TRUE(Shows("Hiển thị tầm đánh"));
     Tap(BoxOf(OPTION_SHOW_ATTACK_RANGE));
     EXPECT_EQ(GetCoreOption(OPTION_SHOW_ATTACK_RANGE), 1);
+    Tap(BoxOf(OPTION_ANIMATED_SCENERY));
+    EXPECT_EQ(GetCoreOption(OPTION_ANIMATED_SCENERY), 1);
     Tap(BoxOf(OPTION_COMPARE_EQUIPMENT));
     EXPECT_EQ(GetCoreOption(OPTION_COMPARE_EQUIPMENT), 0);
     Tap("Hình ảnh");
     EXPECT_FALSE(Shows("Hiển thị tầm đánh"));
     EXPECT_TRUE(Shows("Tất cả người chơi bị ẩn"));
-    for (const int option : {OPTION_HIDE_PLAYERS, OPTION_HIDE_TITLES, OPTION_HIDE_NPCS, OPTION_HIDE_SCENERY}) {
+    for (const int option : kPictureOptions) {
         Tap(BoxOf(option));
+        EXPECT_EQ(GetCoreOption(option), 1) << option;
     }
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_PLAYERS), 1);
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_TITLES), 1);
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_NPCS), 1);
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_SCENERY), 1);
     Tap(BoxOf(OPTION_HIDE_NPCS));
     EXPECT_EQ(GetCoreOption(OPTION_HIDE_NPCS), 0);
     EXPECT_EQ(StoredOption(OPTION_HIDE_NPCS), 0);
@@ -301,11 +304,10 @@ TEST_F(MapsAndOptions, EachOptionTakesEffectAndSurvivesARestart) {
     EXPECT_EQ(GetCoreOption(OPTION_PLAYERS_SHOWN), 100);
     EXPECT_FLOAT_EQ(g_nMapScale, 0.8f);
     EXPECT_EQ(GetCoreOption(OPTION_SHOW_ATTACK_RANGE), 1);
+    EXPECT_EQ(GetCoreOption(OPTION_ANIMATED_SCENERY), 1);
     EXPECT_EQ(GetCoreOption(OPTION_COMPARE_EQUIPMENT), 0);
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_PLAYERS), 1);
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_TITLES), 1);
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_SCENERY), 1);
-    EXPECT_EQ(GetCoreOption(OPTION_HIDE_NPCS), 0);
+    for (const int option : kPictureOptions)
+        EXPECT_EQ(GetCoreOption(option), option == OPTION_HIDE_NPCS ? 0 : 1) << option;
     // The window starts from what was kept.
     OpenOptions();
     Tap("Tùy chọn");
