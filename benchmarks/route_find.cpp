@@ -1,5 +1,6 @@
 // The route finder on a large map with long walls: corner to corner, through walls with a few gaps and through a maze
-// whose single gaps make the way snake across the whole map; and to a cell that a wall closes in.
+// whose single gaps make the way snake across the whole map; to a cell that a wall closes in, and beyond a wall right
+// across the map.
 #include <benchmark/benchmark.h>
 
 #include "core/autoplay/a_star_path_finder.h"
@@ -56,8 +57,24 @@ void CornerToCorner(benchmark::State& state) { Find(state, false, {kWidth - 2, k
 void ThroughTheMaze(benchmark::State& state) { Find(state, true, {kWidth - 2, kHeight - 2}); }
 void Unreachable(benchmark::State& state) { Find(state, false, {950, 390}); }
 
+// A wall right across the map: the search must give up only after it has seen all of the start's half.
+void BeyondAClosedWall(benchmark::State& state) {
+    ObstacleMapEntry grid{.width = kWidth, .height = kHeight};
+    grid.data.assign(kWidth * kHeight, ObstacleMapEntry::kFree);
+    for (int y = 0; y < kHeight; ++y) Block(grid, kWidth / 2, y);
+    AStarPathFinder finder;
+    size_t length = 0;
+    for (auto _ : state) {
+        const auto path = finder.FindPath(grid, {1, 1}, {kWidth - 2, kHeight - 2});
+        length = path.size();
+        benchmark::DoNotOptimize(path.data());
+    }
+    state.counters["cells"] = static_cast<double>(length);
+}
+
 }  // namespace
 
 BENCHMARK(CornerToCorner)->Name("Route/Find/CornerToCorner")->Unit(benchmark::kMillisecond);
 BENCHMARK(ThroughTheMaze)->Name("Route/Find/ThroughTheMaze")->Unit(benchmark::kMillisecond);
 BENCHMARK(Unreachable)->Name("Route/Find/Unreachable")->Unit(benchmark::kMillisecond);
+BENCHMARK(BeyondAClosedWall)->Name("Route/Find/BeyondAClosedWall")->Unit(benchmark::kMillisecond);
