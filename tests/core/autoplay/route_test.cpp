@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "core/autoplay/a_star_path_finder.h"
@@ -69,6 +70,31 @@ TEST_F(Route, LeadsThroughTheGapInTheWallAndIgnoresAHastySecondTap) {
     WalkToTheEnd();
 
     EXPECT_LT(Distance(Body().GetMpsPos(), sample::town::kBeyondWall), 2 * kCellSize);
+    EXPECT_THAT(SystemMessages(), ElementsAre("Đã đến nơi cần đến."));
+}
+
+// Not the nearest free cell: the first one of the square around the tap, column by column.
+TEST_F(Route, ATapOnThePondEndsAtTheFirstFreeCellOfTheSquareAroundIt) {
+    EnterWorld();
+    const ObstacleMapEntry& grid = *g_MapObstacleMgr.GetMapObstacle(CurrentWorld().m_nMapId);
+    const MapPoint tap{sample::town::kPond.x / kCellSize, sample::town::kPond.y / kCellSize};
+    ASSERT_FALSE(grid.IsFree(tap.x, tap.y));
+    std::optional<MapPoint> first, nearest;
+    for (int x = tap.x - 8; x < tap.x + 8; ++x) {
+        for (int y = tap.y - 8; y < tap.y + 8; ++y) {
+            if (!grid.IsFree(x, y)) continue;
+            if (!first) first = MapPoint{x, y};
+            const auto away = [&](MapPoint cell) { return std::abs(cell.x - tap.x) + std::abs(cell.y - tap.y); };
+            if (!nearest || away({x, y}) < away(*nearest)) nearest = MapPoint{x, y};
+        }
+    }
+    ASSERT_TRUE(first && *first != *nearest);
+
+    Start(sample::town::kPond);
+    WalkToTheEnd();
+
+    const MapPoint at = Body().GetMpsPos();
+    EXPECT_EQ((MapPoint{at.x / kCellSize, at.y / kCellSize}), *first);
     EXPECT_THAT(SystemMessages(), ElementsAre("Đã đến nơi cần đến."));
 }
 
