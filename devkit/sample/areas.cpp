@@ -8,12 +8,14 @@ namespace sample {
 void AddAppSettings(World&);
 void AddAutoPlayPictures(World&);
 void AddBagPictures(World&);
+void AddCharacterPictures(World&);
 void AddChatPictures(World&);
 void AddCommonPictures(World&);
 void AddDialoguePictures(World&);
 void AddEmoji(World&);
 void AddFigures(World&);
 void AddGroundObjects(World&);
+void AddGuildPictures(World&);
 void AddHudPictures(World&);
 void AddItemComposePictures(World&);
 void AddItemDescPictures(World&);
@@ -31,6 +33,7 @@ void AddQuestData(World&);
 void AddScenePictures(World&);
 void AddSkillEffects(World&);
 void AddSkills(World&);
+void AddSocialPictures(World&);
 
 void AddAreas(World& world) {
     constexpr void (*kAreas[])(World&) = {
@@ -38,12 +41,14 @@ void AddAreas(World& world) {
         AddAppSettings,
         AddAutoPlayPictures,
         AddBagPictures,
+        AddCharacterPictures,
         AddChatPictures,
         AddCommonPictures,
         AddDialoguePictures,
         AddEmoji,
         AddFigures,
         AddGroundObjects,
+        AddGuildPictures,
         AddHudPictures,
         AddItemComposePictures,
         AddItemDescPictures,
@@ -61,6 +66,7 @@ void AddAreas(World& world) {
         AddScenePictures,
         AddSkillEffects,
         AddSkills,
+        AddSocialPictures,
         // clang-format on
     };
     for (const auto area : kAreas) world.AddLater(area);

@@ -260,7 +260,7 @@ void AddWarriorSkills(SkillRows& rows) {
         .Blow()
         .Launches(kCrescent, MF_SPREAD, 3, 3, 30)
         .ByLevel("skill_misslenum_v", "3 5")
-        .With({{"IsMelee", 0}});
+        .With({{"IsMelee", 0}, {"SkillType", 1}});
     rows.Add(kSkillIronSkin, {Glyph::Shield, kGold, "Vận khí cho da thịt cứng như đồng."})
         .Chanted("cast")
         .Grants(SKILL_SS_INITIATIVE, kDefence, "physicsres_p", FindSkill(kSkillIronSkin)->stateSteps);

@@ -1,9 +1,8 @@
 #include "game/character_windows.h"
 
-CharacterWindows::CharacterWindows(KGameWorld& world, WindowStack& windows) : WindowFamily(world, windows) {}
+CharacterWindows::CharacterWindows(KGameWorld& world, WindowStack& windows) : WindowFamily(world, windows) {
+    SubscribeSheets();
+}
 
-void CharacterWindows::OpenRoleSheet() {}
-void CharacterWindows::OpenSkills() {}
 void CharacterWindows::OpenOptions() {}
-void CharacterWindows::OpenStateDesc(int, const engine::Rect&) {}
 void CharacterWindows::maxmapCallBackFunc() {}

@@ -15,4 +15,8 @@ public:
     void OpenStateDesc(int skillId, const engine::Rect& icon);
     // A tap on the minimap: closes the area map or, if the map has a picture, opens it.
     void maxmapCallBackFunc();
+
+private:
+    // character_windows_sheet.cpp
+    void SubscribeSheets();
 };

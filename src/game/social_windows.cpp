@@ -1,11 +1,6 @@
 #include "game/social_windows.h"
 
-SocialWindows::SocialWindows(KGameWorld& world, WindowStack& windows) : WindowFamily(world, windows) {}
-
-void SocialWindows::OpenTeam() {}
-void SocialWindows::OpenTong() {}
-void SocialWindows::actionlistCallback() {}
-IFriendList* SocialWindows::Friends() { return nullptr; }
-bool SocialWindows::IsMyFriend(const GameText&) { return false; }
-void SocialWindows::OpenRankInfo() {}
-void SocialWindows::ReloadTaskTrack() {}
+SocialWindows::SocialWindows(KGameWorld& world, WindowStack& windows) : WindowFamily(world, windows) {
+    AddPeopleWindows();
+    SubscribeRankAndTong();
+}

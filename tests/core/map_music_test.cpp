@@ -2,8 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "engine/audio.h"
+#include "engine/files.h"
 #include "support/home.h"
+#include "writers/pack_writer.h"
 
 namespace {
 
@@ -54,6 +61,28 @@ TEST_F(MapMusic, FightModePlaysTheStageOfTheMap) {
     audio.StopMusic();
     EXPECT_THAT(After(kWild, 20, true), HasSubstr("fight_"));
     EXPECT_THAT(After(kWild, 21), EndsWith("wild.mp3"));
+}
+
+TEST_F(MapMusic, ATrackNamedOutsideTheGameIsNotPlayed) {
+    // A real track outside the game, at a path that lower case leaves alone, so that only its name keeps it from
+    // playing.
+    const std::string outside =
+        (std::filesystem::temp_directory_path() / ("selvar-outside-" + std::to_string(getpid()) + ".mp3")).string();
+    std::filesystem::copy_file(engine::FullPath("music/wild.mp3"), outside);
+    home.MountPack(devkit::PackWriter()
+                       .Add("\\settings\\music\\MusicSet.txt",
+                            "Map\tFile\tVolume\tStart\tEnd\n"
+                            "1\t..\\..\\outside.mp3\t100\t0\t172799\n"
+                            "2\t\\music\\wild.mp3\t100\t0\t172799\n")
+                       .Add("\\settings\\music\\MusicFightSet.ini",
+                            "[Stage]\nStageNum=1\n[Stage0]\nMapNum=1\nMap000=2\nMusicNum=1\nMusic000=" + outside + "\n")
+                       .Finish());
+    music.Init();
+    music.Start(kTown, 0, false);
+    EXPECT_EQ(audio.CurrentMusic(), "");
+    EXPECT_THAT(After(kWild, 1), EndsWith("wild.mp3")) << "the table itself was read";
+    EXPECT_EQ(After(kWild, 2, true), "") << "the stage's only track leads out";
+    std::filesystem::remove(outside);
 }
 
 }  // namespace

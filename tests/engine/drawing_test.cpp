@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "engine/detail/atlas_allocator.h"
 #include "engine/engine_fixture.h"
 #include "engine/files.h"
+#include "engine/image.h"
 #include "engine/label.h"
 #include "engine/rich_text.h"
 #include "engine/shapes.h"
@@ -178,6 +181,24 @@ TEST(TextureCache, LoadsFromTheFallbackReportsMissesAndDropsOnlyUnusedTextures) 
     EXPECT_EQ(cache.DropUnused(2), 1u);
     EXPECT_EQ(cache.MemoryBytes(), 30 * 30 * 4u);
     cache.SetFallbackReader(nullptr);
+}
+
+TEST(Images, AreDecodedByTheirContentAsPngOrJpegOnly) {
+    const Bytes jpeg = ReadFile(support::SourcePath("tests/engine/fixtures/red-blue.jpg")).value();
+    const auto near = [](Rgba a, Rgba b) {
+        return std::abs(a.r - b.r) < 16 && std::abs(a.g - b.g) < 16 && std::abs(a.b - b.b) < 16 && a.a == 255;
+    };
+    const std::optional<Image> decoded = DecodeImage(jpeg);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 16);
+    EXPECT_EQ(decoded->height, 8);
+    EXPECT_TRUE(near(decoded->At(1, 1), kRed));
+    EXPECT_TRUE(near(decoded->At(14, 6), kBlue));
+
+    const std::string bitmap = "BM" + std::string(60, '\0');
+    for (const std::span<const uint8_t> bad : {std::span(jpeg).first(jpeg.size() / 2), AsBytes(bitmap), AsBytes("")}) {
+        EXPECT_EQ(DecodeImage(bad), std::nullopt);
+    }
 }
 
 TEST(AtlasAllocator, NeverOverlapsAndBecomesWholeAgain) {

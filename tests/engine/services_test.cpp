@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
+#include <minizip/zip.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/base64.h"
 #include "engine/files.h"
 #include "engine/key_store.h"
 #include "engine/platform.h"
 #include "engine/stored_settings.h"
+#include "engine/zip_archive.h"
 
 namespace {
 
@@ -91,6 +95,44 @@ TEST_F(ServicesTest, OpensOnlyWebAddresses) {
     }
     SetUrlOpener(nullptr);
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.example/?x=$(y)"));
+}
+
+TEST(Base64, KnownValuesWhiteSpaceAndDamage) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string_view> known[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe\x00"sv, "//4A"}};
+    for (const auto& [plain, encoded] : known) {
+        EXPECT_EQ(Base64Encode(AsBytes(plain)), encoded);
+        EXPECT_EQ(Base64Decode(encoded), Bytes(plain.begin(), plain.end())) << encoded;
+    }
+    EXPECT_EQ(Base64Decode(" Zm9v\r\nYg==\n"), Bytes({'f', 'o', 'o', 'b'}));
+    for (const std::string_view bad : {"Zm9", "Zm9v!", "Zg=a", "Z===", "Zm9vYg==Zg=="}) {
+        EXPECT_EQ(Base64Decode(bad), std::nullopt) << bad;
+    }
+}
+
+TEST_F(ServicesTest, AZipMemberIsFoundInPlaceOnlyWhenStored) {
+    const std::string archive = root + "/a.zip";
+    const std::string stored = "stored bytes", packed(4000, 'p');
+    zipFile zip = zipOpen64(archive.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, content, method] :
+         {std::tuple{"assets/packed.txt", &packed, Z_DEFLATED}, std::tuple{"assets/stored.txt", &stored, 0}}) {
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, method, 6, 0), ZIP_OK);
+        zipWriteInFileInZip(zip, content->data(), static_cast<unsigned>(content->size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+
+    const auto member = FindZipMember(archive, "assets/stored.txt");
+    ASSERT_TRUE(member);
+    const Bytes bytes = ReadFile(archive).value();
+    ASSERT_LE(member->offset + member->size, bytes.size());
+    EXPECT_EQ(AsText(std::span(bytes).subspan(member->offset, member->size)), stored);
+    EXPECT_EQ(FindZipMember(archive, "assets/packed.txt"), std::nullopt);
+    EXPECT_EQ(FindZipMember(archive, "assets/STORED.txt"), std::nullopt);
+    EXPECT_EQ(FindZipMember(archive, "absent"), std::nullopt);
+    EXPECT_EQ(FindZipMember(root + "/none.zip", "assets/stored.txt"), std::nullopt);
 }
 
 class AudioTest : public ServicesTest, public testing::WithParamInterface<const char*> {};

@@ -45,8 +45,8 @@ TEST_P(Lua40Case, PrintsWhatLua40Prints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lua40Case,
-                         testing::Values("calls", "files", "numbers", "scopes", "strings", "tables", "tag_methods",
-                                         "tags", "truth", "upvalues"),
+                         testing::Values("calls", "files", "mixed", "numbers", "scopes", "strings", "tables",
+                                         "tag_methods", "tags", "truth", "upvalues"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(LuaScriptTest, RefusesWhatLua40Refuses) {

@@ -25,8 +25,11 @@ std::unique_ptr<Family> MakeCompose(GameServer& server);
 std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
 std::unique_ptr<Family> MakeShops(GameServer& server);
+std::unique_ptr<Family> MakeSocial(GameServer& server);
 std::unique_ptr<Family> MakeRevival(GameServer& server);
 std::unique_ptr<Family> MakeParade(GameServer& server);
+std::unique_ptr<Family> MakeTitles(GameServer& server);
+std::unique_ptr<Family> MakeLadders(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -53,12 +56,15 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeLottery(server));
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
+    families.push_back(MakeSocial(server));
     families.push_back(MakeRevival(server));
+    families.push_back(MakeLadders(server));
     families.push_back(std::make_unique<Combat>(server));
 
     families.push_back(std::make_unique<Town>(server));
     families.push_back(std::make_unique<Trade>(server));
     families.push_back(MakeParade(server));
+    families.push_back(MakeTitles(server));
     return families;
 }
 

@@ -88,12 +88,13 @@ void Hud::Show(KNpc& player, bool refresh) {
 bool Hud::TakeTouch(engine::Vec2 point) {
     m_Controls.HidePkModes();
     if (m_JoyStick.isIn(point)) return true;
-    if (m_RoleState.BarsRect().Contains(point)) {
-        m_World.Windows().Close(WindowTag::Description);
-        return true;
-    }
+    // The icons lie within the bars' rectangle.
     if (const auto icon = m_StateIcons.IconAt(point)) {
         m_World.Character().OpenStateDesc(icon->skillId, icon->icon);
+        return true;
+    }
+    if (m_RoleState.BarsRect().Contains(point)) {
+        m_World.Windows().Close(WindowTag::Description);
         return true;
     }
     return false;

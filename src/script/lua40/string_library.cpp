@@ -88,7 +88,8 @@ int Substitute(lua_State* state) {
         lua_pushcclosure(state, Replace, 2);
         lua_replace(state, 3);
     } else {
-        CheckText(state, 3);
+        luaL_argcheck(state, lua_isstring(state, 3), 3, "string or function expected");
+        NumberToText(state, 3);
     }
     return CallUpvalue(state);
 }

@@ -33,6 +33,7 @@ public final class LibraryTest {
         }
         dialog.finishDownload(true);
         check(Files.exists(home.resolve("data/package.ini")), "the pack list is copied");
+        checkEmoji(activity);
 
         // Creating the core starts the region loader, whose thread the VM has never seen.
         runUntil(() -> threadOf("CThread_KScenePlaceC_START") != null, "the loader reports its start");
@@ -55,6 +56,34 @@ public final class LibraryTest {
 
         SelvarEngine.stop();
         check(activity.getTextureMemoryUsage() == 0, "stopping frees the textures");
+    }
+
+    /** The catalogue, asked for from a thread of the app's own while frames go on. */
+    private static void checkEmoji(vuzeviviva activity) throws Exception {
+        EmojiItem[][] lists = new EmojiItem[2][];
+        Thread asker = new Thread(() -> {
+            lists[0] = activity.getEmojiList();
+            lists[1] = activity.getEmojiList();
+        });
+        asker.start();
+        while (asker.isAlive()) SelvarEngine.runFrame();
+        asker.join();
+        EmojiItem[] emoji = lists[0];
+        check(emoji != null && emoji.length > 0, "the emoji catalogue is handed over");
+        check(lists[1].length == emoji.length, "asked again, the same catalogue");
+        EmojiItem smile = null;
+        for (EmojiItem item : emoji) {
+            check(!item.shortCode.isEmpty() && !item.tip.isEmpty(), "an emoji's short code and tip");
+            check(item.pixels.length == item.width * item.height, "an emoji's pixels fill its frame");
+            if (item.shortCode.equals(":)")) smile = item;
+        }
+        check(java.util.Arrays.stream(emoji).anyMatch(item -> item.codePoint > 0xFFFF), "emoji beyond U+FFFF");
+        check(smile != null && smile.codePoint == 0x1F642L, "the smile has its code point");
+        check(smile.tip.equals("Mỉm cười"), "the smile's tip is readable");
+        check(smile.width > 0 && smile.pixels.length == smile.width * smile.height, "the smile's first frame");
+        boolean drawn = false;
+        for (int pixel : smile.pixels) drawn |= pixel != 0;
+        check(drawn, "the smile is drawn");
     }
 
     private static Thread threadOf(String eventName) {

@@ -22,4 +22,6 @@ public final class vuzeviviva {
     native long getTextureMemoryUsage();
 
     native void onCaptchaSuccess();
+
+    native EmojiItem[] getEmojiList();
 }

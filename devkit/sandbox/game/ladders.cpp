@@ -1,0 +1,61 @@
+// The rankings: the elder opens the ranking window, and each ladder that the client asks for has ten rows.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "base/byte_writer.h"
+#include "base/game_text.h"
+#include "net/protocol/ladder_messages.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/server_command.h"
+#include "sandbox/game/session.h"
+#include "sandbox/game/talk.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::string_view kNames[] = {
+    "Lý Thanh Vân", "Trần Bích Hà", "Đoàn Dự", "Mộc Lan", "Tiêu Phong",
+    "Hoàng Dung",   "Quách Tĩnh",   "Lệnh Hồ", "Vân Yên", "Nhạc Linh",
+};
+
+// Ladder 1 is the whole server's; 2 to 4 keep only every few names, with the rest left empty.
+constexpr int kLadderCount = 4;
+
+class Ladders : public Family {
+public:
+    explicit Ladders(GameServer& server) : Family(server) {
+        server.On<QueryLadderPacket>([](Session& session, const QueryLadderPacket& query) {
+            session.Send(Rows(static_cast<int>(query.ladderId)));
+        });
+    }
+
+    void OnStart() override {
+        m_server.Get<Talk>().AddTopic(sample::kNpcElder, {"Bảng xếp hạng", [](Session& session) {
+                                                              SendCommand(session, "//OPENWINDOW//", "RANKINFO");
+                                                          }});
+    }
+
+private:
+    static LadderResultMessage Rows(int ladderId) {
+        LadderResultMessage message{.ladderId = static_cast<int16_t>(ladderId), .unused = {}, .rows = {}};
+        if (ladderId < 1 || ladderId > kLadderCount) return message;
+        int shown = 0;
+        for (int i = 0; i < kLadderRowCount; ++i) {
+            LadderRow& row = message.rows[i];
+            const int name = (i * ladderId) % kLadderRowCount;
+            if (ladderId > 1 && i % ladderId == ladderId - 1) continue;  // an empty row
+            SetFieldText(row.text, utf2tcvn(kNames[name]));
+            row.value = 9000 - 700 * shown - 37 * ladderId;
+            row.smallValue = static_cast<uint8_t>(ladderId);
+            ++shown;
+        }
+        return message;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Family> MakeLadders(GameServer& server) { return std::make_unique<Ladders>(server); }
+
+}  // namespace sandbox

@@ -1,0 +1,294 @@
+// The scripted players on the square as people to talk to, befriend and team with: chat channels and private lines,
+// the relation lists, and the team's requests.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "base/byte_writer.h"
+#include "net/protocol/chat_messages.h"
+#include "net/protocol/friend_messages.h"
+#include "net/protocol/team_messages.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/session.h"
+#include "sandbox/game/town.h"
+
+namespace sandbox {
+namespace {
+
+// The world channel is for those of this level and above; others are refused.
+constexpr uint8_t kWorldChatLevel = 20;
+constexpr std::string_view kWorldKey = "WORLD";
+constexpr int32_t kFirstTeamId = 40;
+
+// Who stands where to the player at first: (scripted player, online) by group.
+struct Relation {
+    std::string_view name;  // UTF-8
+    bool online;
+    bool enemy;
+};
+constexpr Relation kRelations[] = {
+    {"Phong", true, false},
+    {"Nguyệt", true, false},
+    {"Khoa", false, false},
+    {"Trang", false, true},
+};
+
+Bytes WithName(std::string_view name) {
+    Bytes bytes(name.begin(), name.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+class Social : public Family {
+public:
+    explicit Social(GameServer& server) : Family(server) {
+        server.On<QueryChannelIdPacket>([this](Session& session, const QueryChannelIdPacket& query) {
+            const std::string key(FieldText(query.key));
+            ChannelIdMessage answer{.channelId = ChannelOf(key), .cost = 0};
+            SetFieldText(answer.key, key);
+            session.Send(answer);
+        });
+        server.On<ChannelChatPacket>([this](Session& session, const ChannelChatPacket& line, ByteReader tail) {
+            OnChannelLine(session, line, tail);
+        });
+        server.On<PrivateChatRecord>([this](Session& session, const PrivateChatRecord& line, ByteReader tail) {
+            OnPrivateLine(session, line, tail);
+        });
+        server.On<RequestFriendListPacket>(
+            [this](Session& session, const RequestFriendListPacket&) { SendList(session); });
+        server.On<FriendNameRecord>([this](Session& session, const FriendNameRecord& record, ByteReader tail) {
+            OnFriendRecord(session, record, tail);
+        });
+        server.On<CreateTeamPacket>([this](Session& session, const CreateTeamPacket&) { CreateTeam(session); });
+        server.On<TeamInviteAddPacket>(
+            [this](Session& session, const TeamInviteAddPacket& invite) { Invite(session, invite.npcId); });
+        server.On<TeamKickMemberPacket>(
+            [this](Session& session, const TeamKickMemberPacket& kick) { Drop(session, kick.npcId); });
+        server.On<LeaveTeamPacket>([this](Session& session, const LeaveTeamPacket&) { Leave(session); });
+        server.On<TeamModePacket>([this](Session& session, const TeamModePacket& mode) {
+            const Team& team = m_teams[session.character.body.name];
+            if (team.captain != session.body.id || mode.kind != TeamStateKind::kMode || mode.mode > 1) return;
+            session.Send(SetTeamStateMessage{.kind = TeamStateKind::kMode, .value = mode.mode});
+        });
+        server.On<TeamChangeCaptainPacket>(
+            [this](Session& session, const TeamChangeCaptainPacket& change) { HandOver(session, change.npcId); });
+    }
+
+private:
+    struct Relations {
+        std::map<GameText, bool> friends, enemies;  // name, online
+    };
+
+    // One of the town's scripted players.
+    Actor* FindPlayer(const GameText& name) {
+        Character* player = m_server.Get<Town>().FindPlayer(name);
+        return player ? &player->body : nullptr;
+    }
+
+    uint32_t ChannelOf(const std::string& key) {
+        const auto [found, added] = m_channels.emplace(key, static_cast<uint32_t>(m_channels.size() + 1));
+        return found->second;
+    }
+
+    // ---- Chat
+
+    // Every line comes back to its writer, who sees his own lines only so.
+    void OnChannelLine(Session& session, const ChannelChatPacket& line, ByteReader tail) {
+        const auto text = tail.ReadText(line.textLength);
+        if (!text) return;
+        const uint32_t channelId = line.channelId;
+        const bool world =
+            m_channels.contains(std::string(kWorldKey)) && m_channels[std::string(kWorldKey)] == channelId;
+        const bool refused = world && session.body.level < kWorldChatLevel;
+        ChatSendResultMessage result{.result = refused ? ChatSendResult::kRefused : ChatSendResult::kDelivered,
+                                     .channelId = static_cast<int32_t>(channelId)};
+        std::memcpy(result.itemData, line.itemData, sizeof result.itemData);
+        std::string rest(1, static_cast<char>(text->size()));
+        rest.append(*text);
+        session.Send(result, rest);
+    }
+
+    void OnPrivateLine(Session& session, const PrivateChatRecord& line, ByteReader tail) {
+        const auto text = tail.ReadText(line.textLength);
+        if (!text) return;
+        const GameText partner(FieldText(line.name));
+        Actor* other = FindPlayer(partner);
+        ChatSendResultMessage result{.result = other ? ChatSendResult::kDelivered : ChatSendResult::kRefused,
+                                     .channelId = kPrivateChannel};
+        std::memcpy(result.itemData, line.itemData, sizeof result.itemData);
+        char name[kNameFieldSize] = {};
+        SetFieldText(name, partner);
+        std::string rest(name, sizeof name);
+        rest.push_back(static_cast<char>(text->size()));
+        rest.append(*text);
+        session.Send(result, rest);
+        if (!other) return;
+
+        // Nguyệt is away and says so once; the others answer.
+        const bool away = partner == utf2tcvn("Nguyệt");
+        if (away && !m_toldAway.insert(session.character.body.name).second) return;
+        const GameText answer = away ? utf2tcvn("Mình đang bận, lát nữa nhé. [/AutoReply]") : utf2tcvn("Chào bạn!");
+        PrivateChatRecord reply{.textLength = static_cast<uint8_t>(answer.size())};
+        SetFieldText(reply.name, partner);
+        session.Send(reply, answer);
+    }
+
+    // ---- Relations
+
+    Relations& RelationsOf(Session& session) {
+        const auto [found, added] = m_relations.try_emplace(session.character.body.name);
+        if (added) {
+            for (const Relation& relation : kRelations) {
+                (relation.enemy ? found->second.enemies : found->second.friends)[utf2tcvn(relation.name)] =
+                    relation.online;
+            }
+        }
+        return found->second;
+    }
+
+    void SendList(Session& session) {
+        const Relations& relations = RelationsOf(session);
+        Bytes list;
+        const auto group = [&list](std::string_view title, const std::map<GameText, bool>& members) {
+            list.push_back(FRIEND_LIST_GROUP);
+            const GameText text = utf2tcvn(title) + "\n";
+            list.insert(list.end(), text.begin(), text.end());
+            list.push_back(0);
+            for (const auto& [name, online] : members) {
+                list.push_back(FRIEND_LIST_MEMBER);
+                list.push_back(online ? 1 : 0);
+                const Bytes field = WithName(name);
+                list.insert(list.end(), field.begin(), field.end());
+                list.insert(list.end(), {0, 0, 0, 0});
+            }
+        };
+        group("Hảo hữu", relations.friends);
+        group("Cừu nhân", relations.enemies);
+        list.push_back(FRIEND_LIST_END);
+        session.Send(MakePacket(FriendListMessage{}, list));
+    }
+
+    void OnFriendRecord(Session& session, const FriendNameRecord& record, ByteReader tail) {
+        const auto name = tail.ReadText(record.nameLength);
+        if (!name) return;
+        const GameText who(*name);
+        Relations& relations = RelationsOf(session);
+        if (record.kind == EXTFRIEND_DELETE) {
+            if (relations.friends.erase(who) + relations.enemies.erase(who) == 0) return;
+            // The cut is confirmed as the player's own.
+            Bytes names = WithName(who);
+            names.push_back(0);
+            session.Send(MakePacket(FriendStatusMessage{.status = 4}, names));
+        } else if (record.kind == EXTFRIEND_INVITE && FindPlayer(who)) {
+            // Anyone on the square accepts at once.
+            relations.enemies.erase(who);
+            relations.friends[who] = true;
+            session.Send(
+                FriendRelationMessage{
+                    .relation = FRIEND_RELATION_FRIEND, .value = 1, .nameLength = static_cast<uint8_t>(who.size())},
+                who + '\0');
+        }
+    }
+
+    // ---- The team
+
+    // Kept as the client keeps it: a member's line stays in its slot, and an empty slot is the first one taken.
+    struct Team {
+        int32_t id = 0;
+        uint32_t captain = 0;  // 0 for no team
+        std::array<uint32_t, kTeamLineCount - 1> slots{};
+
+        uint32_t* SlotOf(uint32_t id) {
+            const auto found = std::ranges::find(slots, id);
+            return id != 0 && found != slots.end() ? &*found : nullptr;
+        }
+    };
+
+    TeamMemberLine LineOf(uint32_t id) {
+        TeamMemberLine line{};
+        if (const Actor* actor = id != 0 ? m_server.FindActor(id) : nullptr) {
+            line.playerClass = actor->playerClass;
+            line.level = actor->level;
+            line.lifePercent = static_cast<uint8_t>(100 * actor->life / std::max(1, actor->lifeMax));
+            SetFieldText(line.name, actor->name);
+        }
+        return line;
+    }
+
+    // The lines that the vitals repeat.
+    void Repeat(Session& session) {
+        Character& character = session.character;
+        const Team& team = m_teams[character.body.name];
+        character.teamLines.clear();
+        if (team.captain == 0) {
+            character.teamStanding = TeamStanding::kNone;
+            return;
+        }
+        character.teamStanding = team.captain == session.body.id ? TeamStanding::kCaptain : TeamStanding::kMember;
+        character.teamLines.push_back(LineOf(team.captain));
+        for (const uint32_t id : team.slots) character.teamLines.push_back(LineOf(id));
+    }
+
+    void CreateTeam(Session& session) {
+        Team& team = m_teams[session.character.body.name];
+        if (team.captain != 0) return session.Send(CreateTeamFalseMessage{.reason = CreateTeamRefusal::kAlreadyInTeam});
+        team = {.id = kFirstTeamId + static_cast<int32_t>(m_teams.size()), .captain = session.body.id};
+        session.Send(CreateTeamMessage{.teamId = team.id});
+        Repeat(session);
+    }
+
+    // Anyone on the square accepts at once.
+    void Invite(Session& session, uint32_t npcId) {
+        Team& team = m_teams[session.character.body.name];
+        const Actor* other = m_server.FindActor(npcId);
+        if (team.captain != session.body.id || !other || !FindPlayer(other->name)) return;
+        const auto free = std::ranges::find(team.slots, 0u);
+        if (team.SlotOf(npcId) || free == team.slots.end()) return;
+        *free = npcId;
+        TeamAddMemberMessage added{.npcId = npcId};
+        SetFieldText(added.name, other->name);
+        session.Send(added);
+        Repeat(session);
+    }
+
+    void Drop(Session& session, uint32_t npcId) {
+        Team& team = m_teams[session.character.body.name];
+        uint32_t* slot = team.SlotOf(npcId);
+        if (team.captain != session.body.id || !slot) return;
+        *slot = 0;
+        session.Send(LeaveTeamMessage{.npcId = npcId});
+        Repeat(session);
+    }
+
+    void Leave(Session& session) {
+        Team& team = m_teams[session.character.body.name];
+        if (team.captain == 0) return;
+        team = {};
+        session.Send(LeaveTeamMessage{.npcId = session.body.id});
+        Repeat(session);
+    }
+
+    void HandOver(Session& session, uint32_t npcId) {
+        Team& team = m_teams[session.character.body.name];
+        uint32_t* slot = team.SlotOf(npcId);
+        if (team.captain != session.body.id || !slot) return;
+        std::swap(*slot, team.captain);
+        session.Send(TeamChangeCaptainMessage{.newCaptainId = npcId, .oldCaptainId = session.body.id, .handedOver = 1});
+        Repeat(session);
+    }
+
+    std::map<std::string, uint32_t> m_channels;
+    std::map<GameText, Relations> m_relations;  // by the player's name
+    std::map<GameText, Team> m_teams;
+    std::set<GameText> m_toldAway;
+};
+
+}  // namespace
+
+std::unique_ptr<Family> MakeSocial(GameServer& server) { return std::make_unique<Social>(server); }
+
+}  // namespace sandbox

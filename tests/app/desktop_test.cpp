@@ -1,0 +1,141 @@
+// The desktop program as a person starts it: its options, and closing it at any moment.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/deployment.h"
+#include "sample/deployment.h"
+#include "sandbox/update_service.h"
+#include "support/build_paths.h"
+#include "support/home.h"
+#include "support/loopback.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Desktop : public support::HomeTest {
+protected:
+    struct Ended {
+        int status = -1;  // the exit status, or -1 when a signal ended it or it had to be killed
+        int signal = 0;   // the signal that ended it
+        std::string out, err;
+    };
+
+    // Starts the program with its output going to files of the home.
+    void Start(const std::vector<std::string>& arguments) {
+        const std::string program = support::BinaryPath("bin/selvar");
+        const std::string out = home.Path("out.txt"), err = home.Path("err.txt");
+        m_pid = fork();
+        ASSERT_GE(m_pid, 0);
+        if (m_pid == 0) {
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+            dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+
+    // Waits for the end, or kills the program once the time is over.
+    Ended Wait(std::chrono::milliseconds patience) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        int status = 0;
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, &status, 0);
+                m_pid = -1;
+                return {};
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        m_pid = -1;
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
+                home.Read("out.txt").value_or(""), home.Read("err.txt").value_or("")};
+    }
+
+    Ended Run(const std::vector<std::string>& arguments) {
+        Start(arguments);
+        return Wait(10s);
+    }
+
+    void TearDown() override {
+        if (m_pid > 0) kill(m_pid, SIGKILL), waitpid(m_pid, nullptr, 0);
+    }
+
+    pid_t m_pid = -1;
+};
+
+TEST_F(Desktop, ExplainsItsOptionsAndRefusesOthers) {
+    const Ended help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, StartsWith("Usage: selvar --assets DIR --home DIR [--window WxH]\n"));
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string reason;
+    } kCases[] = {
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--assets"}, "--assets needs a value"},
+        {{"--window", "100x720"}, "\"100x720\" is not a window size such as 1280x720"},
+        {{"--window", "1280*720"}, "\"1280*720\" is not a window size"},
+    };
+    for (const auto& test : kCases) {
+        const Ended ended = Run(test.arguments);
+        EXPECT_EQ(ended.status, 2) << test.reason;
+        EXPECT_THAT(ended.err, HasSubstr(test.reason));
+        EXPECT_THAT(ended.err, HasSubstr("Usage: selvar"));
+    }
+
+    const Ended noAssets = Run({"--assets", home.Path("nowhere"), "--home", home.Path("h")});
+    EXPECT_EQ(noAssets.status, 1);
+    EXPECT_THAT(noAssets.err, HasSubstr("has no deployment.ini"));
+}
+
+// Closing the window asks the program to quit, as the signal does here once the window is open: at any moment of the
+// update and of the screens after it, the program ends within a moment, and well. Before the window opens the signal
+// ends the program as it does any other.
+TEST_F(Desktop, EndsPromptlyWhenClosedAtAnyMoment) {
+    const std::string address = support::OwnLoopbackAddress();
+    std::string error;
+    const auto service =
+        sandbox::UpdateService::Start({address, support::SamplePath("packs/"), support::AuthorityPath()}, error);
+    ASSERT_TRUE(service) << error;
+    home.Write("assets/deployment.ini", FormatDeployment(sample::DeploymentFor(address)));
+    for (const auto& entry : fs::directory_iterator(support::SamplePath("assets/"))) {
+        const fs::path link = home.Path("assets") + "/" + entry.path().filename().string();
+        if (!fs::exists(link)) fs::create_symlink(entry.path(), link);
+    }
+
+    for (const int milliseconds : {0, 50, 150, 300, 600, 1000, 1500, 2000, 3000, 4000}) {
+        fs::remove_all(home.Path("home"));
+        Start({"--assets", home.Path("assets"), "--home", home.Path("home"), "--window", "640x360"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        kill(m_pid, SIGTERM);
+        const Ended ended = Wait(2s);
+        if (milliseconds < 600 && ended.signal == SIGTERM) continue;
+        EXPECT_EQ(ended.status, 0) << "closed after " << milliseconds << " ms; signal " << ended.signal << "; "
+                                   << ended.err;
+    }
+    // The last ones got to the end of the update.
+    EXPECT_TRUE(fs::exists(home.Path("home/data/sprites.pak")));
+}
+
+}  // namespace

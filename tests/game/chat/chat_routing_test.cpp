@@ -1,0 +1,232 @@
+// Lines that arrive from the server and leave for it, through the main game scene's chat routing, with the chat list
+// and the chat pad as the player sees them.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "base/byte_writer.h"
+#include "base/ini_file.h"
+#include "core/options.h"
+#include "core/player/player.h"
+#include "engine/label.h"
+#include "game/chat/chat_packets.h"
+#include "game/chat/chat_routing.h"
+#include "game/client_callback.h"
+#include "game/hud/hud_fixture.h"
+#include "game/social_windows.h"
+#include "game/window_stack.h"
+#include "net/protocol/chat_messages.h"
+#include "net/protocol/player_messages.h"
+#include "ui/social/chat_centre.h"
+#include "ui/social/chat_list.h"
+#include "ui/social/chat_pad.h"
+#include "ui/social/quick_track.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ChatTest : public support::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        SetClientCallback(&g_ClientCallback);
+        KIniFile settings;
+        settings.WriteString("AutoReply", "Text", "Vắng mặt. [/AutoReply]");
+        g_pGameWorld->LoadPrivateSetting(settings);
+        for (int frame = 0; frame < 10; ++frame) Frame();  // the scene learns the player's name
+        for (int room = 0; room < kChatOptionCount; ++room) SetChatSettingOption(room, 1);
+        OpenEveryChannel();
+    }
+
+    void TearDown() override {
+        SetClientCallback(&m_callback);
+        HudFixture::TearDown();
+    }
+
+    // Answers every channel query with its own id, counting from 1, and remembers the ids by key.
+    void OpenEveryChannel() {
+        g_pGameWorld->Chat().OnStartGame();
+        for (const QueryChannelIdPacket& query : Sent<QueryChannelIdPacket>()) {
+            const std::string key(FieldText(query.key));
+            ChannelIdMessage answer{.channelId = static_cast<uint32_t>(m_ids.size() + 1)};
+            SetFieldText(answer.key, key);
+            m_ids[key] = answer.channelId;
+            Receive(answer);
+        }
+        TakeSent();
+    }
+
+    static void Line(uint32_t channel, std::string_view sender, std::string_view text) {
+        ChannelChatMessage message{.channelId = channel, .textLength = static_cast<uint8_t>(text.size())};
+        SetFieldText(message.sender, sender);
+        Receive(message, text);
+    }
+
+    static void Private(std::string_view sender, std::string_view text) {
+        PrivateChatRecord message{.textLength = static_cast<uint8_t>(text.size())};
+        SetFieldText(message.name, sender);
+        Receive(message, text);
+    }
+
+    // What the chat list shows, each text as drawn.
+    std::vector<std::string> ListTexts() {
+        m_director->RunFrame();
+        std::vector<std::string> texts;
+        g_pGameWorld->FindByTag(7)->Walk([&texts](engine::Node& node) {
+            if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->Text().empty()) {
+                texts.push_back(label->Text());
+            }
+            return true;
+        });
+        return texts;
+    }
+    std::string ListText() {
+        std::string all;
+        for (const std::string& text : ListTexts()) all += text;
+        return all;
+    }
+
+    uint32_t Nearby() { return m_ids.at("\\S"); }
+
+    std::map<std::string, uint32_t> m_ids;
+};
+
+TEST_F(ChatTest, EveryChannelIsAskedForAndTheTeamAndFactionKeysHoldTheirNumbers) {
+    EXPECT_GE(m_ids.size(), 5u);
+    EXPECT_TRUE(m_ids.contains("WORLD"));
+    EXPECT_TRUE(m_ids.contains("GM"));
+}
+
+TEST_F(ChatTest, ArrivingLinesAreCleanedAndShownAsWritten) {
+    // Percent signs stay; control bytes for colour and line feeds go.
+    Line(Nearby(), "Lan", "50% %s \x02\x10\x20\x30xanh\nmoi");
+    EXPECT_THAT(ListText(), HasSubstr("50% %s xanhmoi"));
+
+    // An emote with the sender's name, and a number beyond the table, which shows nothing.
+    Line(Nearby(), utf2tcvn("Đào"),
+         "\x07"
+         "3");
+    EXPECT_THAT(ListText(), HasSubstr("Đào đang rất đau khổ"));
+    EXPECT_THAT(ListText(), HasSubstr("Biểu cảm"));
+    const std::string before = ListText();
+    Line(Nearby(), "Lan",
+         "\x07"
+         "9");
+    EXPECT_EQ(ListText(), before);
+
+    // A player's markup stays text: no link, no colour.
+    Line(Nearby(), "Lan", "<link=Bam,http://x.example> <color=red>do");
+    EXPECT_THAT(ListText(), HasSubstr("<link=Bam,http://x.example> <color=red>do"));
+}
+
+TEST_F(ChatTest, TheBlackListSilencesAChannelButNotTheLocalOne) {
+    ASSERT_TRUE(g_pGameWorld->Social().SetChatBlackList("Xau"));
+    Line(m_ids.at("WORLD"), "Xau", "spam spam");
+    Private("Xau", "psst");
+    EXPECT_THAT(ListText(), Not(HasSubstr("spam")));
+    EXPECT_THAT(ListText(), Not(HasSubstr("psst")));
+    Line(kLocalChannelId, "Xau", "o day");
+    EXPECT_THAT(ListText(), HasSubstr("o day"));
+}
+
+TEST_F(ChatTest, APrivateLineIsAnsweredOnceAndAnAutoReplyNever) {
+    Private("Lan", "co do?");
+    EXPECT_THAT(ListText(), HasSubstr("co do?"));
+    auto replies = Sent<PrivateChatRecord>();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(std::string(FieldText(replies[0].name)), "Lan");
+    const Packet reply = TakeSent().at(0);
+    EXPECT_EQ(std::string(reply.end() - replies[0].textLength, reply.end()), utf2tcvn("Vắng mặt. [/AutoReply]"));
+
+    Private("Lan", "Ban [/AutoReply]");
+    EXPECT_THAT(Sent<PrivateChatRecord>(), IsEmpty());
+
+    // The echo of the player's own line names the partner; an undelivered one says so.
+    ChatSendResultMessage echo{.result = ChatSendResult::kDelivered, .channelId = kPrivateChannel};
+    char partner[kNameFieldSize] = {};
+    SetFieldText(partner, "Lan");
+    Receive(echo, std::string(partner, sizeof partner) +
+                      "\x03"
+                      "abc");
+    EXPECT_THAT(ListText(), HasSubstr("Lan: abc"));
+    echo.result = ChatSendResult::kRefused;
+    Receive(echo, std::string(partner, sizeof partner) +
+                      "\x03"
+                      "abc");
+    EXPECT_THAT(ListText(), HasSubstr("Xin thông cảm, Lan hiện"));
+}
+
+TEST_F(ChatTest, ARefusedChannelLineIsReported) {
+    ChatSendResultMessage echo{.result = ChatSendResult::kRefused,
+                               .channelId = static_cast<int32_t>(m_ids.at("WORLD"))};
+    Receive(echo,
+            "\x03"
+            "abc");
+    EXPECT_THAT(ListText(), HasSubstr("Tần số vẫn"));
+}
+
+TEST_F(ChatTest, ServerCommandsActAndShowNothingInTheList) {
+    Line(kSystemChannelId, "//SHOWTEXT//=90", utf2tcvn("Thông báo lớn"));
+    Frame();
+    for (int frame = 0; frame < 10; ++frame) m_director->RunFrame();
+    std::vector<std::string> hud;
+    g_pGameWorld->Walk([&hud](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) hud.push_back(label->Text());
+        return true;
+    });
+    EXPECT_THAT(hud, Contains("Thông báo lớn"));
+    EXPECT_THAT(hud, Contains(testing::StartsWith("Thời gian: 00:01:")));
+
+    Line(kSystemChannelId, "//REMOVESKILLSET//", "SUB");
+    std::vector<int> cleared;
+    // Copied out first: the packed fields may not be bound to references.
+    for (const SetTaskPacket packet : Sent<SetTaskPacket>()) {
+        if (packet.value == 0) cleared.push_back(int{packet.taskId});
+    }
+    // The first slot stays, and so does its stored shortcut.
+    EXPECT_EQ(cleared.size(), 13u);
+    EXPECT_EQ(cleared.front(), 2101);
+
+    Line(kSystemChannelId, "//TASKTRACK//", utf2tcvn("Giết 3 sói"));
+    EXPECT_EQ(g_pGameWorld->Windows().Find<KuiQuickTrack>(WindowTag::QuickTrack)->LineCount(), 1);
+
+    // Automatic play is switched, and every window closes.
+    Line(kSystemChannelId, "//AUTOPLAY//", "START");
+    EXPECT_TRUE(LocalPlayer().m_cAI.IsActiving());
+    Line(kSystemChannelId, "//AUTOPLAY//", "START");
+    EXPECT_TRUE(LocalPlayer().m_cAI.IsActiving());
+    Line(kSystemChannelId, "//AUTOPLAY//", "STOP");
+    EXPECT_FALSE(LocalPlayer().m_cAI.IsActiving());
+    g_pGameWorld->Social().OpenTeam();
+    ASSERT_TRUE(g_pGameWorld->Windows().IsOpen(WindowTag::Team));
+    Line(kSystemChannelId, "//CLOSEWINDOW//", "ALL");
+    EXPECT_FALSE(g_pGameWorld->Windows().IsOpen(WindowTag::Team));
+
+    // The same words from a player on a channel are only a line.
+    Line(m_ids.at("WORLD"), "//SHOWTEXT//=5", "not a notice");
+    EXPECT_THAT(ListText(), HasSubstr("not a notice"));
+
+    // A word between slashes that is no command shows nothing; a plain name goes to the system channel.
+    Line(kSystemChannelId, "//NOSUCH//", "hidden");
+    EXPECT_THAT(ListText(), Not(HasSubstr("hidden")));
+    Line(kSystemChannelId, "GM", utf2tcvn("Bảo trì lúc 9 giờ"));
+    EXPECT_THAT(ListText(), HasSubstr("Bảo trì lúc 9 giờ"));
+}
+
+// A line is cut on a whole letter and a whole short code, and its length fits its byte.
+TEST(ChatPackets, LinesAreCutWhole) {
+    EXPECT_EQ(ToChatText(std::string(300, 'a')).size(), kMaxChatTextLength);
+    EXPECT_EQ(ToChatText(std::string(300, 'a') + "ă").size(), kMaxChatTextLength);
+    EXPECT_EQ(CutTypedText("aaé", 3), "aa");
+    EXPECT_EQ(CutTypedText("Đào", 2), "Đ");
+    const Packet packet = MakePrivateChatPacket("Lan", "", ToChatText(std::string(400, 'x')));
+    EXPECT_EQ(packet.size(), sizeof(PrivateChatRecord) + kMaxChatTextLength);
+    EXPECT_EQ(packet[sizeof(PrivateChatRecord) - 1], kMaxChatTextLength);
+}
+
+}  // namespace

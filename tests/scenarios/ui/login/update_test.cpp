@@ -1,0 +1,197 @@
+// From the splash to the server list: the packs come from the update service.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "authority/authority.h"
+#include "base/deployment.h"
+#include "base/string_util.h"
+#include "engine/files.h"
+#include "sandbox/update_service.h"
+#include "support/build_paths.h"
+#include "support/home.h"
+#include "support/scenario.h"
+#include "ui/base/popup_layer.h"
+#include "ui/login/server_list_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::vector<std::string> kPacks = {"maps.pak", "media.pak", "settings.pak", "sprites.pak"};
+constexpr std::string_view kRetryText = "Có lỗi trong quá trình download.\n Bạn có muốn thử lại không?";
+
+class Update : public support::Scenario {
+protected:
+    using Behaviour = sandbox::UpdateService::Behaviour;
+
+    std::string SamplePack(const std::string& name) {
+        return std::string(engine::AsText(engine::ReadFile(support::SamplePath("packs/" + name)).value()));
+    }
+
+    // The requests for packs since the last call, as "METHOD name RANGE".
+    std::vector<std::string> PackRequests() {
+        std::vector<std::string> requests;
+        for (const auto& request : Updates().TakeRequests()) {
+            if (!request.path.starts_with("/packs/")) continue;
+            requests.push_back(request.method + " " + request.path.substr(7) + " " + request.range);
+        }
+        return requests;
+    }
+
+    // Every file under the home's folders, less the assets, with its content.
+    std::map<std::string, std::string> Files() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Home().Path())) {
+            const std::string name = fs::relative(entry.path(), Home().Path()).generic_string();
+            if (name.starts_with("assets") || !entry.is_regular_file()) continue;
+            files[name] = Home().Read(name).value_or("");
+        }
+        return files;
+    }
+
+    void RunUntilServerList() {
+        RunUpdateUntil([this] { return Shows<KuiSelServer>(); });
+    }
+    void RunUntilPopup() {
+        RunUpdateUntil([this] { return Shows<PopupLayer>(); });
+    }
+
+    void ExpectSamplePacks() {
+        for (const std::string& name : kPacks) {
+            EXPECT_TRUE(Home().Read("data/" + name) == SamplePack(name)) << name << " differs from the sample";
+        }
+    }
+
+    // The list that the service would give, with the entries of `hostile` among them.
+    std::string PackListWith(const std::vector<std::string>& hostile) {
+        std::string list = Behaviour().versionLine + "\r\n";
+        for (const std::string& line : hostile) list += line + "\r\n";
+        for (const std::string& name : kPacks) {
+            const std::string content = SamplePack(name);
+            list += Updates().PackUrl(name) + ",data/," + name + "," + std::to_string(content.size()) + ",1," +
+                    VDM_StringToMD5String(content) + "\r\n";
+        }
+        return list;
+    }
+};
+
+TEST_F(Update, TheFirstStartFetchesThePacksByteForByteAndTheSecondNothing) {
+    // A cut transfer is continued where it stopped.
+    Updates().Change([](Behaviour& behaviour) { behaviour.cutNextPackAfter = 100'000; });
+    Launch({.update = true});
+    RunUpdateUntil([this] { return Shows(TextWith("Đang tải...")); });
+    RunUpdateUntil([this] { return Shows(TextWith("(1/4)")); });
+    Screenshot("update");
+    RunUntilServerList();
+    ExpectSamplePacks();
+
+    const auto requests = PackRequests();
+    EXPECT_THAT(requests, Contains("GET maps.pak bytes=100000-"));
+    for (const std::string& name : kPacks) EXPECT_THAT(requests, Contains("GET " + name + " ")) << name;
+
+    Restart({.update = true});
+    RunUntilServerList();
+    EXPECT_THAT(PackRequests(), IsEmpty());
+    ExpectSamplePacks();
+
+    // The game goes on from there.
+    ChooseServer();
+    LogIn();
+}
+
+TEST_F(Update, AnErrorReplyChangesNoFileAndIsTriedAgain) {
+    Home().Write("data/maps.pak", "the maps of last year");
+    Updates().Change([](Behaviour& behaviour) { behaviour.packError = 503; });
+    Launch({.update = true});
+    RunUpdateUntil([this] { return PackRequests().size() > 0; });
+    const auto before = Files();
+    RunUpdateUntil([this] { return PackRequests().size() > 0; });  // tried again, without asking
+    EXPECT_FALSE(Shows<PopupLayer>());
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Home().Read("data/maps.pak"), "the maps of last year");
+
+    Updates().Change([](Behaviour& behaviour) { behaviour.packError.reset(); });
+    RunUntilServerList();
+    ExpectSamplePacks();
+}
+
+TEST_F(Update, NothingComesFromAnUntrustedServerOrOverPlainHttp) {
+    // A service whose certificate the assets' authority did not issue.
+    const auto stranger = devkit::CreateAuthority();
+    ASSERT_TRUE(stranger);
+    const std::string trusted = Home().Read("assets/cacert.pem").value();
+    const std::string strangerFolder = Home().Path("stranger");
+    ASSERT_TRUE(devkit::SaveAuthority(*stranger, strangerFolder));
+    fs::remove(Home().Path("assets/cacert.pem"));
+    Home().Write("assets/cacert.pem", Home().Read("stranger/cacert.pem").value());
+    fs::remove_all(strangerFolder);
+
+    Launch({.update = true});
+    const auto before = Files();
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(kRetryText));
+    EXPECT_THAT(PackRequests(), IsEmpty());
+    EXPECT_EQ(Files(), before);
+
+    // A pack that moved to a plain address is not followed there.
+    Home().Write("assets/cacert.pem", trusted);
+    Updates().Change(
+        [this](Behaviour& behaviour) { behaviour.packRedirect = "http://" + Sandbox().Address() + "/packs/maps.pak"; });
+    Tap("Có");
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(kRetryText));
+    EXPECT_THAT(PackRequests(), ElementsAre("GET maps.pak "));
+    EXPECT_EQ(Files(), before);
+
+    Updates().Change([](Behaviour& behaviour) { behaviour.packRedirect.reset(); });
+    Tap("Có");
+    RunUntilServerList();
+    ExpectSamplePacks();
+}
+
+TEST_F(Update, AHostilePackListWritesNothingOutsideItsFolder) {
+    Updates().Change([this](Behaviour& behaviour) {
+        const std::string url = Updates().PackUrl("media.pak");
+        behaviour.packList = PackListWith({url + ",../,evil.pak,214559,1,a", url + ",data/,../../evil.pak,214559,1,a",
+                                           url + ",data/./../..,/evil.pak,214559,1,a"});
+    });
+    Launch({.update = true});
+    RunUntilServerList();
+    ExpectSamplePacks();
+    for (const auto& [name, content] : Files()) EXPECT_EQ(name.find("evil"), std::string::npos) << name;
+    EXPECT_FALSE(fs::exists(Home().Path() + "/../evil.pak"));
+    EXPECT_THAT(PackRequests(), SizeIs(kPacks.size()));
+}
+
+TEST_F(Update, AForcedUpdateLeadsOnlyToTheStoreAndARecommendedOneMayBeSkipped) {
+    Updates().Change([](Behaviour& behaviour) { behaviour.versionLine = "latest_version android 2-2"; });
+    Launch({.update = true});
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(TextWith("Đã có bản cập nhật mới.")));
+    EXPECT_FALSE(Shows("Không"));
+    Screenshot("update-forced");
+    Tap("Đồng ý");
+    EXPECT_THAT(OpenedUrls(), ElementsAre(GetDeployment().update.storeUrl));
+    RunFrames(10);
+    EXPECT_FALSE(Shows<KuiSelServer>());
+    EXPECT_THAT(PackRequests(), IsEmpty());
+
+    Quit();
+    Updates().Change([](Behaviour& behaviour) { behaviour.versionLine = "latest_version android 1-2"; });
+    Launch({.update = true});
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(TextWith("Đã có bản cập nhật mới.")));
+    Tap("Không");
+    RunUntilServerList();
+    ExpectSamplePacks();
+}
+
+}  // namespace

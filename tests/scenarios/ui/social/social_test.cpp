@@ -1,0 +1,189 @@
+// Friends, the team and the people menu, with the scripted players on the square.
+#include <gmock/gmock.h>
+
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "engine/widgets/edit_box.h"
+#include "game/game_world.h"
+#include "game/window_stack.h"
+#include "net/protocol/chat_messages.h"
+#include "net/protocol/friend_messages.h"
+#include "net/protocol/team_messages.h"
+#include "sample/item_ids.h"
+#include "sandbox/game/items.h"
+#include "support/scenario.h"
+#include "ui/item/item_desc.h"
+#include "ui/login/trans_scene.h"
+#include "ui/social/chat_centre.h"
+#include "ui/social/chat_pad.h"
+#include "ui/social/emoji.h"
+#include "ui/social/link_element.h"
+#include "ui/social/quick_track.h"
+#include "ui/social/team_window.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Social : public support::Scenario {
+protected:
+    void Enter() {
+        EnterGame();
+        WaitUntilGone(OfType<KuiTransScene>());
+        Advance(500);
+    }
+
+    // The player's index in Npc of a scripted player on the square.
+    int PlayerNamed(std::string_view name) {
+        const GameText wanted = utf2tcvn(name);
+        for (int npc = 1; npc < static_cast<int>(Npc.size()); ++npc) {
+            if (Npc[npc].m_nIndex != 0 && Npc[npc].IsKindPlayer() && Npc[npc].m_strName == wanted) return npc;
+        }
+        return 0;
+    }
+
+    // Opens the control bar's page that holds the button, if it is not shown.
+    void TapControl(std::string_view caption) {
+        if (!Shows(caption)) Tap(Pic("ui/game_play/control/chuyen-trang.png"));
+        Tap(caption);
+    }
+};
+
+TEST_F(Social, FriendsArriveAndOneIsDeleted) {
+    Enter();
+    TapControl("Hảo hữu");
+    WaitFor(OfType<KuiChatCentre>());
+    auto& friends = Find<KuiChatCentre>();
+    WaitUntil([&friends] { return friends.ShownNames().size() == 3; });
+    // Those online come first; the accented name keeps its letters.
+    EXPECT_THAT(friends.ShownNames(), ElementsAre(utf2tcvn("Nguyệt"), "Phong", "Khoa"));
+    EXPECT_TRUE(Shows("Nguyệt"));
+    Screenshot("friends");
+
+    Tap("Khoa");
+    Tap("Xoá quan hệ");
+    WaitUntil([&friends] { return friends.ShownNames().size() == 2; });
+    ASSERT_EQ(Received<FriendNameRecord>().size(), 1u);
+    EXPECT_EQ(int{Received<FriendNameRecord>().front().kind}, EXTFRIEND_DELETE);
+    EXPECT_FALSE(Shows(support::Target("Khoa").In(friends)));
+
+    Tap("Thù");
+    EXPECT_THAT(friends.ShownNames(), ElementsAre("Trang"));
+}
+
+TEST_F(Social, TheTeamIsFormedHandedOverAndLeft) {
+    Enter();
+    TapControl("Tổ đội");
+    WaitFor(OfType<KuiTeam>());
+    auto& team = Find<KuiTeam>();
+    ASSERT_GE(team.Nearby().size(), 2u);
+
+    Tap(support::Target("Phong").In(team));
+    Tap("Mời vào đội");
+    WaitUntil([&team] { return team.Members().size() == 2; });
+    Tap(support::Target("Nguyệt").In(team));
+    Tap("Mời vào đội");
+    WaitUntil([&team] { return team.Members().size() == 3; });
+    EXPECT_TRUE(team.Team().isCaptain);
+    EXPECT_TRUE(Shows("Giải tán"));
+
+    // The captain picks up alone from now on; the window follows the server, with the levels it has sent meanwhile.
+    Advance(1000);
+    Tap(Pic("ui/checkbox/checkbox-uncheck.png").Nth(1));
+    WaitUntil([&team] { return team.Team().mode == 1; });
+    EXPECT_TRUE(Shows(support::Target("18").In(team)));
+    Screenshot("team");
+
+    // Kick Phong, then hand the team over to Nguyệt.
+    Tap(support::Target("Phong").Nth(0).In(team));
+    Tap("Trục xuất");
+    WaitUntil([&team] { return team.Members().size() == 2; });
+    Tap(support::Target("Nguyệt").Nth(0).In(team));
+    Tap("Nhường");
+    WaitUntil([&team] { return !team.Team().isCaptain; });
+    EXPECT_TRUE(Shows("Rời đội"));
+
+    // The panel at the left shows the team once it has settled.
+    Tap(Pic("ui/popup/popup-close-btn.png"));
+    WaitUntilGone(OfType<KuiTeam>());
+    Tap(Pic("ui/team/btn_team_nornal.png"));
+    auto& track = Find<KuiQuickTrack>();
+    WaitUntil([&track] { return track.LineCount() == 2; });
+    Screenshot("quick-track");
+
+    EXPECT_THAT(Texts(&track), testing::IsSupersetOf({"Nguyệt", "Lữ Khách", "18"}));
+
+    TapControl("Tổ đội");
+    WaitFor(OfType<KuiTeam>());
+    Tap("Rời đội");
+    WaitUntil([this] { return Find<KuiTeam>().Members().empty(); });
+    WaitUntil([&track] { return track.LineCount() == 0; });
+    EXPECT_TRUE(Shows("Tạo đội"));
+}
+
+TEST_F(Social, ThePeopleMenuStartsAPrivateLineToAnAccentedName) {
+    Enter();
+    const int moon = PlayerNamed("Nguyệt");
+    ASSERT_NE(moon, 0);
+    LocalPlayer().Body().m_Target.selected = moon;
+    WaitFor(Pic("ui/selnpc2.png"));
+    Tap(Pic("ui/selnpc2.png"));
+    WaitFor("Oẳn tù tì");
+    Screenshot("people-menu");
+
+    Tap("Nhắn tin");
+    auto& pad = Find<KuiPlayerFun>();
+    EXPECT_TRUE(pad.IsVisible());
+    EXPECT_EQ(pad.InputText(), "/Nguyệt ");
+    Tap(OfType<engine::EditBox>().In(pad));
+    Type("Chào bạn");
+    // A face from the grid goes in as its short code.
+    Tap(Pic("ui/chat_box/btn_menu.png"));
+    Tap(Pic("ui/chat_box/button-emoji.png"));
+    const EmojiItem& face = Emoji::getEmojList()->front();
+    Tap(Spr(face.spritePath));
+    EXPECT_EQ(pad.InputText(), "/Nguyệt Chào bạn " + face.shortCode);
+    Tap(Pic("ui/chat_box/btn_send.png"));
+    WaitUntil([this] { return !Received<PrivateChatRecord>().empty(); });
+    const PrivateChatRecord sent = Received<PrivateChatRecord>().front();
+    EXPECT_EQ(GameText(FieldText(sent.name)), utf2tcvn("Nguyệt"));
+    // The echo, then the auto-reply, which is not answered.
+    WaitFor(TextWith("Chào bạn"));
+    WaitFor(TextWith("lát nữa nhé"));
+    Advance(1000);
+    EXPECT_EQ(Received<PrivateChatRecord>().size(), 1u);
+    Tap(Pic("ui/chat_box/button-emoji.png"));
+    Tap(Pic("ui/chat_box/btn_menu.png"));
+    Screenshot("chat-pad");
+}
+
+TEST_F(Social, APrivateLineLinksAnItemThatOpensWhenTapped) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        ASSERT_TRUE(sandbox::PutItem(hero, sandbox::MakeItem(sample::Gear(EQUIP_HELM)), {POS_BAG, 0, 0}));
+    }});
+    WaitUntilGone(OfType<KuiTransScene>());
+    const uint32_t helm = Hero().items.front().id;
+    const std::string square = "item_" + std::to_string(helm) + "_color";
+
+    // Phong is to get it: the people menu readies the line, the item's popup adds the link.
+    LocalPlayer().Body().m_Target.selected = PlayerNamed("Phong");
+    WaitFor(Pic("ui/selnpc2.png"));
+    Tap(Pic("ui/selnpc2.png"));
+    Tap("Nhắn tin");
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    Tap({square, [square](const engine::Node& node) { return node.Name() == square; }});
+    Tap("Quảng bá");
+    auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
+    EXPECT_TRUE(pad.IsVisible());
+    EXPECT_THAT(pad.InputText(), testing::StartsWith("/Phong <"));
+    Tap(Pic("ui/chat_box/btn_send.png"));
+    WaitUntil([this] { return !Received<PrivateChatRecord>().empty(); });
+    EXPECT_EQ(Received<PrivateChatRecord>().front().itemData[0], '!');
+
+    // The echo shows the link; a tap on it shows the item.
+    WaitFor(OfType<LinkElementNode>().In(pad));
+    Tap(OfType<LinkElementNode>().In(pad));
+    WaitFor(OfType<KuiDesc>());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Chat's rich text: emoji going out as short codes, and what markup may and may not do.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/platform.h"
+#include "engine/rich_text.h"
+#include "engine/utf8.h"
+#include "support/build_paths.h"
+#include "support/home.h"
+#include "ui/social/emoji.h"
+#include "ui/social/link_element.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RichTextTest : public support::SampleTest {
+protected:
+    void SetUp() override {
+        m_director = engine::Director::Create(
+            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        ASSERT_TRUE(m_director);
+        Emoji::loadEmoji();
+    }
+
+    void TearDown() override {
+        engine::SetUrlOpener({});
+        m_director.reset();
+    }
+
+    template <class T>
+    static std::vector<T*> All(engine::Node& root) {
+        std::vector<T*> found;
+        root.Walk([&found](engine::Node& node) {
+            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
+            return true;
+        });
+        return found;
+    }
+
+    static std::unique_ptr<engine::RichText> Build(std::string_view text, bool tags) {
+        auto rich = std::make_unique<engine::RichText>(400);
+        Emoji::genRichElement(*rich, text, {.tags = tags});
+        return rich;
+    }
+
+    std::unique_ptr<engine::Director> m_director;
+};
+
+TEST_F(RichTextTest, EmojiGoOutAsShortCodesWithoutTheirVariationSelector) {
+    const auto list = Emoji::getEmojList();
+    const EmojiItem* wide = nullptr;
+    const EmojiItem* narrow = nullptr;
+    for (const EmojiItem& item : *list) {
+        if (!wide && item.codePoint > 0xFFFF) wide = &item;
+        if (!narrow && item.codePoint > 0x7F && item.codePoint < 0xFE00) narrow = &item;
+    }
+    ASSERT_TRUE(wide && narrow);
+    const auto utf8 = [](char32_t codePoint) { return engine::EncodeUtf8(std::u32string(1, codePoint)); };
+    EXPECT_EQ(Emoji::replaceEmojToShortCode("a" + utf8(wide->codePoint) + "b"), "a" + wide->shortCode + "b");
+    EXPECT_EQ(Emoji::replaceEmojToShortCode(utf8(narrow->codePoint) + utf8(0xFE0F)), narrow->shortCode);
+    // A short code is never cut in half.
+    const std::string line = "ab" + wide->shortCode;
+    EXPECT_EQ(Emoji::CutAtShortCode(line, line.size() - 1), "ab");
+}
+
+TEST_F(RichTextTest, MarkupIsHonouredOnlyWhereAllowedAndWithinBounds) {
+    // From a player, tags stay text.
+    auto plain = Build("<color=red>do <link=Bam,https://x.example>", false);
+    EXPECT_THAT(All<LinkElementNode>(*plain), IsEmpty());
+
+    auto marked = Build("<font=999>big<font> <font=1e9>same<font> <link=Bam,https://x.example>", true);
+    const auto labels = All<engine::Label>(*marked);
+    ASSERT_FALSE(labels.empty());
+    float largest = 0;
+    for (const engine::Label* label : labels) largest = std::max(largest, label->Style().size);
+    EXPECT_LE(largest, 96);
+    const auto links = All<LinkElementNode>(*marked);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]->Kind(), LinkKind::Web);
+
+    // Only web addresses reach the browser.
+    std::vector<std::string> opened;
+    engine::SetUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    links[0]->onLinkSelected();
+    auto sneaky = Build("<link=Bam,file:///etc/passwd><link=Lo,javascript:alert(1)>", true);
+    for (LinkElementNode* link : All<LinkElementNode>(*sneaky)) link->onLinkSelected();
+    EXPECT_THAT(opened, ElementsAre("https://x.example"));
+}
+
+}  // namespace
