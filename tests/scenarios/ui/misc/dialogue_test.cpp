@@ -169,7 +169,7 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     // The next step is in the book.
     OpenQuestBook();
     ChooseQuest();
-    WaitFor(TextWith("3. Kiếm Da Sói"));
+    WaitFor(TextWith("3. Kiếm Da Sói (2/2)"));
     CloseQuestBook();
 
     const int money = Hero().bagMoney;
