@@ -280,6 +280,16 @@ TEST_F(AutoPlayWindow, ASkillSlotTakesThePickedSkillAndIsEmptyWhenThePickerClose
 
     Tap(Control(111));
     EXPECT_EQ(Settings().m_nAttackSkill[0], 0);
+    // The last frame holds no skill: a tap on it neither chooses nor closes.
+    engine::Node* empty = nullptr;
+    window->FindByTag<KuiSortSkill>(KuiSortSkill::kTag)->Walk([&](engine::Node& node) {
+        if (dynamic_cast<engine::Button*>(&node)) empty = &node;
+        return true;
+    });
+    ASSERT_NE(empty, nullptr);
+    Tap(*empty);
+    EXPECT_NE(window->FindByTag(KuiSortSkill::kTag), nullptr);
+    EXPECT_EQ(Settings().m_nAttackSkill[0], 0);
     m_director->InputTouch(engine::TouchPhase::Began, {5, 5});
     m_director->InputTouch(engine::TouchPhase::Ended, {5, 5});
     m_director->RunFrame();
