@@ -2,9 +2,12 @@
 
 #include "core/autoplay/auto_play_settings.h"
 #include "core/autoplay/player_ai.h"
+#include "core/item/item_kinds.h"
 #include "core/world/sub_world.h"
 #include "net/protocol/npc_messages.h"
+#include "net/protocol/object_messages.h"
 #include "net/protocol/player_messages.h"
+#include "sample/ground_objects.h"
 #include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
 #include "support/item_fixture.h"
@@ -76,6 +79,50 @@ TEST_F(PlayerAI, PatrolsEveryPointThatIsLeftAfterADeletion) {
         }
     }
     EXPECT_THAT(visited, ElementsAre(east, west, east));
+}
+
+TEST_F(PlayerAI, CollectsWhatTheFiltersLetThrough) {
+    struct Case {
+        int genre, detail, quality;
+        EquipFilter filter;
+        bool ownDrop, collected;
+    };
+    const Case cases[] = {
+        {GENRE_EQUIPMENT, EQUIP_MELEE_WEAPON, 0, EquipFilter::All, false, true},
+        {GENRE_EQUIPMENT, EQUIP_RING, 0, EquipFilter::Jewellery, false, true},
+        {GENRE_EQUIPMENT, EQUIP_MELEE_WEAPON, 3, EquipFilter::Jewellery, false, false},
+        {GENRE_EQUIPMENT, EQUIP_MELEE_WEAPON, 3, EquipFilter::Magical, false, true},
+        {GENRE_EQUIPMENT, EQUIP_MELEE_WEAPON, 0, EquipFilter::Magical, false, false},
+        {GENRE_EQUIPMENT, EQUIP_HORSE, 0, EquipFilter::Magical, false, true},  // whatever the filter
+        {GENRE_MEDICINE, 0, 0, EquipFilter::All, false, false},                // never
+        {GENRE_SKILL_BOOK, 0, 0, EquipFilter::All, false, true},
+        {GENRE_EQUIPMENT, EQUIP_MELEE_WEAPON, 0, EquipFilter::All, true, false},  // what the player dropped
+    };
+    Settings().m_bPickEquip = Settings().m_bPickProps = true;
+    SwitchOn();
+    // Each on a cell of its own, within reach; the server takes none away, so what was picked up is tried again
+    // until it is given up on.
+    int id = 900;
+    for (const Case& c : cases) {
+        Settings().m_nEquipFilter = c.filter;
+        const MapPoint at{Body().GetMpsPos().x + 40 + (id - 900) * kCellSize, Body().GetMpsPos().y};
+        Receive(ObjectAddMessage{.objectId = ++id,
+                                 .dataIndex = sample::kObjGearDrop,
+                                 .x = at.x,
+                                 .y = at.y,
+                                 .itemId = id,
+                                 .itemWidth = 1,
+                                 .itemHeight = 1,
+                                 .quality = static_cast<uint8_t>(c.quality),
+                                 .genre = c.genre,
+                                 .detail = c.detail,
+                                 .owner = c.ownDrop ? static_cast<int32_t>(Body().GetID()) : 0});
+        m_sent.clear();
+        Step(kStepsPerSecond);
+        const auto picks = Sent<PickUpObjPacket>();
+        const bool picked = std::ranges::any_of(picks, [&](const PickUpObjPacket& p) { return p.objectId == id; });
+        EXPECT_EQ(picked, c.collected) << "object " << id;
+    }
 }
 
 }  // namespace
