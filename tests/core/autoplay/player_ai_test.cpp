@@ -3,6 +3,8 @@
 #include "core/autoplay/auto_play_settings.h"
 #include "core/autoplay/player_ai.h"
 #include "core/item/item_kinds.h"
+#include "core/npc/npc.h"
+#include "core/npc/npc_set.h"
 #include "core/world/sub_world.h"
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/object_messages.h"
@@ -165,6 +167,31 @@ TEST_F(PlayerAIFight, AlternatesTheTwoAttackSkills) {
     }
     EXPECT_EQ(LocalPlayer().m_cAI.m_nTargetNpc, wolf);
     EXPECT_THAT(casts, ElementsAre(sample::kSkillSpark, sample::kSkillSlash, sample::kSkillSpark, sample::kSkillSlash));
+}
+
+// A monster goes before any player, however near the player stands; unless players come first.
+TEST_F(PlayerAIFight, ThePriorityDecidesBetweenAPlayerAndAMonster) {
+    const MapPoint at = sample::wild::kWolfClearing;
+    Body().m_Camp = static_cast<NPCCAMP>(1);
+    const int outlaw = Spawn({.settingIndex = kMalePlayerTemplate,
+                              .at = {at.x + 40, at.y},
+                              .kind = KIND_PLAYER,
+                              .camp = CAMP_OUTLAW,
+                              .life = 100000});
+    Npc[outlaw].m_bFightMode = true;
+    const int wolf = Spawn({.settingIndex = sample::kNpcWolf, .at = {at.x + 160, at.y}, .life = 100000});
+    ASSERT_EQ(NpcSet.GetRelation(LocalPlayer().m_nIndex, outlaw), RELATION_ENEMY);
+    Settings().m_nAttackSkill = {sample::kSkillSpark, sample::kSkillSlash};
+    Settings().m_bAttackPlayer = Settings().m_bAttackMonster = true;
+    LocalPlayer().m_cAI.SetActiving();
+
+    for (const auto& [priority, chosen] : {std::pair{TargetPriority::Nearest, wolf},
+                                           {TargetPriority::PlayersFirst, outlaw},
+                                           {TargetPriority::Nearest, wolf}}) {
+        Settings().m_nTargetPriority = priority;
+        Step(kStepsPerSecond);
+        EXPECT_EQ(LocalPlayer().m_cAI.m_nTargetNpc, chosen) << static_cast<int>(priority);
+    }
 }
 
 }  // namespace
