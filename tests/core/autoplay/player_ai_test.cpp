@@ -194,4 +194,28 @@ TEST_F(PlayerAIFight, ThePriorityDecidesBetweenAPlayerAndAMonster) {
     }
 }
 
+// The skill pad's lock toggles; its change button moves on to another enemy each time.
+TEST_F(PlayerAIFight, TheLockTogglesAndTheChangeMovesOn) {
+    const MapPoint at = sample::wild::kWolfClearing;
+    const int near = Spawn({.settingIndex = sample::kNpcWolf, .at = {at.x + 60, at.y}});
+    const int far = Spawn({.settingIndex = sample::kNpcWolf, .at = {at.x + 200, at.y}});
+    KPlayerAI& ai = LocalPlayer().m_cAI;
+
+    ai.SetLockTarget(0);
+    EXPECT_EQ(Body().m_Target.locked, near);
+    EXPECT_EQ(ai.m_nTargetNpc, near);
+    ai.SetLockTarget(0);
+    EXPECT_EQ(Body().m_Target.locked, 0);
+    EXPECT_EQ(ai.m_nTargetNpc, 0);
+    Body().m_Target.selected = far;
+    ai.SetLockTarget(0);
+    EXPECT_EQ(Body().m_Target.locked, far);
+
+    Settings().m_bAttackMonster = true;  // else the change finds no one
+    ai.ChangeTarget(0);
+    EXPECT_EQ(Body().m_Target.selected, near);
+    ai.ChangeTarget(0);
+    EXPECT_EQ(Body().m_Target.selected, far);
+}
+
 }  // namespace
