@@ -13,6 +13,7 @@
 #include "game/chat/chat_packets.h"
 #include "game/chat/chat_routing.h"
 #include "game/client_callback.h"
+#include "game/dialogue_windows.h"
 #include "game/hud/hud_fixture.h"
 #include "game/social_windows.h"
 #include "game/window_stack.h"
@@ -216,6 +217,34 @@ TEST_F(ChatTest, ServerCommandsActAndShowNothingInTheList) {
     EXPECT_THAT(ListText(), Not(HasSubstr("hidden")));
     Line(kSystemChannelId, "GM", utf2tcvn("Bảo trì lúc 9 giờ"));
     EXPECT_THAT(ListText(), HasSubstr("Bảo trì lúc 9 giờ"));
+}
+
+// The commands that reach the player's figure, the tracker and the boxes; a path from the server stays in the game.
+TEST_F(ChatTest, ServerCommandsReachTheFigureTheTrackerAndTheBoxes) {
+    const auto special = [] { return LocalPlayer().Body().m_Res.GetSpecialSpr().GetFileName(); };
+    Line(kSystemChannelId, "//INSTANTSPR//", "..\\..\\x.spr#1,2");
+    EXPECT_EQ(special(), "");
+    Line(kSystemChannelId, "//INSTANTSPR//", "\\spr\\skill\\heal.spr#1,2");
+    EXPECT_THAT(special(), HasSubstr("heal.spr"));
+
+    // A reload drops the server's extra line and asks the game's script for the tracked tasks again.
+    auto& track = *g_pGameWorld->Windows().Find<KuiQuickTrack>(WindowTag::QuickTrack);
+    Line(kSystemChannelId, "//TASKRELOAD//", "TRACK");
+    const int held = track.LineCount();
+    Line(kSystemChannelId, "//TASKTRACK//", "Giet 3 soi");
+    ASSERT_EQ(track.LineCount(), held + 1);
+    Line(kSystemChannelId, "//TASKRELOAD//", "TRACK");
+    EXPECT_EQ(track.LineCount(), held);
+
+    // Only the box that leads back to town is closed by the revival's end.
+    g_pGameWorld->Dialogue().OpenInformation("Ve thanh?", SMCT_DEATH - 1);
+    Line(kSystemChannelId, "//CLOSEWINDOW//", "RENASCENCE");
+    EXPECT_TRUE(g_pGameWorld->Windows().IsOpen(WindowTag::Information));
+    g_pGameWorld->Windows().Remove(WindowTag::Information);
+    g_pGameWorld->Dialogue().OpenInformation("Ve thanh?", SMCT_DEATH);
+    Line(kSystemChannelId, "//CLOSEWINDOW//", "RENASCENCE");
+    EXPECT_FALSE(g_pGameWorld->Windows().IsOpen(WindowTag::Information));
+    EXPECT_EQ(ListText().find("RENASCENCE"), std::string::npos);
 }
 
 // The typed forms: a private line, an auto-reply, a channel by its short name with its wait, and the system channel.
