@@ -13,6 +13,7 @@
 #include "game/chat/chat_packets.h"
 #include "game/chat/chat_routing.h"
 #include "game/client_callback.h"
+#include "game/dialogue_windows.h"
 #include "game/hud/hud_fixture.h"
 #include "game/social_windows.h"
 #include "game/window_stack.h"
@@ -216,6 +217,95 @@ TEST_F(ChatTest, ServerCommandsActAndShowNothingInTheList) {
     EXPECT_THAT(ListText(), Not(HasSubstr("hidden")));
     Line(kSystemChannelId, "GM", utf2tcvn("Bảo trì lúc 9 giờ"));
     EXPECT_THAT(ListText(), HasSubstr("Bảo trì lúc 9 giờ"));
+}
+
+// The commands that reach the player's figure, the tracker and the boxes; a path from the server stays in the game.
+TEST_F(ChatTest, ServerCommandsReachTheFigureTheTrackerAndTheBoxes) {
+    const auto special = [] { return LocalPlayer().Body().m_Res.GetSpecialSpr().GetFileName(); };
+    Line(kSystemChannelId, "//INSTANTSPR//", "..\\..\\x.spr#1,2");
+    EXPECT_EQ(special(), "");
+    Line(kSystemChannelId, "//INSTANTSPR//", "\\spr\\skill\\heal.spr#1,2");
+    EXPECT_THAT(special(), HasSubstr("heal.spr"));
+
+    // A reload drops the server's extra line and asks the game's script for the tracked tasks again.
+    auto& track = *g_pGameWorld->Windows().Find<KuiQuickTrack>(WindowTag::QuickTrack);
+    Line(kSystemChannelId, "//TASKRELOAD//", "TRACK");
+    const int held = track.LineCount();
+    Line(kSystemChannelId, "//TASKTRACK//", "Giet 3 soi");
+    ASSERT_EQ(track.LineCount(), held + 1);
+    Line(kSystemChannelId, "//TASKRELOAD//", "TRACK");
+    EXPECT_EQ(track.LineCount(), held);
+
+    // Only the box that leads back to town is closed by the revival's end.
+    g_pGameWorld->Dialogue().OpenInformation("Ve thanh?", SMCT_DEATH - 1);
+    Line(kSystemChannelId, "//CLOSEWINDOW//", "RENASCENCE");
+    EXPECT_TRUE(g_pGameWorld->Windows().IsOpen(WindowTag::Information));
+    g_pGameWorld->Windows().Remove(WindowTag::Information);
+    g_pGameWorld->Dialogue().OpenInformation("Ve thanh?", SMCT_DEATH);
+    Line(kSystemChannelId, "//CLOSEWINDOW//", "RENASCENCE");
+    EXPECT_FALSE(g_pGameWorld->Windows().IsOpen(WindowTag::Information));
+    EXPECT_EQ(ListText().find("RENASCENCE"), std::string::npos);
+}
+
+// The typed forms: a private line, an auto-reply, a channel by its short name with its wait, and the system channel.
+TEST_F(ChatTest, TypedLinesTakeTheirWayAndTheirBytes) {
+    auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
+    const auto type = [&](std::string_view text) {
+        pad.SetTextInput(text);
+        pad.onSend();
+        for (int frame = 0; frame < 10; ++frame) Frame();  // the queues are drained every tenth frame
+        std::vector<Packet> lines;
+        for (Packet& packet : TakeSent()) {
+            if (packet[0] == C2S_EXTEND_CHAT && (packet[3] == EXTCHAT_CHANNEL || packet[3] == EXTCHAT_PRIVATE))
+                lines.push_back(std::move(packet));
+        }
+        return lines;
+    };
+
+    auto sent = type("/Lan chào");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 297u + 4);
+    EXPECT_EQ(sent[0][3], EXTCHAT_PRIVATE);
+    EXPECT_EQ(std::string(sent[0].begin() + 8, sent[0].begin() + 12), std::string("Lan\0", 4));
+    EXPECT_EQ(std::string(sent[0].begin() + 297, sent[0].end()), utf2tcvn("chào"));
+    EXPECT_EQ(pad.InputText(), "/Lan ");
+    EXPECT_THAT(type("/Lan"), IsEmpty());
+    EXPECT_EQ(pad.InputText(), "/Lan");
+
+    // The answer keeps 88 bytes of what was typed, and its mark.
+    EXPECT_THAT(type("/AutoReply " + std::string(100, 'a')), IsEmpty());
+    EXPECT_EQ(pad.InputText(), "");
+    EXPECT_THAT(ListText(), HasSubstr("Bật chế độ tự động"));
+    Private("Mai", "hi");
+    sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent[0].begin() + 297, sent[0].end()), std::string(88, 'a') + "[/AutoReply]");
+
+    // "abc" on the world channel, cost 0, no item: the head, the id, 256 zero bytes, the length and the letters.
+    sent = type("&tg abc");
+    ASSERT_EQ(sent.size(), 1u);
+    const uint32_t world = m_ids.at("WORLD");
+    Packet expected = {0xFB, 0x12, 0x01, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};
+    for (int shift = 0; shift < 32; shift += 8) expected.push_back(static_cast<uint8_t>(world >> shift));
+    expected.push_back(0);
+    expected.resize(expected.size() + 256);
+    expected.insert(expected.end(), {3, 0, 'a', 'b', 'c'});
+    EXPECT_EQ(sent[0], expected);
+    EXPECT_EQ(pad.InputText(), "");
+
+    // The world channel's minute: the next line waits for it, and one more is refused meanwhile. Another channel's
+    // line does not wait for it. (Texts are matched in pieces: the list wraps them.)
+    EXPECT_THAT(type("&tg lan hai"), IsEmpty());
+    EXPECT_THAT(ListText(), HasSubstr("sau 60 giây"));
+    EXPECT_THAT(type("&tg lan ba"), IsEmpty());
+    EXPECT_THAT(ListText(), HasSubstr("Không thể sử dụng"));
+    sent = type("Xin chào");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent[0].begin() + 272, sent[0].end()), utf2tcvn("Xin chào"));
+
+    // Nobody speaks on the system channel; the input keeps its text.
+    EXPECT_THAT(type("&ht xin"), IsEmpty());
+    EXPECT_EQ(pad.InputText(), "&ht xin");
 }
 
 // A line is cut on a whole letter and a whole short code, and its length fits its byte.
