@@ -12,11 +12,13 @@
 #include "sample/item_ids.h"
 #include "support/build_paths.h"
 #include "support/item_fixture.h"
+#include "support/node_search.h"
 #include "ui/item/split_confirm.h"
 #include "ui/item/trade_confirm.h"
 
 namespace {
 
+using support::All;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -44,15 +46,6 @@ protected:
         return shown;
     }
 
-    template <class T>
-    static std::vector<T*> All(engine::Node& root) {
-        std::vector<T*> found;
-        root.Walk([&found](engine::Node& node) {
-            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
-            return true;
-        });
-        return found;
-    }
     static engine::EditBox& Box(engine::Node& window) { return *All<engine::EditBox>(window).at(0); }
     static void Type(engine::Node& window, std::string_view text) {
         Box(window).SetText(text);

@@ -11,11 +11,13 @@
 #include "engine/utf8.h"
 #include "support/build_paths.h"
 #include "support/home.h"
+#include "support/node_search.h"
 #include "ui/social/emoji.h"
 #include "ui/social/link_element.h"
 
 namespace {
 
+using support::All;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -31,16 +33,6 @@ protected:
     void TearDown() override {
         engine::SetUrlOpener({});
         m_director.reset();
-    }
-
-    template <class T>
-    static std::vector<T*> All(engine::Node& root) {
-        std::vector<T*> found;
-        root.Walk([&found](engine::Node& node) {
-            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
-            return true;
-        });
-        return found;
     }
 
     static std::unique_ptr<engine::RichText> Build(std::string_view text, bool tags) {
