@@ -20,7 +20,11 @@ namespace {
 
 constexpr MapPoint kCentre = sample::wild::kBanditClearing;
 
-void EnterWild() {
+// A fresh core on the sample packs, with the same dice on every run, standing on the wild map.
+void EnterWild(support::TempHome& home) {
+    home.MountSamplePacks();
+    g_InitCore();
+    g_RandomSeed(1);
     const int mapId = sample::kWildMap.id;
     CurrentWorld().LoadMapC(mapId, mapId, RegionIdAt(kCentre.x, kCentre.y), kCentre.x, kCentre.y, true);
 }
@@ -50,10 +54,7 @@ struct Crowd {
 
 void FindById(benchmark::State& state) {
     support::TempHome home;
-    home.MountSamplePacks();
-    g_InitCore();
-    g_RandomSeed(1);
-    EnterWild();
+    EnterWild(home);
     const Crowd crowd(static_cast<int>(state.range(0)));
     size_t next = 0;
     for (auto _ : state) {
@@ -70,10 +71,7 @@ void FindById(benchmark::State& state) {
 
 void CellOccupancy(benchmark::State& state) {
     support::TempHome home;
-    home.MountSamplePacks();
-    g_InitCore();
-    g_RandomSeed(1);
-    EnterWild();
+    EnterWild(home);
     const Crowd crowd(static_cast<int>(state.range(0)));
     std::vector<RegionPosition> places;
     for (const uint32_t id : crowd.ids) places.push_back(Npc[NpcSet.SearchID(id)].m_Place);
