@@ -10,7 +10,7 @@
 #include "engine/widgets/edit_box.h"
 #include "net/protocol/item_messages.h"
 #include "sample/item_ids.h"
-#include "support/build_paths.h"
+#include "support/display.h"
 #include "support/item_fixture.h"
 #include "support/node_search.h"
 #include "ui/item/split_confirm.h"
@@ -26,8 +26,7 @@ using testing::IsEmpty;
 class ConfirmTest : public support::ItemFixture {
 protected:
     void SetUp() override {
-        m_director = engine::Director::Create(
-            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
         ItemFixture::SetUp();
         m_director->ReplaceScene<engine::Layer>();

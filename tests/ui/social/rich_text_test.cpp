@@ -9,7 +9,7 @@
 #include "engine/platform.h"
 #include "engine/rich_text.h"
 #include "engine/utf8.h"
-#include "support/build_paths.h"
+#include "support/display.h"
 #include "support/home.h"
 #include "support/node_search.h"
 #include "ui/social/emoji.h"
@@ -24,8 +24,7 @@ using testing::IsEmpty;
 class RichTextTest : public support::SampleTest {
 protected:
     void SetUp() override {
-        m_director = engine::Director::Create(
-            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
         Emoji::loadEmoji();
     }
