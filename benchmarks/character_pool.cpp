@@ -17,45 +17,22 @@
 #include "scene/scene_place.h"
 #include "support/home.h"
 #include "support/null_render_bridge.h"
+#include "wild_map.h"
 
 namespace {
 
-constexpr MapPoint kCentre = sample::wild::kBanditClearing;
 constexpr int kCharacters = 1000;
 constexpr int kSteps = 200;
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
-MapPoint RandomFreePoint() {
-    constexpr int kMargin = 200;
-    const int left = (kCentre.x / kRegionWidth - 1) * kRegionWidth + kMargin;
-    const int top = (kCentre.y / kRegionHeight - 1) * kRegionHeight + kMargin;
-    for (;;) {
-        const MapPoint point{left + g_Random(3 * kRegionWidth - 2 * kMargin),
-                             top + g_Random(3 * kRegionHeight - 2 * kMargin)};
-        if (CurrentWorld().TestBarrier(point.x, point.y) == kNoBarrier) return point;
-    }
-}
-
-int AddCharacter(int settingIndex, MapPoint at) {
-    const int index = NpcSet.Add(PackNpcTemplate(settingIndex, 1), 0, 0, at.x, at.y);
-    NpcSet.SetID(index, static_cast<uint32_t>(index));
-    if (settingIndex < 0) Npc[index].m_Kind = KIND_PLAYER;
-    return index;
-}
+using bench::AddCharacter;
+using bench::RandomFreePoint;
 
 void CharacterPool(benchmark::State& state) {
     support::TempHome home;
     const support::NullRenderBridge bridge;
-    home.MountSamplePacks();
-    g_InitCore();
-    g_RandomSeed(1);
-    const int mapId = sample::kWildMap.id;
-    CurrentWorld().LoadMapC(mapId, mapId, RegionIdAt(kCentre.x, kCentre.y), kCentre.x, kCentre.y, true);
-    LocalPlayer().m_nIndex = AddCharacter(kMalePlayerTemplate, kCentre);
-    g_SubWorldSet.MainLoop();
-    g_ScenePlace.Breathe();
-    g_ScenePlace.WaitUntilLoaded();
+    bench::EnterWild(home);
 
     // Whatever the map itself still loads is counted too, so the figure is an upper bound.
     const size_t before = HeapInUse();

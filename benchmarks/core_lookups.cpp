@@ -15,15 +15,11 @@
 #include "sample/map_ids.h"
 #include "sample/npc_ids.h"
 #include "support/home.h"
+#include "wild_map.h"
 
 namespace {
 
-constexpr MapPoint kCentre = sample::wild::kBanditClearing;
-
-void EnterWild() {
-    const int mapId = sample::kWildMap.id;
-    CurrentWorld().LoadMapC(mapId, mapId, RegionIdAt(kCentre.x, kCentre.y), kCentre.x, kCentre.y, true);
-}
+using bench::kCentre;
 
 // Ids far apart, as a server hands them out over a long day.
 uint32_t ServerId(int i) { return 100'000 + static_cast<uint32_t>(i) * 7'919; }
@@ -50,10 +46,7 @@ struct Crowd {
 
 void FindById(benchmark::State& state) {
     support::TempHome home;
-    home.MountSamplePacks();
-    g_InitCore();
-    g_RandomSeed(1);
-    EnterWild();
+    bench::LoadWild(home);
     const Crowd crowd(static_cast<int>(state.range(0)));
     size_t next = 0;
     for (auto _ : state) {
@@ -70,10 +63,7 @@ void FindById(benchmark::State& state) {
 
 void CellOccupancy(benchmark::State& state) {
     support::TempHome home;
-    home.MountSamplePacks();
-    g_InitCore();
-    g_RandomSeed(1);
-    EnterWild();
+    bench::LoadWild(home);
     const Crowd crowd(static_cast<int>(state.range(0)));
     std::vector<RegionPosition> places;
     for (const uint32_t id : crowd.ids) places.push_back(Npc[NpcSet.SearchID(id)].m_Place);

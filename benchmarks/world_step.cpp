@@ -18,38 +18,12 @@
 #include "sample/skill_ids.h"
 #include "scene/scene_place.h"
 #include "support/home.h"
+#include "wild_map.h"
 
 namespace {
 
-constexpr MapPoint kCentre = sample::wild::kBanditClearing;
-
-// Free ground in the loaded regions, a little away from their outer edge.
-MapPoint RandomFreePoint() {
-    constexpr int kMargin = 200;
-    const int left = (kCentre.x / kRegionWidth - 1) * kRegionWidth + kMargin;
-    const int top = (kCentre.y / kRegionHeight - 1) * kRegionHeight + kMargin;
-    for (;;) {
-        const MapPoint point{left + g_Random(3 * kRegionWidth - 2 * kMargin),
-                             top + g_Random(3 * kRegionHeight - 2 * kMargin)};
-        if (CurrentWorld().TestBarrier(point.x, point.y) == kNoBarrier) return point;
-    }
-}
-
-int AddCharacter(int settingIndex, MapPoint at) {
-    const int index = NpcSet.Add(PackNpcTemplate(settingIndex, 1), 0, 0, at.x, at.y);
-    NpcSet.SetID(index, static_cast<uint32_t>(index));
-    if (settingIndex < 0) Npc[index].m_Kind = KIND_PLAYER;
-    return index;
-}
-
-void EnterMap() {
-    const int mapId = sample::kWildMap.id;
-    CurrentWorld().LoadMapC(mapId, mapId, RegionIdAt(kCentre.x, kCentre.y), kCentre.x, kCentre.y, true);
-    LocalPlayer().m_nIndex = AddCharacter(kMalePlayerTemplate, kCentre);
-    g_SubWorldSet.MainLoop();
-    g_ScenePlace.Breathe();
-    g_ScenePlace.WaitUntilLoaded();
-}
+using bench::AddCharacter;
+using bench::RandomFreePoint;
 
 // Plays the server: everybody is kept on the move and the air full.
 void KeepBusy(const std::vector<int>& crowd, int missiles) {
@@ -70,10 +44,7 @@ void KeepBusy(const std::vector<int>& crowd, int missiles) {
 
 void WorldStep(benchmark::State& state) {
     support::TempHome home;
-    home.MountSamplePacks();
-    g_InitCore();
-    g_RandomSeed(1);
-    EnterMap();
+    bench::EnterWild(home);
 
     std::vector<int> crowd;
     for (int i = 0; i < state.range(0); ++i) {

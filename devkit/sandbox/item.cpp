@@ -26,27 +26,16 @@ void Register(Item& item) {
 
 SyncItemMessage DescribeItem(const Item& item) {
     SyncItemMessage message{.action = ItemSyncAction::kAdd,
-                            .itemId = item.id,
-                            .nature = static_cast<uint8_t>(item.kind.nature),
-                            .genre = static_cast<uint8_t>(item.kind.genre),
-                            .detail = item.kind.detail,
-                            .particular = item.kind.particular,
-                            .level = static_cast<uint8_t>(item.kind.level),
                             .cell = {static_cast<uint8_t>(item.at.nPlace), static_cast<uint8_t>(item.at.nX),
                                      static_cast<uint8_t>(item.at.nY)},
-                            .luck = item.luck,
-                            .durability = item.durability,
-                            .seed = item.seed,
                             .stackCount = item.count,
                             .timeLimitKind = static_cast<int16_t>(item.timeLimit),
                             .expiry = item.expiry,
                             .noSale = item.noSale,
                             .noTrade = item.noTrade,
                             .noDrop = item.noDrop,
-                            .scriptParam = item.scriptParam,
-                            .enhanceLevel = item.enhanceLevel,
-                            .enhanceKind = item.enhanceKind};
-    for (int i = 0; i < kItemMagicAttribCount; ++i) message.magicLevels[i] = item.magicLevels[i];
+                            .scriptParam = item.scriptParam};
+    DescribeKind(message, item);
     return message;
 }
 

@@ -40,4 +40,21 @@ void Register(Item& item);
 // The message that adds the item at its place.
 SyncItemMessage DescribeItem(const Item& item);
 
+// The fields from which a client rebuilds the item, alike in every message that shows one.
+template <class Message>
+void DescribeKind(Message& message, const Item& item) {
+    message.itemId = item.id;
+    message.nature = static_cast<uint8_t>(item.kind.nature);
+    message.genre = static_cast<uint8_t>(item.kind.genre);
+    message.detail = item.kind.detail;
+    message.particular = item.kind.particular;
+    message.level = static_cast<uint8_t>(item.kind.level);
+    message.luck = item.luck;
+    message.durability = item.durability;
+    message.seed = item.seed;
+    message.enhanceLevel = item.enhanceLevel;
+    message.enhanceKind = item.enhanceKind;
+    for (int i = 0; i < kItemMagicAttribCount; ++i) message.magicLevels[i] = item.magicLevels[i];
+}
+
 }  // namespace sandbox

@@ -7,8 +7,8 @@
 #include "engine/director.h"
 #include "game/paint/map_view.h"
 #include "scene/scene_place.h"
-#include "support/build_paths.h"
 #include "support/core_fixture.h"
+#include "support/display.h"
 
 namespace support {
 
@@ -40,8 +40,7 @@ private:
 class MapSceneFixture : public CoreFixture {
 public:
     void SetUp() override {
-        m_director =
-            engine::Director::Create({.window = engine::WindowOptions{.offscreen = true}, .defaultFont = FontPath()});
+        m_director = OffscreenDirector();
         ASSERT_TRUE(m_director);
         CoreFixture::SetUp();
         auto scene = std::make_unique<MapScene>();

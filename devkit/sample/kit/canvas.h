@@ -102,6 +102,11 @@ private:
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> m_Context;
 };
 
+// For layouts that count y from the bottom of the picture.
+inline Box FromBottom(const Canvas& canvas, double x, double y, double width, double height) {
+    return {x, canvas.Height() - y - height, width, height};
+}
+
 // Loads the font of Canvas::Text. Called once, before anything is drawn.
 void LoadCaptionFont(const std::string& path);
 

@@ -6,11 +6,6 @@
 namespace sample {
 namespace {
 
-// The layouts count y from the bottom.
-Box FromBottom(const Canvas& canvas, double x, double y, double width, double height) {
-    return {x, canvas.Height() - y - height, width, height};
-}
-
 // A dark sheet for light captions, with a light band that carries the dark page title.
 void DrawSheet(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 300, 612, 240, 40), Style::Inset); }
 

@@ -5,11 +5,6 @@
 namespace sample {
 namespace {
 
-// The layouts count y from the bottom.
-Box FromBottom(const Canvas& canvas, double x, double y, double width, double height) {
-    return {x, canvas.Height() - y - height, width, height};
-}
-
 // The message is white and the choices are blue.
 void DrawChoiceBand(Canvas& canvas) {
     canvas.Rectangle(FromBottom(canvas, 9, 9, canvas.Width() - 18, 37), 5).Fill(palette::kPaper);

@@ -6,11 +6,6 @@
 namespace sample {
 namespace {
 
-// The layouts count y from the bottom.
-Box FromBottom(const Canvas& canvas, double x, double y, double width, double height) {
-    return {x, canvas.Height() - y - height, width, height};
-}
-
 // A panel that hides the window under it.
 void DrawOpaquePanel(Canvas& canvas) {
     canvas.Rectangle(canvas.Bounds().Inset(1), 6).Fill(palette::kLacquer);

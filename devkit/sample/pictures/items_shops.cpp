@@ -7,11 +7,6 @@
 namespace sample {
 namespace {
 
-// The layouts count y from the bottom.
-Box FromBottom(const Canvas& canvas, double x, double y, double width, double height) {
-    return {x, canvas.Height() - y - height, width, height};
-}
-
 // The shop's two columns of five goods over a well, and the page box's place.
 void DrawShopWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 76, 100, 514, 476), Style::Inset); }
 

@@ -12,19 +12,8 @@ namespace sandbox {
 namespace {
 
 ViewItemMessage DescribeWorn(const Item& item) {
-    ViewItemMessage message{.place = static_cast<uint8_t>(item.at.nX),
-                            .itemId = item.id,
-                            .nature = static_cast<uint8_t>(item.kind.nature),
-                            .genre = static_cast<uint8_t>(item.kind.genre),
-                            .detail = item.kind.detail,
-                            .particular = item.kind.particular,
-                            .level = static_cast<uint8_t>(item.kind.level),
-                            .luck = item.luck,
-                            .durability = item.durability,
-                            .seed = item.seed,
-                            .enhanceLevel = item.enhanceLevel,
-                            .enhanceKind = item.enhanceKind};
-    for (int i = 0; i < kItemMagicAttribCount; ++i) message.magicLevels[i] = item.magicLevels[i];
+    ViewItemMessage message{.place = static_cast<uint8_t>(item.at.nX)};
+    DescribeKind(message, item);
     return message;
 }
 

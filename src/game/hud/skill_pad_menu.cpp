@@ -46,16 +46,6 @@ Vec2 ZoomOffset() {
     return {(1 - g_nMapScale) * screen.width / 2, (1 - g_nMapScale) * screen.height / 2};
 }
 
-// From `from` to `to` in radians, 0 to 2π anticlockwise; 0 where the two are one point.
-float getRad(Vec2 from, Vec2 to) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double distance = std::sqrt(dx * dx + dy * dy);
-    if (distance == 0) return 0;
-    const double angle = std::acos(dx / distance);
-    return static_cast<float>(dy >= 0 ? angle : 6.283185308 - angle);
-}
-
 }  // namespace
 
 int convertDir360ToDir64(float degrees) {
@@ -82,7 +72,7 @@ float KuiMyMenu::getUseRadius() const {
     return radius < kMinUseRadius ? kMinUseRadius : radius;
 }
 
-float KuiMyMenu::getAngleSigned() const { return getRad(m_CenterPos, m_StickPos) * 57.29577950560105f; }
+float KuiMyMenu::getAngleSigned() const { return HRocker::getRad(m_CenterPos, m_StickPos) * 57.29577950560105f; }
 
 void KuiMyMenu::setSpriteVisible(bool visible) {
     m_pRing.SetVisible(visible);

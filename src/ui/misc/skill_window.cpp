@@ -111,6 +111,12 @@ bool IsSkillId(int id) { return id >= 1 && id <= kMaxSkillId; }
 // The descriptions take one id fewer.
 bool IsDescribedId(int id) { return id >= 1 && id < kMaxSkillId; }
 
+// The learnt level, and in brackets the levels added on top of it where there are any.
+GameText CurrentLevelLine(int current, int added) {
+    return added != 0 ? t_sprintf("Cấp hiện tại: %d (%d)"_tcvn, current, added)
+                      : t_sprintf("Cấp hiện tại: %d"_tcvn, current);
+}
+
 const KSkillList& OwnSkills() { return LocalPlayer().Body().m_SkillList; }
 
 engine::Picture IconOf(const ISkill& skill) {
@@ -303,9 +309,7 @@ void KuiSkill::addFightSkillDesc() {
             attribute += main->IsMelee() ? "\n(Cận chiến)" : "\n(Đánh xa)";
         addDescItem(utf2tcvn(attribute), engine::kYellow, 22, 16);
     }
-    const GameText levelLine = added != 0 ? t_sprintf("Cấp hiện tại: %d (%d)"_tcvn, current, added)
-                                          : t_sprintf("Cấp hiện tại: %d"_tcvn, current);
-    addDescItem(levelLine + "\n", engine::kGreen, 22, 8);
+    addDescItem(CurrentLevelLine(current, added) + "\n", engine::kGreen, 22, 8);
 
     const KSkill* ordinaryNow = now ? now->AsOrdinary() : nullptr;
     if (ordinaryNow) {
@@ -342,9 +346,7 @@ void KuiSkill::addSummonSkillDesc() {
     addDescItem(skill->GetSkillName(), {163, 102, 5}, 24, 16);
     addDescItem(skill->GetSkillDesc(), {107, 99, 70}, 22, 16);
     addDescItem("Thuộc tính: Kỹ năng hô hoán"_tcvn, engine::kYellow, 22, 16);
-    const GameText levelLine = added != 0 ? t_sprintf("Cấp hiện tại: %d (%d)"_tcvn, current, added)
-                                          : t_sprintf("Cấp hiện tại: %d"_tcvn, current);
-    addDescItem(levelLine, engine::kGreen, 22, 8);
+    addDescItem(CurrentLevelLine(current, added), engine::kGreen, 22, 8);
     if (const KSummonSkill* summon = skill->AsSummon()) {
         GameText details;
         summon->GetDesc(id, current, details);

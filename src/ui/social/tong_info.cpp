@@ -22,7 +22,6 @@ constexpr Color kCaptionColor{255, 255, 0};
 constexpr Color kHighlightColor{255, 251, 107};
 constexpr Color kPlainColor{0, 146, 156};
 constexpr Color kWhiteText{255, 255, 255};
-constexpr ButtonLook kSelectButton{"ui/btn_sel_1.png", "ui/btn_sel_2.png"};
 constexpr size_t kMaxFieldLength = 31;
 constexpr size_t kMaxNoticeLength = 256;
 constexpr size_t kShortNameLength = 12;
@@ -115,16 +114,7 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     m_pMemberList = &list;
 
     for (const auto& [title, x, tag] : kActionButtons) {
-        auto& button = AddButton(group,
-                                 {.title = title,
-                                  .at = {x, 50},
-                                  .anchor = kCenter,
-                                  .look = kSelectButton,
-                                  .titleSize = 14,
-                                  .titleColor = kWhiteText,
-                                  .tag = tag},
-                                 std::function<void()>{});
-        button.SetScale(0.8f);
+        auto& button = AddTongChoice(group, title, {x, 50}, tag);
         button.onTouch = [this, tag, &button](engine::TouchPhase phase) {
             if (!CanAct()) return;
             button.Title().SetColor(phase == engine::TouchPhase::Began ? kCaptionColor : kWhiteText);

@@ -108,6 +108,20 @@ const ChoiceRow* ChoicesOf(int type) {
 
 }  // namespace
 
+engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2 at, int tag) {
+    auto& button = AddButton(parent,
+                             {.title = title,
+                              .at = at,
+                              .anchor = kCenter,
+                              .look = kSelectButton,
+                              .titleSize = 14,
+                              .titleColor = kWhiteText,
+                              .tag = tag},
+                             std::function<void()>{});
+    button.SetScale(0.8f);
+    return button;
+}
+
 KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view text, int first, int second)
     : KuiWindow(TouchPolicy::Modal), m_nType(type), m_nFirst(first), m_nSecond(second) {
     const engine::Picture picture("ui/tongsheet.png");
@@ -125,16 +139,8 @@ KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view te
 
     const ChoiceRow* choices = ChoicesOf(type);
     for (int tag = 0; tag < 3; ++tag) {
-        auto& button = AddButton(group,
-                                 {.title = choices ? choices->titles[tag] : std::string_view(),
-                                  .at = {kChoiceX[tag], 60},
-                                  .anchor = kCenter,
-                                  .look = kSelectButton,
-                                  .titleSize = 14,
-                                  .titleColor = kWhiteText,
-                                  .tag = tag},
-                                 std::function<void()>{});
-        button.SetScale(0.8f);
+        auto& button =
+            AddTongChoice(group, choices ? choices->titles[tag] : std::string_view(), {kChoiceX[tag], 60}, tag);
         button.onTouch = [this, tag](engine::TouchPhase phase) { oktouchEvent(tag, phase); };
         m_pChoices[tag] = &button;
     }

@@ -11,6 +11,9 @@ class Button;
 class EditBox;
 }  // namespace engine
 
+// The guild windows' choice button: a white title on the selection picture, shrunk a little, with no tap action.
+engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2 at, int tag);
+
 // Asks for one line. It reports the result tag on confirm and kNoChoice on cancel; Text() is read in onClose.
 class KuiTongGetString final : public KuiWindow {
 public:

@@ -9,16 +9,15 @@
 #include "game/game_world.h"
 #include "game/hud/hud.h"
 #include "net/game_client.h"
-#include "support/build_paths.h"
 #include "support/core_fixture.h"
+#include "support/display.h"
 
 namespace support {
 
 class HudFixture : public CoreFixture {
 public:
     void SetUp() override {
-        m_director =
-            engine::Director::Create({.window = engine::WindowOptions{.offscreen = true}, .defaultFont = FontPath()});
+        m_director = OffscreenDirector();
         ASSERT_TRUE(m_director);
         CoreFixture::SetUp();
         EnterWorld(sample::kWildMap, sample::wild::kSpawn);

@@ -17,8 +17,8 @@
 #include "engine/widgets/list_view.h"
 #include "net/protocol/player_messages.h"
 #include "sample/skill_ids.h"
-#include "support/build_paths.h"
 #include "support/core_fixture.h"
+#include "support/display.h"
 #include "ui/autoplay/auto_play.h"
 #include "ui/autoplay/sort_skill.h"
 
@@ -33,8 +33,7 @@ constexpr std::string_view kSection = "AutoConfig";
 class AutoPlayWindow : public support::CoreFixture {
 protected:
     void SetUp() override {
-        m_director = engine::Director::Create(
-            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
         CoreFixture::SetUp();
         EnterWorld();

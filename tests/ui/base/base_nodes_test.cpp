@@ -10,7 +10,7 @@
 #include "engine/input.h"
 #include "engine/layer.h"
 #include "engine/screen.h"
-#include "support/build_paths.h"
+#include "support/display.h"
 #include "support/home.h"
 #include "ui/base/border_light.h"
 #include "ui/base/button_list_popup.h"
@@ -25,8 +25,7 @@ class BaseNodes : public support::HomeTest {
 protected:
     void SetUp() override {
         engine::clock::Freeze();
-        m_director = engine::Director::Create(
-            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
         m_director->ReplaceScene<engine::Layer>();
         m_director->RunFrame();

@@ -10,13 +10,15 @@
 #include "engine/widgets/edit_box.h"
 #include "net/protocol/item_messages.h"
 #include "sample/item_ids.h"
-#include "support/build_paths.h"
+#include "support/display.h"
 #include "support/item_fixture.h"
+#include "support/node_search.h"
 #include "ui/item/split_confirm.h"
 #include "ui/item/trade_confirm.h"
 
 namespace {
 
+using support::All;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -24,8 +26,7 @@ using testing::IsEmpty;
 class ConfirmTest : public support::ItemFixture {
 protected:
     void SetUp() override {
-        m_director = engine::Director::Create(
-            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
         ItemFixture::SetUp();
         m_director->ReplaceScene<engine::Layer>();
@@ -44,15 +45,6 @@ protected:
         return shown;
     }
 
-    template <class T>
-    static std::vector<T*> All(engine::Node& root) {
-        std::vector<T*> found;
-        root.Walk([&found](engine::Node& node) {
-            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
-            return true;
-        });
-        return found;
-    }
     static engine::EditBox& Box(engine::Node& window) { return *All<engine::EditBox>(window).at(0); }
     static void Type(engine::Node& window, std::string_view text) {
         Box(window).SetText(text);

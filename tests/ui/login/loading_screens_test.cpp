@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/director.h"
-#include "support/build_paths.h"
+#include "support/display.h"
 #include "support/home.h"
 #include "ui/login/progress_bar.h"
 #include "ui/login/trans_scene.h"
@@ -14,8 +14,7 @@ namespace {
 class LoadingScreens : public testing::Test {
 protected:
     void SetUp() override {
-        m_director = engine::Director::Create(
-            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
         auto scene = std::make_unique<engine::Node>();
         m_scene = scene.get();

@@ -9,21 +9,22 @@
 #include "engine/platform.h"
 #include "engine/rich_text.h"
 #include "engine/utf8.h"
-#include "support/build_paths.h"
+#include "support/display.h"
 #include "support/home.h"
+#include "support/node_search.h"
 #include "ui/social/emoji.h"
 #include "ui/social/link_element.h"
 
 namespace {
 
+using support::All;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class RichTextTest : public support::SampleTest {
 protected:
     void SetUp() override {
-        m_director = engine::Director::Create(
-            {.window = engine::WindowOptions{.offscreen = true}, .defaultFont = support::FontPath()});
+        m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
         Emoji::loadEmoji();
     }
@@ -31,16 +32,6 @@ protected:
     void TearDown() override {
         engine::SetUrlOpener({});
         m_director.reset();
-    }
-
-    template <class T>
-    static std::vector<T*> All(engine::Node& root) {
-        std::vector<T*> found;
-        root.Walk([&found](engine::Node& node) {
-            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
-            return true;
-        });
-        return found;
     }
 
     static std::unique_ptr<engine::RichText> Build(std::string_view text, bool tags) {

@@ -21,6 +21,7 @@
 #include "net/protocol/team_messages.h"
 #include "net/protocol/trade_messages.h"
 #include "sample/npc_ids.h"
+#include "support/node_search.h"
 #include "support/wire.h"
 #include "ui/base/button_list_popup.h"
 #include "ui/social/chat_centre.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+using support::All;
 using support::Hex;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -57,16 +59,6 @@ protected:
         auto* window = Windows().Find<KuiChatCentre>(WindowTag::ChatCentre);
         EXPECT_NE(window, nullptr);
         return *window;
-    }
-
-    template <class T>
-    static std::vector<T*> All(engine::Node& root) {
-        std::vector<T*> found;
-        root.Walk([&found](engine::Node& node) {
-            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
-            return true;
-        });
-        return found;
     }
 
     // The buttons of the names, in the order shown.
