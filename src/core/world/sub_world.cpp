@@ -61,7 +61,7 @@ RegionPosition KSubWorld::Moved(RegionPosition position, int dx, int dy) const {
     return WrapCell(position);
 }
 
-RegionPosition KSubWorld::WrapCell(RegionPosition position) const {
+RegionPosition KSubWorld::WrapCellAcross(RegionPosition position) const {
     const auto wrap = [&](int& cell, int cells, Neighbour before, Neighbour after) {
         const KRegion* region = GetRegion(position.region);
         if (!region) {

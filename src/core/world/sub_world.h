@@ -34,7 +34,12 @@ public:
     // leaves the loaded regions.
     RegionPosition Moved(RegionPosition position, int dx, int dy) const;
     // Carries a cell that lies up to one region outside its region over to the neighbour that holds it.
-    RegionPosition WrapCell(RegionPosition position) const;
+    RegionPosition WrapCell(RegionPosition position) const {
+        // Most cells asked about lie inside their own region: the step asks several per missile and character.
+        const bool inside = IsSlot(position.region) && position.cellX >= 0 && position.cellX < kRegionCellsX &&
+                            position.cellY >= 0 && position.cellY < kRegionCellsY;
+        return inside ? position : WrapCellAcross(position);
+    }
 
     // The view: y grows downwards at half the map's scale, and `height` lifts a point off the ground.
     void SetViewSize(float width, float height) { m_ViewSize = {width, height}; }
@@ -77,6 +82,7 @@ public:
 
 private:
     static bool IsSlot(int slot) { return slot >= 0 && slot < kRegionSlots; }
+    RegionPosition WrapCellAcross(RegionPosition position) const;
 
     void OpenMap(int mapId, int worldId);
     void LoadRegion(int slot, int regionId);
