@@ -21,6 +21,7 @@
 #include "base/random.h"
 #include "core/skill/missile_set.h"
 #include "engine/clock.h"
+#include "engine/diagnostics.h"
 #include "engine/director.h"
 #include "engine/frame_recording.h"
 #include "engine/texture_cache.h"
@@ -53,9 +54,12 @@ double SecondsOf(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-size_t HeapInUse() {
+// Textures are kept twice: as pixels by the cache, and on the card, which a software driver holds in the heap.
+size_t HeapInUseLessTextures() {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    const size_t inUse = info.uordblks + info.hblkhd;
+    const size_t textures = engine::TextureCache::Instance().MemoryBytes() + engine::TexturePageBytes();
+    return inUse - std::min(inUse, textures);
 }
 
 MapPoint AroundCentre() {
@@ -176,8 +180,7 @@ void GameCrowd(benchmark::State& state) {
         whole += frame.process;
         bare += replay.process;
         inFlight += MissleSet.GetCount();
-        const size_t inUse = HeapInUse();
-        heap = std::max(heap, inUse - std::min(inUse, engine::TextureCache::Instance().MemoryBytes()));
+        heap = std::max(heap, HeapInUseLessTextures());
         ++iterations;
     }
     const double ownMilliseconds = own * 1000 / iterations;
@@ -191,6 +194,7 @@ void GameCrowd(benchmark::State& state) {
     state.counters["missiles"] = inFlight / iterations;
     state.counters["heap_mb"] = static_cast<double>(heap) / (1 << 20);
     state.counters["texture_mb"] = static_cast<double>(engine::TextureCache::Instance().MemoryBytes()) / (1 << 20);
+    state.counters["page_mb"] = static_cast<double>(engine::TexturePageBytes()) / (1 << 20);
     const auto& figures = OwnMillisecondsByPlayers();
     if (figures.size() > 1 && players == figures.rbegin()->first) {
         state.counters["times_third"] = ownMilliseconds / figures.begin()->second;
