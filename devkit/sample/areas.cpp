@@ -23,6 +23,7 @@ void AddItemShopPictures(World&);
 void AddItems(World&);
 void AddItemTradePictures(World&);
 void AddLoginPictures(World&);
+void AddMapAndOptionPictures(World&);
 void AddMapLists(World&);
 void AddMaps(World&);
 void AddNpcEffects(World&);
@@ -56,6 +57,7 @@ void AddAreas(World& world) {
         AddItems,
         AddItemTradePictures,
         AddLoginPictures,
+        AddMapAndOptionPictures,
         AddMapLists,
         AddMaps,
         AddNpcEffects,

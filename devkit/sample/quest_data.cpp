@@ -22,6 +22,7 @@ void AddQuestData(World& world) {
     number("STAGE_DONE", kQuestDone);
     number("QUEST_PELTS", kQuestPelts);
     number("QUEST_REWARD", kQuestReward);
+    number("PELT_NATURE", kWolfPelt.nature);
     number("PELT_GENRE", kWolfPelt.genre);
     number("PELT_DETAIL", kWolfPelt.detail);
     number("WILD_MAP", kWildMap.id);

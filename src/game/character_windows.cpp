@@ -3,6 +3,3 @@
 CharacterWindows::CharacterWindows(KGameWorld& world, WindowStack& windows) : WindowFamily(world, windows) {
     SubscribeSheets();
 }
-
-void CharacterWindows::OpenOptions() {}
-void CharacterWindows::maxmapCallBackFunc() {}

@@ -11,6 +11,7 @@
 #include "core/world/sub_world.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/texture_cache.h"
 #include "game/autoplay_windows.h"
 #include "game/character_windows.h"
 #include "game/chat/chat_routing.h"
@@ -141,6 +142,9 @@ void KGameWorld::NotifyToQuitGame() {
     DropGameClient();
     g_SubWorldSet.Close();
     g_ScenePlace.ClosePlace();
+    // The start screen loads its own pictures and sounds; what the world used goes.
+    engine::TextureCache::Instance().DropUnused();
+    engine::Audio::Instance().End();
     KuiInit::Show();
 }
 

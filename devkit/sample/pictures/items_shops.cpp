@@ -33,7 +33,7 @@ void DrawCells(Canvas& canvas) {
 }
 
 // The money area's well under the gold icon.
-void DrawMoneyWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 4, 8, 96, 44), Style::DarkInset); }
+void DrawMoneyWell(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 4, 8, 100, 44), Style::DarkInset); }
 
 constexpr Picture kPictures[] = {
     // The NPC shop
@@ -65,14 +65,14 @@ constexpr Picture kPictures[] = {
     {"ui/common/t-point.png", 28, 28, Style::RoundIcon, {.glyph = Glyph::Star, .color = palette::kPurple}},
 
     // The storage chest
-    {"ui/store_box/bg.png", 630, 706, Style::Paper, {.draw = DrawCells<186, 126, 6, 8, 63, 71>}},
+    {"ui/store_box/bg.png", 630, 710, Style::Paper, {.draw = DrawCells<186, 126, 6, 8, 63, 71>}},
     {"ui/store_box/ruong-1-normal.png", 88, 40, Style::Button, {.pressed = "ui/store_box/ruong-1-click.png"}},
     {"ui/store_box/tab-normal_2.png", 88, 40, Style::Button, {.pressed = "ui/store_box/tab-click_2.png"}},
     {"ui/store_box/ruong-4-normal.png", 88, 40, Style::Button, {.pressed = "ui/store_box/ruong-4-click.png"}},
-    {"ui/store_box/money_bg.png", 104, 90, Style::Inset, {.draw = DrawMoneyWell}},
-    {"ui/store_box/box.png", 96, 30, Style::DarkInset},
+    {"ui/store_box/money_bg.png", 108, 90, Style::Inset, {.draw = DrawMoneyWell}},
+    {"ui/store_box/box.png", 100, 32, Style::DarkInset},
     {"ui/store_box/button-normal_2.png", 104, 46, Style::Button, {.pressed = "ui/store_box/button-click_2.png"}},
-    {"ui/store_box/frame-items.png", 430, 566, Style::Frame},
+    {"ui/store_box/frame-items.png", 430, 570, Style::Frame},
     {"\\spr\\Ui4\\储物箱\\新储物箱00.spr", 8, 8, Style::Flat},
     {"\\spr\\ui4\\储物箱\\仓库(1)00.spr", 8, 8, Style::Flat},
     {"\\spr\\ui4\\储物箱\\仓库(2)00.spr", 8, 8, Style::Flat},

@@ -28,8 +28,8 @@ void DrawTradeBackground(Canvas& canvas) {
     DrawStyle(canvas, {236, 396, 356, 214}, Style::Inset);
     DrawOfferWells(canvas, 253, 135, 60);
     DrawOfferWells(canvas, 253, 413, 60);
-    DrawStyle(canvas, {70, canvas.Height() - 222.0, 170, 44}, Style::DarkInset);
-    DrawStyle(canvas, {70, canvas.Height() - 498.0, 170, 44}, Style::DarkInset);
+    DrawStyle(canvas, {80, canvas.Height() - 228.0, 168, 48}, Style::DarkInset);
+    DrawStyle(canvas, {80, canvas.Height() - 504.0, 168, 48}, Style::DarkInset);
     DrawStyle(canvas, {75, canvas.Height() - 307.0, 527, 37}, Style::Divider);
 }
 

@@ -29,6 +29,7 @@ constexpr int kHurtFrames = 6;
 constexpr double kBiteReach = 120;  // map units
 constexpr uint32_t kBiteSteps = 2 * kStepsPerSecond;
 constexpr int kStray = -1;
+constexpr int kTopLevel = 200;
 
 bool IsMonster(const Actor& actor) { return actor.kind == KIND_NORMAL && actor.camp == CAMP_MONSTER; }
 
@@ -98,6 +99,15 @@ void Combat::Fell(Monster& monster) {
     if (!killer) return;
     Character& character = killer->character;
     character.experience += kExperiencePerKill;
+    // Enough for the next level starts it with what is left over; each level needs twice the last.
+    while (character.nextLevelExperience > 0 && character.experience >= character.nextLevelExperience &&
+           character.body.level < kTopLevel) {
+        character.experience -= character.nextLevelExperience;
+        character.nextLevelExperience *= 2;
+        ++character.body.level;
+        killer->Send(LevelUpMessage{.level = static_cast<uint8_t>(character.body.level),
+                                    .nextLevelExperience = character.nextLevelExperience});
+    }
     killer->Send(PlayerExpMessage{.experience = character.experience});
 }
 

@@ -1,5 +1,6 @@
 // The wild's own monsters: they stand in the far clearings and come back after they fall, a struck monster bites back,
-// and a kill is worth experience. The blows themselves and the loot are the hunt's.
+// and a kill is worth experience, enough of which levels the killer up. The blows themselves and the loot are the
+// hunt's.
 #pragma once
 
 #include <cstdint>

@@ -117,4 +117,24 @@ TEST_F(Messages, RequestsWaitBehindTheNoticeIconNewestFirst) {
     EXPECT_EQ(Queue().NoticeCount(), 0u);
 }
 
+// No message of the game posts a guild invitation; its box is still that of every request.
+TEST_F(Messages, AGuildInvitationWaitsAndIsAnsweredByItsBox) {
+    EnterWorld();
+    PostSystemMessage(KSystemMessage{.text = "Phong mời bạn vào bang"_tcvn,
+                                     .kind = SMT_TONG,
+                                     .subKind = SMCT_TONG_INVITE,
+                                     .priority = kRequestPriority,
+                                     .player = KUiPlayerItem{.name = "Phong"_tcvn, .id = 7, .index = 3}});
+    EXPECT_EQ(Queue().NoticeCount(), 1u);
+    EXPECT_FALSE(Shows(TextWith("Phong mời bạn vào bang")));
+    Queue().noticeCallback();
+    RunFrames();
+    EXPECT_TRUE(Shows(TextWith("Phong mời bạn vào bang").In(Find<KuiInformation>())));
+    EXPECT_TRUE(Shows("Từ chối"));
+    Tap("Đồng ý");
+    RunFrames();
+    EXPECT_FALSE(Shows<KuiInformation>());
+    EXPECT_EQ(Queue().NoticeCount(), 0u);
+}
+
 }  // namespace

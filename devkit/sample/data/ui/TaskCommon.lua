@@ -17,7 +17,7 @@ end
 -- The quest's steps, and the number of the one that is due: one more than the last when it is over.
 function QuestSteps()
     local stage = GetTask(QUEST_TASK)
-    local pelts = min(GetItemCount(PELT_GENRE, PELT_DETAIL), QUEST_PELTS)
+    local pelts = min(GetItemCount(PELT_NATURE, PELT_GENRE, PELT_DETAIL), QUEST_PELTS)
     local due = 1
     if stage == STAGE_CARRY_LETTER then
         due = 2

@@ -8,6 +8,7 @@
 #include "core/item/item.h"
 #include "core/item/item_set.h"
 #include "core/item/item_views.h"
+#include "engine/label.h"
 #include "engine/widgets/edit_box.h"
 #include "net/protocol/item_messages.h"
 #include "net/protocol/world_messages.h"
@@ -51,15 +52,15 @@ protected:
         return Named("item_" + std::to_string(item ? item->id : 0) + "_color");
     }
 
-    // The red squares over the cells of a box that the player has not opened.
-    int Covers() const {
-        return Count({"a covered cell of the chest", [](const engine::Node& node) {
-                          // Tagged column + 8 * row.
-                          return node.FindAncestor<KuiStoreBox>() && node.Tag() >= 0 &&
-                                 node.Tag() < 8 * KuiStoreBox::kRowsPerBox &&
-                                 node.GetColor() == engine::Color{128, 0, 0};
-                      }});
+    // The red squares over the cells of the chest, shown over a box that the player has not opened.
+    static support::Target CoverCells() {
+        return {"a covered cell of the chest", [](const engine::Node& node) {
+                    // Tagged column + 8 * row.
+                    return node.FindAncestor<KuiStoreBox>() && node.Tag() >= 0 &&
+                           node.Tag() < 8 * KuiStoreBox::kRowsPerBox && node.GetColor() == engine::Color{128, 0, 0};
+                }};
     }
+    int Covers() const { return Count(CoverCells()); }
 
     // The number of a shop's goods in the goods table, counted from 1.
     static int GoodsNumber(int shop, int slot) { return BuySell.GetItemIndex(shop, slot) + 1; }
@@ -231,6 +232,13 @@ TEST_F(Shops, TheStorageChestShowsItsBoxes) {
     RunFrames(10);  // the bag beside it fills in
     Screenshot("storage");
 
+    // The money lies inside its box.
+    const engine::Rect box = Find(Pic("ui/store_box/box.png")).WorldBounds();
+    const auto& money = static_cast<const engine::Label&>(Find("1V 5000 tiền"));
+    const engine::Rect text{money.WorldBounds().Center() - Vec2(money.TextSize().width, money.TextSize().height) / 2,
+                            money.TextSize()};
+    EXPECT_TRUE(box.Intersection(text) == text) << text.width << " x " << text.height;
+
     EXPECT_EQ(Covers(), 0);
 
     // One box beyond the first is open.
@@ -243,6 +251,18 @@ TEST_F(Shops, TheStorageChestShowsItsBoxes) {
     EXPECT_EQ(chest.CurrentBox(), 2);
     EXPECT_FALSE(Shows(rivets));
     EXPECT_EQ(Covers(), 48);
+
+    // Every cell of a box lies inside the chest's frame, clear of its border.
+    const engine::Rect frame = Find(Pic("ui/store_box/frame-items.png")).WorldBounds();
+    EXPECT_TRUE(Find(Pic("ui/store_box/bg.png")).WorldBounds().Intersection(frame) == frame);
+    constexpr float kBorder = 3;
+    for (const engine::Node* cell : CoverCells().FindAll()) {
+        const engine::Rect at = cell->WorldBounds();
+        EXPECT_GE(at.x, frame.x + kBorder) << cell->Tag();
+        EXPECT_GE(at.y, frame.y + kBorder) << cell->Tag();
+        EXPECT_LE(at.Right(), frame.Right() - kBorder) << cell->Tag();
+        EXPECT_LE(at.Top(), frame.Top() - kBorder) << cell->Tag();
+    }
 }
 
 TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {

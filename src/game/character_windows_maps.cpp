@@ -1,0 +1,16 @@
+// The maps and the options of the character's family of windows.
+#include "game/character_windows.h"
+
+#include "game/game_world.h"
+#include "game/paint/map_view.h"
+#include "ui/misc/area_map.h"
+#include "ui/misc/options.h"
+
+void CharacterWindows::OpenOptions() {
+    if (!m_Windows.Find(WindowTag::Options)) m_Windows.Open<KuiOptions>(WindowTag::Options);
+}
+
+void CharacterWindows::maxmapCallBackFunc() {
+    if (m_Windows.Find(WindowTag::MaxMap)) return m_Windows.Remove(WindowTag::MaxMap);
+    if (m_World.Map().MiniMap().IsPictureShown()) m_Windows.Open<KuiMaxMap>(WindowTag::MaxMap);
+}

@@ -1,0 +1,275 @@
+// Talk, the quest from offer to hand-in, the news ticker and the picture puzzle, by touch against the sandbox.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "core/client_callback.h"
+#include "core/item/item.h"
+#include "core/shell_codes.h"
+#include "engine/label.h"
+#include "engine/widgets/edit_box.h"
+#include "net/protocol/script_messages.h"
+#include "net/protocol/world_messages.h"
+#include "sample/item_ids.h"
+#include "sample/npc_ids.h"
+#include "sample/quest_ids.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/session.h"
+#include "sandbox/game/talk.h"
+#include "sandbox/item.h"
+#include "support/scenario.h"
+#include "ui/base/input_pad.h"
+#include "ui/misc/captcha.h"
+#include "ui/misc/give_task_dialog.h"
+#include "ui/misc/information.h"
+#include "ui/misc/news_message.h"
+#include "ui/misc/npc_talk.h"
+#include "ui/misc/task_info.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class Dialogue : public support::Scenario {
+protected:
+    void Greet(sample::NpcId npc) {
+        Server().Get<sandbox::Talk>().Greet(Session(), npc);
+        WaitFor(OfType<KuiNpcTalk>());
+    }
+
+    // Any tap on a page of text turns it.
+    void TurnPage() { TapAt({640, 500}); }
+
+    int QuestStage() {
+        const auto& values = Hero().taskValues;
+        return values.contains(sample::kQuestTask) ? values.at(sample::kQuestTask) : sample::kQuestNotTaken;
+    }
+
+    void OpenQuestBook() {
+        Tap(Pic("ui/game_play/control/nhiem-vu.png"));
+        WaitFor(OfType<KuiTaskInfo>());
+    }
+    void CloseQuestBook() {
+        Tap(Pic("ui/popup/popup-close-btn.png"));
+        EXPECT_FALSE(Shows<KuiTaskInfo>());
+    }
+    void ChooseQuest() {
+        // The code page has no capital of the first letter.
+        const support::Target title = TextWith(std::string(sample::kQuestTitle).substr(2)).In(Find<KuiTaskInfo>());
+        WaitFor(title);
+        Tap(title);
+    }
+
+    // The piece shows a part of the picture under a red frame; the target is a hole with a blinking frame.
+    static support::Target Piece() {
+        return {"the puzzle's piece", [](const engine::Node& node) {
+                    return dynamic_cast<const uiCaptcha*>(node.Parent()) && !node.Children().empty() &&
+                           node.ShownPicture() != "ui/captcha/square3.png";
+                }};
+    }
+    static support::Target Hole() {
+        return {"the puzzle's target", [](const engine::Node& node) {
+                    return dynamic_cast<const uiCaptcha*>(node.Parent()) && !node.Children().empty() &&
+                           node.ShownPicture() == "ui/captcha/square3.png";
+                }};
+    }
+
+    void OpenPuzzle() {
+        Server().ForgetReceived();
+        Greet(sample::kNpcGateKeeper);
+        Tap("Thử tài tinh mắt");
+        WaitFor(OfType<uiCaptcha>());
+    }
+
+    void DropPieceOnHole() {
+        Drag(CenterOf(Piece()), CenterOf(Hole()));
+        RunFrames(2);
+    }
+
+    std::vector<int> PuzzleOutcomes() {
+        std::vector<int> outcomes;
+        for (const NotifyPacket& notice : Received<NotifyPacket>()) {
+            const int32_t value = notice.value;  // copied out of the packed record
+            if (notice.id == NOTIFY_CAPTCHA) outcomes.push_back(value);
+        }
+        return outcomes;
+    }
+};
+
+TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
+    EnterGame();
+    // Chosen on the map and talked to, the elder shows his figure in the talk box.
+    const Vec2 name = CenterOf(support::Target(std::string(sample::kNpcs[sample::kNpcElder].name)).Nth(0));
+    TapAt(name - Vec2{0, 60});
+    Tap(Pic("ui/game_play/control/doi-thoai.png"));
+    WaitFor(OfType<KuiNpcTalk>());
+    Tap("Hỏi đường");
+    WaitFor("Tiệm tạp hóa");
+    for (const char* shown : {"Lò rèn", "Nhà kho", "Hiệu thuốc", "Trạm gác", "Cổng làng"}) EXPECT_TRUE(Shows(shown));
+    EXPECT_FALSE(Shows("Khe tường thành"));
+    RunFrames(2);  // the speaker's figure
+    Screenshot("npc-talk");
+
+    // One page button at a time: forward on the first page, back on the second.
+    const support::Target pageButton = Pic("ui/common/chuyen-trang-len-normal.png");
+    EXPECT_EQ(Count(pageButton), 1);
+    Tap(pageButton);
+    EXPECT_TRUE(Shows("Khe tường thành"));
+    EXPECT_TRUE(Shows("Xóm ngoài"));
+    EXPECT_TRUE(Shows(std::string(sandbox::Talk::kFarewell)));
+    EXPECT_FALSE(Shows("Tiệm tạp hóa"));
+    EXPECT_EQ(Count(pageButton), 1);
+    Tap(pageButton);
+    EXPECT_TRUE(Shows("Tiệm tạp hóa"));
+    Tap(pageButton);
+
+    Server().ForgetReceived();
+    Tap("Xóm ngoài");
+    const auto answers = Received<PLAYER_SELECTUI_COMMAND>();
+    ASSERT_EQ(answers.size(), 1u);
+    const int32_t answer = answers[0].answer;  // copied out of the packed record
+    EXPECT_EQ(answer, 7);
+
+    // The answer is a page to read, which the next tap closes.
+    WaitFor(TextWith("ít người lui tới"));
+    TurnPage();
+    EXPECT_FALSE(Shows<KuiNpcTalk>());
+}
+
+TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        sandbox::PutItem(hero, sandbox::MakeItem(sample::kWolfPelt, sample::kQuestPelts), {POS_BAG, 0, 0});
+    }});
+    Greet(sample::kNpcElder);
+    Tap("Nhận nhiệm vụ");
+    WaitFor(OfType<KuiGiveTaskDialog>());
+    EXPECT_TRUE(Shows("Để sau"));
+    Screenshot("task-offer");
+    Tap("Nhận lời");
+    EXPECT_FALSE(Shows<KuiGiveTaskDialog>());
+    WaitUntil([&] { return QuestStage() == sample::kQuestCarryLetter; });
+
+    OpenQuestBook();
+    ChooseQuest();
+    WaitFor(TextWith("Đưa thư cho"));
+    EXPECT_FALSE(Shows(TextWith("Kiếm Da Sói")));
+    Screenshot("quest-book");
+    CloseQuestBook();
+
+    Greet(sample::kNpcHealer);
+    Tap("Đưa thư");
+    WaitFor(TextWith("Để ta xem"));
+    TurnPage();
+    EXPECT_TRUE(Shows(TextWith("ra đồng kiếm")));
+    TurnPage();
+    EXPECT_FALSE(Shows<KuiNpcTalk>());
+    WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
+
+    // The next step is in the book.
+    OpenQuestBook();
+    ChooseQuest();
+    WaitFor(TextWith("3. Kiếm Da Sói (2/2)"));
+    CloseQuestBook();
+
+    const int money = Hero().bagMoney;
+    Greet(sample::kNpcElder);
+    Tap("Trả nhiệm vụ");
+    WaitFor(OfType<KuiGiveTaskDialog>());
+    Tap("Giao Da Sói");
+    WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
+    EXPECT_EQ(Hero().bagMoney, money + sample::kQuestReward);
+    EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWolfPelt), 0);
+}
+
+TEST_F(Dialogue, CriedNewsScrollsThroughTheStripAsOftenAsAsked) {
+    EnterGame();
+    Greet(sample::kNpcGateKeeper);
+    Tap("Rao tin");
+    Fill(OfType<engine::EditBox>(), "Chợ phiên sáng mai");
+    Tap("Xác nhận");
+    const support::Target news = TextWith("Chợ phiên sáng mai");
+    WaitFor(news);
+
+    // A pass starts at the strip's right edge and ends when the last letter has left its left edge.
+    const engine::Node& text = Find(news);
+    int passes = 1;
+    float lastX = text.Position().x;
+    for (int frame = 0; frame < 5000 && text.IsShown(); ++frame) {
+        RunFrames();
+        if (text.Position().x > lastX) ++passes;
+        lastX = text.Position().x;
+    }
+    EXPECT_FALSE(text.IsShown());
+    EXPECT_EQ(passes, 2);
+}
+
+// Nothing in the game feeds the tall ticker, so the notification is raised here.
+TEST_F(Dialogue, TheTallTickerHoldsAMessageStillAndFadesItOut) {
+    EnterGame();
+    const std::string text(40, 'a');
+    CoreDataChanged(NTF_NEWS_MESSAGE2, KNewsMessage{.kind = NEWS_REPEATED, .text = text}, KSystemTime{.second = 1});
+    RunFrames();
+    const engine::Node& label = Find(text);
+    const float x = label.Position().x;
+
+    // One step a frame: a countdown of 500 ends after 251 steps, fading over the last 200 units.
+    std::vector<int> opacities;
+    while (label.IsShown() && opacities.size() < 400) {
+        RunFrames();
+        opacities.push_back(label.Opacity());
+        EXPECT_EQ(label.Position().x, x);
+    }
+    ASSERT_EQ(opacities.size(), 251u);
+    EXPECT_EQ(opacities[149], 255);
+    EXPECT_EQ(opacities[150], 252);
+    EXPECT_EQ(opacities[248], 2);
+    EXPECT_FALSE(label.IsShown());
+}
+
+TEST_F(Dialogue, TheConfirmationBoxTakesEveryTouchUntilItIsAnswered) {
+    EnterGame();
+    Session().Show(ShownMessage::kDiedMayRevive);
+    WaitFor(OfType<KuiInformation>());
+    Screenshot("confirmation");
+    TapAt({100, 400});
+    EXPECT_TRUE(Shows<KuiInformation>());
+    Tap("Hồi sinh");
+    EXPECT_FALSE(Shows<KuiInformation>());
+}
+
+TEST_F(Dialogue, ThePuzzleIsSolvedMissedOrTimedOut) {
+    EnterGame();
+    OpenPuzzle();
+    EXPECT_TRUE(Shows("(2)"));
+    Screenshot("puzzle");
+    DropPieceOnHole();
+    EXPECT_TRUE(Shows("(1)"));
+    EXPECT_THAT(PuzzleOutcomes(), IsEmpty());
+    DropPieceOnHole();
+    EXPECT_FALSE(Shows<uiCaptcha>());
+    RunFrames(2);
+    EXPECT_THAT(PuzzleOutcomes(), testing::ElementsAre(1));
+
+    // A drop beside the target fails at once.
+    Advance(1500);
+    OpenPuzzle();
+    const Vec2 hole = CenterOf(Hole());
+    Drag(CenterOf(Piece()), hole + Vec2{0, 30});
+    RunFrames(2);
+    EXPECT_FALSE(Shows<uiCaptcha>());
+    EXPECT_THAT(PuzzleOutcomes(), testing::ElementsAre(0));
+
+    // Doing nothing fails after ten seconds.
+    Advance(1500);
+    OpenPuzzle();
+    Advance(9500);
+    EXPECT_TRUE(Shows<uiCaptcha>());
+    EXPECT_TRUE(Shows("1"));
+    Advance(700);
+    EXPECT_FALSE(Shows<uiCaptcha>());
+    RunFrames(2);
+    EXPECT_THAT(PuzzleOutcomes(), testing::ElementsAre(0));
+}
+
+}  // namespace
