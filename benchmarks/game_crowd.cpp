@@ -164,6 +164,8 @@ void GameCrowd(benchmark::State& state) {
 
     double own = 0, whole = 0, bare = 0, inFlight = 0;
     int mostDrawCalls = 0, iterations = 0;
+    // Before the first recording and replay, whose buffers the driver keeps.
+    const size_t heapBeforeReplay = HeapInUseLessTextures();
     std::unique_ptr<engine::FrameReplayer> replayer;
     size_t heap = 0;
     for (auto _ : state) {
@@ -193,6 +195,7 @@ void GameCrowd(benchmark::State& state) {
     state.counters["times_bare"] = whole / bare;
     state.counters["missiles"] = inFlight / iterations;
     state.counters["heap_mb"] = static_cast<double>(heap) / (1 << 20);
+    state.counters["heap_before_replay_mb"] = static_cast<double>(heapBeforeReplay) / (1 << 20);
     state.counters["texture_mb"] = static_cast<double>(engine::TextureCache::Instance().MemoryBytes()) / (1 << 20);
     state.counters["page_mb"] = static_cast<double>(engine::TexturePageBytes()) / (1 << 20);
     const auto& figures = OwnMillisecondsByPlayers();
