@@ -88,6 +88,7 @@ public:
             m_crowd.push_back(&Server().Spawn(monster));
         }
         for (int i = 0; i < kSettleFrames; ++i) Frame();
+        Screenshot("game-crowd-" + std::to_string(players));
     }
 
     // Plays the server: whoever stands starts off again, and the air is kept full.
