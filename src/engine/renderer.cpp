@@ -165,73 +165,25 @@ void Renderer::AddSolidQuad(const std::array<ColoredPoint, 4>& corners) {
     std::ranges::transform(corners, vertices.begin(), [&](const ColoredPoint& corner) {
         return Vertex{corner.position.x, corner.position.y, white.x, white.y, Premultiplied(corner.color)};
     });
-    AddQuad(m_device->FirstAtlas(), true, vertices, true);
+    AddQuad(!m_batch.empty() && m_batchIsAtlas ? m_batchTexture : m_device->FirstAtlas(), true, vertices);
 }
 
-uint64_t Renderer::CellsOf(const Rect& bounds) const {
-    constexpr int kSide = 8;
-    const auto cell = [](float at, float size) {
-        return size <= 0 ? 0 : std::clamp(static_cast<int>(at * kSide / size), 0, kSide - 1);
-    };
-    const int left = cell(bounds.x, m_target.size.width), right = cell(bounds.Right(), m_target.size.width);
-    const int bottom = cell(bounds.y, m_target.size.height), top = cell(bounds.Top(), m_target.size.height);
-    uint64_t row = 0;
-    for (int x = left; x <= right; ++x) row |= uint64_t{1} << x;
-    uint64_t cells = 0;
-    for (int y = bottom; y <= top; ++y) cells |= row << (y * kSide);
-    return cells;
-}
-
-void Renderer::AddQuad(unsigned texture, bool isAtlas, const std::array<Vertex, 4>& corners, bool solid) {
-    // Looking further back costs more than the draw calls it saves.
-    constexpr int kQuadsCompared = 64;
-    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    const Rect bounds{left, bottom, right - left, top - bottom};
-    const uint64_t cells = CellsOf(bounds);
-    const auto overlaps = [&](const Rect& other) {
-        return other.x <= bounds.Right() && bounds.x <= other.Right() && other.y <= bounds.Top() &&
-               bounds.y <= other.Top();
-    };
-
-    PendingBatch* joined = nullptr;
-    int budget = kQuadsCompared;
-    for (size_t i = m_pendingCount; i-- > 0 && !joined;) {
-        PendingBatch& batch = m_pending[i];
-        const bool fits = solid ? batch.isAtlas : batch.texture == texture;
-        if (fits && batch.vertices.size() < GlPipeline::kMaxVertices) {
-            joined = &batch;
-            break;
-        }
-        if ((batch.cells & cells) == 0) continue;
-        budget -= static_cast<int>(batch.bounds.size());
-        if (budget < 0 || std::ranges::any_of(batch.bounds, overlaps)) break;
-    }
-    if (!joined) {
-        if (m_pendingCount == m_pending.size()) m_pending.emplace_back();
-        joined = &m_pending[m_pendingCount++];
-        joined->texture = texture;
-        joined->isAtlas = isAtlas;
-        joined->cells = 0;
-        joined->vertices.clear();
-        joined->bounds.clear();
-    }
-    joined->cells |= cells;
-    joined->vertices.insert(joined->vertices.end(), corners.begin(), corners.end());
-    joined->bounds.push_back(bounds);
+void Renderer::AddQuad(unsigned texture, bool isAtlas, const std::array<Vertex, 4>& corners) {
+    if (texture != m_batchTexture || m_batch.size() == GlPipeline::kMaxVertices) Flush();
+    m_batchTexture = texture;
+    m_batchIsAtlas = isAtlas;
+    m_batch.insert(m_batch.end(), corners.begin(), corners.end());
     ++m_stats.quads;
 }
 
 void Renderer::Flush() {
-    for (size_t i = 0; i < m_pendingCount; ++i) {
-        const PendingBatch& batch = m_pending[i];
-        m_device->Pipeline().Draw(m_target, batch.texture, batch.vertices);
-        ++m_stats.drawCalls;
-        if (m_recording && m_target.framebuffer == 0 && m_target.stencilStep == 0) {
-            m_recording->batches.push_back({batch.texture, m_target.clip, batch.vertices});
-        }
+    if (m_batch.empty()) return;
+    m_device->Pipeline().Draw(m_target, m_batchTexture, m_batch);
+    ++m_stats.drawCalls;
+    if (m_recording && m_target.framebuffer == 0 && m_target.stencilStep == 0) {
+        m_recording->batches.push_back({m_batchTexture, m_target.clip, m_batch});
     }
-    m_pendingCount = 0;
+    m_batch.clear();
 }
 
 void Renderer::BeginFrame(const FrameSetup& setup) {

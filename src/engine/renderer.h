@@ -118,28 +118,16 @@ private:
 
     const TextureSlot* Upload(const Texture& texture);
     void AddSolidQuad(const std::array<ColoredPoint, 4>& corners);
-    // A solid quad may join any batch that draws from an atlas.
-    void AddQuad(unsigned texture, bool isAtlas, const std::array<Vertex, 4>& corners, bool solid = false);
-    // Draws the waiting batches, in order.
+    void AddQuad(unsigned texture, bool isAtlas, const std::array<Vertex, 4>& corners);
     void Flush();
-
-    // Batches wait until the target, the clip or the stencil changes. A quad joins the latest waiting batch of its
-    // texture when it overlaps nothing drawn after that batch, so the picture is the same as in the order of drawing.
-    struct PendingBatch {
-        unsigned texture = 0;
-        bool isAtlas = false;
-        uint64_t cells = 0;  // of an 8 by 8 grid over the target, that its quads touch
-        std::vector<Vertex> vertices;
-        std::vector<Rect> bounds;  // of each quad, in pixels
-    };
-    uint64_t CellsOf(const Rect& bounds) const;
 
     std::unique_ptr<GlDevice> m_device;
     Transform m_transform;
     RenderTarget m_target;
     bool m_rasterizing = false;
-    std::vector<PendingBatch> m_pending;
-    size_t m_pendingCount = 0;  // the rest keep their capacity for later frames
+    std::vector<Vertex> m_batch;
+    unsigned m_batchTexture = 0;
+    bool m_batchIsAtlas = false;
     RenderStats m_stats;
     FrameRecording* m_recording = nullptr;
     std::vector<Node*> m_drawList;  // the children being drawn, as one stack for the whole tree

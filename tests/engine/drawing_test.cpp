@@ -40,23 +40,6 @@ int CountPixels(const Image& image, Rgba color) {
     return count;
 }
 
-// A picture too large for an atlas has a page of its own, so it breaks the batch of the small ones around it.
-TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOfItsPageOnlyIfNothingDrawnSinceOverlapsIt) {
-    const TexturePtr band = Texture::Create(Image::Filled(600, 10, kRed));
-    scene->Add<Sprite>({.at = {0, 0}, .anchor = kBottomLeft}, band);
-    scene->Add<Sprite>({.at = {5, 0}, .anchor = kBottomLeft}, Solid(10, 10, kGreen));
-    // Over the green square, so it must stay after it.
-    scene->Add<Sprite>({.at = {0, 5}, .anchor = kBottomLeft}, band);
-    // Apart from everything drawn since the green square, so it joins that square's batch.
-    scene->Add<Sprite>({.at = {180, 60}, .anchor = kBottomLeft}, Solid(10, 10, kYellow));
-
-    EXPECT_TRUE(Shows(8, 2, kGreen));
-    EXPECT_TRUE(Shows(8, 8, kRed));
-    EXPECT_TRUE(Shows(185, 65, kYellow));
-    EXPECT_EQ(director->LastFrameStats().quads, 4);
-    EXPECT_EQ(director->LastFrameStats().drawCalls, 3);
-}
-
 TEST_F(DrawingTest, OrderBlendingAndTextShareOneDrawCallAndWhatIsOffScreenIsCulled) {
     const TexturePtr light = Solid(10, 10, {0, 200, 0, 128});
     light->SetBlend(Blend::Additive);
