@@ -20,5 +20,7 @@ void ReportMissingGlyph(char32_t character);
 
 // Nodes that exist, whether in the scene or not.
 size_t LiveNodeCount();
+// Four bytes for each pixel of the pages of textures that the graphics card holds. Any thread may ask.
+size_t TexturePageBytes();
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
+#include "engine/diagnostics.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -16,6 +18,12 @@ constexpr int kAtlasBorder = 1;
 // Larger pictures are few, and would leave little of a page to the others.
 constexpr int kAtlasShare = 4;
 constexpr int kWhiteSide = 4;
+
+std::atomic<size_t> l_pageBytes = 0;
+
+size_t BytesOf(const TexturePage& page) {
+    return static_cast<size_t>(page.size.width) * static_cast<size_t>(page.size.height) * 4;
+}
 
 // Writes the image, premultiplied and with its border, at the area's corner.
 void WritePixels(const TexturePage& page, const AtlasArea& area, const Image& image, int border) {
@@ -81,6 +89,7 @@ GlDevice::~GlDevice() {
     for (const auto& page : m_pages) {
         glDeleteTextures(1, &page->id);
         page->id = 0;
+        l_pageBytes -= BytesOf(*page);
     }
 }
 
@@ -98,6 +107,7 @@ std::shared_ptr<TexturePage> GlDevice::AddPage(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    l_pageBytes += BytesOf(*page);
     return m_pages.emplace_back(std::move(page));
 }
 
@@ -108,6 +118,8 @@ std::shared_ptr<TexturePage> GlDevice::AddAtlas() {
     WritePixels(*page, *corner, Image::Filled(kWhiteSide, kWhiteSide, kWhite), 0);
     return page;
 }
+
+size_t TexturePageBytes() { return l_pageBytes; }
 
 Vec2 GlDevice::WhiteTexel() const { return Vec2(kWhiteSide, kWhiteSide) / (2.f * m_atlasSide); }
 
@@ -148,7 +160,10 @@ void GlDevice::CollectRetired() {
     const TexturePage* first = m_pages.front().get();
     std::erase_if(m_pages, [first](const auto& page) {
         const bool unused = page.use_count() == 1 && page.get() != first;
-        if (unused) glDeleteTextures(1, &page->id);
+        if (unused) {
+            glDeleteTextures(1, &page->id);
+            l_pageBytes -= BytesOf(*page);
+        }
         return unused;
     });
 }
