@@ -78,7 +78,9 @@ void KuiQuickTrack::UpdateTask(std::optional<GameText> line) {
     auto text = std::make_unique<engine::RichText>(m_pList->Width() - 10);
     Emoji::genRichElement(*text, tcvn2utf8(*line), {.size = 20, .tags = true, .noStroke = true});
     auto& item = m_pList->AddItem<engine::Layout>(text->GetSize());
-    item.Adopt(std::move(text), {.at = {0, 0}, .anchor = kBottomLeft, .z = 2, .tag = 2});
+    // The first row stands on the text's origin and the others hang below it, so the origin goes up by all of them.
+    const Vec2 at{0, text->Height() - text->FirstRowHeight()};
+    item.Adopt(std::move(text), {.at = at, .anchor = kBottomLeft, .z = 2, .tag = 2});
 }
 
 void KuiQuickTrack::checkboxSelectedEvent(int tag, bool ticked) {

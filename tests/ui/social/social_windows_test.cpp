@@ -10,6 +10,7 @@
 #include "base/ini_file.h"
 #include "core/npc/npc_set.h"
 #include "engine/label.h"
+#include "engine/rich_text.h"
 #include "engine/widgets/list_view.h"
 #include "game/chat/chat_routing.h"
 #include "game/client_callback.h"
@@ -309,6 +310,29 @@ TEST_F(SocialTest, TheCaptainPicksMembersAndAMemberDoesNot) {
 }
 
 // ---- The quick-track panel
+
+// A line that wraps keeps all its rows, link included, inside its own item: none hangs over the next line.
+TEST_F(SocialTest, AWrappedTrackLineStaysInsideItsItem) {
+    auto* track = Windows().Find<KuiQuickTrack>(WindowTag::QuickTrack);
+    ASSERT_NE(track, nullptr);
+    track->UpdateTask(utf2tcvn("Chiếc áo ấm mùa đông: Gặp <npcpos=Trưởng Làng,1,10,20> ở làng"));
+    track->UpdateTask(utf2tcvn("Rèn luyện: Đạt cấp 10"));
+    m_director->RunFrame();
+    auto* list = All<engine::ListView>(*track).at(0);
+    ASSERT_EQ(list->ItemCount(), 2);
+    const auto texts = All<engine::RichText>(*list->Item(0));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_GT(texts[0]->RowCount(), 1);
+    const engine::Rect first = list->Item(0)->WorldBounds();
+    const engine::Rect second = list->Item(1)->WorldBounds();
+    for (engine::Node* node : All<engine::Node>(*texts[0])) {
+        if (node == texts[0]) continue;
+        const engine::Rect bounds = node->WorldBounds();
+        EXPECT_TRUE(first.Contains(bounds.Origin()) && first.Contains({bounds.Right(), bounds.Top()}))
+            << node->ShownText();
+        EXPECT_FALSE(second.Intersects(bounds)) << node->ShownText();
+    }
+}
 
 TEST_F(SocialTest, TheTrackTakesLinesAndTheTeamTabShowsTheTeamOnceSettled) {
     auto* track = Windows().Find<KuiQuickTrack>(WindowTag::QuickTrack);
