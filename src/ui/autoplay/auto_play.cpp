@@ -21,9 +21,9 @@ constexpr float kSectionGap = 17;
 constexpr float kFightSectionExtra = 30;
 constexpr float kLabelGap = 6;
 
-constexpr Color kSectionColor{77, 66, 48};
-constexpr Color kLabelColor{107, 99, 70};
-constexpr Color kCaptionColor{163, 102, 5};
+constexpr Color kSectionColor = kDialogTextColor;
+constexpr Color kLabelColor = kInkColor;
+constexpr Color kCaptionColor = kAmberColor;
 constexpr Color kHintColor{169, 32, 74};
 
 constexpr ButtonLook kTabLook{"ui/common/tab-normal.png", "ui/common/tab-click.png"};

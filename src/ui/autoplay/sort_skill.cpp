@@ -21,7 +21,7 @@ constexpr float kTop = 16;
 constexpr Vec2 kIconCenter{35, 35};
 constexpr float kIconSide = 59.5F;
 constexpr Vec2 kLevelCorner{68, 2};
-constexpr Color kLevelColor{163, 102, 5};
+constexpr Color kLevelColor = kAmberColor;
 
 constexpr ButtonLook kFrameLook{"ui/setup_auto/skill-frame.png", "ui/setup_auto/skill-frame-click.png"};
 

@@ -26,6 +26,10 @@ inline constexpr Color kDialogTextColor{77, 66, 48};  // also of button titles
 inline constexpr Color kTitleColor{228, 222, 210};    // also of tabs that are not selected
 inline constexpr Color kPromptColor{62, 53, 34};      // also of the selected tab
 inline constexpr Color kFrameTitleColor{78, 75, 91};
+inline constexpr Color kInkColor{107, 99, 70};         // captions and labels on the paper of a window
+inline constexpr Color kAmberColor{163, 102, 5};       // the values beside them
+inline constexpr Color kHighlightGreen{12, 154, 1};    // a chosen row, a gain
+inline constexpr Color kPaleNameColor{248, 244, 228};  // a name on a dark band
 
 // A button's pictures by name. One that is left out is the normal picture, darkened.
 struct ButtonLook {

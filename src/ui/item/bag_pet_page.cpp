@@ -45,9 +45,9 @@ constexpr int kUnsummonTag = 12;
 constexpr int kPetLayerZ = 3;
 constexpr int kSlotCount = 4;
 
-constexpr Color kNameColor{248, 244, 228};
-constexpr Color kCaptionColor{107, 99, 70};
-constexpr Color kValueColor{163, 102, 5};
+constexpr Color kNameColor = kPaleNameColor;
+constexpr Color kCaptionColor = kInkColor;
+constexpr Color kValueColor = kAmberColor;
 
 enum BehaviourBox { kChatBox = 0, kGuardBox = 1, kLinhLongBox = 2 };
 

@@ -39,10 +39,10 @@ constexpr Size kLockedCell{63, 63};
 constexpr engine::Color kLockedCellColor{242, 3, 3};
 constexpr uint8_t kLockedCellOpacity = 150;
 
-constexpr Color kPanelTitleFill{78, 75, 91};
+constexpr Color kPanelTitleFill = kFrameTitleColor;
 constexpr Outline kPanelTitleOutline{engine::kWhite, 1.6f};
 constexpr Color kAmountColor{165, 105, 6};
-constexpr Color kLockLabelColor{107, 99, 70};
+constexpr Color kLockLabelColor = kInkColor;
 constexpr Outline kArrangeOutline{{93, 108, 3}, 2};
 
 constexpr int kMoneyUnit = 10'000;

@@ -25,7 +25,7 @@ constexpr std::string_view kTabTitles[KuiSuperShop::kTabCount] = {"Đặc sắc"
                                                                   "Lễ Phẩm"};
 
 constexpr Color kPriceColor{165, 105, 6};
-constexpr Color kPriceCaptionColor{107, 99, 70};
+constexpr Color kPriceCaptionColor = kInkColor;
 constexpr Color kBuyTitleColor{149, 92, 0};
 constexpr Color kNoticeColor{169, 32, 74};
 

@@ -56,7 +56,7 @@ constexpr Outline kActionOutline{{93, 108, 3}, 2};
 
 constexpr std::string_view kRowCaptions[] = {" Tên ", " Hiệu ", " Lãnh địa ", " PK ", " Hôn phối ", " Xếp hạng "};
 constexpr float kRowDrops[] = {133, 182, 231, 280, 329, 378};
-constexpr Color kNameValueColor{163, 102, 5};
+constexpr Color kNameValueColor = kAmberColor;
 constexpr Color kOtherValueColor{7, 114, 164};
 constexpr Size kFaceHolder{112, 112};
 constexpr std::string_view kNoValue = "---";

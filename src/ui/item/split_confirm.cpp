@@ -21,7 +21,7 @@ constexpr ButtonLook kSplitCloseButton{"ui/equip/btt-close-normal.png", "ui/equi
 constexpr ButtonLook kPlusButton{"ui/for_sale/bt.png", "ui/for_sale/bt-click.png"};
 constexpr ButtonLook kMinusButton{"ui/for_sale/bt_2.png", "ui/for_sale/bt-click_2.png"};
 constexpr int kCloseTag = 1007;
-constexpr Color kNameColor{107, 99, 70};
+constexpr Color kNameColor = kInkColor;
 constexpr Color kPanelColor{187, 173, 146};
 constexpr Size kPanelSize{320, 57};
 constexpr Outline kChoiceOutline{{93, 108, 3}, 2};

@@ -25,7 +25,7 @@ constexpr int kPartnerCellContext = 9;
 constexpr int kMaleFigure = 2;
 constexpr int kFemaleFigure = 1;
 
-constexpr Color kPartnerNameColor{248, 244, 228};
+constexpr Color kPartnerNameColor = kPaleNameColor;
 constexpr Color kLevelColor{165, 105, 6};
 constexpr Color kMoneyColor{164, 105, 7};
 constexpr Color kCaptionColor{251, 251, 251};

@@ -75,7 +75,7 @@ void KuiNewPlayer::BuildNameForm() {
                                                               .background = "ui/create_character/box_text.png",
                                                               .style = {.size = 24},
                                                               .placeholder = " Tên nhân vật ",
-                                                              .placeholderColor = {107, 99, 70},
+                                                              .placeholderColor = kInkColor,
                                                               .maxLength = 32});
 }
 

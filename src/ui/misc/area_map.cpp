@@ -37,10 +37,10 @@ constexpr int kFrameTag = 1;
 constexpr int kPictureTag = 2;
 
 constexpr float kFontSize = 22;
-constexpr Color kButtonTitleColor{77, 66, 48};
+constexpr Color kButtonTitleColor = kDialogTextColor;
 constexpr Color kMapNameColor{251, 166, 25};
 constexpr Color kRowColor{165, 105, 6};
-constexpr Color kHighlightColor{12, 154, 1};
+constexpr Color kHighlightColor = kHighlightGreen;
 constexpr float kListWidth = 316;
 constexpr float kRowHeight = 30;
 

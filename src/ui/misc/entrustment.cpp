@@ -17,8 +17,8 @@ constexpr int kConfirmTag = 2;
 constexpr int kCancelTag = 3;
 
 constexpr float kTextSize = 22;
-constexpr Color kRowColor{107, 99, 70};
-constexpr Color kGainColor{12, 154, 1};
+constexpr Color kRowColor = kInkColor;
+constexpr Color kGainColor = kHighlightGreen;
 constexpr ButtonLook kPageButton{"ui/setting/system_catalog/btn_normal.png", "ui/setting/system_catalog/btn_click.png"};
 
 constexpr int kLargestAura = 9999;  // four digits

@@ -30,8 +30,8 @@ constexpr int kGeneralTitleTag = 100, kPictureTitleTag = 101;
 
 constexpr float kTextSize = 22;
 constexpr Color kSliderTextColor{165, 105, 6};
-constexpr Color kGeneralBoxColor{107, 99, 70};
-constexpr Color kSelectedTabColor{62, 53, 34};
+constexpr Color kGeneralBoxColor = kInkColor;
+constexpr Color kSelectedTabColor = kPromptColor;
 
 constexpr ButtonLook kCatalogButton{"ui/setting/system_catalog/btn_normal.png",
                                     "ui/setting/system_catalog/btn_click.png"};

@@ -333,7 +333,7 @@ void KuiRoleState1::ConstructTitleView() {
         auto& button = AddButton(row,
                                  {.title = tcvn2utf8(g_pCoreShell->GetGameData(GD_TITLE_NAME, id)),
                                   .look = isActive ? kActiveTitleRow : kTitleRow,
-                                  .titleColor = isActive ? Color{233, 233, 226} : Color{77, 66, 48},
+                                  .titleColor = isActive ? Color{233, 233, 226} : kDialogTextColor,
                                   .z = 2,
                                   .tag = 0},
                                  std::function<void()>());

@@ -31,7 +31,7 @@ constexpr ButtonLook kFrameLook{"ui/skill/skill_frame.png", "ui/skill/skill_fram
 constexpr ButtonLook kSelectLook{"ui/skill/skill_frame_select.png", "ui/skill/skill_frame_select.png"};
 
 constexpr Color kActiveTabColor{62, 52, 34};
-constexpr Color kTabColor{228, 222, 210};
+constexpr Color kTabColor = kTitleColor;
 constexpr Color kChosenTabColor{251, 251, 251};
 constexpr Color kSetColor{77, 65, 48};
 constexpr int kSlotsPerSet = 7;
@@ -300,8 +300,8 @@ void KuiSkill::addFightSkillDesc() {
     const ISkill* next = current < kMaxSkillLevel ? g_SkillManager.GetSkill(id, current + 1) : nullptr;
     if (!main) return;
 
-    addDescItem(main->GetSkillName(), {163, 102, 5}, 24, 16);
-    addDescItem(main->GetSkillDesc(), {107, 99, 70}, 22, 16);
+    addDescItem(main->GetSkillName(), kAmberColor, 24, 16);
+    addDescItem(main->GetSkillDesc(), kInkColor, 22, 16);
     std::string attribute(Lookup(kAttribLines, main->GetAttribType()));
     if (!attribute.empty()) {
         const int style = main->GetSkillStyle();
@@ -315,16 +315,16 @@ void KuiSkill::addFightSkillDesc() {
     if (ordinaryNow) {
         GameText effects;
         ordinaryNow->GetDescAboutLevel(id, effects, false);
-        if (!effects.empty()) addDescItem(TEncodeText(effects), {107, 99, 70}, 22, 0);
+        if (!effects.empty()) addDescItem(TEncodeText(effects), kInkColor, 22, 0);
     }
     if (main->GetHorseLimit() == HORSE_LIMIT_ON_FOOT) {
-        addDescItem(TEncodeText("Trong lúc cưỡi ngựa không thể thi triển"_tcvn) + "\n", {107, 99, 70}, 22, 0);
+        addDescItem(TEncodeText("Trong lúc cưỡi ngựa không thể thi triển"_tcvn) + "\n", kInkColor, 22, 0);
     } else if (main->GetHorseLimit() == HORSE_LIMIT_RIDING) {
-        addDescItem(TEncodeText("Trong lúc cưỡi ngựa mới có thể thi triển"_tcvn) + "\n", {107, 99, 70}, 22, 0);
+        addDescItem(TEncodeText("Trong lúc cưỡi ngựa mới có thể thi triển"_tcvn) + "\n", kInkColor, 22, 0);
     }
     if (main->GetEquipLimit() != kAnyWeapon) {
         const std::string_view rule = Lookup(kWeaponRules, main->GetEquipLimit());
-        if (!rule.empty()) addDescItem(TEncodeText(utf2tcvn(rule)) + "\n", {107, 99, 70}, 22, 0);
+        if (!rule.empty()) addDescItem(TEncodeText(utf2tcvn(rule)) + "\n", kInkColor, 22, 0);
     }
     if (const KSkill* ordinaryNext = next ? next->AsOrdinary() : nullptr) {
         GameText text = "Cấp kế\n"_tcvn;
@@ -343,14 +343,14 @@ void KuiSkill::addSummonSkillDesc() {
     const ISkill* skill = g_SkillManager.GetSkill(id, std::max(current, 1));
     if (!skill) return;
 
-    addDescItem(skill->GetSkillName(), {163, 102, 5}, 24, 16);
-    addDescItem(skill->GetSkillDesc(), {107, 99, 70}, 22, 16);
+    addDescItem(skill->GetSkillName(), kAmberColor, 24, 16);
+    addDescItem(skill->GetSkillDesc(), kInkColor, 22, 16);
     addDescItem("Thuộc tính: Kỹ năng hô hoán"_tcvn, engine::kYellow, 22, 16);
     addDescItem(CurrentLevelLine(current, added), engine::kGreen, 22, 8);
     if (const KSummonSkill* summon = skill->AsSummon()) {
         GameText details;
         summon->GetDesc(id, current, details);
-        if (!details.empty()) addDescItem(TEncodeText(details), {107, 99, 70}, 22, 0);
+        if (!details.empty()) addDescItem(TEncodeText(details), kInkColor, 22, 0);
     }
 }
 

@@ -20,8 +20,8 @@ constexpr int kDescriptionList = -1;
 constexpr int kStepList = -2;
 
 constexpr float kTextSize = 22;
-constexpr Color kTextColor{107, 99, 70};
-constexpr Color kTaskColor{163, 102, 5};
+constexpr Color kTextColor = kInkColor;
+constexpr Color kTaskColor = kAmberColor;
 constexpr Size kTaskSize{272, 46};
 
 class TaskButton final : public engine::Layout {

@@ -28,7 +28,7 @@ KuiChatSetting::KuiChatSetting() : KuiWindow(TouchPolicy::Panel) {
         AddLabel(background, {.text = kChatRooms[room].title,
                               .at = cell + Vec2(44 + box.Width(), 201),
                               .size = 22,
-                              .color = {107, 99, 70},
+                              .color = kInkColor,
                               .outline = kNoOutline});
     }
 }

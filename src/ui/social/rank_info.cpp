@@ -44,7 +44,7 @@ constexpr Color kChosenColor{62, 52, 34};
 constexpr Color kUnchosenColor{251, 251, 251};
 constexpr Color kColumnColor{107, 98, 69};
 constexpr Color kRowColor{251, 167, 17};
-constexpr Color kTitleFill{78, 75, 91};
+constexpr Color kTitleFill = kFrameTitleColor;
 
 constexpr int kCloseTag = 9999;
 constexpr int kFirstTabTag = 10;

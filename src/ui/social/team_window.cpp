@@ -46,9 +46,9 @@ constexpr int kLevelTag = 0;
 constexpr int kNameTag = 1;
 constexpr float kItemHeight = 40;
 constexpr float kTextSize = 22;
-constexpr Color kHeadingColor{107, 99, 70};
-constexpr Color kItemColor{163, 102, 5};
-constexpr Color kSelectedColor{12, 154, 1};
+constexpr Color kHeadingColor = kInkColor;
+constexpr Color kItemColor = kAmberColor;
+constexpr Color kSelectedColor = kHighlightGreen;
 constexpr ButtonLook kTeamButton{"ui/team/team-button-normal.png", "ui/team/team-button-clicked.png"};
 constexpr ButtonLook kRefreshButton{"ui/team/btn-refresh-normal.png", "ui/team/btn-refresh-clicked.png"};
 

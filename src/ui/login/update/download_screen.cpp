@@ -53,7 +53,7 @@ DownloadScreen::DownloadScreen() {
     m_pTip = &AddLabel(*this, {.text = "Hướng dẫn hàng ngày",
                                .at = {screen.width, 130},
                                .anchor = kBottomRight,
-                               .color = {107, 99, 70},
+                               .color = kInkColor,
                                .outline = kNoOutline,
                                .box = {screen.width, 30},
                                .align = Align::Center});
@@ -74,7 +74,7 @@ void DownloadScreen::ShowDownloading(int64_t bytesDone, int64_t bytesOfFile, siz
 void DownloadScreen::SetStatus(std::string_view status, std::string_view sizes) {
     if (m_pStatus->ShownText() == std::string(status).append(sizes)) return;
     m_pStatus->Clear();
-    m_pStatus->AppendText(status, {.size = 22, .color = {12, 154, 1}});
+    m_pStatus->AppendText(status, {.size = 22, .color = kHighlightGreen});
     m_pStatus->AppendText(sizes, {.size = 22, .color = {165, 105, 6}});
 }
 
