@@ -288,13 +288,19 @@ void KuiSkill::addDescItem(std::string_view gameText, Color color, float size, f
     placed.SetAnchor(kCenter);
 }
 
-void KuiSkill::addFightSkillDesc() {
+std::optional<KuiSkill::DescribedLevels> KuiSkill::BeginSkillDesc() {
     const int id = m_nSelectedSkill;
-    if (!IsDescribedId(id) || !g_pCoreShell) return;
+    if (!IsDescribedId(id) || !g_pCoreShell) return std::nullopt;
     m_pDescList->RemoveAllItems();
     const int current = OwnSkills().GetCurrentLevel(id);
-    const int added = OwnSkills().GetAddLevel(id);
-    if (current > kMaxSkillLevel) return;
+    if (current > kMaxSkillLevel) return std::nullopt;
+    return DescribedLevels{id, current, OwnSkills().GetAddLevel(id)};
+}
+
+void KuiSkill::addFightSkillDesc() {
+    const auto levels = BeginSkillDesc();
+    if (!levels) return;
+    const auto [id, current, added] = *levels;
     const ISkill* main = g_SkillManager.GetSkill(id, std::max(current, 1));
     const ISkill* now = current >= 1 ? main : nullptr;
     const ISkill* next = current < kMaxSkillLevel ? g_SkillManager.GetSkill(id, current + 1) : nullptr;
@@ -334,12 +340,9 @@ void KuiSkill::addFightSkillDesc() {
 }
 
 void KuiSkill::addSummonSkillDesc() {
-    const int id = m_nSelectedSkill;
-    if (!IsDescribedId(id) || !g_pCoreShell) return;
-    m_pDescList->RemoveAllItems();
-    const int current = OwnSkills().GetCurrentLevel(id);
-    const int added = OwnSkills().GetAddLevel(id);
-    if (current > kMaxSkillLevel) return;
+    const auto levels = BeginSkillDesc();
+    if (!levels) return;
+    const auto [id, current, added] = *levels;
     const ISkill* skill = g_SkillManager.GetSkill(id, std::max(current, 1));
     if (!skill) return;
 

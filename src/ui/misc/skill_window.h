@@ -54,6 +54,11 @@ private:
     void AddTabs();
     void updateSkillButton(engine::Button& button, int skillId) const;
     void addSkillDesc();
+    struct DescribedLevels {
+        int id, current, added;
+    };
+    // Empties the description list for the selected skill; nothing when it has none to show.
+    std::optional<DescribedLevels> BeginSkillDesc();
     void addFightSkillDesc();
     void addSummonSkillDesc();
     void addDescItem(std::string_view gameText, Color color, float size, float gap);
