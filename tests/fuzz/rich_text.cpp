@@ -11,6 +11,7 @@
 
 #include "base/game_text.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/rich_text.h"
 #include "fuzz_target.h"
 #include "support/display.h"
@@ -28,6 +29,7 @@ struct Display {
         setenv("SDL_VIDEODRIVER", "offscreen", false);
         setenv("SDL_AUDIODRIVER", "dummy", false);
         setenv("LP_NUM_THREADS", "0", false);
+        engine::SetLogSink([](std::string_view) {});  // every missing picture and glyph is logged
         home.MountSamplePacks();
         director = support::OffscreenDirector();
         if (!director) std::abort();

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -231,8 +232,10 @@ void AppendFramed(std::string& out, ByteView payload) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > kLongestInput) return 0;
-    TheRig().Feed({data, size});
+    // The game's script host works in the writable directory; the fuzzer's own paths are relative to where it began.
+    static const std::filesystem::path start = std::filesystem::current_path();
+    if (size <= kLongestInput) TheRig().Feed({data, size});
+    std::filesystem::current_path(start);
     return 0;
 }
 
@@ -240,11 +243,13 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
     setenv("LP_NUM_THREADS", "0", false);
+    const std::filesystem::path start = std::filesystem::current_path();
     std::vector<Bytes> frames;
     {
         Rig rig;
         frames = rig.Record();
     }
+    std::filesystem::current_path(start);
 
     // A seed for each message number: frames of its messages, up to kSeedBytes a frame.
     std::map<int, std::vector<std::string>> byNumber;

@@ -9,6 +9,7 @@
 
 #include "base/deployment.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "fuzz_target.h"
 #include "sample/deployment.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kPresentVersion = "0123456789ABCDEF0123456789ABCDEF";
 
 struct Home {
     Home() {
+        engine::SetLogSink([](std::string_view) {});  // every refused entry is logged
         SetDeployment(sample::DeploymentFor());
         home.Write(std::string("data/") + std::string(kPresentPack), "half a pack");
         engine::SetStoredSetting(kPresentPack, kPresentVersion);
