@@ -40,6 +40,7 @@
 #include "ui/misc/give_task_dialog.h"
 #include "ui/misc/npc_talk.h"
 #include "ui/misc/options.h"
+#include "ui/misc/sys_message.h"
 #include "ui/social/chat_pad.h"
 
 namespace {
@@ -226,6 +227,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitFor(TextWith(std::to_string(sandbox::kScriptedTradeMoney)));
     Tap(Pic("ui/giao_dich/btn_xanh_duong.png").In(trade));
     WaitFor(TextWith("Đối phương đã khóa giao dịch"));
+    WaitUntilGone(OfType<KuiSysMessage>());  // the strip of notices lies over the windows for a moment
     Screenshot("journey-trade");
     Tap(Pic("ui/giao_dich/btn_xanh_la.png").In(trade));
     WaitUntilGone(OfType<KuiPlayerTrade>());
@@ -250,6 +252,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitUntil([&] { return sandbox::FindItem(Hero(), sword) != nullptr; });
     EXPECT_EQ(Hero().bagMoney, moneyBeforeShop - sample::kSmithyGoods[0].Price());
     const uint32_t swordId = sandbox::FindItem(Hero(), sword)->id;
+    WaitUntilGone(OfType<KuiSysMessage>());  // the strip of notices lies over the windows for a moment
     Screenshot("journey-shop");
 
     const int moneyBeforeSale = Hero().bagMoney;
