@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/autoplay/auto_robot_mgr.h"
 #include "core/core.h"
 #include "core/item/buy_sell.h"
@@ -216,6 +217,8 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     TurnPage();
     WaitUntilGone(OfType<KuiNpcTalk>());
     WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
+    // The task panel follows the quest.
+    WaitFor(TextWith("Kiếm Da Sói (0/2)"));
 
     // ---- A trade on the square: Phong hands over a cuff and some money.
     const int moneyBeforeTrade = Hero().bagMoney;
@@ -281,6 +284,8 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     Hunt(sample::kNpcBoar);
     Screenshot("journey-fight");
     Hunt(sample::kNpcBoar);
+    WaitFor(TextWith("Giao Da Sói cho"));  // the next step of the quest
+    EXPECT_TRUE(Shows(Format("%d.000%%", 2 * sandbox::Combat::kExperiencePerKill)));
 
     // ---- Home, and the pelts handed in.
     WalkOnAreaMap(sample::kWildMap, sample::wild::kGate);
@@ -292,6 +297,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitFor(OfType<KuiGiveTaskDialog>());
     Tap("Giao Da Sói");
     WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
+    WaitFor(TextWith("Hoàn thành nhiệm vụ"));
     EXPECT_EQ(Hero().bagMoney, beforeReward + sample::kQuestReward);
     EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWolfPelt), 0);
     Screenshot("journey-hand-in");
