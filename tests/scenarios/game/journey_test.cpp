@@ -312,6 +312,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitUntil([this] { return !Received<PrivateChatRecord>().empty(); });
     WaitFor(TextWith("Cảm ơn bạn nhé").In(pad));
     WaitFor(TextWith("Chào bạn!").In(pad));
+    WaitUntilGone(OfType<KuiSysMessage>());
     Screenshot("journey-chat");
     Tap(Pic("ui/common/btn_close.png").In(pad));
     EXPECT_FALSE(pad.IsVisible());
