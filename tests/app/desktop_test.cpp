@@ -139,6 +139,7 @@ TEST_F(Desktop, EndsPromptlyWhenClosedAtAnyMoment) {
     const auto service = ServeSample();
     ASSERT_TRUE(service);
 
+    const std::string updated = home.Path("home/data/sprites.pak");
     for (const int milliseconds : {0, 50, 150, 300, 600, 1000, 1500, 2000, 3000, 4000}) {
         fs::remove_all(home.Path("home"));
         StartClient();
@@ -149,8 +150,19 @@ TEST_F(Desktop, EndsPromptlyWhenClosedAtAnyMoment) {
         EXPECT_EQ(ended.status, 0) << "closed after " << milliseconds << " ms; signal " << ended.signal << "; "
                                    << ended.err;
     }
-    // The last ones got to the end of the update.
-    EXPECT_TRUE(fs::exists(home.Path("home/data/sprites.pak")));
+    // The last ones got to the end of the update. A slower build, a sanitizer's, may not have by then: one more run is
+    // closed as soon as it has.
+    if (!fs::exists(updated)) {
+        fs::remove_all(home.Path("home"));
+        StartClient();
+        for (const auto end = std::chrono::steady_clock::now() + 60s;
+             !fs::exists(updated) && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(50ms);
+        kill(m_pid, SIGTERM);
+        const Ended ended = Wait(5s);
+        EXPECT_EQ(ended.status, 0) << "closed after the update; signal " << ended.signal << "; " << ended.err;
+    }
+    EXPECT_TRUE(fs::exists(updated));
 }
 
 // The program killed at many moments of an update that replaces older packs: every pack is then its old content or the
