@@ -43,8 +43,8 @@ varying float vUnit;
 )";
 
 // The shading language cannot index samplers with a varying, so the unit is found by halving the range of units. That
-// neighbouring pixels may take different branches does no harm: pages have no mipmaps and filter alike both ways, so the
-// level of detail, which such branches leave undefined, does not change what a texture gives.
+// neighbouring pixels may take different branches does no harm: pages have no mipmaps and filter alike both ways, so
+// the level of detail, which such branches leave undefined, does not change what a texture gives.
 void AppendSampling(std::string& source, size_t first, size_t end) {
     if (end - first == 1) {
         source += "texel = texture2D(picture" + std::to_string(first) + ", vTexel);\n";
