@@ -110,7 +110,7 @@ void ApplyClip(const RenderTarget& target) {
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : target.stencilStep > 0 ? GL_INCR : GL_DECR);
 }
 
-// Units for that many textures: 1, 2, 4 or 8.
+// Which program draws that many textures: the first with enough units of 1, 2, 4 and 8.
 size_t ProgramFor(size_t textures) {
     size_t program = 0;
     while ((size_t{1} << program) < textures) ++program;
