@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -22,6 +24,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator, which glibc's figures do not see.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+// As the tests run: the graphics driver's threads leave the dynamic thread-local blocks in a state that the
+// interceptor cannot follow.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #else
 #include <malloc.h>
 #endif
@@ -84,6 +89,7 @@ struct Figures {
     size_t nodes = 0;         // whether in the scene or not
     size_t textures = 0;      // alive, cached or not
     size_t textureBytes = 0;  // four for each of their pixels
+    size_t pageBytes = 0;     // of the pages that the graphics driver holds for them, four a pixel
     size_t descriptors = 0;
     size_t threads = 0;
     int reconnects = 0;
@@ -112,6 +118,7 @@ Figures Measure() {
             .nodes = engine::LiveNodeCount(),
             .textures = engine::LiveTextureCount(),
             .textureBytes = engine::LiveTextureBytes(),
+            .pageBytes = engine::TexturePageBytes(),
             // The iterator's own descriptor is among them, the same every time.
             .descriptors = EntriesIn("/proc/self/fd"),
             .threads = EntriesIn("/proc/self/task")};
@@ -131,9 +138,13 @@ struct Tolerance {
 };
 
 constexpr Tolerance kTolerances[] = {
-    {"heap", &Figures::heap, 4 << 20, 0.15},           {"node count", &Figures::nodes, 40, 0.15},
-    {"texture count", &Figures::textures, 10, 0.15},   {"texture bytes", &Figures::textureBytes, 4 << 20, 0.3},
-    {"descriptor count", &Figures::descriptors, 0, 0}, {"thread count", &Figures::threads, 0, 0},
+    {.name = "heap", .field = &Figures::heap, .growth = 4 << 20, .aboveShare = 0.15},
+    {.name = "node count", .field = &Figures::nodes, .growth = 40, .aboveShare = 0.15},
+    {.name = "texture count", .field = &Figures::textures, .growth = 10, .aboveShare = 0.15},
+    {.name = "texture bytes", .field = &Figures::textureBytes, .growth = 4 << 20, .aboveShare = 0.3},
+    {.name = "page bytes", .field = &Figures::pageBytes, .growth = 4 << 20, .aboveShare = 0.3},
+    {.name = "descriptor count", .field = &Figures::descriptors, .growth = 0, .aboveShare = 0},
+    {.name = "thread count", .field = &Figures::threads, .growth = 0, .aboveShare = 0},
 };
 
 // The rise of the least-squares line through the figures, from the first minute to the last.
@@ -155,25 +166,33 @@ double FittedGrowth(const std::vector<const Figures*>& series, size_t Figures::*
 }
 
 std::string Amount(const Tolerance& tolerance, double value) {
-    return tolerance.field == &Figures::heap || tolerance.field == &Figures::textureBytes
+    return tolerance.field == &Figures::heap || tolerance.field == &Figures::textureBytes ||
+                   tolerance.field == &Figures::pageBytes
                ? Format("%.2f MiB", value / (1 << 20))
                : Format("%.1f", value);
 }
 
 std::string Describe(const Figures& figures) {
     return Format(
-        "minute %2d, %s: heap %.1f MiB, nodes %zu, textures %zu (%.1f MiB), descriptors %zu, threads %zu, "
+        "minute %2d, %s: heap %.1f MiB, nodes %zu, textures %zu (%.1f MiB, pages %.1f MiB), descriptors %zu, threads "
+        "%zu, "
         "reconnects %d",
         figures.minute,
         !figures.linked                        ? "relogin"
         : figures.mapId == sample::kWildMap.id ? "wild"
                                                : "town",
-        Mib(figures.heap), figures.nodes, figures.textures, Mib(figures.textureBytes), figures.descriptors,
-        figures.threads, figures.reconnects);
+        Mib(figures.heap), figures.nodes, figures.textures, Mib(figures.textureBytes), Mib(figures.pageBytes),
+        figures.descriptors, figures.threads, figures.reconnects);
 }
 
 // When the link is cut: whenever the time comes; or at the next change of map, or with a window open, after it.
 enum class CutKind { AnyMoment, DuringMapChange, WithWindowOpen };
+
+constexpr const char* kCutKindNames[] = {"at any moment", "during a change of map", "with a window open"};
+
+// How: the server drops the connection, or it stays open and the server falls silent, which the client notices by
+// itself. One cut in kSilentEvery is silent.
+constexpr int kSilentEvery = 5;
 
 struct Cut {
     int64_t at;  // game milliseconds since the soak began
@@ -232,16 +251,17 @@ class Soak : public support::Scenario {
 protected:
     void SetUp() override {
         // The driver journals every line, event and sound of the client; for an hour only the last lines are kept.
-        engine::SetLogSink([this, echo = std::getenv("SELVAR_LOG") != nullptr](std::string_view line) {
+        // The client's threads may log until the driver ends it, after the soak's own members are gone.
+        engine::SetLogSink([log = m_log, echo = std::getenv("SELVAR_LOG") != nullptr](std::string_view line) {
             if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-            m_log.Add(line);
+            log->Add(line);
         });
         SetAnalyticsSink(nullptr);
         engine::Audio::Instance().SetEffectObserver(nullptr);
     }
 
     void TearDown() override {
-        if (HasFailure()) m_log.Print();
+        if (HasFailure()) m_log->Print();
         Scenario::TearDown();
     }
 
@@ -338,12 +358,17 @@ protected:
                 break;
         }
         ++m_nextCut;
+        ++m_cutsOfKind[static_cast<size_t>(*due)];
         CutNow();
     }
 
     void CutNow() {
         const int64_t cutAt = Elapsed();
-        Server().Disconnect(Session());
+        if (m_nextCut % kSilentEvery == 0) {
+            Session().connection.SetSilent(true);
+        } else {
+            Server().Disconnect(Session());
+        }
         RunFrames(2);
         const int64_t end = cutAt + kBackWithin;
         while (!IsBack()) {
@@ -393,8 +418,7 @@ protected:
         std::printf("%s\n", Describe(figures).c_str());
         std::fflush(stdout);
         m_figures.push_back(figures);
-        if (figures.minute > kSettledMinutes && figures.linked && !std::getenv("SOAK_NOLIMIT"))
-            ExpectWithinReach(figures);
+        if (figures.minute > kSettledMinutes && figures.linked) ExpectWithinReach(figures);
     }
 
     // Those of the minutes from the first on in which the player was in the world.
@@ -570,18 +594,25 @@ protected:
     }
 
     void CheckTheHour() {
-        if (m_figures.size() <= size_t{kSettledMinutes}) return;
-        const Figures& settled = m_figures[kSettledMinutes - 1];
-        const Figures& last = m_figures.back();
-        std::printf("Minute %d against minute %d:\n", last.minute, settled.minute);
         const std::vector<const Figures*> series = InWorldFrom(kSettledMinutes);
+        const std::vector<const Figures*> settled = InWorldFrom(1);
+        const auto before =
+            std::ranges::find_if(settled, [](const Figures* figures) { return figures->minute > kSettledMinutes; });
+        if (series.empty() || before == settled.begin()) return;
+        const Figures& first = **std::prev(before);
+        const Figures& last = *series.back();
+        std::printf("Minute %d against minute %d, the last ones in the world:\n", last.minute, first.minute);
         for (const Tolerance& tolerance : kTolerances) {
             std::printf("  %-16s %10s against %10s, fitted growth %s\n", tolerance.name,
                         Amount(tolerance, last.*tolerance.field).c_str(),
-                        Amount(tolerance, settled.*tolerance.field).c_str(),
+                        Amount(tolerance, first.*tolerance.field).c_str(),
                         Amount(tolerance, FittedGrowth(series, tolerance.field)).c_str());
         }
-        std::printf("%d cuts, the player back in the world within %.1f s of each\n", m_reconnects,
+        std::printf("%d cuts (", m_reconnects);
+        for (size_t kind = 0; kind < m_cutsOfKind.size(); ++kind) {
+            std::printf("%s%d %s", kind == 0 ? "" : ", ", m_cutsOfKind[kind], kCutKindNames[kind]);
+        }
+        std::printf("), the player back in the world within %.1f s of each\n",
                     static_cast<double>(m_longestReturn) / 1000);
         if (HasFailure()) return;
         EXPECT_EQ(m_nextCut, m_cuts.size()) << "Not every cut was made";
@@ -589,10 +620,11 @@ protected:
     }
 
     std::mt19937 m_dice{g_options.seed};
-    RecentLog m_log;
+    std::shared_ptr<RecentLog> m_log = std::make_shared<RecentLog>();
     int64_t m_start = 0;
     std::vector<Cut> m_cuts;
     size_t m_nextCut = 0;
+    std::array<int, std::size(kCutKindNames)> m_cutsOfKind{};
     int m_reconnects = 0;
     int64_t m_longestReturn = 0;
     std::vector<Figures> m_figures;
@@ -608,6 +640,7 @@ TEST_F(Soak, PlaysAnHour) {
     std::printf("Seed %u, %d minutes, %d cuts\n", g_options.seed, g_options.minutes, g_options.cuts);
     PlayTheHour();
     CheckTheHour();
+    Screenshot("soak");
 }
 
 bool TakeOption(std::string_view argument, std::string_view name, auto& value) {
@@ -640,5 +673,7 @@ int main(int argc, char** argv) {
     }
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
+    // As in the tests: the software renderer draws on the calling thread.
+    setenv("LP_NUM_THREADS", "0", false);
     return RUN_ALL_TESTS();
 }
