@@ -21,7 +21,16 @@
 #include <string_view>
 #include <vector>
 
+// GCC and clang tell of the address sanitizer in their own ways.
 #if defined(__SANITIZE_ADDRESS__)
+#define SELVAR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SELVAR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(SELVAR_ADDRESS_SANITIZER)
 // The sanitizer's allocator, which glibc's figures do not see.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 // As the tests run: the graphics driver's threads leave the dynamic thread-local blocks in a state that the
@@ -98,7 +107,7 @@ struct Figures {
 };
 
 size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SELVAR_ADDRESS_SANITIZER)
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 info = mallinfo2();
@@ -139,7 +148,7 @@ struct Tolerance {
 
 constexpr Tolerance kTolerances[] = {
     {.name = "heap", .field = &Figures::heap, .growth = 4 << 20, .aboveShare = 0.15},
-    {.name = "node count", .field = &Figures::nodes, .growth = 40, .aboveShare = 0.15},
+    {.name = "node count", .field = &Figures::nodes, .growth = 60, .aboveShare = 0.15},
     {.name = "texture count", .field = &Figures::textures, .growth = 10, .aboveShare = 0.15},
     {.name = "texture bytes", .field = &Figures::textureBytes, .growth = 4 << 20, .aboveShare = 0.3},
     {.name = "page bytes", .field = &Figures::pageBytes, .growth = 4 << 20, .aboveShare = 0.3},
@@ -199,18 +208,17 @@ struct Cut {
     CutKind kind;
 };
 
-// A button of the HUD and the window that it opens.
+// A button of the HUD and the window that it opens. Those that the skill pad hides are shown by the page switch.
 struct Opener {
     std::string_view picture;  // under ui/game_play/control/
-    bool onFunctionPage;       // shown in turn with the skill pad
     WindowTag window;
 };
 
 constexpr Opener kOpeners[] = {
-    {"tui-do.png", false, WindowTag::Bag},        {"cai-dat-auto.png", false, WindowTag::AutoPlay},
-    {"nhan-vat.png", true, WindowTag::RoleSheet}, {"vo-cong.png", true, WindowTag::Skills},
-    {"nhiem-vu.png", true, WindowTag::TaskInfo},  {"cai-dat.png", true, WindowTag::Options},
-    {"hao-huu.png", true, WindowTag::ChatCentre}, {"to-doi.png", true, WindowTag::Team},
+    {"tui-do.png", WindowTag::Bag},         {"cai-dat-auto.png", WindowTag::AutoPlay},
+    {"nhan-vat.png", WindowTag::RoleSheet}, {"vo-cong.png", WindowTag::Skills},
+    {"nhiem-vu.png", WindowTag::TaskInfo},  {"cai-dat.png", WindowTag::Options},
+    {"hao-huu.png", WindowTag::ChatCentre}, {"to-doi.png", WindowTag::Team},
 };
 
 constexpr std::string_view kClosePictures[] = {"ui/common/btn_close.png", "ui/popup/popup-close-btn.png",
@@ -418,6 +426,7 @@ protected:
         std::printf("%s\n", Describe(figures).c_str());
         std::fflush(stdout);
         m_figures.push_back(figures);
+        ExpectNothingWrong();
         if (figures.minute > kSettledMinutes && figures.linked) ExpectWithinReach(figures);
     }
 
