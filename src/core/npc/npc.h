@@ -176,7 +176,7 @@ struct alignas(64) NpcRecord {
 
     // Values.
     int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
-    NpcValues m_Base, m_Cur;
+    NpcValues m_Cur, m_Base;
     NpcBonuses m_Bonus;
     PerElement<DamageRange> m_Damage, m_MagicDamage;
 };
@@ -446,12 +446,14 @@ private:
     bool m_bMenuStateDrawn = false;
     Progress m_Progress;
     KNpcFindPath m_PathFinder;
-    FlyNumbers m_FlyNumbers;
 
 public:
-    // Last, behind the fields that every step reads.
-    KSkillList m_SkillList;
+    // Its first fields are read by every step, as those above are.
     KNpcRes m_Res;
+    KSkillList m_SkillList;
+
+private:
+    FlyNumbers m_FlyNumbers;
 };
 
 extern std::array<KNpc, MAX_NPC> Npc;

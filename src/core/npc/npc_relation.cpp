@@ -58,15 +58,26 @@ KNpcRelations::KNpcRelations(int npc) : m_nIndex(npc) {
     m_nTeam = self.m_PlayerInfo.teamId;
     m_nId = self.GetID();
     m_nPkTarget = self.m_PlayerInfo.pkTargetId;
+    m_nLocalPlayer = LocalPlayer().m_nIndex;
+    m_bPlain = !m_bIsPlayer && m_nPkTarget == 0 && m_Kind != KIND_COMPANION && !m_bOwned;
 }
 
 NPC_RELATION KNpcRelations::To(int other) const {
     if (other == m_nIndex) return RELATION_SELF;
     if (!m_pNpc || other < 0 || other >= MAX_NPC) return RELATION_NONE;
-    const KNpc& first = *m_pNpc;
     const KNpc& second = Npc[other];
-
     if (!m_bHasRelations || !HasRelations(second)) return RELATION_NONE;
+
+    // Most pairs are in no duel, feud or team and own nothing, so that their kinds and camps decide alone.
+    const bool secondIsPlayer = second.m_nIndex > 0 && second.m_nIndex == m_nLocalPlayer;
+    const bool plain = m_bPlain && !secondIsPlayer && second.m_PlayerInfo.pkTargetId == 0 &&
+                       (m_nTeam < 0 || m_nTeam != second.m_PlayerInfo.teamId) && second.m_Kind != KIND_COMPANION &&
+                       second.m_strHostName.empty();
+    return plain ? ByKindsAndCamps(second) : ByAllRules(second, other);
+}
+
+NPC_RELATION KNpcRelations::ByAllRules(const KNpc& second, int other) const {
+    const KNpc& first = *m_pNpc;
 
     // In a duel or a feud with each other.
     const bool opponents = m_bIsPlayer ? IsLocalPlayersOpponent(second)
@@ -84,7 +95,10 @@ NPC_RELATION KNpcRelations::To(int other) const {
     if (second.m_Kind == KIND_COMPANION) return NpcSet.GetRelation(other, m_nIndex);
     if (m_bOwned && first.IsHost(second.m_strName)) return RelationToOwner(first);
     if (second.IsHost(first.m_strName)) return RelationToOwner(second);
+    return ByKindsAndCamps(second);
+}
 
+NPC_RELATION KNpcRelations::ByKindsAndCamps(const KNpc& second) const {
     const NPC_RELATION relation = RelationOfKindsAndCamps(m_Kind, m_Camp, second.m_Kind, second.m_Camp);
     if (relation != RELATION_ENEMY) return relation;
     const bool firstFights = m_bWouldFight && !(m_bMaySparePeaceful && second.m_Camp == CAMP_PEACEFUL);

@@ -40,6 +40,9 @@ public:
     NPC_RELATION To(int other) const;
 
 private:
+    NPC_RELATION ByAllRules(const KNpc& second, int other) const;
+    NPC_RELATION ByKindsAndCamps(const KNpc& second) const;
+
     int m_nIndex;
     const KNpc* m_pNpc = nullptr;  // null outside the pool
     bool m_bHasRelations = false;
@@ -53,6 +56,8 @@ private:
     int m_nTeam = 0;
     uint32_t m_nId = 0;
     uint32_t m_nPkTarget = 0;
+    int m_nLocalPlayer = 0;  // the local player's body
+    bool m_bPlain = false;   // in no duel or feud and owned by no one
 };
 
 class KNpcSet {

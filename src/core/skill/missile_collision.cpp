@@ -45,6 +45,13 @@ void KMissle::CheckCollision() {
     const int mask = m_pSkill->GetRelationMask();
     // Nothing changes until something is touched, so the launcher's side of the relation holds meanwhile.
     const KNpcRelations relations(m_Launch.launcher);
+    // In a crowd the characters around are rarely in the caches, so those of the missile's own region are asked for
+    // all at once, before the first question.
+    if (const KRegion* own = SubWorld[m_nSubWorld].GetRegion(m_Place.region); own && range <= 1) {
+        for (int x = -range; x <= range; ++x) {
+            for (int y = -range; y <= range; ++y) own->PrefetchNpc(m_Place.cellX + x, m_Place.cellY + y);
+        }
+    }
     for (int x = -range; x <= range; ++x) {
         for (int y = -range; y <= range; ++y) {
             const RegionPosition cell = GetOffsetAxis(m_Place, x, y);
