@@ -45,18 +45,14 @@ void KMissle::CheckCollision() {
     const int mask = m_pSkill->GetRelationMask();
     // Nothing changes until something is touched, so the launcher's side of the relation holds meanwhile.
     const KNpcRelations relations(m_Launch.launcher);
-    // In a crowd the characters around are rarely in the caches, so those of the missile's own region are asked for
-    // all at once, before the first question.
-    if (const KRegion* own = SubWorld[m_nSubWorld].GetRegion(m_Place.region); own && range <= 1) {
-        for (int x = -range; x <= range; ++x) {
-            for (int y = -range; y <= range; ++y) own->PrefetchNpc(m_Place.cellX + x, m_Place.cellY + y);
-        }
-    }
+    const KSubWorld& world = SubWorld[m_nSubWorld];
     for (int x = -range; x <= range; ++x) {
         for (int y = -range; y <= range; ++y) {
-            const RegionPosition cell = GetOffsetAxis(m_Place, x, y);
-            const KRegion* region = SubWorld[m_nSubWorld].GetRegion(cell.region);
-            const int npc = region ? region->FindNpc(cell.cellX, cell.cellY, relations, mask) : 0;
+            // As GetOffsetAxis, here where the position can stay in registers.
+            const RegionPosition cell = world.WrapCell({m_Place.region, m_Place.cellX + x, m_Place.cellY + y});
+            const KRegion* region = world.GetRegion(cell.region);
+            if (!region || region->NpcsOnCell(cell.cellX, cell.cellY) == 0) continue;
+            const int npc = region->FindNpc(cell.cellX, cell.cellY, relations, mask);
             if (npc == 0 || !CanReach(Npc[npc], cell)) continue;
 
             if (near && m_Settings.damageRange == 1) {

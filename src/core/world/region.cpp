@@ -200,10 +200,6 @@ int KRegion::FindNpc(int cellX, int cellY, const KNpcRelations& relations, int r
     });
 }
 
-void KRegion::PrefetchNpc(int cellX, int cellY) const {
-    if (NpcsOnCell(cellX, cellY) == 1) __builtin_prefetch(&Npc[m_Occupants[cellX][cellY]]);
-}
-
 int KRegion::FindObject(int cellX, int cellY, bool pickableOnly) const {
     if (m_ObjCellCount.At(cellX, cellY) == 0) return 0;
     return FirstOf(m_ObjList, [&](int index) {

@@ -63,8 +63,6 @@ public:
     // A character on the cell whose relation to `npc` shares a bit with the mask.
     int FindNpc(int cellX, int cellY, int npc, int relationMask) const;
     int FindNpc(int cellX, int cellY, const KNpcRelations& relations, int relationMask) const;
-    // Asks the caches for what FindNpc reads of the character alone on a cell, ahead of the question.
-    void PrefetchNpc(int cellX, int cellY) const;
     int FindObject(int cellX, int cellY, bool pickableOnly) const;
     // The nearest item or money within 400 units of a map point.
     int FindObjectNear(int x, int y) const;
