@@ -19,6 +19,10 @@ if(SELVAR_SANITIZERS)
     add_compile_options(-fsanitize=${SELVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SELVAR_SANITIZERS})
 endif()
+if(SELVAR_FUZZ)
+    # Coverage for libFuzzer everywhere; only the fuzz targets link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

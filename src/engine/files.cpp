@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <utility>
+
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -45,16 +48,6 @@ Directories& Current() {
 bool LeadsUpwards(std::string_view name) {
     const fs::path path(name);
     return std::ranges::any_of(path, [](const fs::path& step) { return step == ".."; });
-}
-
-bool WriteAll(int descriptor, std::span<const uint8_t> content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content = content.subspan(written);
-    }
-    return true;
 }
 
 }  // namespace
@@ -108,19 +101,76 @@ std::optional<Bytes> ReadAsset(std::string_view name) {
     return ReadFile(AssetPath() + std::string(name));
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> content, FileAccess access) {
-    // One fixed name, so that interrupted writes leave one stray file at most. A stray's mode must not be inherited.
-    const std::string draft = path + ".new";
-    ::unlink(draft.c_str());
+FileDraft::FileDraft(std::string path, std::string_view suffix, Start start, FileAccess access)
+    : m_path(std::move(path)), m_draft(m_path + std::string(suffix)) {
+    // A stray draft's mode must not be inherited, so a fresh one is made anew rather than truncated.
+    if (start == Start::Empty) ::unlink(m_draft.c_str());
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
-    Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (!file) return false;
-
-    if (WriteAll(file.Get(), content) && ::fdatasync(file.Get()) == 0 && file.Close() &&
-        std::rename(draft.c_str(), path.c_str()) == 0) {
-        return true;
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (start == Start::Empty ? O_EXCL : O_APPEND);
+    m_descriptor = ::open(m_draft.c_str(), flags, mode);
+    struct stat status;
+    if (m_descriptor < 0) {
+        Fail(errno);
+    } else if (::fstat(m_descriptor, &status) != 0) {
+        Fail(errno);
+        Close();
+    } else if (!S_ISREG(status.st_mode)) {
+        Fail(EISDIR);
+        Close();
+    } else {
+        m_size = status.st_size;
     }
-    ::unlink(draft.c_str());
+}
+
+FileDraft::~FileDraft() { Close(); }
+
+bool FileDraft::Write(std::span<const uint8_t> bytes) {
+    if (m_descriptor < 0) return Fail(EBADF);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        // A write that stops short says nothing more; the next one gives the reason.
+        if (written <= 0) return Fail(written < 0 ? errno : ENOSPC);
+        bytes = bytes.subspan(written);
+        m_size += written;
+    }
+    return true;
+}
+
+bool FileDraft::Commit() {
+    if (m_descriptor < 0) return Fail(EBADF);
+    if (::fsync(m_descriptor) != 0) return Fail(errno);
+    const int descriptor = std::exchange(m_descriptor, -1);
+    if (::close(descriptor) != 0) return Fail(errno);
+    if (std::rename(m_draft.c_str(), m_path.c_str()) != 0) return Fail(errno);
+
+    // Without this the rename itself may be lost with the power, leaving the old file after the app went on.
+    const std::string folder = fs::path(m_path).parent_path().empty() ? "." : fs::path(m_path).parent_path().string();
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory || ::fsync(directory.Get()) != 0) return Fail(errno);
+    return true;
+}
+
+void FileDraft::Discard() {
+    Close();
+    ::unlink(m_draft.c_str());
+}
+
+bool FileDraft::Fail(int error) {
+    if (m_error == 0) m_error = error;
+    return false;
+}
+
+void FileDraft::Close() {
+    if (m_descriptor >= 0) ::close(std::exchange(m_descriptor, -1));
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> content, FileAccess access) {
+    // One fixed name, so that interrupted writes leave one stray file at most.
+    FileDraft draft(path, ".new", FileDraft::Start::Empty, access);
+    if (draft && draft.Write(content) && draft.Commit()) return true;
+    draft.Discard();
+    Log("Cannot write %s: %s", path.c_str(), std::strerror(draft.Error()));
     return false;
 }
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/files.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,35 @@ SDL_Surface* LoadSurface(SDL_RWops* stream) {
     if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
     return nullptr;
 }
+
+// A stream that fills a growing buffer, so that an encoded picture reaches its file whole or not at all.
+struct BufferStream {
+    std::vector<uint8_t> bytes;
+    size_t position = 0;
+
+    static BufferStream& Of(SDL_RWops* stream) { return *static_cast<BufferStream*>(stream->hidden.unknown.data1); }
+
+    static Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
+        BufferStream& buffer = Of(stream);
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? buffer.position : buffer.bytes.size();
+        if (base + offset < 0 || base + offset > static_cast<Sint64>(buffer.bytes.size())) return -1;
+        return buffer.position = base + offset;
+    }
+    static size_t Write(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+        BufferStream& buffer = Of(stream);
+        const size_t length = size * count;
+        if (buffer.position + length > buffer.bytes.size()) buffer.bytes.resize(buffer.position + length);
+        std::memcpy(buffer.bytes.data() + buffer.position, data, length);
+        buffer.position += length;
+        return count;
+    }
+    static Sint64 Size(SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).bytes.size()); }
+    static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static int Close(SDL_RWops* stream) {
+        SDL_FreeRW(stream);
+        return 0;
+    }
+};
 
 }  // namespace
 
@@ -68,7 +99,18 @@ bool SavePng(const Image& image, const std::string& path) {
                               const_cast<uint8_t*>(image.pixels.data()), image.width, image.height,
                               Image::kBytesPerPixel * 8, image.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    if (!surface) return false;
+
+    BufferStream buffer;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return false;
+    stream->hidden.unknown.data1 = &buffer;
+    stream->size = BufferStream::Size;
+    stream->seek = BufferStream::Seek;
+    stream->read = BufferStream::Read;
+    stream->write = BufferStream::Write;
+    stream->close = BufferStream::Close;
+    return IMG_SavePNG_RW(surface.get(), stream, 1) == 0 && WriteFileAtomically(path, buffer.bytes);
 }
 
 }  // namespace engine

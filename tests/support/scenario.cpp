@@ -220,6 +220,11 @@ void Scenario::EnterGame(const PlayOptions& options) {
     Server().ForgetReceived();
 }
 
+void Scenario::PlayAs(std::string_view name, Caller caller) {
+    m_rig->hero = Sandbox().GetState().FindCharacter(utf2tcvn(name));
+    if (!m_rig->hero) m_rig->Fail("There is no character named " + std::string(name), caller);
+}
+
 void Scenario::OverrideGameFile(std::string_view name, std::string_view content) {
     m_rig->overriddenFiles[std::string(name)] = content;
 }

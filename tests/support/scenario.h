@@ -99,6 +99,9 @@ protected:
     // Launches the client unless it runs, creates the character unless it exists, logs in from the server list, and
     // returns when the world takes touches.
     void EnterGame(const PlayOptions& options = {});
+    // Makes the character of that name (UTF-8), which the player created in the client, the one of Hero() and
+    // Session().
+    void PlayAs(std::string_view name, Caller caller = Caller::current());
 
     void Launch(const LaunchOptions& options = {});
     // Ends the client as closing its window does. The home and the sandbox stay, for another Launch or EnterGame.

@@ -6,6 +6,7 @@
 #include "base/ini_file.h"
 #include "base/string_util.h"
 #include "core/core_shell.h"
+#include "engine/label.h"
 #include "engine/widgets/button.h"
 #include "ui/base/ui_base.h"
 #include "ui/base/vocabulary.h"
@@ -98,18 +99,21 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
         const Gain& gain = kGains[box];
         const float origin = gain.rightHalf ? width / 2 : 0;
         const float y = height - gain.fromTop;
-        const auto addText = [this, y](std::string_view text, float x) {
-            AddLabel(*this, {.text = text,
-                             .at = {x, y},
-                             .anchor = kMiddleLeft,
-                             .size = kTextSize,
-                             .color = kRowColor,
-                             .outline = kNoOutline});
+        const auto addText = [this, y](std::string_view text, float x) -> engine::Label& {
+            return AddLabel(*this, {.text = text,
+                                    .at = {x, y},
+                                    .anchor = kMiddleLeft,
+                                    .size = kTextSize,
+                                    .color = kRowColor,
+                                    .outline = kNoOutline});
         };
-        addText(gain.row, origin + gain.rowX);
-        AddPicture(*this, "ui/setting/mandate/bg_box.png", {origin + gain.boxX, y}, kMiddleLeft);
+        // A name that would run under its check box, as the ore's would, ends just before the box.
+        engine::Label& row = addText(gain.row, origin + gain.rowX);
+        const float boxX = origin + gain.boxX;
+        if (row.Position().x + row.Width() > boxX) row.SetPosition({boxX - row.Width(), y});
+        AddPicture(*this, "ui/setting/mandate/bg_box.png", {boxX, y}, kMiddleLeft);
         auto& check = Add<engine::CheckBox>(
-            {.at = {origin + gain.boxX, y}, .anchor = kMiddleLeft, .tag = box, .name = kBoxNames[box]},
+            {.at = {boxX, y}, .anchor = kMiddleLeft, .tag = box, .name = kBoxNames[box]},
             engine::CheckBoxPictures{.box = "ui/common/box.png", .mark = "ui/common/boxcheck.png"},
             store.GetInteger(kStoreSection, StoreKey(box), 0) != 0);
         check.onChange = [this, box](bool checked) { mandateCheckBoxStateEvent(box, checked); };

@@ -16,7 +16,6 @@ constexpr int kNameTag = 0;
 constexpr int kLifeTag = 1;
 constexpr Size kPanelSize{320, 202};
 constexpr Size kTeamLineSize{196, 52};
-constexpr float kTaskLineHeight = 16;
 constexpr Color kNameColor{229, 161, 58};
 constexpr Color kCaptainColor{255, 255, 0};
 constexpr Color kMemberColor{0, 255, 0};

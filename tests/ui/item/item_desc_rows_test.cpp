@@ -101,7 +101,7 @@ TEST_F(DescRows, MagicAttributesAtTheirMaximumGetAStar) {
 
 // The five rows of the suite light up by how many pieces are worn, and only on the card of a worn piece.
 TEST_F(DescRows, SuiteRowsLightUpByThePiecesWorn) {
-    const auto suiteColors = [this](int item, int context) {
+    const auto suiteColors = [](int item, int context) {
         std::vector<Color> colors;
         for (const ShownRow& row : Describe(item, {.context = context})) {
             if ((row.color == kYellow || row.color == kGrey) && !RowWith({row}, "Công lực"))

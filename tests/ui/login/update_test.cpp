@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <numeric>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "sample/deployment.h"
 #include "sandbox/update_service.h"
 #include "support/build_paths.h"
+#include "support/file_size_limit.h"
 #include "support/home.h"
 #include "support/loopback.h"
 #include "ui/login/update/aes.h"
@@ -17,6 +19,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Behaviour = sandbox::UpdateService::Behaviour;
 
 TEST(Aes, AgreesWithThePublishedVectors) {
@@ -84,6 +87,10 @@ protected:
         home.Write("data/a.pak", bytes);
         engine::SetStoredSetting("a.pak", version);
     }
+    void HaveDraft(std::string_view bytes, std::string_view version) {
+        home.Write("data/a.pak.part", bytes);
+        engine::SetStoredSetting("a.pak.part", version);
+    }
     DownloadOutcome Download() { return downloadFile(item, CanResume(item)).DownLoadFile(nullptr); }
     bool IsUpToDate() { return home.Read("data/a.pak") == content && engine::GetStoredSetting("a.pak") == "new"; }
 
@@ -96,18 +103,48 @@ TEST_F(DownloadTest, ACutTransferIsContinued) {
     service->Change([](Behaviour& b) { b.cutNextPackAfter = 20000; });
     EXPECT_EQ(Download(), DLFILE_INTERRUPTED);
     EXPECT_TRUE(shouldDownloadFile(item, false));
+    // The part that came waits beside the old file, which stays in use meanwhile.
+    EXPECT_EQ(home.Read("data/a.pak"), "old content");
+    EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
+    EXPECT_EQ(home.Read("data/a.pak.part"), content.substr(0, 20000));
 
     EXPECT_EQ(Download(), DLFILE_FINISHED);
     EXPECT_EQ(service->TakeRequests().back().range, "bytes=20000-");
     EXPECT_TRUE(IsUpToDate());
     EXPECT_FALSE(shouldDownloadFile(item, true));
+    EXPECT_FALSE(fs::exists(home.Path("data/a.pak.part")));
 }
 
 TEST_F(DownloadTest, ARefusedRangeRestartsFromZero) {
     service->Change([](Behaviour& b) { b.honourRanges = false; });
-    HaveLocally("a beginning", "new");
+    HaveDraft("a beginning", "new");
     EXPECT_EQ(Download(), DLFILE_FINISHED);
+    EXPECT_EQ(service->TakeRequests().back().range, "bytes=11-");
     EXPECT_TRUE(IsUpToDate());
+}
+
+// What an earlier run left beside the file is continued only when it can be the beginning of the listed version.
+TEST_F(DownloadTest, ADraftIsContinuedOnlyWhenItBeginsTheListedVersion) {
+    const struct {
+        std::string draft, version;
+        DownloadOutcome outcome;
+        std::vector<std::string> ranges;  // of the requests made
+    } kCases[] = {
+        {content, "new", DLFILE_ALREADY_COMPLETE, {}},  // the app ended before the draft took the file's place
+        {content.substr(0, 30000), "new", DLFILE_FINISHED, {"bytes=30000-"}},
+        {content.substr(0, 30000), "older", DLFILE_FINISHED, {""}},
+        {content + "more", "new", DLFILE_FINISHED, {""}},
+    };
+    for (const auto& test : kCases) {
+        HaveLocally("old content", "old");
+        HaveDraft(test.draft, test.version);
+        EXPECT_EQ(Download(), test.outcome) << test.draft.size() << " " << test.version;
+        std::vector<std::string> ranges;
+        for (const auto& request : service->TakeRequests()) ranges.push_back(request.range);
+        EXPECT_EQ(ranges, test.ranges) << test.draft.size() << " " << test.version;
+        EXPECT_TRUE(IsUpToDate());
+        EXPECT_FALSE(fs::exists(home.Path("data/a.pak.part")));
+    }
 }
 
 TEST_F(DownloadTest, AnUnknownSizeIsAskedFor) {
@@ -136,10 +173,21 @@ TEST_F(DownloadTest, NothingChangesUntilASuccessfulReplyBegins) {
     EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
 }
 
-TEST_F(DownloadTest, AFullDiskIsReported) {
-    ASSERT_EQ(symlink("/dev/full", home.Path("data/full.pak").c_str()), 0);
-    item.fileName = "full.pak";
-    EXPECT_EQ(Download(), DLFILE_WRITE_FAILED);
+// The old file and its version outlive a disk that fills up during the transfer, and the next try goes on from
+// what was written.
+TEST_F(DownloadTest, AFullDiskIsReportedAndLosesNothing) {
+    {
+        const support::FileSizeLimit full(20000);
+        EXPECT_EQ(Download(), DLFILE_WRITE_FAILED);
+    }
+    EXPECT_EQ(home.Read("data/a.pak"), "old content");
+    EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
+    EXPECT_EQ(home.Read("data/a.pak.part"), content.substr(0, 20000));
+
+    service->TakeRequests();
+    EXPECT_EQ(Download(), DLFILE_FINISHED);
+    EXPECT_EQ(service->TakeRequests().back().range, "bytes=20000-");
+    EXPECT_TRUE(IsUpToDate());
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "ui/login/update/download_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "base/deployment.h"
@@ -25,6 +24,12 @@ int TimeAllowed(uint64_t size) {
     return size < kBytesPerSecond ? 0 : static_cast<int>(std::clamp(size / kBytesPerSecond, kLeast, kMost));
 }
 
+// A disk that is full or failing cannot be helped by another try; anything else can, once the draft is gone.
+DownloadOutcome StorageFailure(int error) {
+    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO;
+    return full ? DLFILE_WRITE_FAILED : DLFILE_CREATE_FAILED;
+}
+
 }  // namespace
 
 downloadFile::downloadFile(DownloadLinkItem item, bool resume) : m_Item(std::move(item)), m_bResume(resume) {}
@@ -34,8 +39,14 @@ DownloadOutcome downloadFile::DownLoadFile(const std::function<bool()>& keepGoin
     engine::Log("file size: %" PRIu64, size);
     if (size == 0) return m_LastResponse.refusedScheme ? DLFILE_INSECURE : DLFILE_SIZE_UNKNOWN;
 
-    const uint64_t present = m_bResume ? getLocalFileLenth(m_Item.LocalPath()) : 0;
-    if (present >= size) return DLFILE_ALREADY_COMPLETE;
+    uint64_t present = m_bResume ? getLocalFileLenth(m_Item.DraftPath()) : 0;
+    if (present == size) {
+        // The app ended between the last byte and the replacement.
+        engine::FileDraft draft(m_Item.LocalPath(), DownloadLinkItem::kDraftSuffix, engine::FileDraft::Start::Continue);
+        const DownloadOutcome outcome = draft ? Install(draft) : StorageFailure(draft.Error());
+        return outcome == DLFILE_FINISHED ? DLFILE_ALREADY_COMPLETE : outcome;
+    }
+    if (present > size) present = 0;  // not a beginning of this version
 
     const DownloadOutcome outcome = Transfer(size, present, keepGoing);
     return m_LastResponse.status == kRangeNotSatisfiable ? Transfer(size, 0, keepGoing) : outcome;
@@ -55,7 +66,8 @@ std::optional<uint64_t> downloadFile::getDownloadFileLenth(const std::function<b
 }
 
 DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const std::function<bool()>& keepGoing) {
-    std::unique_ptr<FILE, decltype(&std::fclose)> file(nullptr, std::fclose);
+    using engine::FileDraft;
+    std::optional<FileDraft> draft;
     std::optional<DownloadOutcome> diskFailure;
     uint64_t present = 0;
 
@@ -63,16 +75,20 @@ DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const
         // A server that ignores the range sends the whole file.
         present = reply.status == kPartialContent ? resumeFrom : 0;
         if (reply.length) size = present + *reply.length;
-        file.reset(std::fopen(m_Item.LocalPath().c_str(), present > 0 ? "ab" : "wb"));
-        if (!file) {
-            diskFailure = errno == ENOSPC ? DLFILE_WRITE_FAILED : DLFILE_CREATE_FAILED;
-        } else if (!engine::SetStoredSetting(m_Item.fileName, m_Item.hash)) {
+        draft.emplace(m_Item.LocalPath(), DownloadLinkItem::kDraftSuffix,
+                      present > 0 ? FileDraft::Start::Continue : FileDraft::Start::Empty);
+        if (!*draft) {
+            diskFailure = StorageFailure(draft->Error());
+        } else if (draft->Size() != present) {
+            diskFailure = DLFILE_CREATE_FAILED;  // changed since it was measured: begun anew
+        } else if (present == 0 && !engine::SetStoredSetting(m_Item.DraftKey(), m_Item.hash)) {
             diskFailure = DLFILE_WRITE_FAILED;
         }
         return !diskFailure;
     };
     const auto store = [&](std::span<const uint8_t> data) {
-        if (std::fwrite(data.data(), 1, data.size(), file.get()) != data.size() || std::fflush(file.get()) != 0) {
+        if (!draft->Write(data)) {
+            engine::Log("Cannot write %s: %s", draft->DraftPath().c_str(), std::strerror(draft->Error()));
             diskFailure = DLFILE_WRITE_FAILED;
         }
         present += data.size();
@@ -90,5 +106,19 @@ DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const
 
     if (diskFailure) return *diskFailure;
     if (!m_LastResponse.succeeded) return m_LastResponse.refusedScheme ? DLFILE_INSECURE : DLFILE_INTERRUPTED;
-    return ::fdatasync(fileno(file.get())) == 0 ? DLFILE_FINISHED : DLFILE_WRITE_FAILED;
+    if (!draft || draft->Size() != size) {
+        engine::Log("%s: %" PRIu64 " bytes of %" PRIu64, m_Item.fileName.c_str(), draft ? draft->Size() : 0, size);
+        return DLFILE_INTERRUPTED;
+    }
+    return Install(*draft);
+}
+
+DownloadOutcome downloadFile::Install(engine::FileDraft& draft) {
+    if (!draft.Commit()) {
+        engine::Log("Cannot replace %s: %s", m_Item.LocalPath().c_str(), std::strerror(draft.Error()));
+        return StorageFailure(draft.Error());
+    }
+    if (!engine::SetStoredSetting(m_Item.fileName, m_Item.hash)) return DLFILE_WRITE_FAILED;
+    engine::SetStoredSetting(m_Item.DraftKey(), "");  // only tidies: no draft is left that it could vouch for
+    return DLFILE_FINISHED;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/files.h"
 #include "ui/login/update/update_lists.h"
 
 enum DownloadOutcome {
@@ -18,8 +19,10 @@ enum DownloadOutcome {
     DLFILE_WRITE_FAILED,
 };
 
-// The local file and its stored version stay as they are until a successful reply has begun. Then the old content goes
-// first and the new version is recorded second, so that whenever the app dies, the record never vouches for old bytes.
+// The bytes go into a draft beside the local file (see `DownloadLinkItem`), which is begun only once a successful reply
+// has begun, and whose version is recorded only after it was emptied, so that the record never vouches for other bytes.
+// The draft replaces the local file when it has the whole length, and only then is the file's new version recorded:
+// whenever the app dies or the disk fills, the file and its record are those of before or those of after.
 class downloadFile {
 public:
     downloadFile(DownloadLinkItem item, bool resume);
@@ -33,6 +36,7 @@ public:
 private:
     std::optional<uint64_t> getDownloadFileLenth(const std::function<bool()>& keepGoing);
     DownloadOutcome Transfer(uint64_t size, uint64_t resumeFrom, const std::function<bool()>& keepGoing);
+    DownloadOutcome Install(engine::FileDraft& draft);
 
     const DownloadLinkItem m_Item;
     const bool m_bResume;

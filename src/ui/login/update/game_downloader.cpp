@@ -35,9 +35,10 @@ bool Succeeded(const engine::HttpResponse& response) {
     return false;
 }
 
+// The file itself is whole, whichever version it holds, and stays.
 void clearDownloadFile(const DownloadLinkItem& item) {
-    std::remove(item.LocalPath().c_str());
-    engine::SetStoredSetting(item.fileName, "");
+    std::remove(item.DraftPath().c_str());
+    engine::SetStoredSetting(item.DraftKey(), "");
 }
 
 }  // namespace

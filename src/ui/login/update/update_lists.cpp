@@ -140,9 +140,10 @@ bool shouldDownloadFile(const DownloadLinkItem& item, bool isDev) {
     return !item.hash.empty() && static_cast<double>(getLocalFileLenth(item.LocalPath())) != item.size;
 }
 
+// A draft of no known version is fetched anew.
 bool CanResume(const DownloadLinkItem& item) {
-    return engine::GetStoredSetting(item.fileName) == item.hash &&
-           static_cast<double>(getLocalFileLenth(item.LocalPath())) < item.size;
+    return !item.hash.empty() && engine::GetStoredSetting(item.DraftKey()) == item.hash &&
+           static_cast<double>(getLocalFileLenth(item.DraftPath())) <= item.size;
 }
 
 std::optional<int64_t> calculateDownloadSize(const PackList& list, bool isDev) {

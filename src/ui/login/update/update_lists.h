@@ -36,6 +36,11 @@ struct DownloadLinkItem {
     std::string hash;  // the version
 
     std::string LocalPath() const;
+    // A transfer goes into a draft beside the file, which replaces it once whole. The stored version of the draft is
+    // kept under the draft's name.
+    std::string DraftPath() const { return LocalPath() + std::string(kDraftSuffix); }
+    std::string DraftKey() const { return fileName + std::string(kDraftSuffix); }
+    static constexpr std::string_view kDraftSuffix = ".part";
     int64_t KnownSize() const { return size > 0 ? static_cast<int64_t>(size) : 0; }
 };
 
@@ -54,7 +59,7 @@ int64_t getLocalFileLenth(const std::string& path);
 bool shouldForceDownload(std::string_view fileName, bool isDev);
 bool shouldDownloadFile(const DownloadLinkItem& item, bool isDev);
 
-// Whether the local file is the beginning of the listed version.
+// Whether the draft is the beginning of the listed version.
 bool CanResume(const DownloadLinkItem& item);
 
 // The bytes of all the files to fetch; nothing when there are none.

@@ -10,8 +10,10 @@
 #include "base/deployment.h"
 #include "base/string_util.h"
 #include "engine/files.h"
+#include "engine/stored_settings.h"
 #include "sandbox/update_service.h"
 #include "support/build_paths.h"
+#include "support/file_size_limit.h"
 #include "support/home.h"
 #include "support/scenario.h"
 #include "ui/base/popup_layer.h"
@@ -192,6 +194,28 @@ TEST_F(Update, AForcedUpdateLeadsOnlyToTheStoreAndARecommendedOneMayBeSkipped) {
     Tap("Không");
     RunUntilServerList();
     ExpectSamplePacks();
+}
+
+// A disk that fills up during the transfer leaves the old pack and its version, and shows the game's own popup. Once
+// there is room, the next start goes on from what was written.
+TEST_F(Update, AFullDiskKeepsTheOldPackAndSaysSo) {
+    Home().Write("data/maps.pak", "the maps of last year");
+    ASSERT_TRUE(engine::SetStoredSetting("maps.pak", "last year"));
+    Launch({.update = true});
+    {
+        const support::FileSizeLimit full(100'000);
+        RunUntilPopup();
+    }
+    Screenshot("update-disk-full");
+    EXPECT_TRUE(Shows("Không đủ dung lượng download."));
+    EXPECT_TRUE(Shows("Bạn vui lòng xoá bớt dữ liệu trên điện thoại và thử lại."));
+    EXPECT_EQ(Home().Read("data/maps.pak"), "the maps of last year");
+    EXPECT_EQ(engine::GetStoredSetting("maps.pak"), "last year");
+
+    Restart({.update = true});
+    RunUntilServerList();
+    ExpectSamplePacks();
+    EXPECT_THAT(PackRequests(), Contains("GET maps.pak bytes=100000-"));
 }
 
 }  // namespace

@@ -344,6 +344,12 @@ TEST_F(MapsAndOptions, TheEntrustmentSendsTheChosenGainsAndClosesTheWindow) {
     OpenOptions();
     Tap("Uỷ thác rời mạng");
     EXPECT_TRUE(Shows("Xin lựa chọn phương thức"));
+    // Each gain's name can be read beside its box.
+    for (const auto& [name, box] :
+         {std::pair("Kinh nghiệm", "mandate-0"), std::pair("Khoáng", "mandate-1"), std::pair("Kỹ năng", "mandate-2")}) {
+        const engine::Rect text = Find(name).WorldBounds();
+        EXPECT_LE(text.x + text.width, Find(Named(box)).WorldBounds().x) << name;
+    }
     Screenshot("entrustment");
 
     // Cancelled, the page goes and the catalog stays.

@@ -1,0 +1,355 @@
+// A whole journey in one run of the client, as a new player makes it: the first start and its update, a new
+// character, the elder's quest with its fight in the wild, a trade on the square, the shop, a private line, a lost
+// link, and the way out through the game's own menu.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "base/format.h"
+#include "core/autoplay/auto_robot_mgr.h"
+#include "core/core.h"
+#include "core/item/buy_sell.h"
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "engine/shapes.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/menu.h"
+#include "game/game_world.h"
+#include "game/hud/mini_map_panel.h"
+#include "game/hud/target_panel.h"
+#include "game/paint/map_view.h"
+#include "game/server_link.h"
+#include "game/window_stack.h"
+#include "net/protocol/chat_messages.h"
+#include "sample/item_ids.h"
+#include "sample/map_ids.h"
+#include "sample/npc_ids.h"
+#include "sample/quest_ids.h"
+#include "sandbox/game/combat.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/trade.h"
+#include "support/scenario.h"
+#include "ui/item/bag_window.h"
+#include "ui/item/npc_shop.h"
+#include "ui/item/trade_window.h"
+#include "ui/login/character_create_scene.h"
+#include "ui/login/character_select_scene.h"
+#include "ui/login/server_list_scene.h"
+#include "ui/login/trans_scene.h"
+#include "ui/misc/area_map.h"
+#include "ui/misc/give_task_dialog.h"
+#include "ui/misc/npc_talk.h"
+#include "ui/misc/options.h"
+#include "ui/misc/sys_message.h"
+#include "ui/social/chat_pad.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr std::string_view kName = "Minh Khôi";
+constexpr std::string_view kPartner = "Phong";
+// A relogin waits for the watchdog and then for its answers.
+constexpr int kReloginPatience = 60'000;
+constexpr int kWalkPatience = 60'000;
+
+std::vector<KRPosition2> Route() {
+    std::vector<KRPosition2> route;
+    AutoRobotMgr::Singleton().GetWalkingPos(route);
+    return route;
+}
+
+std::string NpcName(sample::NpcId npc) { return std::string(sample::kNpcs[npc].name); }
+
+class Journey : public support::Scenario {
+protected:
+    static support::Target Named(const std::string& name) {
+        return {"the node named " + name, [name](const engine::Node& node) { return node.Name() == name; }};
+    }
+
+    // The touch square of an item's cell, in the bag or a shop.
+    static support::Target Cell(uint32_t id) { return Named("item_" + std::to_string(id) + "_color"); }
+
+    // The map's own picture of someone: the name floats over the figure.
+    void TapFigure(std::string_view name) {
+        const support::Target label = support::Target(name).In(g_pGameWorld->Map());
+        WaitFor(label);
+        TapAt(CenterOf(label) - Vec2(0, 60 * g_nMapScale));
+    }
+
+    // A tap on a player's figure shows him in the target panel, and a tap on that opens the people menu.
+    void OpenPeopleMenu(std::string_view name) {
+        TapFigure(name);
+        WaitFor(support::Target(name).In(Find<TargetPanel>()));
+        Advance(300);  // the panel settles in its place
+        Tap(Pic("ui/selnpc2.png"));
+        WaitFor("Oẳn tù tì");
+    }
+
+    // Walks up to a townsperson by a tap on the figure, and talks.
+    void TalkTo(sample::NpcId npc) {
+        TapFigure(NpcName(npc));
+        WaitFor(OfType<KuiNpcTalk>(), kWalkPatience);
+    }
+    void TurnPage() { TapAt({640, 500}); }
+
+    int QuestStage() {
+        const auto& values = Hero().taskValues;
+        return values.contains(sample::kQuestTask) ? values.at(sample::kQuestTask) : sample::kQuestNotTaken;
+    }
+
+    // The map's changes bring the loading screen, and the world's synchronisation brings it back for a moment.
+    void WaitUntilOnMap(int mapId) {
+        WaitUntil([&] { return Hero().body.mapId == mapId && Session().inWorld; }, kWalkPatience);
+        WaitUntilGone(OfType<KuiTransScene>());
+        RunFrames(5);
+        WaitUntilGone(OfType<KuiTransScene>());
+        WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); });
+        RunFrames(2);
+    }
+
+    void OpenAreaMap() {
+        Tap({"the minimap", [](const engine::Node& node) {
+                 return dynamic_cast<const engine::MenuItem*>(&node) && node.FindAncestor<MiniMapPanel>();
+             }});
+        WaitFor(OfType<KuiMaxMap>());
+    }
+
+    // A tap on the area map's picture at a point of the map, and the walk there.
+    void WalkOnAreaMap(const sample::MapInfo& map, MapPoint point) {
+        OpenAreaMap();
+        // Its pixels cover 16 map units across and 32 down from the top-left corner of the map's regions.
+        const engine::Node& picture =
+            Find(support::Target{"the area map's picture", [](const engine::Node& node) {
+                                     return node.Tag() == 2 && dynamic_cast<const engine::ClipNode*>(node.Parent()) &&
+                                            node.FindAncestor<KuiMaxMap>();
+                                 }});
+        const engine::Rect shown = picture.WorldBounds();
+        const float across = static_cast<float>(point.x - map.left * kRegionWidth) / 16 / picture.Width();
+        const float down = static_cast<float>(point.y - map.top * kRegionHeight) / 32 / picture.Height();
+        TapAt({shown.x + across * shown.width, shown.y + shown.height * (1 - down)});
+        WaitUntil([] { return !Route().empty(); });
+        Tap(Pic("ui/common/btn_close.png").In(Find<KuiMaxMap>()));
+    }
+
+    // An NPC's row of the area map leads to the NPC.
+    void WalkToNpc(sample::NpcId npc) {
+        OpenAreaMap();
+        Tap(support::Target(NpcName(npc)).In(Find<KuiMaxMap>()));
+        WaitUntil([] { return !Route().empty(); });
+        WaitUntil([] { return Route().empty(); }, kWalkPatience);
+    }
+
+    // The coordinates typed into the area map, which players read as 256 map units across and 512 down.
+    void WalkToCoordinates(MapPoint point) {
+        OpenAreaMap();
+        Fill(Named("x"), std::to_string((point.x + 128) / 256));
+        Fill(Named("y"), std::to_string((point.y + 256) / 512));
+        Tap(Pic("ui/map/button-search-pos-normal.png"));
+        WaitUntil([] { return !Route().empty(); });
+        Tap(Pic("ui/common/btn_close.png").In(Find<KuiMaxMap>()));
+    }
+
+    int LivingMonsters(sample::NpcId kind) {
+        int living = 0;
+        for (const sandbox::Actor* monster : Server().Get<sandbox::Combat>().Monsters()) {
+            living += monster->settingIndex == kind && !monster->IsDead();
+        }
+        return living;
+    }
+
+    // Strikes a monster down by a tap on it, then picks up what it leaves by a tap on that.
+    void Hunt(sample::NpcId kind) {
+        const int living = LivingMonsters(kind);
+        const int pelts = sandbox::CountItems(Hero(), sample::kWolfPelt);
+        TapFigure(NpcName(kind));
+        WaitUntil([&] { return LivingMonsters(kind) < living; }, kWalkPatience);
+        const support::Target drop = support::Target(sample::ItemName(sample::kWolfPelt)).In(g_pGameWorld->Map());
+        WaitFor(drop);
+        Advance(1000);  // the bundle falls to the ground first
+        // The name floats just over it.
+        TapAt(CenterOf(drop) - Vec2(0, 20 * g_nMapScale));
+        WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWolfPelt) == pelts + 1; }, kWalkPatience);
+    }
+};
+
+TEST_F(Journey, FromTheFirstStartToQuitting) {
+    // ---- The first start fetches the packs, and the server list follows.
+    Launch({.update = true});
+    RunUpdateUntil([this] { return Shows(TextWith("Đang tải...")); });
+    Screenshot("journey-update");
+    RunUpdateUntil([this] { return Shows<KuiSelServer>(); });
+    RunFrames(2);
+    Screenshot("journey-servers");
+
+    // ---- A new account's first character.
+    ChooseServer();
+    LogIn();
+    WaitFor(OfType<KuiSelPlayer>());
+    RunFrames();
+    Tap(Pic("ui/select_character/create_normal_btn.png"));
+    WaitFor(OfType<KuiNewPlayer>());
+    Fill(Pic("ui/create_character/box_text.png"), kName);
+    Screenshot("journey-create");
+    Tap(Pic("ui/create_character/confirm_normal.png"));
+    WaitUntil([] { return m_bIsPlayerInGame; });
+    PlayAs(kName);
+    WaitUntil([this] { return Hero().session && Session().inWorld; });
+    WaitUntilOnMap(sample::kTownMap.id);
+    EXPECT_TRUE(Shows(std::string(sample::kTownMap.name)));
+    EXPECT_TRUE(Shows(std::string(kName)));
+    Screenshot("journey-town");
+
+    // ---- The elder's quest: a letter to the healer, then pelts from the wild.
+    TalkTo(sample::kNpcElder);
+    Tap("Nhận nhiệm vụ");
+    WaitFor(OfType<KuiGiveTaskDialog>());
+    Screenshot("journey-quest");
+    Tap("Nhận lời");
+    WaitUntil([&] { return QuestStage() == sample::kQuestCarryLetter; });
+
+    TalkTo(sample::kNpcHealer);
+    Tap("Đưa thư");
+    WaitFor(TextWith("Để ta xem"));
+    TurnPage();
+    WaitFor(TextWith("ra đồng kiếm"));
+    TurnPage();
+    WaitUntilGone(OfType<KuiNpcTalk>());
+    WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
+    // The task panel follows the quest.
+    WaitFor(TextWith("Kiếm Da Sói (0/2)"));
+
+    // ---- A trade on the square: Phong hands over a cuff and some money.
+    const int moneyBeforeTrade = Hero().bagMoney;
+    OpenPeopleMenu(kPartner);
+    Tap("Giao dịch");
+    WaitFor(OfType<KuiPlayerTrade>());
+    KuiPlayerTrade& trade = Find<KuiPlayerTrade>();
+    EXPECT_TRUE(Shows(std::string(kPartner)));
+    WaitFor(TextWith(std::to_string(sandbox::kScriptedTradeMoney)));
+    Tap(Pic("ui/giao_dich/btn_xanh_duong.png").In(trade));
+    WaitFor(TextWith("Đối phương đã khóa giao dịch"));
+    WaitUntilGone(OfType<KuiSysMessage>());  // the strip of notices lies over the windows for a moment
+    Screenshot("journey-trade");
+    Tap(Pic("ui/giao_dich/btn_xanh_la.png").In(trade));
+    WaitUntilGone(OfType<KuiPlayerTrade>());
+    const sandbox::Item* cuff = sandbox::FindItem(Hero(), sample::Gear(EQUIP_CUFF));
+    ASSERT_TRUE(cuff);
+    const uint32_t cuffId = cuff->id;
+    EXPECT_EQ(Hero().bagMoney, moneyBeforeTrade + sandbox::kScriptedTradeMoney);
+
+    // ---- The smithy: a sword bought and worn, the cuff sold.
+    // The trade opened the bag, which stays.
+    Tap(Pic("ui/equip/btt-close-normal.png").In(Find<KuiItem>()));
+    WaitUntilGone(OfType<KuiItem>());
+    TalkTo(sample::kNpcSmith);
+    Tap("Mua bán");
+    WaitFor(OfType<KuiShop>());
+    RunFrames(10);  // the bag beside it fills in
+    const sample::ItemKind sword = sample::Gear(EQUIP_MELEE_WEAPON);
+    const int moneyBeforeShop = Hero().bagMoney;
+    Tap(Named("color_" + std::to_string(BuySell.GetItemIndex(sample::kShopSmithy, 0) + 1)));
+    Tap("Mua");
+    Tap("Xác nhận");
+    WaitUntil([&] { return sandbox::FindItem(Hero(), sword) != nullptr; });
+    EXPECT_EQ(Hero().bagMoney, moneyBeforeShop - sample::kSmithyGoods[0].Price());
+    const uint32_t swordId = sandbox::FindItem(Hero(), sword)->id;
+    WaitUntilGone(OfType<KuiSysMessage>());  // the strip of notices lies over the windows for a moment
+    Screenshot("journey-shop");
+
+    const int moneyBeforeSale = Hero().bagMoney;
+    WaitFor(Cell(cuffId));
+    Tap(Cell(cuffId));
+    Tap("Bán");
+    Tap("Xác nhận");
+    WaitUntil([&] { return sandbox::FindItem(Hero(), cuffId) == nullptr; });
+    EXPECT_GT(Hero().bagMoney, moneyBeforeSale);
+    Tap(Pic("ui/common/btn_close.png").In(Find<KuiShop>()));
+    WaitUntilGone(OfType<KuiShop>());
+
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(Cell(swordId));
+    Tap(Cell(swordId));
+    Tap("Trang bị");
+    WaitUntil([&] { return sandbox::FindItem(Hero(), sword, POS_EQUIP) != nullptr; });
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+
+    // ---- Out through the east gate, and a fight in the wild for the pelts.
+    WalkOnAreaMap(sample::kTownMap, sample::town::kGate);
+    WaitUntilOnMap(sample::kWildMap.id);
+    WalkToCoordinates(sample::wild::kBoarClearing);
+    WaitUntil([] { return Route().empty(); }, kWalkPatience);
+    ASSERT_EQ(LivingMonsters(sample::kNpcBoar), 2);
+    Hunt(sample::kNpcBoar);
+    Screenshot("journey-fight");
+    Hunt(sample::kNpcBoar);
+    WaitFor(TextWith("Giao Da Sói cho"));  // the next step of the quest
+    EXPECT_TRUE(Shows(Format("%d.000%%", 2 * sandbox::Combat::kExperiencePerKill)));
+
+    // ---- Home, and the pelts handed in.
+    WalkOnAreaMap(sample::kWildMap, sample::wild::kGate);
+    WaitUntilOnMap(sample::kTownMap.id);
+    const int beforeReward = Hero().bagMoney;
+    WalkToNpc(sample::kNpcElder);
+    TalkTo(sample::kNpcElder);
+    Tap("Trả nhiệm vụ");
+    WaitFor(OfType<KuiGiveTaskDialog>());
+    Tap("Giao Da Sói");
+    WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
+    WaitFor(TextWith("Hoàn thành nhiệm vụ"));
+    EXPECT_EQ(Hero().bagMoney, beforeReward + sample::kQuestReward);
+    EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWolfPelt), 0);
+    Screenshot("journey-hand-in");
+
+    // ---- A private line to Phong, written with his name in front, and his answer.
+    Tap(Pic("ui/mini_chat/btn_chat.png"));
+    auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
+    EXPECT_TRUE(pad.IsVisible());
+    Tap(OfType<engine::EditBox>().In(pad));
+    Type("/Phong Cảm ơn bạn nhé");
+    Tap(Pic("ui/chat_box/btn_send.png"));
+    WaitUntil([this] { return !Received<PrivateChatRecord>().empty(); });
+    WaitFor(TextWith("Cảm ơn bạn nhé").In(pad));
+    WaitFor(TextWith("Chào bạn!").In(pad));
+    WaitUntilGone(OfType<KuiSysMessage>());
+    Screenshot("journey-chat");
+    Tap(Pic("ui/common/btn_close.png").In(pad));
+    EXPECT_FALSE(pad.IsVisible());
+
+    // ---- The link is cut, and the client logs in again by itself.
+    const MapPoint where = Hero().body.at;
+    Server().Disconnect(Session());
+    RunFrames(2);
+    EXPECT_EQ(g_pGameWorld->Link().GetState(), ServerLink::State::Reconnecting);
+    EXPECT_TRUE(Shows(TextWith("Bạn bị mất kết nối, hệ thống sẽ tự kết nối lại...")));
+    Screenshot("journey-link-lost");
+    WaitUntil(
+        [this] {
+            return g_pGameWorld->Link().GetState() == ServerLink::State::Linked && m_bIsPlayerInGame &&
+                   Hero().session && Session().inWorld && !Shows<KuiTransScene>();
+        },
+        kReloginPatience);
+    EXPECT_EQ(Hero().body.at, where);
+    EXPECT_EQ(LocalPlayer().Body().GetMpsPos(), where);
+    EXPECT_TRUE(sandbox::FindItem(Hero(), sword, POS_EQUIP));
+    // The town's people come back with the world around the player.
+    WaitFor(support::Target(NpcName(sample::kNpcElder)).In(g_pGameWorld->Map()));
+    WaitFor(support::Target(std::string(kPartner)).In(g_pGameWorld->Map()));
+    Screenshot("journey-back");
+
+    // ---- Out through the system menu, to the server list, and the window closed.
+    Tap(Pic("ui/game_play/control/cai-dat.png"));
+    WaitFor(OfType<KuiOptions>());
+    Tap("Thoát");
+    WaitFor(OfType<KuiSelServer>());
+    EXPECT_FALSE(g_pGameWorld);
+    EXPECT_FALSE(m_bIsPlayerInGame);
+    Screenshot("journey-quit");
+    Quit();
+    // What the player made is kept.
+    EXPECT_EQ(Hero().taskValues[sample::kQuestTask], sample::kQuestDone);
+    EXPECT_TRUE(sandbox::FindItem(Hero(), sword, POS_EQUIP));
+}
+
+}  // namespace
