@@ -32,8 +32,7 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// How soon a closed program must have ended. ThreadSanitizer makes the program several times slower, and CI runs its
-// tests side by side.
+// How soon a closed program must have ended. ThreadSanitizer makes the program several times slower.
 #ifdef __SANITIZE_THREAD__
 constexpr auto kPromptly = 8s;
 #else
@@ -167,7 +166,7 @@ TEST_F(Desktop, EndsPromptlyWhenClosedAtAnyMoment) {
              !fs::exists(updated) && std::chrono::steady_clock::now() < end;)
             std::this_thread::sleep_for(50ms);
         kill(m_pid, SIGTERM);
-        const Ended ended = Wait(5s);
+        const Ended ended = Wait(kPromptly);
         EXPECT_EQ(ended.status, 0) << "closed after the update; signal " << ended.signal << "; " << ended.err;
     }
     EXPECT_TRUE(fs::exists(updated));
