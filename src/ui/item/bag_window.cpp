@@ -372,14 +372,7 @@ void KuiItem::Update(float) {
     if (m_bExpandWatch) updateBagBoxExpand();
 }
 
-void KuiItem::refreshCells() {
-    for (const auto& [key, entry] : m_Cells->Entries()) {
-        if (!IsItemIndex(entry.index)) continue;
-        m_Cells->RefreshStack(entry.index);
-        const KUiObjAtRegion object{.kind = entry.kind, .index = entry.index};
-        m_Cells->SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
-    }
-}
+void KuiItem::refreshCells() { m_Cells->RefreshAll(); }
 
 // ---- Touches
 
