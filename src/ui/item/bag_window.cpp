@@ -503,20 +503,16 @@ void KuiItem::buttonCallBackFunc(int tag) {
     }
 }
 
-void KuiItem::equipTabPress() {
-    m_bExpandWatch = false;
-    m_pPetTab->SetHighlighted(false);
-    m_pEquipTab->SetHighlighted(true);
-    if (m_pPetLayer) m_pPetLayer->SetVisible(false);
-    if (m_pEquipLayer) m_pEquipLayer->SetVisible(true);
-}
+void KuiItem::equipTabPress() { showSidePage(false); }
 
-void KuiItem::petTabPress() {
+void KuiItem::petTabPress() { showSidePage(true); }
+
+void KuiItem::showSidePage(bool pet) {
     m_bExpandWatch = false;
-    m_pEquipTab->SetHighlighted(false);
-    m_pPetTab->SetHighlighted(true);
-    if (m_pEquipLayer) m_pEquipLayer->SetVisible(false);
-    if (m_pPetLayer) m_pPetLayer->SetVisible(true);
+    m_pEquipTab->SetHighlighted(!pet);
+    m_pPetTab->SetHighlighted(pet);
+    if (m_pEquipLayer) m_pEquipLayer->SetVisible(!pet);
+    if (m_pPetLayer) m_pPetLayer->SetVisible(pet);
 }
 
 void KuiItem::toggleDiscardLock() {
