@@ -48,6 +48,8 @@ void s2cCreateTeam(const CreateTeamMessage& message) {
     player.m_cTeam.m_bInTeam = true;
     PostSystemMessage("Bạn sáng lập nên một nhóm mới"_tcvn);
     player.Body().SetInstantSpr(kInstantTeamCreated);
+    // The team window then shows the captain in the new team at once, without waiting for the server to send more.
+    player.m_cTeam.UpdateInterface();
 }
 
 void s2cApplyCreateTeamFalse(const CreateTeamFalseMessage& message) {

@@ -34,6 +34,9 @@ protected:
 
 TEST_F(Social, CaptainTakesAnApplicantIntoTheTeam) {
     Receive(CreateTeamMessage{.teamId = 3});
+    // The windows learn of the new team at once: its captain alone, with no applicant.
+    ASSERT_THAT(Notified(NTF_TEAM_CHANGED), testing::Not(IsEmpty()));
+    EXPECT_THAT(*std::get<0>(Notified(NTF_TEAM_CHANGED).back()), FieldsAre(true, 1, 0, 0, 3));
     Forget();
     Receive(ApplyAddTeamMessage{.npcId = kLanId});
     Receive(ApplyAddTeamMessage{.npcId = kLanId});
