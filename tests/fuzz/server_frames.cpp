@@ -36,7 +36,9 @@
 #include "engine/widgets/edit_box.h"
 #include "fuzz_target.h"
 #include "game/game_world.h"
+#include "game/item_windows.h"
 #include "game/server_link.h"
+#include "game/social_windows.h"
 #include "game/window_stack.h"
 #include "net/frame_stream.h"
 #include "net/protocol/message_sizes.h"
@@ -94,8 +96,12 @@ public:
 
     void TestBody() override {}
 
+    // In the town, with the windows open that follow the most messages: the bag and the team.
     void Enter() {
         EnterGame();
+        g_pGameWorld->Items().OpenBag();
+        g_pGameWorld->Social().OpenTeam();
+        RunFrames(2);
         m_nInputs = 0;
     }
 
