@@ -17,7 +17,7 @@ void FrameReplayer::Draw() {
     if (!m_pipeline) return;
     GlPipeline::Clear({.size = m_recording.pixels}, kBlack);
     for (const auto& batch : m_recording.batches) {
-        m_pipeline->Draw({.size = m_recording.pixels, .clip = batch.clip}, batch.texture, batch.vertices);
+        m_pipeline->Draw({.size = m_recording.pixels, .clip = batch.clip}, batch.textures, batch.vertices);
     }
 }
 

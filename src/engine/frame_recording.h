@@ -14,7 +14,7 @@ class GlPipeline;
 // What was drawn to the screen. It names the frame's textures without owning them: keep the scene while replaying.
 struct FrameRecording {
     struct Batch {
-        unsigned texture = 0;
+        std::vector<unsigned> textures;  // by unit
         Rect clip;
         std::vector<Vertex> vertices;  // four a quad
     };

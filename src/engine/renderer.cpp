@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/detail/gl_device.h"
@@ -165,25 +166,39 @@ void Renderer::AddSolidQuad(const std::array<ColoredPoint, 4>& corners) {
     std::ranges::transform(corners, vertices.begin(), [&](const ColoredPoint& corner) {
         return Vertex{corner.position.x, corner.position.y, white.x, white.y, Premultiplied(corner.color)};
     });
-    AddQuad(!m_batch.empty() && m_batchIsAtlas ? m_batchTexture : m_device->FirstAtlas(), true, vertices);
+    // Any atlas page will do, so a plain colour never needs a texture of its own when the batch has one.
+    AddQuad(m_batchAtlasUnit ? m_batchTextures[*m_batchAtlasUnit] : m_device->FirstAtlas(), true, vertices);
 }
 
-void Renderer::AddQuad(unsigned texture, bool isAtlas, const std::array<Vertex, 4>& corners) {
-    if (texture != m_batchTexture || m_batch.size() == GlPipeline::kMaxVertices) Flush();
-    m_batchTexture = texture;
-    m_batchIsAtlas = isAtlas;
+void Renderer::AddQuad(unsigned texture, bool isAtlas, std::array<Vertex, 4> corners) {
+    if (m_batch.size() == GlPipeline::kMaxVertices) Flush();
+    const auto unit = static_cast<float>(UnitOf(texture, isAtlas));
+    for (Vertex& corner : corners) corner.unit = unit;
     m_batch.insert(m_batch.end(), corners.begin(), corners.end());
     ++m_stats.quads;
 }
 
+size_t Renderer::UnitOf(unsigned texture, bool isAtlas) {
+    const auto bound = std::span(m_batchTextures).first(m_batchTextureCount);
+    if (const auto found = std::ranges::find(bound, texture); found != bound.end()) return found - bound.begin();
+    if (m_batchTextureCount == kTexturesPerDraw) Flush();
+    const size_t unit = m_batchTextureCount++;
+    m_batchTextures[unit] = texture;
+    if (isAtlas && !m_batchAtlasUnit) m_batchAtlasUnit = unit;
+    return unit;
+}
+
 void Renderer::Flush() {
     if (m_batch.empty()) return;
-    m_device->Pipeline().Draw(m_target, m_batchTexture, m_batch);
+    const auto textures = std::span(m_batchTextures).first(m_batchTextureCount);
+    m_device->Pipeline().Draw(m_target, textures, m_batch);
     ++m_stats.drawCalls;
     if (m_recording && m_target.framebuffer == 0 && m_target.stencilStep == 0) {
-        m_recording->batches.push_back({m_batchTexture, m_target.clip, m_batch});
+        m_recording->batches.push_back({{textures.begin(), textures.end()}, m_target.clip, m_batch});
     }
     m_batch.clear();
+    m_batchTextureCount = 0;
+    m_batchAtlasUnit.reset();
 }
 
 void Renderer::BeginFrame(const FrameSetup& setup) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,10 +33,15 @@ struct DrawOptions {
     bool flipY = false;
 };
 
-// A corner as the graphics card gets it: in pixels of the target, with a premultiplied colour.
+// How many textures one draw call can take pixels from: what OpenGL ES 2 promises every fragment shader.
+constexpr size_t kTexturesPerDraw = 8;
+
+// A corner as the graphics card gets it: in pixels of the target, with a premultiplied colour, and the texture's place
+// among those of its draw call.
 struct Vertex {
     float x, y, u, v;
     Rgba color;
+    float unit = 0;
 };
 
 // Where a batch goes: the screen or a texture, and the part of it that may change.
@@ -118,16 +124,20 @@ private:
 
     const TextureSlot* Upload(const Texture& texture);
     void AddSolidQuad(const std::array<ColoredPoint, 4>& corners);
-    void AddQuad(unsigned texture, bool isAtlas, const std::array<Vertex, 4>& corners);
+    void AddQuad(unsigned texture, bool isAtlas, std::array<Vertex, 4> corners);
+    // The texture's place in the waiting batch, which is drawn first when it has no room for one more.
+    size_t UnitOf(unsigned texture, bool isAtlas);
     void Flush();
 
     std::unique_ptr<GlDevice> m_device;
     Transform m_transform;
     RenderTarget m_target;
     bool m_rasterizing = false;
+    // The waiting batch: one store for the whole frame, painted in order, from up to so many textures.
     std::vector<Vertex> m_batch;
-    unsigned m_batchTexture = 0;
-    bool m_batchIsAtlas = false;
+    std::array<unsigned, kTexturesPerDraw> m_batchTextures{};
+    size_t m_batchTextureCount = 0;
+    std::optional<size_t> m_batchAtlasUnit;  // an atlas page's, whose white texel plain colours can use
     RenderStats m_stats;
     FrameRecording* m_recording = nullptr;
     std::vector<Node*> m_drawList;  // the children being drawn, as one stack for the whole tree

@@ -150,12 +150,33 @@ TEST_F(DrawingTest, AfterAContextLossTexturesAreRebuiltOrKnownToBeLost) {
     EXPECT_FALSE(cache.Find("lost"));
 }
 
-TEST_F(DrawingTest, ARecordingHasTheFramesBatches) {
-    scene->Add<Sprite>({.at = {50, 50}}, Solid(600, 4, kRed));
-    scene->Add<Sprite>({.at = {50, 50}}, Solid(4, 4, kRed));
+// Pictures too large for an atlas have a texture each, and plain colours take theirs from an atlas page.
+TEST_F(DrawingTest, ADrawCallTakesEightTexturesInPaintersOrderAndARecordingHasTheBatches) {
+    constexpr int kStripes = 9;
+    const auto shade = [](int stripe) { return Color(static_cast<uint8_t>(25 * stripe), 0, 255); };
+    scene->Add<ColorLayer>(kYellow, Size(200, 100));
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        // Each covers the upper half of the one before.
+        scene->Add<Sprite>({.at = {0, 4.f * stripe}, .anchor = kBottomLeft}, Solid(600, 8, shade(stripe)));
+    }
+    scene->Add<ColorLayer>({.at = {150, 0}}, kGreen, Size(10, 100));
+    scene->Add<Sprite>({.at = {180, 50}}, Solid(4, 4, kRed));
+
+    const Image frame = director->CaptureFrame();
+    EXPECT_EQ(director->LastFrameStats().drawCalls, 2);
+    const auto at = [&](int x, int y) { return frame.At(x, frame.height - 1 - y); };
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        for (const int y : {4 * stripe, 4 * stripe + 3}) EXPECT_EQ(at(10, y), Rgba(shade(stripe))) << y;
+    }
+    EXPECT_EQ(at(10, 4 * kStripes + 4), kYellow);
+    EXPECT_EQ(at(155, 10), kGreen);
+    EXPECT_EQ(at(180, 50), kRed);
+
     const FrameRecording recording = director->RecordFrame();
     ASSERT_EQ(recording.batches.size(), 2u);
-    EXPECT_EQ(recording.batches[1].vertices.at(0).x, 48);
+    EXPECT_EQ(recording.batches[0].textures.size(), 8u);
+    EXPECT_EQ(recording.batches[1].textures.size(), 3u);
+    EXPECT_EQ(recording.batches[1].vertices.back().x, 182);
 }
 
 TEST(TextureCache, LoadsFromTheFallbackReportsMissesAndDropsOnlyUnusedTextures) {

@@ -83,6 +83,13 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
         const std::string line = classes.substr(at, classes.find('\n', at) - at);
         seeds.Write("class-" + std::to_string(count), "\x01" + utf2tcvn(line));
     }
+    // A long task text, which wraps into many rows.
+    std::string task;
+    for (size_t at = 0; (at = classes.find("PropText=", at)) != std::string::npos;) {
+        at += std::string_view("PropText=").size();
+        task += classes.substr(at, classes.find('\n', at) - at) + "<enter>";
+    }
+    seeds.Write("task", "\x01" + utf2tcvn(task + task));
     // A chat line with every kind of element, and one with the emoji of the catalogue.
     seeds.Write("markup", "\x05" + utf2tcvn("<color=Gold>Vàng<color> <c=255,0,0>đỏ<c> <font=30>to<font> <fn=x>y<fn> "
                                             "<pos=1,20,30> <pos=Làng,1,20,30> <npcpos=Cô Lan,1,40,50> "

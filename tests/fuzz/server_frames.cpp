@@ -36,7 +36,9 @@
 #include "engine/widgets/edit_box.h"
 #include "fuzz_target.h"
 #include "game/game_world.h"
+#include "game/item_windows.h"
 #include "game/server_link.h"
+#include "game/social_windows.h"
 #include "game/window_stack.h"
 #include "net/frame_stream.h"
 #include "net/protocol/message_sizes.h"
@@ -94,8 +96,14 @@ public:
 
     void TestBody() override {}
 
+    // In the town, with the windows open that follow the most messages: the bag and the team.
     void Enter() {
         EnterGame();
+        if (!m_bRecording) {
+            g_pGameWorld->Items().OpenBag();
+            g_pGameWorld->Social().OpenTeam();
+            RunFrames(2);
+        }
         m_nInputs = 0;
     }
 
@@ -122,6 +130,7 @@ public:
 
     // For the seeds: a session such as a player's, with its traffic recorded.
     std::vector<Bytes> Record() {
+        m_bRecording = true;  // the windows would stand in the way of the taps
         std::vector<Bytes> frames;
         Server().ObserveFrames([&frames](ByteView frame) { frames.emplace_back(frame.begin(), frame.end()); });
         const auto step = [](const char* what, const std::function<void()>& action) {
@@ -179,6 +188,7 @@ public:
             Advance(2000);
         });
         Server().ObserveFrames(nullptr);
+        m_bRecording = false;
         return frames;
     }
 
@@ -208,6 +218,7 @@ private:
     }
 
     int m_nInputs = 0;
+    bool m_bRecording = false;
 };
 
 Rig& TheRig() {
