@@ -107,20 +107,25 @@ bool UpdateService::IsSigned(const httplib::Request& request) const {
            VDM_StringToMD5String(VDM_StringToMD5String(query + m_settings.salt1) + m_settings.salt2);
 }
 
-std::string UpdateService::ListOfPacks(const Behaviour& behaviour) const {
+std::string UpdateService::ListOfPacks(const Options& options, const Behaviour& behaviour) {
     std::error_code error;
     std::set<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(m_options.packsFolder, error)) paths.insert(entry);
+    for (const auto& entry : std::filesystem::directory_iterator(options.packsFolder, error)) paths.insert(entry);
 
+    const UpdateService service(options);
     std::string list = behaviour.versionLine + "\r\n";
     for (const auto& path : paths) {
         const auto content = engine::ReadFile(path);
         if (!content) continue;
         const std::string name = path.filename();
-        list += PackUrl(name) + ",data/," + name + "," + std::to_string(content->size()) + ",1," +
+        list += service.PackUrl(name) + ",data/," + name + "," + std::to_string(content->size()) + ",1," +
                 VDM_StringToMD5String(engine::AsText(*content)) + "\r\n";
     }
     return list;
+}
+
+std::string UpdateService::EncipheredServerList(const Options& options, const Behaviour& behaviour) {
+    return Encipher(behaviour.serverList, UpdateService(options).m_settings);
 }
 
 void UpdateService::ServeServerList(const httplib::Request& request, httplib::Response& response) {
@@ -134,7 +139,7 @@ void UpdateService::ServePackList(const httplib::Request& request, httplib::Resp
     const Behaviour behaviour = Admit(request);
     if (!IsSigned(request)) return Refuse(response, kForbidden);
     if (behaviour.packListError) return Refuse(response, *behaviour.packListError);
-    response.set_content(behaviour.packList ? *behaviour.packList : ListOfPacks(behaviour), "text/plain");
+    response.set_content(behaviour.packList ? *behaviour.packList : ListOfPacks(m_options, behaviour), "text/plain");
 }
 
 void UpdateService::ServePack(const httplib::Request& request, httplib::Response& response) {

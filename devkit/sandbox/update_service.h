@@ -58,12 +58,15 @@ public:
     // The address under which a file of the packs' folder is served.
     std::string PackUrl(const std::string& name) const;
 
+    // The two lists as the service would send them, without a service.
+    static std::string ListOfPacks(const Options& options, const Behaviour& behaviour);
+    static std::string EncipheredServerList(const Options& options, const Behaviour& behaviour);
+
 private:
     explicit UpdateService(const Options& options);
 
     Behaviour Admit(const httplib::Request& request);
     bool IsSigned(const httplib::Request& request) const;
-    std::string ListOfPacks(const Behaviour& behaviour) const;
     void ServeServerList(const httplib::Request& request, httplib::Response& response);
     void ServePackList(const httplib::Request& request, httplib::Response& response);
     void ServePack(const httplib::Request& request, httplib::Response& response);

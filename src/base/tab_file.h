@@ -53,3 +53,19 @@ private:
 
     std::shared_ptr<const Table> m_pTable;
 };
+
+// A column of whole numbers and the field of a record that it fills; a missing cell gives the fallback.
+template <class Record>
+struct TabIntColumn {
+    const char* name;
+    int Record::*field;
+    int fallback = 0;
+};
+
+// Fills the fields that the columns name from one row of the table.
+template <class Record, class Columns>
+void ReadIntColumns(const KTabFile& table, TabKey row, const Columns& columns, Record& record) {
+    for (const TabIntColumn<Record>& column : columns) {
+        record.*column.field = table.GetInteger(row, column.name, column.fallback);
+    }
+}

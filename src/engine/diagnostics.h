@@ -20,6 +20,9 @@ void ReportMissingGlyph(char32_t character);
 
 // Nodes that exist, whether in the scene or not.
 size_t LiveNodeCount();
+// Textures that exist, cached or not, and four bytes for each of their pixels. Any thread may ask.
+size_t LiveTextureCount();
+size_t LiveTextureBytes();
 // Four bytes for each pixel of the pages of textures that the graphics card holds. Any thread may ask.
 size_t TexturePageBytes();
 

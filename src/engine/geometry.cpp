@@ -13,6 +13,21 @@ Vec2 Vec2::Normalized() const {
     return length > 0 ? *this / length : *this;
 }
 
+float Bearing(Vec2 from, Vec2 to) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    if (distance == 0) return 0;
+    const double angle = std::acos(dx / distance);
+    return static_cast<float>(dy >= 0 ? angle : 6.283185308 - angle);
+}
+
+Vec2 ClampToCircle(Vec2 point, Vec2 center, float radius) {
+    const Vec2 offset = point - center;
+    const float distance = offset.Length();
+    return distance > radius ? center + offset * (radius / distance) : point;
+}
+
 Rect Rect::Intersection(const Rect& other) const {
     const float left = std::max(x, other.x);
     const float bottom = std::max(y, other.y);

@@ -73,6 +73,14 @@ struct Rect {
     Rect Intersection(const Rect& other) const;
 };
 
+inline constexpr float kDegreesPerRadian = 57.29577950560105f;
+
+// The direction from one point to another in radians, from 0 to 2π anticlockwise from the right; 0 where the points
+// are one. Worked out in double precision, so that a stick's angle does not waver between frames.
+float Bearing(Vec2 from, Vec2 to);
+// The point itself, or where the line from the centre to it crosses the circle when it lies outside.
+Vec2 ClampToCircle(Vec2 point, Vec2 center, float radius);
+
 // Anchors: the point of a node, as fractions of its size, that its position names.
 inline constexpr Vec2 kBottomLeft{0, 0};
 inline constexpr Vec2 kBottomCenter{0.5, 0};

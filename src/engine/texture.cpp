@@ -1,15 +1,32 @@
 #include "engine/texture.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/detail/gl_device.h"
+#include "engine/diagnostics.h"
 #include "engine/texture_cache.h"
 
 namespace engine {
+namespace {
 
-Texture::Texture(int width, int height, std::string name) : m_width(width), m_height(height), m_name(std::move(name)) {}
+std::atomic<size_t> l_liveTextures = 0;
+std::atomic<size_t> l_liveTextureBytes = 0;
 
-Texture::~Texture() = default;
+}  // namespace
+
+size_t LiveTextureCount() { return l_liveTextures; }
+size_t LiveTextureBytes() { return l_liveTextureBytes; }
+
+Texture::Texture(int width, int height, std::string name) : m_width(width), m_height(height), m_name(std::move(name)) {
+    ++l_liveTextures;
+    l_liveTextureBytes += MemoryBytes();
+}
+
+Texture::~Texture() {
+    --l_liveTextures;
+    l_liveTextureBytes -= MemoryBytes();
+}
 
 TexturePtr Texture::Create(Image image, KeepPixels keep, std::string name) {
     if (!image.IsValid()) return nullptr;

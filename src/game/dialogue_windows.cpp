@@ -99,7 +99,8 @@ void DialogueWindows::ShowSysMessage(const GameText& text) {
 }
 
 void DialogueWindows::ShowTopMessage(const GameText& text) {
-    if (!text.empty()) m_World.Add<KuiTopMessage>({.z = kWindowZ}, text);
+    // The banner lies across the system strip's place and lives a second: it is drawn over the strip.
+    if (!text.empty()) m_World.Add<KuiTopMessage>({.z = kWindowZ + 2}, text);
 }
 
 void DialogueWindows::showCaptchaView(int pictureId) {

@@ -32,6 +32,13 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// How soon a closed program must have ended. ThreadSanitizer makes the program several times slower.
+#ifdef __SANITIZE_THREAD__
+constexpr auto kPromptly = 8s;
+#else
+constexpr auto kPromptly = 2s;
+#endif
+
 class Desktop : public support::HomeTest {
 protected:
     struct Ended {
@@ -139,18 +146,30 @@ TEST_F(Desktop, EndsPromptlyWhenClosedAtAnyMoment) {
     const auto service = ServeSample();
     ASSERT_TRUE(service);
 
+    const std::string updated = home.Path("home/data/sprites.pak");
     for (const int milliseconds : {0, 50, 150, 300, 600, 1000, 1500, 2000, 3000, 4000}) {
         fs::remove_all(home.Path("home"));
         StartClient();
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         kill(m_pid, SIGTERM);
-        const Ended ended = Wait(2s);
+        const Ended ended = Wait(kPromptly);
         if (milliseconds < 600 && ended.signal == SIGTERM) continue;
         EXPECT_EQ(ended.status, 0) << "closed after " << milliseconds << " ms; signal " << ended.signal << "; "
                                    << ended.err;
     }
-    // The last ones got to the end of the update.
-    EXPECT_TRUE(fs::exists(home.Path("home/data/sprites.pak")));
+    // The last ones got to the end of the update. A slower build, a sanitizer's, may not have by then: one more run is
+    // closed as soon as it has.
+    if (!fs::exists(updated)) {
+        fs::remove_all(home.Path("home"));
+        StartClient();
+        for (const auto end = std::chrono::steady_clock::now() + 60s;
+             !fs::exists(updated) && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(50ms);
+        kill(m_pid, SIGTERM);
+        const Ended ended = Wait(kPromptly);
+        EXPECT_EQ(ended.status, 0) << "closed after the update; signal " << ended.signal << "; " << ended.err;
+    }
+    EXPECT_TRUE(fs::exists(updated));
 }
 
 // The program killed at many moments of an update that replaces older packs: every pack is then its old content or the

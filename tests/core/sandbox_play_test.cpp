@@ -1,56 +1,22 @@
 // The core playing against the sandbox over a real connection.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "core/npc/npc_set.h"
 #include "core/protocol/client_commands.h"
-#include "net/game_client.h"
-#include "net/protocol/message_sizes.h"
-#include "sample/deployment.h"
 #include "sandbox/game/movement.h"
 #include "sandbox/sandbox.h"
 #include "scene/scene_place.h"
-#include "support/core_fixture.h"
-#include "support/lockstep.h"
+#include "support/sandbox_core_fixture.h"
 
 namespace {
 
-class SandboxPlay : public support::CoreFixture {
+class SandboxPlay : public support::SandboxCoreFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        m_keepNpcsSynced = false;
-        SetDeployment(sample::DeploymentFor());
-        sandbox::State& state = box.emplace(std::string(sample::kDefaultAddress)).GetState();
-        hero = state.CreateCharacter(state.AddAccount("lan", "secret"), "Lan", true, 1);
-        LogIn({.key = state.IssueKey(*hero), .port = box->Game().GetListener().Port()});
+        SandboxCoreFixture::SetUp();
+        LogInHero();
         Play(2);
     }
-
-    void LogIn(const SwitchGameServerMessage& order) {
-        g_pClient.reset();
-        ASSERT_TRUE(g_InitGameClient().ConnectTo(box->Address(), order.port) && g_pClient->Startup());
-        SendToServer(GameLoginPacket{.key = order.key});
-    }
-
-    // As the main scene's loop does.
-    void Play(int steps) {
-        for (int i = 0; i < steps; ++i) {
-            support::StepSandbox(*box);
-            for (ByteView frame; !(frame = g_pClient->GetPackFromServer()).empty();) {
-                if (const auto order = WalkMessages(frame, [](ByteView message) { Receive(message); })) {
-                    g_SubWorldSet.Close();
-                    LogIn(*order);
-                }
-            }
-            Step();
-        }
-    }
-
-    std::optional<sandbox::Sandbox> box;
-    sandbox::Character* hero = nullptr;
 };
 
 TEST_F(SandboxPlay, EntersTheTownAndKeepsItsCharactersInView) {

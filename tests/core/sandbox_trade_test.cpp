@@ -2,24 +2,18 @@
 // client's items and money must be the server's, and no item may be lost or doubled between the two players.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
-#include <string>
 #include <utility>
 
 #include "core/item/item.h"
 #include "core/npc/npc_set.h"
 #include "core/protocol/client_commands.h"
-#include "net/game_client.h"
-#include "net/protocol/message_sizes.h"
-#include "sample/deployment.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/town.h"
 #include "sandbox/game/trade.h"
 #include "sandbox/sandbox.h"
-#include "support/core_fixture.h"
-#include "support/lockstep.h"
+#include "support/sandbox_core_fixture.h"
 
 namespace {
 
@@ -27,35 +21,18 @@ using ItemIds = std::set<std::pair<uint32_t, int>>;  // server id and position k
 
 constexpr int kHeroMoney = 3000;
 
-class SandboxTrade : public support::CoreFixture {
+class SandboxTrade : public support::SandboxCoreFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        m_keepNpcsSynced = false;
-        SetDeployment(sample::DeploymentFor());
-        sandbox::State& state = box.emplace(std::string(sample::kDefaultAddress)).GetState();
-        hero = state.CreateCharacter(state.AddAccount("lan", "secret"), "Lan", true, 1);
+        SandboxCoreFixture::SetUp();
         hero->bagMoney = kHeroMoney;
         sandbox::GiveItem(*hero, sandbox::MakeItem(sample::kTownPortal, 3));
         sandbox::GiveItem(*hero, sandbox::MakeItem(sample::Gear(EQUIP_RING)));
-        g_pClient.reset();
-        ASSERT_TRUE(g_InitGameClient().ConnectTo(box->Address(), box->Game().GetListener().Port()) &&
-                    g_pClient->Startup());
-        SendToServer(GameLoginPacket{.key = state.IssueKey(*hero)});
+        LogInHero();
         Play(3);
         partner = &box->Game().Get<sandbox::Town>().Players().front();
         before = ServerItems(*hero);
         before.merge(ServerItems(*partner));
-    }
-
-    void Play(int steps = 2) {
-        for (int i = 0; i < steps; ++i) {
-            support::StepSandbox(*box);
-            for (ByteView frame; !(frame = g_pClient->GetPackFromServer()).empty();) {
-                WalkMessages(frame, [](ByteView message) { Receive(message); });
-            }
-            Step();
-        }
     }
 
     static ItemIds ServerItems(sandbox::Character& character) {
@@ -104,8 +81,6 @@ protected:
         Play();
     }
 
-    std::optional<sandbox::Sandbox> box;
-    sandbox::Character* hero = nullptr;
     sandbox::Character* partner = nullptr;
     ItemIds before;
 };

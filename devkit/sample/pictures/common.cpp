@@ -57,7 +57,8 @@ constexpr Picture kPictures[] = {
      48,
      Style::RoundButton,
      {.glyph = Glyph::Close, .pressed = "ui/common/btn_close_click.png"}},
-    {"ui/common/popup-layer-bg-no-title.png", 279, 135, Style::Paper},
+    // A third of the height stays unstretched and holds the band, on which a light title reads.
+    {"ui/common/popup-layer-bg-no-title.png", 279, 180, Style::Window, {.band = 48}},
     {"ui/attribute_btn_1.png", 300, 150, Style::Window, {.band = 48}},
 
     {"ui/popup/popup-full-bg.png", 1158, 680, Style::Window, {.band = 72, .draw = DrawTitlePlate<300, 625>}},

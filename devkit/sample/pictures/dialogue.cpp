@@ -40,7 +40,8 @@ constexpr Picture kPictures[] = {
     // Tall enough for the four lines of the death message above the choices.
     {"ui/confirm_box/bg-box.png", 440, 180, Style::Panel, {.draw = DrawChoiceBand}},
     {"ui/textbg_1.png", 110, 36, Style::DarkButton, {.color = palette::kNight, .pressed = "ui/textbg_2.png"}},
-    {"ui/game_play/top_message_frame.png", 640, 44, Style::Banner},
+    // Drawn over the system strip, which it hides while it lasts.
+    {"ui/game_play/top_message_frame.png", 640, 44, Style::Panel},
 
     {"ui/talk-box.png", 1280, 300, Style::Panel, {.draw = DrawTalkDivider}},
     {"ui/common/bt-cam-192-x-48-normal.png",

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "sandbox/game/family.h"
@@ -78,6 +79,12 @@ public:
     // To every session that sees the actor, its own included.
     void Broadcast(const Actor& actor, ByteView message);
 
+    // Sees every frame that a session sends, as it goes to the connection: a way to record the traffic.
+    void ObserveFrames(std::function<void(ByteView frame)> observer) { m_frameObserver = std::move(observer); }
+    void FrameSent(ByteView frame) const {
+        if (m_frameObserver) m_frameObserver(frame);
+    }
+
     template <ProtocolRecord Record>
     void Broadcast(const Actor& actor, const Record& record, std::string_view tail = {}) {
         Broadcast(actor, MakePacket(record, tail));
@@ -115,6 +122,7 @@ private:
     std::map<uint32_t, Actor*> m_actors;
     std::map<uint32_t, Actor> m_spawned;
     std::vector<std::unique_ptr<Family>> m_families;
+    std::function<void(ByteView)> m_frameObserver;
 };
 
 }  // namespace sandbox

@@ -15,8 +15,8 @@ namespace sandbox {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    "Lý Thanh Vân", "Trần Bích Hà", "Đoàn Dự", "Mộc Lan", "Tiêu Phong",
-    "Hoàng Dung",   "Quách Tĩnh",   "Lệnh Hồ", "Vân Yên", "Nhạc Linh",
+    "Lý Thanh Vân", "Trần Bích Hà", "Đinh Lực", "Mai Lan", "Ngô Gia Bảo",
+    "Đỗ Thu Hằng",  "Vũ Quốc Tuấn", "Lâm Tùng", "Vân Yên", "Nhạc Linh",
 };
 
 // Ladder 1 is the whole server's; 2 to 4 keep only every few names, with the rest left empty.

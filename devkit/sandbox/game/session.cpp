@@ -2,6 +2,7 @@
 
 #include "base/byte_writer.h"
 #include "net/protocol/world_messages.h"
+#include "sandbox/game/game_server.h"
 
 namespace sandbox {
 
@@ -15,7 +16,9 @@ void Session::Show(ShownMessage number, std::string_view text) { Send(ShowMsgMes
 void Session::Show(ShownMessage number, int32_t value) { Show(number, AsText(RecordBytes(value))); }
 
 void Session::EndFrame() {
-    if (!m_frame.empty()) connection.Send(m_frame);
+    if (m_frame.empty()) return;
+    server.FrameSent(m_frame);
+    connection.Send(m_frame);
     m_frame.clear();
 }
 

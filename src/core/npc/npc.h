@@ -104,25 +104,33 @@ struct NpcChat {
     uint32_t faceEndTime = 0;
 };
 
-// The part of a character that is plain data, with the values of a fresh slot.
-struct NpcRecord {
-    // Identity.
-    int m_nIndex = 0;       // own slot in Npc; 0 while the slot is free
-    int m_nPlayerIdx = 0;   // 1 for the local player's body
-    int m_nSettingIdx = 0;  // its template, or kMalePlayerTemplate, kFemalePlayerTemplate
-    int m_nLevel = 0;
+// The part of a character that is plain data, with the values of a fresh slot. A crowd's records do not fit in the
+// caches, so what the relation rules and each step read of every character comes first and shares one cache line.
+struct alignas(64) NpcRecord {
+    int m_nIndex = 0;  // own slot in Npc; 0 while the slot is free
     NPCKIND m_Kind = KIND_NORMAL;
     NPCCAMP m_Camp = CAMP_NOVICE;
     NPCMARK m_Mark = MARK_NONE;
+    bool m_bClientOnly = false;  // from the template: occupies no cell and has no relations
+    NPCCMD m_Doing = DO_STAND;
+    bool m_bFightMode = false;
+    bool m_bProcessAI = true;     // free to act: cleared when an action starts, set when it ends
+    bool m_bProcessState = true;  // cleared while dead
+    int m_nHeight = 0;            // of the feet above the ground
+    GameText m_strHostName;       // the owner of a summoned character
+    NpcPlayerInfo m_PlayerInfo;
+
+    // Identity.
+    int m_nPlayerIdx = 0;   // 1 for the local player's body
+    int m_nSettingIdx = 0;  // its template, or kMalePlayerTemplate, kFemalePlayerTemplate
+    int m_nLevel = 0;
     int m_nClass = 0;
     int m_nSeries = 0;
     int m_nSex = 0;     // 1 is female; known for the local player only
     int m_nGroup = -1;  // the minimap compares it with the local player's
     GameText m_strName;
-    GameText m_strHostName;  // the owner of a summoned character
     std::string m_strScriptFile;
     uint32_t m_dwScriptId = 0;
-    NpcPlayerInfo m_PlayerInfo;
 
     // From the template.
     int m_nStature = 0;
@@ -130,7 +138,6 @@ struct NpcRecord {
     int m_nHeadImage = 0;
     int m_nCorpseIdx = 0;
     bool m_bShowLifePercent = false;
-    bool m_bClientOnly = false;  // occupies no cell and has no relations
     int m_nDialogRadiusSquare = 512 * 512;
     NpcFrameCounts m_FrameCounts;
 
@@ -138,30 +145,19 @@ struct NpcRecord {
     int m_nSubWorld = 0;
     RegionPosition m_Place;  // the region is kNoRegion while it is off the map
     int m_nRegionId = 0;
-    int m_nHeight = 0;  // of the feet above the ground
-    int m_nDir = 0;     // 0..63
+    int m_nDir = 0;  // 0..63
     NpcObstacleMode m_ObstacleMode = OBSTACLE_MODE_ALL;
 
     // Doing.
-    NPCCMD m_Doing = DO_STAND;
     int m_nAction = ACTION_DEFAULT;
     int m_nFrames = 0;  // length of one pass of the doing
     int m_nFrame = 0;
     NpcCommand m_Command;
     NpcDestination m_Dest;
-    bool m_bProcessAI = true;     // free to act: cleared when an action starts, set when it ends
-    bool m_bProcessState = true;  // cleared while dead
 
     // Synchronisation.
     uint32_t m_nSyncFrame = 0;  // sub-world frame of the last message about it
     int m_nDeathCount = 0;      // deaths and server casts since the position was last corrected
-    bool m_bFightMode = false;
-
-    // Values.
-    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
-    NpcValues m_Base, m_Cur;
-    NpcBonuses m_Bonus;
-    PerElement<DamageRange> m_Damage, m_MagicDamage;
 
     // Skills and states.
     int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
@@ -177,6 +173,12 @@ struct NpcRecord {
     NpcLooks m_Looks;
     NpcTint m_Tint = TINT_NONE;
     NpcChat m_Chat;
+
+    // Values.
+    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
+    NpcValues m_Cur, m_Base;
+    NpcBonuses m_Bonus;
+    PerElement<DamageRange> m_Damage, m_MagicDamage;
 };
 
 class KNpc : public NpcRecord {
@@ -313,9 +315,6 @@ public:
     int GetMenuState() const;
     void RemoveRes(bool withAfterImages = true);
 
-    KSkillList m_SkillList;
-    KNpcRes m_Res;
-
 private:
     friend class KNpcSet;
 
@@ -447,6 +446,13 @@ private:
     bool m_bMenuStateDrawn = false;
     Progress m_Progress;
     KNpcFindPath m_PathFinder;
+
+public:
+    // Its first fields are read by every step, as those above are.
+    KNpcRes m_Res;
+    KSkillList m_SkillList;
+
+private:
     FlyNumbers m_FlyNumbers;
 };
 

@@ -64,6 +64,11 @@ void Each(KNpc& npc, const KMagicAttrib& attrib, int source) {
     (Handlers(npc, attrib, source), ...);
 }
 
+// The same field of each of the four magic elements; the physical one is left alone.
+template <auto Block, auto Field>
+constexpr Handler AllMagic = Each<Adds<Block, Field, kFire>, Adds<Block, Field, kCold>, Adds<Block, Field, kLighting>,
+                                  Adds<Block, Field, kEarth>>;
+
 template <Handler Apply>
 void ForLocalPlayer(KNpc& npc, const KMagicAttrib& attrib, int source) {
     if (npc.IsPlayer()) Apply(npc, attrib, source);
@@ -156,13 +161,13 @@ constexpr Handler FireresP = Current<&NpcValues::resist, kFire>;
 constexpr Handler ColdresP = Current<&NpcValues::resist, kCold>;
 constexpr Handler LightingresP = Current<&NpcValues::resist, kLighting>;
 constexpr Handler EarthResP = Current<&NpcValues::resist, kEarth>;
-constexpr Handler AllresP = Each<FireresP, ColdresP, LightingresP, EarthResP>;
+constexpr Handler AllresP = AllMagic<&NpcRecord::m_Cur, &NpcValues::resist>;
 constexpr Handler PhysicsResMaxP = Current<&NpcValues::resistMax, kPhysics>;
 constexpr Handler FireResMaxP = Current<&NpcValues::resistMax, kFire>;
 constexpr Handler ColdResMaxP = Current<&NpcValues::resistMax, kCold>;
 constexpr Handler LightingResMaxP = Current<&NpcValues::resistMax, kLighting>;
 constexpr Handler EarthResMaxP = Current<&NpcValues::resistMax, kEarth>;
-constexpr Handler AllResMaxP = Each<FireResMaxP, ColdResMaxP, LightingResMaxP, EarthResMaxP>;
+constexpr Handler AllResMaxP = AllMagic<&NpcRecord::m_Cur, &NpcValues::resistMax>;
 constexpr Handler PhysicsArmorV = Bonus<&NpcBonuses::armor, kPhysics>;
 constexpr Handler FireArmorV = Bonus<&NpcBonuses::armor, kFire>;
 constexpr Handler ColdArmorV = Bonus<&NpcBonuses::armor, kCold>;
@@ -178,20 +183,19 @@ constexpr Handler FireDeadlyStrike = Bonus<&NpcBonuses::deadlyStrike, kFire>;
 constexpr Handler ColdDeadlyStrike = Bonus<&NpcBonuses::deadlyStrike, kCold>;
 constexpr Handler LightDeadlyStrike = Bonus<&NpcBonuses::deadlyStrike, kLighting>;
 constexpr Handler EarthDeadlyStrike = Bonus<&NpcBonuses::deadlyStrike, kEarth>;
-constexpr Handler AllMagicDeadlyStrike = Each<FireDeadlyStrike, ColdDeadlyStrike, LightDeadlyStrike, EarthDeadlyStrike>;
+constexpr Handler AllMagicDeadlyStrike = AllMagic<&NpcRecord::m_Bonus, &NpcBonuses::deadlyStrike>;
 constexpr Handler ReducePhysicsDeadlyStrike = Bonus<&NpcBonuses::reduceDeadlyStrike, kPhysics>;
 constexpr Handler ReduceFireDeadlyStrike = Bonus<&NpcBonuses::reduceDeadlyStrike, kFire>;
 constexpr Handler ReduceColdDeadlyStrike = Bonus<&NpcBonuses::reduceDeadlyStrike, kCold>;
 constexpr Handler ReduceLightDeadlyStrike = Bonus<&NpcBonuses::reduceDeadlyStrike, kLighting>;
 constexpr Handler ReduceEarthDeadlyStrike = Bonus<&NpcBonuses::reduceDeadlyStrike, kEarth>;
-constexpr Handler ReduceMagicDeadlyStrike =
-    Each<ReduceFireDeadlyStrike, ReduceColdDeadlyStrike, ReduceLightDeadlyStrike, ReduceEarthDeadlyStrike>;
+constexpr Handler ReduceMagicDeadlyStrike = AllMagic<&NpcRecord::m_Bonus, &NpcBonuses::reduceDeadlyStrike>;
 constexpr Handler IgnorePhysicsResist = Bonus<&NpcBonuses::ignoreResist, kPhysics>;
 constexpr Handler IgnoreFireResist = Bonus<&NpcBonuses::ignoreResist, kFire>;
 constexpr Handler IgnoreColdResist = Bonus<&NpcBonuses::ignoreResist, kCold>;
 constexpr Handler IgnoreLightResist = Bonus<&NpcBonuses::ignoreResist, kLighting>;
 constexpr Handler IgnoreEarthResist = Bonus<&NpcBonuses::ignoreResist, kEarth>;
-constexpr Handler IgnoreMagicResist = Each<IgnoreFireResist, IgnoreColdResist, IgnoreLightResist, IgnoreEarthResist>;
+constexpr Handler IgnoreMagicResist = AllMagic<&NpcRecord::m_Bonus, &NpcBonuses::ignoreResist>;
 constexpr Handler LuckyPhysicsStrikeP = Bonus<&NpcBonuses::luckyStrikePercent, kPhysics>;
 constexpr Handler LuckyFireStrikeP = Bonus<&NpcBonuses::luckyStrikePercent, kFire>;
 constexpr Handler LuckyColdStrikeP = Bonus<&NpcBonuses::luckyStrikePercent, kCold>;

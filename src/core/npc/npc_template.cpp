@@ -12,13 +12,7 @@ namespace {
 constexpr int kFirstRow = 2;
 constexpr size_t kMaxTypeNameLength = 31;
 
-struct Column {
-    const char* name;
-    int KNpcTemplate::*field;
-    int fallback = 0;
-};
-
-constexpr Column kColumns[] = {
+constexpr TabIntColumn<KNpcTemplate> kColumns[] = {
     {"Kind", &KNpcTemplate::m_nKind},
     {"Camp", &KNpcTemplate::m_nCamp},
     {"Series", &KNpcTemplate::m_nSeries},
@@ -53,9 +47,7 @@ bool IsTemplateIndex(int index) { return index >= 0 && index < MAX_NPC_TEMPLATE;
 
 void KNpcTemplate::InitNpcBaseData(int index) {
     if (index < 0) return;
-    for (const Column& column : kColumns) {
-        this->*column.field = g_NpcSetting.GetInteger(index + kFirstRow, column.name, column.fallback);
-    }
+    ReadIntColumns(g_NpcSetting, index + kFirstRow, kColumns, *this);
 }
 
 const KNpcTemplate* g_GetNpcTemplate(int index) {

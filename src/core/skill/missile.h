@@ -100,6 +100,8 @@ private:
     void CheckCollision();
     RegionPosition GetOffsetAxis(const RegionPosition& from, int cellsX, int cellsY) const;
     bool CanTouch(const KNpc& npc, const RegionPosition& cell) const;
+    // The same without the relation, for a character already found to relate as the skill asks.
+    bool CanReach(const KNpc& npc, const RegionPosition& cell) const;
     void ProcessCollision();
     void ProcessCollision(const RegionPosition& centre, int range);
     bool Hit(int npc);

@@ -25,11 +25,14 @@ RegionPosition KMissle::GetOffsetAxis(const RegionPosition& from, int cellsX, in
     return SubWorld[m_nSubWorld].WrapCell({from.region, from.cellX + cellsX, from.cellY + cellsY});
 }
 
-bool KMissle::CanTouch(const KNpc& npc, const RegionPosition& cell) const {
+bool KMissle::CanReach(const KNpc& npc, const RegionPosition& cell) const {
     if (npc.m_Place.cellX != cell.cellX || npc.m_Place.cellY != cell.cellY) return false;
-    const int mask = m_pSkill->GetRelationMask();
-    if ((mask & RELATION_ENEMY) != 0 && npc.m_nHeight > kHighestTouchedEnemy) return false;
-    return (NpcSet.GetRelation(m_Launch.launcher, npc.m_nIndex) & mask) != 0;
+    return (m_pSkill->GetRelationMask() & RELATION_ENEMY) == 0 || npc.m_nHeight <= kHighestTouchedEnemy;
+}
+
+bool KMissle::CanTouch(const KNpc& npc, const RegionPosition& cell) const {
+    return CanReach(npc, cell) &&
+           (NpcSet.GetRelation(m_Launch.launcher, npc.m_nIndex) & m_pSkill->GetRelationMask()) != 0;
 }
 
 // Looks for the first character in reach.
@@ -40,12 +43,17 @@ void KMissle::CheckCollision() {
     const bool precise = near && std::ranges::count(kPreciseSkills, m_pSkill->GetSkillId()) != 0;
     const int range = precise ? 0 : std::clamp(m_Settings.collideRange, -1, kMaxCellRange);
     const int mask = m_pSkill->GetRelationMask();
+    // Nothing changes until something is touched, so the launcher's side of the relation holds meanwhile.
+    const KNpcRelations relations(m_Launch.launcher);
+    const KSubWorld& world = SubWorld[m_nSubWorld];
     for (int x = -range; x <= range; ++x) {
         for (int y = -range; y <= range; ++y) {
-            const RegionPosition cell = GetOffsetAxis(m_Place, x, y);
-            const KRegion* region = SubWorld[m_nSubWorld].GetRegion(cell.region);
-            const int npc = region ? region->FindNpc(cell.cellX, cell.cellY, m_Launch.launcher, mask) : 0;
-            if (npc == 0 || !CanTouch(Npc[npc], cell)) continue;
+            // As GetOffsetAxis, here where the position can stay in registers.
+            const RegionPosition cell = world.WrapCell({m_Place.region, m_Place.cellX + x, m_Place.cellY + y});
+            const KRegion* region = world.GetRegion(cell.region);
+            if (!region || region->NpcsOnCell(cell.cellX, cell.cellY) == 0) continue;
+            const int npc = region->FindNpc(cell.cellX, cell.cellY, relations, mask);
+            if (npc == 0 || !CanReach(Npc[npc], cell)) continue;
 
             if (near && m_Settings.damageRange == 1) {
                 ProcessCollision(cell, 1);

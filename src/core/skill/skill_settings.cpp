@@ -23,13 +23,7 @@ constexpr size_t kMaxMissleAttribs = 10;
 constexpr int kLevelColumnCount = 10;
 constexpr int kDefaultAttackRadius = 50;
 
-struct NumberColumn {
-    const char* name;
-    int KSkillSettings::*field;
-    int fallback = 0;
-};
-
-constexpr NumberColumn kNumberColumns[] = {
+constexpr TabIntColumn<KSkillSettings> kNumberColumns[] = {
     {"EqtLimit", &KSkillSettings::equipLimit, kAnyWeapon},
     {"ChildSkillNum", &KSkillSettings::childCount},
     {"MisslesForm", &KSkillSettings::form},
@@ -131,8 +125,7 @@ bool KSkill::GetInfoFromOrdinTabFile(const KTabFile& table, int row) {
     if (row < 0) return false;
 
     KSkillSettings& settings = m_Settings = ReadCommonColumns(table, row);
-    for (const auto& column : kNumberColumns)
-        settings.*column.field = table.GetInteger(row, column.name, column.fallback);
+    ReadIntColumns(table, row, kNumberColumns, settings);
     for (const auto& column : kFlagColumns) settings.*column.field = table.GetInteger(row, column.name) != 0;
     for (const auto& event : kEventColumns) {
         settings.*event.field = {table.GetInteger(row, event.enabled) != 0, table.GetInteger(row, event.skillId)};

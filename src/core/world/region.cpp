@@ -183,16 +183,20 @@ void KRegion::ReleaseCell(int npc, int cellX, int cellY) {
 }
 
 int KRegion::FindNpc(int cellX, int cellY, int npc, int relationMask) const {
+    return FindNpc(cellX, cellY, KNpcRelations(npc), relationMask);
+}
+
+int KRegion::FindNpc(int cellX, int cellY, const KNpcRelations& relations, int relationMask) const {
     const int count = NpcsOnCell(cellX, cellY);
     if (count == 0) return 0;
     // Every missile asks about several cells a step, so the usual case must not walk the list.
     if (count == 1) {
         const int only = m_Occupants[cellX][cellY];
-        return (NpcSet.GetRelation(npc, only) & relationMask) != 0 ? only : 0;
+        return (relations.To(only) & relationMask) != 0 ? only : 0;
     }
     return FirstOf(m_NpcList, [&](int index) {
         const auto& place = Npc[index].m_Place;
-        return place.cellX == cellX && place.cellY == cellY && (NpcSet.GetRelation(npc, index) & relationMask) != 0;
+        return place.cellX == cellX && place.cellY == cellY && (relations.To(index) & relationMask) != 0;
     });
 }
 

@@ -9,6 +9,8 @@
 
 #include "core/world/geometry.h"
 
+class KNpcRelations;
+
 // Answers of the barrier tests, besides the map's own obstacle kinds.
 inline constexpr int kNoBarrier = 0;
 inline constexpr int kBarrierNpc = 4;
@@ -60,6 +62,7 @@ public:
     int SearchNpcName(std::string_view name) const;
     // A character on the cell whose relation to `npc` shares a bit with the mask.
     int FindNpc(int cellX, int cellY, int npc, int relationMask) const;
+    int FindNpc(int cellX, int cellY, const KNpcRelations& relations, int relationMask) const;
     int FindObject(int cellX, int cellY, bool pickableOnly) const;
     // The nearest item or money within 400 units of a map point.
     int FindObjectNear(int x, int y) const;

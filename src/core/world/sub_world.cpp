@@ -25,6 +25,20 @@ void MoveAlongAxis(int& cell, int& offset, int delta) {
     offset = static_cast<int>(moved);
 }
 
+// The barrier tests of every step call these, so they are kept where the compiler can hold the position in registers:
+// copying it through memory in pieces of other sizes stalls each load that follows.
+inline RegionPosition MovedBy(const KSubWorld& world, const RegionPosition& from, int dx, int dy) {
+    int cellX = from.cellX, offX = from.offX, cellY = from.cellY, offY = from.offY;
+    MoveAlongAxis(cellX, offX, dx);
+    MoveAlongAxis(cellY, offY, dy);
+    return world.WrapCell({from.region, cellX, cellY, offX, offY});
+}
+
+inline MapPoint PointIn(const KRegion& region, const RegionPosition& position) {
+    return {region.m_nLeft + position.cellX * kCellSize + (position.offX >> kOffsetShift),
+            region.m_nTop + position.cellY * kCellSize + (position.offY >> kOffsetShift)};
+}
+
 }  // namespace
 
 RegionPosition KSubWorld::Mps2Map(int x, int y) const {
@@ -43,9 +57,7 @@ RegionPosition KSubWorld::Mps2Map(int x, int y) const {
 
 MapPoint KSubWorld::NewMap2Mps(const RegionPosition& position) const {
     const KRegion* region = GetRegion(position.region);
-    if (!region) return {};
-    return {region->m_nLeft + position.cellX * kCellSize + (position.offX >> kOffsetShift),
-            region->m_nTop + position.cellY * kCellSize + (position.offY >> kOffsetShift)};
+    return region ? PointIn(*region, position) : MapPoint{};
 }
 
 int KSubWorld::FindRegion(int regionId) const {
@@ -56,9 +68,7 @@ int KSubWorld::FindRegion(int regionId) const {
 }
 
 RegionPosition KSubWorld::Moved(RegionPosition position, int dx, int dy) const {
-    MoveAlongAxis(position.cellX, position.offX, dx);
-    MoveAlongAxis(position.cellY, position.offY, dy);
-    return WrapCell(position);
+    return MovedBy(*this, position, dx, dy);
 }
 
 RegionPosition KSubWorld::WrapCellAcross(RegionPosition position) const {
@@ -108,18 +118,18 @@ int KSubWorld::TestBarrier(int x, int y) const {
 }
 
 int KSubWorld::TestBarrier(const RegionPosition& from, int dx, int dy) const {
-    const RegionPosition to = Moved(from, dx, dy);
-    if (to.region == kNoRegion) return kBarrierUnloaded;
-    const MapPoint point = NewMap2Mps(to);
+    const RegionPosition to = MovedBy(*this, from, dx, dy);
+    if (!IsSlot(to.region)) return kBarrierUnloaded;
+    const MapPoint point = PointIn(m_Region[to.region], to);
     return GetBarrier(point.x, point.y);
 }
 
 int KSubWorld::TestBarrierMin(const RegionPosition& from, int dx, int dy, bool testNpcs) const {
-    const RegionPosition to = Moved(from, dx, dy);
-    if (to.region == kNoRegion) return kBarrierUnloaded;
+    const RegionPosition to = MovedBy(*this, from, dx, dy);
+    if (!IsSlot(to.region)) return kBarrierUnloaded;
 
     constexpr int kFraction = kOffsetScale - 1;
-    const MapPoint point = NewMap2Mps(to);
+    const MapPoint point = PointIn(m_Region[to.region], to);
     const int obstacle = g_ScenePlace.GetObstacleInfoMin(point.x, point.y, to.offX & kFraction, to.offY & kFraction);
     const bool sameCell = to.region == from.region && to.cellX == from.cellX && to.cellY == from.cellY;
     if (obstacle != kNoBarrier || sameCell) return obstacle;

@@ -72,11 +72,7 @@ bool HRocker::OnTouchBegan(const engine::Touch& touch) {
 
 void HRocker::OnTouchMoved(const engine::Touch& touch) {
     if (IsTrading()) return;
-    Vec2 point = touch.position;
-    const Vec2 offset = point - m_Center;
-    const float distance = std::hypot(offset.x, offset.y);
-    if (distance > m_fRadius) point = m_Center + offset * (m_fRadius / distance);
-    m_StickPos = point;
+    m_StickPos = engine::ClampToCircle(touch.position, m_Center, m_fRadius);
     m_bTouching = true;
 }
 
@@ -94,16 +90,7 @@ void HRocker::Release() {
     m_bTouching = false;
 }
 
-float HRocker::getRad(Vec2 from, Vec2 to) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double distance = std::sqrt(dx * dx + dy * dy);
-    if (distance == 0) return 0;
-    const double angle = std::acos(dx / distance);
-    return static_cast<float>(dy >= 0 ? angle : 6.283185308 - angle);
-}
-
-float HRocker::getAngleSigned() const { return getRad(m_Center, m_StickPos) * 57.29577950560105f; }
+float HRocker::getAngleSigned() const { return engine::Bearing(m_Center, m_StickPos) * engine::kDegreesPerRadian; }
 
 void HRocker::onRun() {
     // A knob resting on the centre points nowhere.

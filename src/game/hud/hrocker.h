@@ -38,7 +38,7 @@ public:
     engine::Vec2 WalkTarget() const { return m_Target; }
 
     // Radians from 0 to 2π, anticlockwise from the right; 0 where the points are one.
-    static float getRad(engine::Vec2 from, engine::Vec2 to);
+    static float getRad(engine::Vec2 from, engine::Vec2 to) { return engine::Bearing(from, to); }
     // Degrees from 0 to 360, from the centre to the knob's point.
     float getAngleSigned() const;
 

@@ -72,7 +72,7 @@ float KuiMyMenu::getUseRadius() const {
     return radius < kMinUseRadius ? kMinUseRadius : radius;
 }
 
-float KuiMyMenu::getAngleSigned() const { return HRocker::getRad(m_CenterPos, m_StickPos) * 57.29577950560105f; }
+float KuiMyMenu::getAngleSigned() const { return engine::Bearing(m_CenterPos, m_StickPos) * engine::kDegreesPerRadian; }
 
 void KuiMyMenu::setSpriteVisible(bool visible) {
     m_pRing.SetVisible(visible);
@@ -130,10 +130,7 @@ void KuiMyMenu::OnTouchMoved(const engine::Touch& touch) {
     if (IsTrading() || mode == SkillUseMode::NearestTarget || mode == SkillUseMode::Facing) return;
 
     const float radius = getUseRadius();
-    Vec2 point = touch.position;
-    const float distance = getDistance(m_CenterPos.x, m_CenterPos.y, point.x, point.y);
-    if (distance > radius) point = m_CenterPos + (point - m_CenterPos) * (radius / distance);
-    m_StickPos = point;
+    m_StickPos = engine::ClampToCircle(touch.position, m_CenterPos, radius);
     m_bDragging = true;
     m_pAimDot.SetVisible(true);
     m_pAimDot.SetOpacity(kAimOpacity);

@@ -44,15 +44,17 @@ constexpr Size kPatrolFrame{592, 102};
 
 Vec2 Top(float x, float top) { return {x, kPageSize.height - top}; }
 
-// The height of a section title, from which the rows below it are counted.
-float AddSection(engine::Node& page, std::string_view title, float top) {
-    return AddLabel(page, {.text = title,
+// A section's title at `top`; gives the top of its first row, `below` under the title.
+float AddSection(engine::Node& page, std::string_view title, float top, float below = kRowGap) {
+    return top +
+           AddLabel(page, {.text = title,
                            .at = Top(38, top),
                            .anchor = kTopLeft,
                            .size = 24,
                            .color = kSectionColor,
                            .outline = kNoOutline})
-        .Height();
+               .Height() +
+           below;
 }
 
 void AddText(engine::Node& page, std::string_view text, Vec2 at, float size, Color color, Vec2 anchor = kTopLeft) {
@@ -61,6 +63,9 @@ void AddText(engine::Node& page, std::string_view text, Vec2 at, float size, Col
 
 // Rows of check boxes follow each other by the box's height.
 float BoxHeight() { return engine::Picture("ui/common/checkbox_bg.png").GetSize().height; }
+
+// The top of what follows a row of check boxes, `gap` below it.
+float Below(float row, float gap = kSectionGap) { return row + BoxHeight() + gap; }
 
 }  // namespace
 
@@ -144,16 +149,14 @@ engine::EditBox& KuiAutoPlay::AddNumber(engine::Node& page, int tag, float x, fl
 
 void KuiAutoPlay::AddBasicPage(engine::Node& page) {
     const float pitch = BoxHeight() + kRowGap;
-    float top = 18;
-    float row = top + AddSection(page, "Thiết lập hồi phục", top) + kRowGap;
+    float row = AddSection(page, "Thiết lập hồi phục", 18);
     AddCheck(page, 2, 38, row, "Sinh lực(%)");
     AddNumber(page, 3, 238, row, 50, 20, "%");
     row += pitch;
     AddCheck(page, 7, 38, row, "Nội lực (%)");
     AddNumber(page, 8, 238, row, 50, 20, "%");
 
-    top = row + BoxHeight() + kSectionGap;
-    row = top + AddSection(page, "Thiết lập thổ địa phù", top) + kRowGap;
+    row = AddSection(page, "Thiết lập thổ địa phù", Below(row));
     AddCheck(page, 12, 38, row, "Sinh lực < (%)");
     AddNumber(page, 13, 238, row, 50, 20, "%");
     AddCheck(page, 14, 358, row, "Hết bình sinh lực");
@@ -167,8 +170,7 @@ void KuiAutoPlay::AddBasicPage(engine::Node& page) {
     AddNumber(page, 21, 841, row, 62, 20);
     AddText(page, "Ô trống", Top(841 + 62 + kLabelGap, row + BoxHeight() / 2), 20, kLabelColor, kMiddleLeft);
 
-    top = row + BoxHeight() + kSectionGap;
-    row = top + AddSection(page, "Thiết lập dùng vật phẩm hỗ trợ", top) + kRowGap;
+    row = AddSection(page, "Thiết lập dùng vật phẩm hỗ trợ", Below(row));
     AddCheck(page, 34, 38, row, "Tự dùng nhân đôi kinh nghiệm");
     AddCheck(page, 35, 593, row, "Tự dùng nhân đôi kỹ năng");
     row += pitch;
@@ -177,8 +179,7 @@ void KuiAutoPlay::AddBasicPage(engine::Node& page) {
 
 void KuiAutoPlay::AddFightPage(engine::Node& page) {
     const float pitch = BoxHeight() + kRowGap;
-    float top = 20;
-    float row = top + AddSection(page, "Thiết lập tự đánh", top) + kRowGap;
+    float row = AddSection(page, "Thiết lập tự đánh", 20);
     AddText(page, "Phạm vi", Top(38, row + BoxHeight() / 2), 20, kLabelColor, kMiddleLeft);
     AddNumber(page, 101, 140, row, 80, 20);
     AddCheck(page, 104, 398, row, "Bỏ qua Boss HK");
@@ -189,14 +190,12 @@ void KuiAutoPlay::AddFightPage(engine::Node& page) {
     AddCheck(page, 105, 398, row, "Đuổi theo");
     AddCheck(page, 107, 698, row, "Đánh quái");
 
-    top = row + BoxHeight() + kSectionGap + kFightSectionExtra;
-    row = top + AddSection(page, "Thiết lập ưu tiên", top) + kRowGap;
+    row = AddSection(page, "Thiết lập ưu tiên", Below(row) + kFightSectionExtra);
     AddCheck(page, 108, 38, row, "Khoảng cách gần nhất");
     AddCheck(page, 109, 398, row, "Mục tiêu hiện tại");
     AddCheck(page, 110, 698, row, "Người chơi gần nhất");
 
-    top = row + BoxHeight() + kSectionGap + kFightSectionExtra;
-    const float captions = top + AddSection(page, "Thiết lập kỹ năng", top) + 6;
+    const float captions = AddSection(page, "Thiết lập kỹ năng", Below(row) + kFightSectionExtra, 6);
     AddText(page, "Tấn công", Top(38, captions), 18, kCaptionColor);
     AddText(page, "Hỗ trợ", Top(593, captions), 18, kCaptionColor);
     const float slots = captions + 24 + 16;
@@ -214,13 +213,11 @@ void KuiAutoPlay::AddFightPage(engine::Node& page) {
 
 void KuiAutoPlay::AddPickPage(engine::Node& page) {
     const float pitch = BoxHeight() + kRowGap;
-    float top = 20;
-    float row = top + AddSection(page, "Thiết lập tương tác vật thể", top) + kRowGap;
+    float row = AddSection(page, "Thiết lập tương tác vật thể", 20);
     AddCheck(page, 201, 38, row, "Nhặt trong thành");
     AddCheck(page, 202, 398, row, "Di chuyển nhặt");
 
-    top = row + BoxHeight() + kSectionGap;
-    row = top + AddSection(page, "Thiết lập nhặt trang bị", top) + kRowGap;
+    row = AddSection(page, "Thiết lập nhặt trang bị", Below(row));
     AddCheck(page, 203, 38, row, "Nhặt trang bị");
     AddButton(page,
               {.at = Top(398, row - 1),
@@ -231,8 +228,7 @@ void KuiAutoPlay::AddPickPage(engine::Node& page) {
               [this](int tag) { touchBtnEvent(tag); });
     AddPicture(page, "ui/common/arrow.png", Top(618, row + BoxHeight() / 2), kMiddleLeft);
 
-    top = row + BoxHeight() + kSectionGap;
-    row = top + AddSection(page, "Thiết lập nhặt khác", top) + kRowGap;
+    row = AddSection(page, "Thiết lập nhặt khác", Below(row));
     AddCheck(page, 212, 38, row, "Nhặt đạo cụ");
     AddCheck(page, 213, 398, row, "Nhặt duợc phẩm");
     row += pitch;
@@ -242,8 +238,7 @@ void KuiAutoPlay::AddPickPage(engine::Node& page) {
 void KuiAutoPlay::AddOtherPage(engine::Node& page) {
     using namespace autoplay_tag;
     const float pitch = BoxHeight() + kRowGap;
-    float top = 20;
-    float row = top + AddSection(page, "Thiết lập di chuyển tấn công", top) + kRowGap;
+    float row = AddSection(page, "Thiết lập di chuyển tấn công", 20);
     AddCheck(page, kStayAtPoint, 38, row, "Đánh quanh điểm trong phạm vi");
     AddNumber(page, 303, 410, row, 80, 22);
     auto& point = AddButton(
@@ -281,15 +276,13 @@ void KuiAutoPlay::AddOtherPage(engine::Node& page) {
               [this](int tag) { touchBtnEvent(tag); });
     AddText(page, "Nhấn vào danh sách để xoá riêng từng toạ độ", Top(670, frameTop + 73), 18, kHintColor);
 
-    top = frameTop + kPatrolFrame.height + 15;
-    row = top + AddSection(page, "Thiết lập tổ đội", top) + kRowGap;
+    row = AddSection(page, "Thiết lập tổ đội", frameTop + kPatrolFrame.height + 15);
     AddCheck(page, kAutoInvite, 38, row, "Tự mời nhóm");
     AddCheck(page, kAutoAccept, 322, row, "Tự vào nhóm");
     AddCheck(page, 307, 586, row, "Theo sau đội trưởng trong phạm vi");
     AddNumber(page, 308, 922, row, 80, 22);
 
-    top = row + BoxHeight() + kRowGap;
-    row = top + AddSection(page, "Thiết lập tiện ích", top) + kRowGap;
+    row = AddSection(page, "Thiết lập tiện ích", Below(row, kRowGap));
     AddCheck(page, kAutoStart, 38, row, "Tự khởi động khi đăng nhập");
 }
 

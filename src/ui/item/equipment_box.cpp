@@ -17,6 +17,7 @@ constexpr int kTouchZ = 1;
 constexpr int kIconZ = 2;
 constexpr int kEnhanceMarkZ = 3;
 constexpr int kAttribMarkZ = 4;
+constexpr std::string_view kCaptionName = "caption";  // of the label on a box picture
 
 // A magic level of this value marks an attribute generated at the top of its range.
 constexpr int kTopMagicLevel = 25600;
@@ -72,7 +73,7 @@ void EquipmentBoxes::Build() {
         auto& picture = m_Parent.Add<engine::Sprite>({.anchor = kBottomLeft, .z = m_Look.boxZ, .name = "box_" + name},
                                                      engine::Picture(box.picture));
         picture.SetPosition({box.at.x, m_fTop - box.at.y - picture.Height()});
-        picture.Add<engine::Label>({.at = picture.GetSize().Center()}, box.caption,
+        picture.Add<engine::Label>({.at = picture.GetSize().Center(), .name = kCaptionName}, box.caption,
                                    engine::TextStyle{.size = m_Look.captionSize,
                                                      .color = m_Look.captionColor,
                                                      .outline = kNoOutline,
@@ -109,15 +110,19 @@ Rect EquipmentBoxes::BoxRect(int box) const {
 void EquipmentBoxes::Set(int box, int item, bool added, bool male) {
     if (!BoxPicture(box, false)) return;
     const std::string name(m_Table[box].name);
+    // The caption names an empty box; a worn item's picture, which may be smaller than the box, takes its place.
+    engine::Node* caption = BoxPicture(box, false)->FindByName(kCaptionName);
     if (!added) {
         m_Items[box] = 0;
         for (std::string_view suffix : {"", "_color", "_maxattr", "_maxenhance"}) {
             m_Parent.RemoveByName(name + std::string(suffix));
         }
+        if (caption) caption->SetVisible(true);
         return;
     }
     if (!IsItemIndex(item)) return;
     m_Items[box] = item;
+    if (caption) caption->SetVisible(false);
     const KItem& worn = Item[item];
     const engine::Picture picture = EquipPicture(worn, male);
     const Rect area = BoxRect(box);

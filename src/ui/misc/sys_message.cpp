@@ -43,8 +43,15 @@ void KuiSysMessage::Update(float) {
     }
 }
 
+// Only whole lines show: the newest that fit within the strip's greatest height, and always the newest one.
 void KuiSysMessage::FitToLines() {
-    const Size size{kWidth, std::min(m_Lines.ContentHeight(), kMaxHeight)};
+    float height = 0;
+    for (int line = m_Lines.ItemCount() - 1; line >= 0; --line) {
+        const float lineHeight = m_Lines.Item(line)->Height();
+        if (height > 0 && height + lineHeight > kMaxHeight) break;
+        height += lineHeight;
+    }
+    const Size size{kWidth, height};
     m_Frame.SetSize(size);
     m_Lines.SetSize(size);
     m_Lines.ScrollToBottom();

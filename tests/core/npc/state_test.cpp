@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <tuple>
 
@@ -132,6 +133,31 @@ TEST_F(AttributeTest, EveryAttributeIsUndoneByItsNegation) {
     }
     // All but the three that change the skill list or leave after-images.
     EXPECT_EQ(effective, 148);
+}
+
+TEST_F(AttributeTest, AllElementAttributesRaiseTheFourMagicElementsAlone) {
+    struct Case {
+        int attribute;
+        std::function<PerElement<int>&(KNpc&)> field;
+    };
+    const Case cases[] = {
+        {magic::allres_p, [](KNpc& npc) -> PerElement<int>& { return npc.m_Cur.resist; }},
+        {magic::allresmax_p, [](KNpc& npc) -> PerElement<int>& { return npc.m_Cur.resistMax; }},
+        {magic::allmagicdeadlystrike, [](KNpc& npc) -> PerElement<int>& { return npc.m_Bonus.deadlyStrike; }},
+        {magic::reducemagicdeadlystrike, [](KNpc& npc) -> PerElement<int>& { return npc.m_Bonus.reduceDeadlyStrike; }},
+        {magic::ignoremagicresist, [](KNpc& npc) -> PerElement<int>& { return npc.m_Bonus.ignoreResist; }},
+    };
+    for (const Case& test : cases) {
+        KNpc& npc = Body();
+        const PerElement<int> before = test.field(npc);
+        npc.ModifyAttrib({test.attribute, {9}});
+        const PerElement<int>& after = test.field(npc);
+        EXPECT_EQ(after.physics, before.physics) << test.attribute;
+        EXPECT_EQ((std::array{after.fire - before.fire, after.cold - before.cold, after.lighting - before.lighting,
+                              after.earth - before.earth}),
+                  (std::array{9, 9, 9, 9}))
+            << test.attribute;
+    }
 }
 
 TEST_F(AttributeTest, SpecialAttributesFollowTheirOwnRules) {

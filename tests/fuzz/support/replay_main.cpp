@@ -50,7 +50,9 @@ int RunAll(const fs::path& path) {
     return count;
 }
 
-fs::path WriteSeedsInto(const fs::path& folder) {
+// The folder is made absolute first: a target may change the working directory, as the game's script host does.
+fs::path WriteSeedsInto(const fs::path& given) {
+    const fs::path folder = fs::absolute(given);
     fs::remove_all(folder);
     fs::create_directories(folder);
     fuzz::WriteSeeds(fuzz::SeedFolder(folder));

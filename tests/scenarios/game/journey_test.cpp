@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/autoplay/auto_robot_mgr.h"
 #include "core/core.h"
 #include "core/item/buy_sell.h"
@@ -40,6 +41,7 @@
 #include "ui/misc/give_task_dialog.h"
 #include "ui/misc/npc_talk.h"
 #include "ui/misc/options.h"
+#include "ui/misc/sys_message.h"
 #include "ui/social/chat_pad.h"
 
 namespace {
@@ -215,6 +217,8 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     TurnPage();
     WaitUntilGone(OfType<KuiNpcTalk>());
     WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
+    // The task panel follows the quest.
+    WaitFor(TextWith("Kiếm Da Sói (0/2)"));
 
     // ---- A trade on the square: Phong hands over a cuff and some money.
     const int moneyBeforeTrade = Hero().bagMoney;
@@ -226,6 +230,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitFor(TextWith(std::to_string(sandbox::kScriptedTradeMoney)));
     Tap(Pic("ui/giao_dich/btn_xanh_duong.png").In(trade));
     WaitFor(TextWith("Đối phương đã khóa giao dịch"));
+    WaitUntilGone(OfType<KuiSysMessage>());  // the strip of notices lies over the windows for a moment
     Screenshot("journey-trade");
     Tap(Pic("ui/giao_dich/btn_xanh_la.png").In(trade));
     WaitUntilGone(OfType<KuiPlayerTrade>());
@@ -250,6 +255,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitUntil([&] { return sandbox::FindItem(Hero(), sword) != nullptr; });
     EXPECT_EQ(Hero().bagMoney, moneyBeforeShop - sample::kSmithyGoods[0].Price());
     const uint32_t swordId = sandbox::FindItem(Hero(), sword)->id;
+    WaitUntilGone(OfType<KuiSysMessage>());  // the strip of notices lies over the windows for a moment
     Screenshot("journey-shop");
 
     const int moneyBeforeSale = Hero().bagMoney;
@@ -278,6 +284,8 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     Hunt(sample::kNpcBoar);
     Screenshot("journey-fight");
     Hunt(sample::kNpcBoar);
+    WaitFor(TextWith("Giao Da Sói cho"));  // the next step of the quest
+    EXPECT_TRUE(Shows(Format("%d.000%%", 2 * sandbox::Combat::kExperiencePerKill)));
 
     // ---- Home, and the pelts handed in.
     WalkOnAreaMap(sample::kWildMap, sample::wild::kGate);
@@ -289,6 +297,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitFor(OfType<KuiGiveTaskDialog>());
     Tap("Giao Da Sói");
     WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
+    WaitFor(TextWith("Hoàn thành nhiệm vụ"));
     EXPECT_EQ(Hero().bagMoney, beforeReward + sample::kQuestReward);
     EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWolfPelt), 0);
     Screenshot("journey-hand-in");
@@ -303,6 +312,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitUntil([this] { return !Received<PrivateChatRecord>().empty(); });
     WaitFor(TextWith("Cảm ơn bạn nhé").In(pad));
     WaitFor(TextWith("Chào bạn!").In(pad));
+    WaitUntilGone(OfType<KuiSysMessage>());
     Screenshot("journey-chat");
     Tap(Pic("ui/common/btn_close.png").In(pad));
     EXPECT_FALSE(pad.IsVisible());

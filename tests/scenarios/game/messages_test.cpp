@@ -5,6 +5,7 @@
 #include "core/autoplay/player_ai.h"
 #include "core/client_callback.h"
 #include "core/player/player.h"
+#include "engine/layer.h"
 #include "game/game_world.h"
 #include "game/system_messages.h"
 #include "net/protocol/npc_messages.h"
@@ -75,6 +76,22 @@ TEST_F(Messages, EachKindGoesToItsPlace) {
     EXPECT_TRUE(Shows(TextWith("Dòng trò chuyện")));
     EXPECT_FALSE(Shows(TextWith("Không ai thấy")));
     EXPECT_FALSE(Shows(TextWith("Cũng không")));
+}
+
+// Four lines are more than the strip holds: the oldest goes out of sight whole, and no line is cut.
+TEST_F(Messages, TheStripShowsOnlyWholeLines) {
+    EnterWorld();
+    for (const char* line : {"Dòng một", "Dòng hai", "Dòng ba", "Dòng bốn"}) PostSystemMessage(utf2tcvn(line));
+    RunFrames();
+    const KuiSysMessage& strip = Find<KuiSysMessage>();
+    const engine::Rect frame = Find(OfType<engine::ColorLayer>().In(strip)).WorldBounds();
+    EXPECT_LE(frame.height, 100);
+    for (const char* line : {"Dòng hai", "Dòng ba", "Dòng bốn"}) {
+        const engine::Rect text = Find(TextWith(line).In(strip)).WorldBounds();
+        EXPECT_GE(text.y, frame.y) << line;
+        EXPECT_LE(text.y + text.height, frame.y + frame.height) << line;
+    }
+    EXPECT_FALSE(Shows(TextWith("Dòng một").In(strip)));
 }
 
 TEST_F(Messages, RequestsWaitBehindTheNoticeIconNewestFirst) {

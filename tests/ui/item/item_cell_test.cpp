@@ -157,8 +157,13 @@ TEST_F(ItemCellTest, BoxesShowWornItemsWithTheirMarks) {
 
     const int helm = Give(Gear(EQUIP_HELM), {POS_BAG, 0, 0}, {.enhanceLevel = 11});
     const int better = Give(Gear(EQUIP_HELM), {POS_BAG, 1, 0}, {.enhanceLevel = 12});
+    const engine::Node* caption = cap->FindByName("caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->IsVisible());
     boxes.Set(0, helm, true, true);
     EXPECT_EQ(boxes.ItemAt(0), helm);
+    // The worn item's picture stands for the caption, which would show around a small one.
+    EXPECT_FALSE(caption->IsVisible());
     ASSERT_NE(boxes.Icon(0), nullptr);
     EXPECT_EQ(boxes.Mark(0, true), nullptr);
     EXPECT_EQ(boxes.TouchRect(0), Rect(290, 660 - 200, 70, 70));
@@ -183,6 +188,7 @@ TEST_F(ItemCellTest, BoxesShowWornItemsWithTheirMarks) {
     EXPECT_EQ(boxes.Icon(0), nullptr);
     EXPECT_EQ(boxes.Mark(0, true), nullptr);
     EXPECT_NE(m_Grid.FindByName("box_Cap"), nullptr);
+    EXPECT_TRUE(caption->IsVisible());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // How the area map meets map points and the path finder, and what the offline entrustment tells the server.
 #include <gtest/gtest.h>
 
-#include "ui/misc/area_map.h"
 #include "ui/misc/entrustment.h"
+#include "ui/misc/map_picture_geometry.h"
 
 namespace {
 

@@ -86,20 +86,13 @@ private:
     iCoreShell* m_pReal;
 };
 
-class RankAndTongTest : public support::HudFixture {
+class RankAndTongTest : public support::LiveHudFixture {
 protected:
     void SetUp() override {
-        HudFixture::SetUp();
+        LiveHudFixture::SetUp();
         g_UiBase.Init();  // the user's folders
-        SetClientCallback(&g_ClientCallback);
-    }
-    void TearDown() override {
-        SetClientCallback(&m_callback);
-        HudFixture::TearDown();
     }
 
-    static SocialWindows& Social() { return g_pGameWorld->Social(); }
-    static WindowStack& Windows() { return g_pGameWorld->Windows(); }
     static KuiRankInfo* Rank() { return Windows().Find<KuiRankInfo>(WindowTag::Rank); }
 
     std::vector<uint32_t> Queries() {
@@ -179,12 +172,12 @@ TEST_F(RankAndTongTest, RowsAreListedOnceAndInOrderWhileEmptyOnesAreOnlyCounted)
     rank.ChooseTab(2);
     ASSERT_THAT(Queries(), ElementsAre(3u));
 
-    ReceiveRows(3, {"Lý Thanh Vân", "", "Đoàn Dự"});
+    ReceiveRows(3, {"Lý Thanh Vân", "", "Đinh Lực"});
     Frame();
-    ReceiveRows(3, {"Mộc Lan"});
+    ReceiveRows(3, {"Mai Lan"});
     Frame();
     EXPECT_THAT(Shown(rank.RankList(), 3), ElementsAre("1", "2", "3"));
-    EXPECT_THAT(Shown(rank.RankList(), 2), ElementsAre("Lý Thanh Vân", "Đoàn Dự", "Mộc Lan"));
+    EXPECT_THAT(Shown(rank.RankList(), 2), ElementsAre("Lý Thanh Vân", "Đinh Lực", "Mai Lan"));
     EXPECT_THAT(Shown(rank.RankList(), 4), ElementsAre("1000", "998", "1000"));
 
     // Every arrival counts all ten rows, empty or not.
@@ -439,7 +432,7 @@ TEST_F(RankAndTongTest, TheFoundingFormWantsACampAndANameAndTheAppointingOneARan
     EXPECT_TRUE(Windows().IsOpen(WindowTag::TongSheet));
 
     KuiTongSheet& appoint = Windows().Open<KuiTongSheet>(WindowTag::TongSheet, RESULT_TYPE_APPOINT, "Bổ nhiệm",
-                                                         "Mộc Lan", enumTONG_MEMBER, 0);
+                                                         "Mai Lan", enumTONG_MEMBER, 0);
     EXPECT_FALSE(appoint.Box()->IsEnabled());
     appoint.buttonCallBackFunc(KuiTongSheet::kConfirmTag);
     EXPECT_TRUE(Windows().IsOpen(WindowTag::TongSheet));

@@ -107,11 +107,12 @@ private:
     uint8_t m_uAlpha = kOpaque;
 
     KRPosition3 m_Position;
+    // Next to what every step reads, as its own first fields are.
+    KStateSprites m_States;
 
     std::array<KSprControl, kPartCount> m_Parts;
     PartOrder m_Order{};
     KSprControl m_Shadow;
-    KStateSprites m_States;
 
     KSprControl m_Special;
     KRPosition2 m_SpecialOffset;

@@ -35,7 +35,8 @@ private:
 
     void Add(int id, const KStateGraphic& graphic);
 
-    std::array<KStateSpr, STATE_ANCHOR_COUNT * kSlotsPerPlace> m_Slots;
+    // Every step reads the first two; the slots only change with the states.
     bool m_bShowsStates = false;
     KStateSpr m_Ring;
+    std::array<KStateSpr, STATE_ANCHOR_COUNT * kSlotsPerPlace> m_Slots;
 };

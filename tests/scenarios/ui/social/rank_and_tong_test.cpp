@@ -38,7 +38,7 @@ TEST_F(RankAndTong, TheEldersRankingsListTheLaddersRows) {
 
     // Of the second ladder every other row is empty, and is left out.
     Tap("Giáp sĩ");
-    WaitFor("Tiêu Phong");
+    WaitFor("Ngô Gia Bảo");
     EXPECT_EQ(Find<KuiRankInfo>().RankList().ItemCount(), 5);
     Tap("Tổng hợp");
     WaitUntil([this] { return Find<KuiRankInfo>().RankList().ItemCount() == 10; });
@@ -64,7 +64,7 @@ TEST_F(RankAndTong, WithoutAGuildTheGuildButtonHelpsAndAPreparedGuildShowsItsMem
     const GameText guild = utf2tcvn("Bang Rồng");
     KIniFile cache;
     const std::string members = guild + "_Member";
-    constexpr std::string_view kMembers[] = {"Lý Thanh", "Mộc Lan", "Đoàn Dự", "Tiêu Phong"};
+    constexpr std::string_view kMembers[] = {"Lý Thanh", "Mai Lan", "Đinh Lực", "Ngô Gia Bảo"};
     cache.WriteInteger(members, "Count", static_cast<int>(std::size(kMembers)));
     for (size_t i = 0; i < std::size(kMembers); ++i) {
         cache.WriteString(members, std::to_string(i) + "_Name", utf2tcvn(kMembers[i]));
@@ -78,9 +78,9 @@ TEST_F(RankAndTong, WithoutAGuildTheGuildButtonHelpsAndAPreparedGuildShowsItsMem
     tong.SetTongInfo({.name = guild, .recruiting = true, .memberCount = 4}, KuiTongInfo::kLeaderFigure);
     RunFrames(2);
     Tap(Spr("\\Spr\\Ui3\\帮派\\帮派－帮众.spr"_gbk));
-    WaitFor("3.Đoàn Dự[Vô hiệu]");
-    Tap("3.Đoàn Dự[Vô hiệu]");
-    EXPECT_TRUE(Shows("Đoàn Dự"));
+    WaitFor("3.Đinh Lực[Vô hiệu]");
+    Tap("3.Đinh Lực[Vô hiệu]");
+    EXPECT_TRUE(Shows("Đinh Lực"));
     EXPECT_TRUE(Shows(" 10 ngày "));
     Screenshot("guild");
 

@@ -14,6 +14,7 @@
 #include "support/scenario.h"
 #include "ui/item/item_desc.h"
 #include "ui/login/trans_scene.h"
+#include "ui/misc/sys_message.h"
 #include "ui/social/chat_centre.h"
 #include "ui/social/chat_pad.h"
 #include "ui/social/emoji.h"
@@ -28,8 +29,7 @@ using testing::ElementsAre;
 class Social : public support::Scenario {
 protected:
     void Enter() {
-        EnterGame();
-        WaitUntilGone(OfType<KuiTransScene>());
+        EnterWorld();
         Advance(500);
     }
 
@@ -92,6 +92,8 @@ TEST_F(Social, TheTeamIsFormedHandedOverAndLeft) {
     Tap(Pic("ui/checkbox/checkbox-uncheck.png").Nth(1));
     WaitUntil([&team] { return team.Team().mode == 1; });
     EXPECT_TRUE(Shows(support::Target("18").In(team)));
+    // The system strip lies over the windows while its lines last: the window is seen once they have gone.
+    WaitUntilGone(OfType<KuiSysMessage>());
     Screenshot("team");
 
     // Kick Phong, then hand the team over to Nguyệt.
