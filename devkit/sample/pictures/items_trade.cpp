@@ -11,8 +11,8 @@ namespace {
 using namespace palette;
 
 // A grid of wells for the cells of an offer, whose top-left cell lies at (x, y) from the top left.
-void DrawOfferWells(Canvas& canvas, double x, double y, double cell) {
-    for (int row = 0; row < 3; ++row) {
+void DrawOfferWells(Canvas& canvas, double x, double y, double cell, int rows = 3) {
+    for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < 5; ++column) {
             DrawStyle(canvas, {x + column * (cell + 6), y + row * (cell + 6), cell, cell}, Style::Slot);
         }
@@ -33,10 +33,12 @@ void DrawTradeBackground(Canvas& canvas) {
     DrawStyle(canvas, {75, canvas.Height() - 307.0, 527, 37}, Style::Divider);
 }
 
+// A hand's stakes lie in the first row of each grid, the only one that the money boxes and the partner's name leave
+// free; the height puts the partner's row between his money and his name, and one's own above one's money.
 void DrawWagerBackground(Canvas& canvas) {
     DrawTitlePlate(canvas);
-    DrawOfferWells(canvas, 226, 122, 66);
-    DrawOfferWells(canvas, 226, 490, 66);
+    DrawOfferWells(canvas, 226, 122, 66, 1);
+    DrawOfferWells(canvas, 226, 490, 66, 1);
     DrawStyle(canvas, {20, canvas.Height() - 392.0, 190, 220}, Style::Inset);
 }
 
@@ -49,7 +51,7 @@ constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/btn_disable.png", 150, 50, Style::Button, {.state = State::Disabled}},
     {"ui/giao_dich/bt-thong-tin.png", 140, 44, Style::Button, {.pressed = "ui/giao_dich/bt-thong-tin-click.png"}},
 
-    {"ui/giao_dich/oan_tu_ti/bg.png", 600, 700, Style::Window, {.band = 90, .draw = DrawWagerBackground}},
+    {"ui/giao_dich/oan_tu_ti/bg.png", 600, 670, Style::Window, {.band = 76, .draw = DrawWagerBackground}},
     {"ui/giao_dich/oan_tu_ti/lock_frame.png", 380, 222, Style::Frame, {.color = kJade}},
     {"ui/giao_dich/oan_tu_ti/khoa-chua-chon.png", 150, 55, Style::Button, {.glyph = Glyph::Unlock, .caption = "Khóa"}},
     {"ui/giao_dich/oan_tu_ti/khoa-da-chon.png",

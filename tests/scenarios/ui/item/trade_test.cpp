@@ -142,6 +142,7 @@ TEST_F(Trading, TwoHandsOfAWager) {
     const uint32_t firstStakeId = Item[firstStake].m_dwID;
     playPaper("2000");
     EXPECT_TRUE(Shows(Pic("ui/giao_dich/oan_tu_ti/thang.png")));
+    Advance(8000);  // until the notices over the partner's name have gone
     Screenshot("wager");
     EXPECT_EQ(Hero().bagMoney, kHeroMoney + sandbox::kScriptedStake);
     EXPECT_TRUE(sandbox::FindItem(Hero(), firstStakeId));
