@@ -36,6 +36,16 @@ std::array<Vec2, 4> CornersInPixels(const Transform& transform, const Rect& rect
     return corners;
 }
 
+// In pixels of the target: larger quads are drawn from batches of one texture.
+constexpr float kLargeQuadPixels = 256 * 256;
+
+// Of the parallelogram that the first three corners span, in the order of a triangle strip.
+float Area(const std::array<Vertex, 4>& corners) {
+    const Vec2 along{corners[1].x - corners[0].x, corners[1].y - corners[0].y};
+    const Vec2 up{corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    return std::abs(along.x * up.y - along.y * up.x);
+}
+
 // The edges of a nine-slice's three bands along one side. The outer bands shrink only when they would overlap.
 std::array<float, 4> Bands(float start, float length, float cap) {
     cap = std::min(cap, length / 2);
@@ -171,8 +181,13 @@ void Renderer::AddSolidQuad(const std::array<ColoredPoint, 4>& corners) {
 }
 
 void Renderer::AddQuad(unsigned texture, bool isAtlas, std::array<Vertex, 4> corners) {
-    if (m_batch.size() == GlPipeline::kMaxVertices) Flush();
+    // A large quad, such as the ground's, keeps its batch to its own texture, whose pixels then cost one plain sample
+    // each: a rasteriser that runs every branch of the shader would otherwise sample all the batch's textures.
+    const bool large = Area(corners) > kLargeQuadPixels;
+    const bool alone = m_batch.empty() || (m_batchTextureCount == 1 && m_batchTextures[0] == texture);
+    if (m_batch.size() == GlPipeline::kMaxVertices || (large && !alone)) Flush();
     const auto unit = static_cast<float>(UnitOf(texture, isAtlas));
+    m_batchIsSingle = m_batchIsSingle || large;
     for (Vertex& corner : corners) corner.unit = unit;
     m_batch.insert(m_batch.end(), corners.begin(), corners.end());
     ++m_stats.quads;
@@ -181,7 +196,7 @@ void Renderer::AddQuad(unsigned texture, bool isAtlas, std::array<Vertex, 4> cor
 size_t Renderer::UnitOf(unsigned texture, bool isAtlas) {
     const auto bound = std::span(m_batchTextures).first(m_batchTextureCount);
     if (const auto found = std::ranges::find(bound, texture); found != bound.end()) return found - bound.begin();
-    if (m_batchTextureCount == kTexturesPerDraw) Flush();
+    if (m_batchTextureCount == kTexturesPerDraw || m_batchIsSingle) Flush();
     const size_t unit = m_batchTextureCount++;
     m_batchTextures[unit] = texture;
     if (isAtlas && !m_batchAtlasUnit) m_batchAtlasUnit = unit;
@@ -199,6 +214,7 @@ void Renderer::Flush() {
     m_batch.clear();
     m_batchTextureCount = 0;
     m_batchAtlasUnit.reset();
+    m_batchIsSingle = false;
 }
 
 void Renderer::BeginFrame(const FrameSetup& setup) {

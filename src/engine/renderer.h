@@ -138,6 +138,7 @@ private:
     std::array<unsigned, kTexturesPerDraw> m_batchTextures{};
     size_t m_batchTextureCount = 0;
     std::optional<size_t> m_batchAtlasUnit;  // an atlas page's, whose white texel plain colours can use
+    bool m_batchIsSingle = false;            // it has a large quad, and takes no second texture
     RenderStats m_stats;
     FrameRecording* m_recording = nullptr;
     std::vector<Node*> m_drawList;  // the children being drawn, as one stack for the whole tree

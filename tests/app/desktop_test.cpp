@@ -32,6 +32,13 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// How soon a closed program must have ended. ThreadSanitizer makes the program several times slower.
+#ifdef __SANITIZE_THREAD__
+constexpr auto kPromptly = 8s;
+#else
+constexpr auto kPromptly = 2s;
+#endif
+
 class Desktop : public support::HomeTest {
 protected:
     struct Ended {
@@ -145,7 +152,7 @@ TEST_F(Desktop, EndsPromptlyWhenClosedAtAnyMoment) {
         StartClient();
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         kill(m_pid, SIGTERM);
-        const Ended ended = Wait(2s);
+        const Ended ended = Wait(kPromptly);
         if (milliseconds < 600 && ended.signal == SIGTERM) continue;
         EXPECT_EQ(ended.status, 0) << "closed after " << milliseconds << " ms; signal " << ended.signal << "; "
                                    << ended.err;
@@ -159,7 +166,7 @@ TEST_F(Desktop, EndsPromptlyWhenClosedAtAnyMoment) {
              !fs::exists(updated) && std::chrono::steady_clock::now() < end;)
             std::this_thread::sleep_for(50ms);
         kill(m_pid, SIGTERM);
-        const Ended ended = Wait(5s);
+        const Ended ended = Wait(kPromptly);
         EXPECT_EQ(ended.status, 0) << "closed after the update; signal " << ended.signal << "; " << ended.err;
     }
     EXPECT_TRUE(fs::exists(updated));

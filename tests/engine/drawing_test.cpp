@@ -179,6 +179,22 @@ TEST_F(DrawingTest, ADrawCallTakesEightTexturesInPaintersOrderAndARecordingHasTh
     EXPECT_EQ(recording.batches[1].vertices.back().x, 182);
 }
 
+// Smaller quads of the large one's texture may join it; any other texture waits for the next batch.
+TEST_F(DrawingTest, ALargeQuadKeepsItsBatchToItsOwnTexture) {
+    const TexturePtr ground = Solid(600, 200, kBlue);
+    scene->Add<ColorLayer>(kYellow, Size(20, 20));
+    scene->Add<Sprite>(kAtOrigin, ground);
+    scene->Add<Sprite>({.at = {100, 50}}, ground).SetScale(0.1f);
+    scene->Add<ColorLayer>(kRed, Size(10, 10));
+
+    const FrameRecording recording = director->RecordFrame();
+    ASSERT_EQ(recording.batches.size(), 3u);
+    for (const auto& batch : recording.batches) EXPECT_EQ(batch.textures.size(), 1u);
+    EXPECT_EQ(recording.batches[1].vertices.size(), 8u);
+    EXPECT_TRUE(Shows(5, 5, kRed));
+    EXPECT_TRUE(Shows(15, 15, kBlue));
+}
+
 TEST(TextureCache, LoadsFromTheFallbackReportsMissesAndDropsOnlyUnusedTextures) {
     const std::string path = support::BinaryPath("quarters.png");
     ASSERT_TRUE(SavePng(Quarters(), path));

@@ -3,11 +3,13 @@
 // A script may run for ever or ask for any amount of memory, so the state gets limits that the host's own calls allow:
 // an allocator that refuses to grow past kMaxBytes, and a count hook that ends the script after kMaxSteps
 // instructions (it stays in place when the script sets its own call or line hook). "exit" would end the process and
-// raises an error instead. Files go to a temporary writable directory; the standard streams are empty.
+// raises an error instead. Files go to a temporary writable directory, emptied before each input, and the random
+// numbers start from one seed, so that an input does not depend on those before it; the standard streams are empty.
 
 #include <lua.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -100,6 +102,11 @@ struct Surroundings {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Surroundings surroundings;
+    for (const auto& entry : std::filesystem::directory_iterator(surroundings.home.Path())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    std::srand(1);
+
     Limits limits;
     KLuaScript script;
     if (!script.Init()) return 0;

@@ -1,11 +1,12 @@
 // Packs: the list opens the input as its one pack, and every member that its index names is read whole, piece by
-// piece, and as a sprite with its frames.
+// piece, and as a sprite with its frames. Members under the names of kNames are also read as game files, with seeks.
 
 #include <algorithm>
 #include <array>
 
 #include "base/byte_reader.h"
 #include "base/pack_format.h"
+#include "base/pak_file.h"
 #include "base/pak_list.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
@@ -20,6 +21,7 @@ constexpr size_t kMaxMembers = 64;
 constexpr int kMaxFrames = 16;
 constexpr size_t kPiece = 4096;
 constexpr size_t kMaxReadPerMember = 1 << 20;  // a member may claim far more; the reader decodes it whole regardless
+constexpr std::string_view kNames[] = {"\\fuzz\\0.txt", "\\fuzz\\1.txt", "\\fuzz\\2.spr"};
 
 // The ids in the input's own index, whether or not the reader trusts it.
 std::vector<uint32_t> IdsOf(ByteView input) {
@@ -58,6 +60,22 @@ void ReadMember(uint32_t id) {
     }
 }
 
+void ReadGameFiles() {
+    for (const std::string_view name : kNames) {
+        KPakFile file;
+        if (!file.Open(name)) continue;
+        std::array<uint8_t, 64> piece{};
+        file.Seek(-10, SeekOrigin::End);
+        file.Read(piece);
+        file.Seek(5);
+        file.Seek(7, SeekOrigin::Current);
+        file.Read(piece);
+        file.ReadToEnd();
+        file.Seek(int64_t{file.Size()} + 1);
+        file.Read(piece);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -73,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     home.Write("data/fuzz.pak", input);
     if (g_pcPakList.Open() == 1) {
         for (const uint32_t id : IdsOf(input)) ReadMember(id);
+        ReadGameFiles();
     }
     g_pcPakList.Close();
     while (!engine::PendingMessageBoxes().empty()) engine::DismissMessageBox();
@@ -89,8 +108,8 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
     seeds.Write("stored",
                 ::AsText(PackWriter().Add("\\a.txt", devkit::PackBytes(AsBytes(text), Compression::None)).Finish()));
     seeds.Write("nrv2b", ::AsText(PackWriter()
-                                      .Add("\\a.txt", devkit::PackBytes(AsBytes(text), Compression::Nrv2b))
-                                      .Add("\\b.txt", "short")
+                                      .Add(kNames[0], devkit::PackBytes(AsBytes(text), Compression::Nrv2b))
+                                      .Add(kNames[1], "short")
                                       .Finish()));
 
     const std::vector<devkit::IndexedPixel> filled(12 * 10, {1, 255});
@@ -101,7 +120,7 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
         .frames = {devkit::EncodeFrame({12, 10}, filled), devkit::EncodeFrame({3, 2, 4, 5}, noise)}};
     seeds.Write("sprites", ::AsText(PackWriter()
                                         .Add("\\whole.spr", devkit::PackBytes(devkit::WriteSprite(sprite)))
-                                        .Add("\\by_frame.spr", devkit::PackSpriteByFrame(sprite, Compression::Nrv2b))
+                                        .Add(kNames[2], devkit::PackSpriteByFrame(sprite, Compression::Nrv2b))
                                         .Add("\\raw_frames.spr", devkit::PackSpriteByFrame(sprite, Compression::None))
                                         .Finish()));
 

@@ -1,12 +1,15 @@
 // Region files: two bytes give the region's place on the map (its column and row), the rest is its container. The
 // region and its right-hand neighbour both load it and share their covers; then every cell's obstacle and trap is
 // looked up, obstacles are added and cleared, and the buildings are planted in a draw-order tree and walked with a
-// few moving things among them.
+// few moving things among them. The ground objects' records go to the object set, which tells their kinds by the
+// sample's object table; no map is loaded, so none of them is placed.
 
 #include <array>
+#include <cstdlib>
 
 #include "base/byte_reader.h"
 #include "base/pak_file.h"
+#include "core/world/object_set.h"
 #include "fuzz_target.h"
 #include "sample/map_ids.h"
 #include "scene/ipo_tree.h"
@@ -69,6 +72,13 @@ void PaintInOrder(std::array<KScenePlaceRegionC*, 2> regions, KRPosition2 centre
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool objectTable = [] {
+        static support::TempHome home;
+        home.MountSamplePacks();
+        return ObjSet.Init();
+    }();
+    if (!objectTable) std::abort();
+
     ByteReader reader(ByteView(data, size));
     const auto place = reader.Read<RegionPlace>();
     if (!place) return 0;
@@ -83,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     region.SetNestRegion(right);
     right.SetNestRegion(region);
     ReadRegionObstacles(container.Entry(RegionEntry::Obstacles));
+    ObjSet.ClientAddRegionObj(container.Entry(RegionEntry::Objects));
 
     const KRPosition2 corner{index.nX * kRegionWidth, index.nY * kRegionHeight};
     LookUpCells(region, corner);

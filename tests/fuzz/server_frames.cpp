@@ -99,9 +99,11 @@ public:
     // In the town, with the windows open that follow the most messages: the bag and the team.
     void Enter() {
         EnterGame();
-        g_pGameWorld->Items().OpenBag();
-        g_pGameWorld->Social().OpenTeam();
-        RunFrames(2);
+        if (!m_bRecording) {
+            g_pGameWorld->Items().OpenBag();
+            g_pGameWorld->Social().OpenTeam();
+            RunFrames(2);
+        }
         m_nInputs = 0;
     }
 
@@ -128,6 +130,7 @@ public:
 
     // For the seeds: a session such as a player's, with its traffic recorded.
     std::vector<Bytes> Record() {
+        m_bRecording = true;  // the windows would stand in the way of the taps
         std::vector<Bytes> frames;
         Server().ObserveFrames([&frames](ByteView frame) { frames.emplace_back(frame.begin(), frame.end()); });
         const auto step = [](const char* what, const std::function<void()>& action) {
@@ -185,6 +188,7 @@ public:
             Advance(2000);
         });
         Server().ObserveFrames(nullptr);
+        m_bRecording = false;
         return frames;
     }
 
@@ -214,6 +218,7 @@ private:
     }
 
     int m_nInputs = 0;
+    bool m_bRecording = false;
 };
 
 Rig& TheRig() {

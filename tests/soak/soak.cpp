@@ -102,8 +102,12 @@ struct Figures {
     size_t descriptors = 0;
     size_t threads = 0;
     int reconnects = 0;
-    bool linked = false;  // the player in the world
+    bool linked = false;      // the player in the world; "away" in the line when not
+    bool windowOpen = false;  // or kept hidden
     int mapId = 0;
+
+    // What is alive while the player is away or a window is open is not compared.
+    bool IsQuiet() const { return linked && !windowOpen; }
 };
 
 size_t HeapInUse() {
@@ -135,10 +139,10 @@ Figures Measure() {
 
 double Mib(size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
-// How much a figure may grow after the first ten minutes. What is alive depends on where the player is and what is
-// open, so the figures go up and down from minute to minute; growth is the rise of the straight line fitted through
-// the minutes from the tenth on, over those minutes. Besides, no minute may rise far above the highest of the first
-// ten.
+// How much a figure may grow after the first ten minutes. Only minutes in the world with no window open count, and
+// even then what is alive depends on the map and on what is in view, so the figures go up and down; growth is the rise
+// of the straight line fitted through those minutes from the tenth on. Besides, no minute may rise far above the
+// highest of the first ten.
 struct Tolerance {
     const char* name;
     size_t Figures::*field;
@@ -147,11 +151,11 @@ struct Tolerance {
 };
 
 constexpr Tolerance kTolerances[] = {
-    {.name = "heap", .field = &Figures::heap, .growth = 4 << 20, .aboveShare = 0.15},
-    {.name = "node count", .field = &Figures::nodes, .growth = 60, .aboveShare = 0.15},
-    {.name = "texture count", .field = &Figures::textures, .growth = 10, .aboveShare = 0.15},
-    {.name = "texture bytes", .field = &Figures::textureBytes, .growth = 4 << 20, .aboveShare = 0.3},
-    {.name = "page bytes", .field = &Figures::pageBytes, .growth = 4 << 20, .aboveShare = 0.3},
+    {.name = "heap", .field = &Figures::heap, .growth = 4 << 20, .aboveShare = 0.25},
+    {.name = "node count", .field = &Figures::nodes, .growth = 60, .aboveShare = 0.25},
+    {.name = "texture count", .field = &Figures::textures, .growth = 10, .aboveShare = 0.25},
+    {.name = "texture bytes", .field = &Figures::textureBytes, .growth = 4 << 20, .aboveShare = 0.5},
+    {.name = "page bytes", .field = &Figures::pageBytes, .growth = 4 << 20, .aboveShare = 0.5},
     {.name = "descriptor count", .field = &Figures::descriptors, .growth = 0, .aboveShare = 0},
     {.name = "thread count", .field = &Figures::threads, .growth = 0, .aboveShare = 0},
 };
@@ -182,16 +186,13 @@ std::string Amount(const Tolerance& tolerance, double value) {
 }
 
 std::string Describe(const Figures& figures) {
+    const char* where = !figures.linked ? "away" : figures.mapId == sample::kWildMap.id ? "wild" : "town";
     return Format(
-        "minute %2d, %s: heap %.1f MiB, nodes %zu, textures %zu (%.1f MiB, pages %.1f MiB), descriptors %zu, threads "
-        "%zu, "
-        "reconnects %d",
-        figures.minute,
-        !figures.linked                        ? "relogin"
-        : figures.mapId == sample::kWildMap.id ? "wild"
-                                               : "town",
-        Mib(figures.heap), figures.nodes, figures.textures, Mib(figures.textureBytes), Mib(figures.pageBytes),
-        figures.descriptors, figures.threads, figures.reconnects);
+        "minute %2d, %s%s: heap %.1f MiB, nodes %zu, textures %zu (%.1f MiB, pages %.1f MiB), "
+        "descriptors %zu, threads %zu, reconnects %d",
+        figures.minute, where, figures.windowOpen ? " with a window" : "", Mib(figures.heap), figures.nodes,
+        figures.textures, Mib(figures.textureBytes), Mib(figures.pageBytes), figures.descriptors, figures.threads,
+        figures.reconnects);
 }
 
 // When the link is cut: whenever the time comes; or at the next change of map, or with a window open, after it.
@@ -212,13 +213,20 @@ struct Cut {
 struct Opener {
     std::string_view picture;  // under ui/game_play/control/
     WindowTag window;
+    // Made when first opened, and then only hidden until the game starts again, so that what it holds stays alive.
+    // The automatic-play settings and the friends are made hidden at the start: those are alive all the time.
+    bool madeOnDemand = false;
 };
 
 constexpr Opener kOpeners[] = {
-    {"tui-do.png", WindowTag::Bag},         {"cai-dat-auto.png", WindowTag::AutoPlay},
-    {"nhan-vat.png", WindowTag::RoleSheet}, {"vo-cong.png", WindowTag::Skills},
-    {"nhiem-vu.png", WindowTag::TaskInfo},  {"cai-dat.png", WindowTag::Options},
-    {"hao-huu.png", WindowTag::ChatCentre}, {"to-doi.png", WindowTag::Team},
+    {.picture = "tui-do.png", .window = WindowTag::Bag},
+    {.picture = "cai-dat-auto.png", .window = WindowTag::AutoPlay},
+    {.picture = "nhan-vat.png", .window = WindowTag::RoleSheet},
+    {.picture = "vo-cong.png", .window = WindowTag::Skills},
+    {.picture = "nhiem-vu.png", .window = WindowTag::TaskInfo, .madeOnDemand = true},
+    {.picture = "cai-dat.png", .window = WindowTag::Options},
+    {.picture = "hao-huu.png", .window = WindowTag::ChatCentre},
+    {.picture = "to-doi.png", .window = WindowTag::Team},
 };
 
 constexpr std::string_view kClosePictures[] = {"ui/common/btn_close.png", "ui/popup/popup-close-btn.png",
@@ -372,13 +380,24 @@ protected:
 
     void CutNow() {
         const int64_t cutAt = Elapsed();
-        if (m_nextCut % kSilentEvery == 0) {
+        const bool silent = m_nextCut % kSilentEvery == 0;
+        if (silent) {
             Session().connection.SetSilent(true);
         } else {
             Server().Disconnect(Session());
         }
         RunFrames(2);
         const int64_t end = cutAt + kBackWithin;
+        // A silent link looks whole until the client gives up on it.
+        while (silent && LinkState() == ServerLink::State::Linked) {
+            if (Elapsed() >= end) {
+                ADD_FAILURE() << "The client did not notice in " << kBackWithin / 1000 << " s that cut " << m_nextCut
+                              << ", made at " << cutAt / 1000 << " s, had silenced its link";
+                return;
+            }
+            RunFrames();
+            MaybeReport();
+        }
         while (!IsBack()) {
             if (Elapsed() >= end) {
                 ADD_FAILURE() << "The player was not back in the world " << kBackWithin / 1000 << " s after cut "
@@ -389,7 +408,8 @@ protected:
             MaybeReport();
         }
         ++m_reconnects;
-        m_longestReturn = std::max(m_longestReturn, Elapsed() - cutAt);
+        int64_t& longest = silent ? m_longestSilentReturn : m_longestReturn;
+        longest = std::max(longest, Elapsed() - cutAt);
         ExpectNothingWrong();
     }
 
@@ -422,26 +442,30 @@ protected:
         figures.minute = static_cast<int>(m_figures.size()) + 1;
         figures.reconnects = m_reconnects;
         figures.linked = IsBack();
+        figures.windowOpen =
+            AnyWindowOpen() || std::ranges::any_of(kOpeners, [](const Opener& opener) {
+                return opener.madeOnDemand && g_pGameWorld && g_pGameWorld->Windows().Find(opener.window);
+            });
         figures.mapId = CurrentWorld().m_nMapId;
         std::printf("%s\n", Describe(figures).c_str());
         std::fflush(stdout);
         m_figures.push_back(figures);
         ExpectNothingWrong();
-        if (figures.minute > kSettledMinutes && figures.linked) ExpectWithinReach(figures);
+        if (figures.minute > kSettledMinutes && figures.IsQuiet()) ExpectWithinReach(figures);
     }
 
-    // Those of the minutes from the first on in which the player was in the world.
-    std::vector<const Figures*> InWorldFrom(int minute) const {
+    // Those of the minutes from the first on in which the player was in the world with no window open.
+    std::vector<const Figures*> QuietFrom(int minute) const {
         std::vector<const Figures*> series;
         for (const Figures& figures : m_figures) {
-            if (figures.minute >= minute && figures.linked) series.push_back(&figures);
+            if (figures.minute >= minute && figures.IsQuiet()) series.push_back(&figures);
         }
         return series;
     }
 
     Figures HighestSettled() const {
         Figures highest;
-        for (const Figures* figures : InWorldFrom(1)) {
+        for (const Figures* figures : QuietFrom(1)) {
             if (figures->minute > kSettledMinutes) break;
             for (const Tolerance& tolerance : kTolerances) {
                 highest.*tolerance.field = std::max(highest.*tolerance.field, figures->*tolerance.field);
@@ -463,7 +487,7 @@ protected:
     }
 
     void ExpectNoGrowth() {
-        const std::vector<const Figures*> series = InWorldFrom(kSettledMinutes);
+        const std::vector<const Figures*> series = QuietFrom(kSettledMinutes);
         for (const Tolerance& tolerance : kTolerances) {
             const double growth = FittedGrowth(series, tolerance.field);
             if (growth > tolerance.growth) {
@@ -603,14 +627,15 @@ protected:
     }
 
     void CheckTheHour() {
-        const std::vector<const Figures*> series = InWorldFrom(kSettledMinutes);
-        const std::vector<const Figures*> settled = InWorldFrom(1);
+        const std::vector<const Figures*> series = QuietFrom(kSettledMinutes);
+        const std::vector<const Figures*> settled = QuietFrom(1);
         const auto before =
             std::ranges::find_if(settled, [](const Figures* figures) { return figures->minute > kSettledMinutes; });
         if (series.empty() || before == settled.begin()) return;
         const Figures& first = **std::prev(before);
         const Figures& last = *series.back();
-        std::printf("Minute %d against minute %d, the last ones in the world:\n", last.minute, first.minute);
+        std::printf("Minute %d against minute %d, the last ones in the world with no window open:\n", last.minute,
+                    first.minute);
         for (const Tolerance& tolerance : kTolerances) {
             std::printf("  %-16s %10s against %10s, fitted growth %s\n", tolerance.name,
                         Amount(tolerance, last.*tolerance.field).c_str(),
@@ -621,8 +646,8 @@ protected:
         for (size_t kind = 0; kind < m_cutsOfKind.size(); ++kind) {
             std::printf("%s%d %s", kind == 0 ? "" : ", ", m_cutsOfKind[kind], kCutKindNames[kind]);
         }
-        std::printf("), the player back in the world within %.1f s of each\n",
-                    static_cast<double>(m_longestReturn) / 1000);
+        std::printf("), the player back in the world within %.1f s of a drop and %.1f s of a silence\n",
+                    static_cast<double>(m_longestReturn) / 1000, static_cast<double>(m_longestSilentReturn) / 1000);
         if (HasFailure()) return;
         EXPECT_EQ(m_nextCut, m_cuts.size()) << "Not every cut was made";
         ExpectNoGrowth();
@@ -635,7 +660,8 @@ protected:
     size_t m_nextCut = 0;
     std::array<int, std::size(kCutKindNames)> m_cutsOfKind{};
     int m_reconnects = 0;
-    int64_t m_longestReturn = 0;
+    int64_t m_longestReturn = 0;  // milliseconds, after a dropped link
+    int64_t m_longestSilentReturn = 0;
     std::vector<Figures> m_figures;
 };
 

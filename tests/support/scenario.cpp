@@ -29,6 +29,7 @@
 #include "ui/login/character_select_scene.h"
 #include "ui/login/login_scene.h"
 #include "ui/login/server_list_scene.h"
+#include "ui/login/trans_scene.h"
 #include "writers/pack_writer.h"
 
 namespace support {
@@ -218,6 +219,11 @@ void Scenario::EnterGame(const PlayOptions& options) {
     WaitUntil([this] { return m_bIsPlayerInGame && Hero().session && Session().inWorld; });
     RunFrames(2);
     Server().ForgetReceived();
+}
+
+void Scenario::EnterWorld(const PlayOptions& options, Caller caller) {
+    EnterGame(options);
+    WaitUntilGone(OfType<KuiTransScene>(), kPatience, caller);
 }
 
 void Scenario::PlayAs(std::string_view name, Caller caller) {

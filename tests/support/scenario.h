@@ -99,6 +99,8 @@ protected:
     // Launches the client unless it runs, creates the character unless it exists, logs in from the server list, and
     // returns when the world takes touches.
     void EnterGame(const PlayOptions& options = {});
+    // The same, and then waits until the loading screen has gone.
+    void EnterWorld(const PlayOptions& options = {}, Caller caller = Caller::current());
     // Makes the character of that name (UTF-8), which the player created in the client, the one of Hero() and
     // Session().
     void PlayAs(std::string_view name, Caller caller = Caller::current());

@@ -44,10 +44,14 @@ void s2cUpdataSelfTeamInfo(const SelfTeamInfoMessage& message) {
 void s2cCreateTeam(const CreateTeamMessage& message) {
     KPlayer& player = LocalPlayer();
     OwnTeam().CreateTeam(OwnId(), player.Body().m_strName, message.teamId);
+    // The captain is the player, whose level is known before the server's next report on the team.
+    OwnTeam().m_Lines[0].level = player.Body().m_nLevel;
     player.m_cTeam.Release();
     player.m_cTeam.m_bInTeam = true;
     PostSystemMessage("Bạn sáng lập nên một nhóm mới"_tcvn);
     player.Body().SetInstantSpr(kInstantTeamCreated);
+    // The team window then shows the new team at once, without waiting for the server to send more.
+    player.m_cTeam.UpdateInterface();
 }
 
 void s2cApplyCreateTeamFalse(const CreateTeamFalseMessage& message) {

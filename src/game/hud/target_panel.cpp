@@ -28,6 +28,18 @@ constexpr Color kNameColor{255, 255, 251};
 constexpr Outline kNameOutline{.color = {28, 56, 77}, .width = 2};
 constexpr Color kLevelColor{119, 196, 248};
 
+// The name on a frame, the target's or its neighbour's.
+LabelLayout NameLayout(Vec2 at, std::string_view text = {}) {
+    return {.text = text,
+            .at = at,
+            .size = 16,
+            .color = kNameColor,
+            .outline = kNameOutline,
+            .box = {150, 25},
+            .z = 2,
+            .tag = kNameTag};
+}
+
 bool IsNpc(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()); }
 
 Vec2 ParkingPlace() { return {2 * VisibleSize().width, VisibleSize().height}; }
@@ -69,13 +81,7 @@ TargetPanel::TargetPanel(KGameWorld& world) : m_World(world), m_Menu(Add<engine:
                                    .outline = kNameOutline,
                                    .z = 3,
                                    .tag = kLifeTextTag});
-    m_pName = &AddLabel(item, {.at = {98, 38},
-                               .size = 16,
-                               .color = kNameColor,
-                               .outline = kNameOutline,
-                               .box = {150, 25},
-                               .z = 2,
-                               .tag = kNameTag});
+    m_pName = &AddLabel(item, NameLayout({98, 38}));
     m_pLevel = &AddLabel(item, {.at = {52, 38},
                                 .size = 16,
                                 .color = kLevelColor,
@@ -96,14 +102,7 @@ TargetPanel::TargetPanel(KGameWorld& world) : m_World(world), m_Menu(Add<engine:
         .Add<engine::Sprite>({.at = {8, 9}, .anchor = kBottomLeft, .z = 2, .tag = kPortraitTag},
                              engine::Picture("ui/0-0.png"))
         .SetScale(kPortraitScale);
-    AddLabel(small, {.text = "TenPlayer",
-                     .at = {68, 22},
-                     .size = 16,
-                     .color = kNameColor,
-                     .outline = kNameOutline,
-                     .box = {150, 25},
-                     .z = 2,
-                     .tag = kNameTag});
+    AddLabel(small, NameLayout({68, 22}, "TenPlayer"));
 }
 
 bool TargetPanel::IsShown() const { return m_pTargetItem->IsVisible(); }

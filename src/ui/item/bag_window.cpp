@@ -372,14 +372,7 @@ void KuiItem::Update(float) {
     if (m_bExpandWatch) updateBagBoxExpand();
 }
 
-void KuiItem::refreshCells() {
-    for (const auto& [key, entry] : m_Cells->Entries()) {
-        if (!IsItemIndex(entry.index)) continue;
-        m_Cells->RefreshStack(entry.index);
-        const KUiObjAtRegion object{.kind = entry.kind, .index = entry.index};
-        m_Cells->SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
-    }
-}
+void KuiItem::refreshCells() { m_Cells->RefreshAll(); }
 
 // ---- Touches
 
@@ -510,20 +503,16 @@ void KuiItem::buttonCallBackFunc(int tag) {
     }
 }
 
-void KuiItem::equipTabPress() {
-    m_bExpandWatch = false;
-    m_pPetTab->SetHighlighted(false);
-    m_pEquipTab->SetHighlighted(true);
-    if (m_pPetLayer) m_pPetLayer->SetVisible(false);
-    if (m_pEquipLayer) m_pEquipLayer->SetVisible(true);
-}
+void KuiItem::equipTabPress() { showSidePage(false); }
 
-void KuiItem::petTabPress() {
+void KuiItem::petTabPress() { showSidePage(true); }
+
+void KuiItem::showSidePage(bool pet) {
     m_bExpandWatch = false;
-    m_pEquipTab->SetHighlighted(false);
-    m_pPetTab->SetHighlighted(true);
-    if (m_pEquipLayer) m_pEquipLayer->SetVisible(false);
-    if (m_pPetLayer) m_pPetLayer->SetVisible(true);
+    m_pEquipTab->SetHighlighted(!pet);
+    m_pPetTab->SetHighlighted(pet);
+    if (m_pEquipLayer) m_pEquipLayer->SetVisible(!pet);
+    if (m_pPetLayer) m_pPetLayer->SetVisible(pet);
 }
 
 void KuiItem::toggleDiscardLock() {

@@ -64,6 +64,8 @@ private:
     void buttonCallBackFunc(int tag);
     void equipTabPress();
     void petTabPress();
+    // Shows the pet page or the equipment page on the side panel, and marks its tab.
+    void showSidePage(bool pet);
     void showPageButtons(std::optional<int> pressed);
     void updateBagBoxExpand();
     void refreshCells();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/core_shell.h"
 #include "core/item/item.h"
 #include "core/world/object_set.h"
 #include "ui/base/vocabulary.h"
@@ -187,6 +188,16 @@ void ItemCells::RefreshStack(int item) {
     const StackText text = ItemStackText(Item[item], m_Look.enhancePrefix);
     stack->SetText(text.text);
     stack->SetColor(text.color);
+}
+
+void ItemCells::RefreshAll() {
+    for (const auto& [key, entry] : m_Table) {
+        if (!IsItemIndex(entry.index)) continue;
+        RefreshStack(entry.index);
+        if (!g_pCoreShell) continue;
+        const KUiObjAtRegion object{.kind = entry.kind, .index = entry.index};
+        SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
+    }
 }
 
 void ItemCells::SetCannotUse(int item, bool cannot) {

@@ -103,6 +103,8 @@ public:
     void ShowDecorations(int item, bool shown);
     void RefreshStack(int item);
     void SetCannotUse(int item, bool cannot);
+    // Each frame: every entry's stack text, and whether the character may use its item as the core says.
+    void RefreshAll();
     // Moves the icon back over its square's cell.
     void PlaceIcon(int item, engine::Vec2 center);
 

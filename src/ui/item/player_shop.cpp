@@ -71,12 +71,7 @@ void KuiPlayerShop::UpdateItem(const KUiObjAtRegion* record, bool added) {
 
 void KuiPlayerShop::Update(float) {
     if (!g_pCoreShell || !m_Cells) return;
-    for (const auto& [key, entry] : m_Cells->Entries()) {
-        if (!IsItemIndex(entry.index)) continue;
-        m_Cells->RefreshStack(entry.index);
-        const KUiObjAtRegion object{entry.kind, entry.index, 0, 0, 0, 0};
-        m_Cells->SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
-    }
+    m_Cells->RefreshAll();
 }
 
 bool KuiPlayerShop::OnTouchBegan(const engine::Touch& touch) {

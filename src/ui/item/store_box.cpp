@@ -186,12 +186,7 @@ void KuiStoreBox::Update(float) {
     m_nStoreMoney = g_pCoreShell->GetGameData(GD_STORE_MONEY);
     m_pMoneyLabel->SetText(AmountText(m_nStoreMoney, kMoneyUnit, "V", "tiền"));
     if (!m_Cells) return;
-    for (const auto& [key, entry] : m_Cells->Entries()) {
-        if (!IsItemIndex(entry.index)) continue;
-        m_Cells->RefreshStack(entry.index);
-        const KUiObjAtRegion object{entry.kind, entry.index, 0, 0, 0, 0};
-        m_Cells->SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
-    }
+    m_Cells->RefreshAll();
 }
 
 bool KuiStoreBox::OnTouchBegan(const engine::Touch& touch) {

@@ -54,6 +54,8 @@ private:
     void AddTabs();
     void updateSkillButton(engine::Button& button, int skillId) const;
     void addSkillDesc();
+
+    // ---- The description (skill_window_desc.cpp)
     struct DescribedLevels {
         int id, current, added;
     };

@@ -33,7 +33,12 @@ protected:
 };
 
 TEST_F(Social, CaptainTakesAnApplicantIntoTheTeam) {
+    player.Body().m_nLevel = 37;
     Receive(CreateTeamMessage{.teamId = 3});
+    // The windows learn of the new team at once: its captain alone, with no applicant.
+    ASSERT_THAT(Notified(NTF_TEAM_CHANGED), testing::Not(IsEmpty()));
+    EXPECT_THAT(*std::get<0>(Notified(NTF_TEAM_CHANGED).back()), FieldsAre(true, 1, 0, 0, 3));
+    EXPECT_EQ(g_Team[0].m_Lines[0].level, 37);
     Forget();
     Receive(ApplyAddTeamMessage{.npcId = kLanId});
     Receive(ApplyAddTeamMessage{.npcId = kLanId});

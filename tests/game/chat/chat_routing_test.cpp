@@ -31,22 +31,16 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class ChatTest : public support::HudFixture {
+class ChatTest : public support::LiveHudFixture {
 protected:
     void SetUp() override {
-        HudFixture::SetUp();
-        SetClientCallback(&g_ClientCallback);
+        LiveHudFixture::SetUp();
         KIniFile settings;
         settings.WriteString("AutoReply", "Text", "Vắng mặt. [/AutoReply]");
         g_pGameWorld->LoadPrivateSetting(settings);
         for (int frame = 0; frame < 10; ++frame) Frame();  // the scene learns the player's name
         for (int room = 0; room < kChatOptionCount; ++room) SetChatSettingOption(room, 1);
         OpenEveryChannel();
-    }
-
-    void TearDown() override {
-        SetClientCallback(&m_callback);
-        HudFixture::TearDown();
     }
 
     // Answers every channel query with its own id, counting from 1, and remembers the ids by key.

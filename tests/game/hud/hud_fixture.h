@@ -6,8 +6,11 @@
 
 #include "core/npc/npc.h"
 #include "engine/director.h"
+#include "game/client_callback.h"
 #include "game/game_world.h"
 #include "game/hud/hud.h"
+#include "game/social_windows.h"
+#include "game/window_stack.h"
 #include "net/game_client.h"
 #include "support/core_fixture.h"
 #include "support/display.h"
@@ -34,6 +37,8 @@ public:
     }
 
     static Hud& TheHud() { return g_pGameWorld->GetHud(); }
+    static WindowStack& Windows() { return g_pGameWorld->Windows(); }
+    static SocialWindows& Social() { return g_pGameWorld->Social(); }
 
     void Frame() {
         Step();
@@ -52,6 +57,20 @@ public:
     }
 
     std::unique_ptr<engine::Director> m_director;
+};
+
+// The same, but the core's notifications reach the scene's windows, as they do in the game, instead of the record.
+class LiveHudFixture : public HudFixture {
+public:
+    void SetUp() override {
+        HudFixture::SetUp();
+        SetClientCallback(&g_ClientCallback);
+    }
+
+    void TearDown() override {
+        SetClientCallback(&m_callback);
+        HudFixture::TearDown();
+    }
 };
 
 }  // namespace support

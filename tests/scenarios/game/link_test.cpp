@@ -26,11 +26,6 @@ constexpr int kReloginPatience = 60'000;
 
 class Link : public support::Scenario {
 protected:
-    void EnterWorld() {
-        EnterGame();
-        WaitUntilGone(OfType<KuiTransScene>());
-    }
-
     ServerLink::State LinkState() const { return g_pGameWorld->Link().GetState(); }
 
     // Back on the map in the same place, and able to walk.

@@ -17,7 +17,6 @@
 #include "support/scenario.h"
 #include "ui/base/ui_base.h"
 #include "ui/login/server_list_scene.h"
-#include "ui/login/trans_scene.h"
 
 namespace {
 
@@ -25,11 +24,6 @@ constexpr int kFirstSkillValue = 2100;
 
 class Play : public support::Scenario {
 protected:
-    void EnterWorld(const support::PlayOptions& options = {}) {
-        EnterGame(options);
-        WaitUntilGone(OfType<KuiTransScene>());
-    }
-
     SkillPad& Pad() const { return g_pGameWorld->GetHud().Skills(); }
 };
 

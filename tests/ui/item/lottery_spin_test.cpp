@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/item/lottery_wheel.h"
+#include "ui/item/lottery_spin.h"
 
 namespace {
 

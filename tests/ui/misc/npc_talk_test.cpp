@@ -32,7 +32,6 @@ protected:
         HudFixture::TearDown();
     }
 
-    static WindowStack& Windows() { return g_pGameWorld->Windows(); }
     static KuiNpcTalk* Talk() { return Windows().Find<KuiNpcTalk>(WindowTag::NpcTalk); }
 
     static std::vector<std::string> Texts() {

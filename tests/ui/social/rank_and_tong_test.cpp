@@ -86,20 +86,13 @@ private:
     iCoreShell* m_pReal;
 };
 
-class RankAndTongTest : public support::HudFixture {
+class RankAndTongTest : public support::LiveHudFixture {
 protected:
     void SetUp() override {
-        HudFixture::SetUp();
+        LiveHudFixture::SetUp();
         g_UiBase.Init();  // the user's folders
-        SetClientCallback(&g_ClientCallback);
-    }
-    void TearDown() override {
-        SetClientCallback(&m_callback);
-        HudFixture::TearDown();
     }
 
-    static SocialWindows& Social() { return g_pGameWorld->Social(); }
-    static WindowStack& Windows() { return g_pGameWorld->Windows(); }
     static KuiRankInfo* Rank() { return Windows().Find<KuiRankInfo>(WindowTag::Rank); }
 
     std::vector<uint32_t> Queries() {

@@ -37,22 +37,9 @@ using support::Hex;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class SocialTest : public support::HudFixture {
+// The server's relation messages reach the scene's windows, as they do in the game.
+class SocialTest : public support::LiveHudFixture {
 protected:
-    void SetUp() override {
-        HudFixture::SetUp();
-        // The server's relation messages reach the scene's windows, as they do in the game.
-        SetClientCallback(&g_ClientCallback);
-    }
-
-    void TearDown() override {
-        SetClientCallback(&m_callback);
-        HudFixture::TearDown();
-    }
-
-    static SocialWindows& Social() { return g_pGameWorld->Social(); }
-    static WindowStack& Windows() { return g_pGameWorld->Windows(); }
-
     // As on entering the game: the private settings, then the start.
     KuiChatCentre& EnterWithSettings(const KIniFile& settings = {}) {
         Social().LoadPrivateSetting(settings);

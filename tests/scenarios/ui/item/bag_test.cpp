@@ -18,7 +18,6 @@
 #include "ui/base/ui_base.h"
 #include "ui/item/bag_window.h"
 #include "ui/item/item_desc.h"
-#include "ui/login/trans_scene.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ protected:
 
     // Enters with the items placed in the bag and opens it from the control bar.
     KuiItem& OpenBag(const std::function<void(sandbox::Character&)>& prepare = {}) {
-        EnterGame({.prepare = prepare});
-        WaitUntilGone(OfType<KuiTransScene>());
+        EnterWorld({.prepare = prepare});
         Tap(Pic("ui/game_play/control/tui-do.png"));
         WaitFor(OfType<KuiItem>());
         return Find<KuiItem>();

@@ -21,7 +21,6 @@
 #include "ui/item/split_confirm.h"
 #include "ui/item/store_box.h"
 #include "ui/item/trade_confirm.h"
-#include "ui/login/trans_scene.h"
 #include "ui/social/item_link.h"
 
 namespace {
@@ -31,8 +30,7 @@ using sample::Gear;
 class ItemDesc : public support::Scenario {
 protected:
     void Play(std::function<void(sandbox::Character&)> prepare) {
-        EnterGame({.prepare = std::move(prepare)});
-        WaitUntilGone(OfType<KuiTransScene>());
+        EnterWorld({.prepare = std::move(prepare)});
         SetCoreOption(OPTION_COMPARE_EQUIPMENT, 1);
     }
 

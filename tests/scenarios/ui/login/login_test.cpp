@@ -274,7 +274,8 @@ TEST_F(Login, ACharacterIsCreatedAndEntersTheGame) {
     EXPECT_FALSE(Shows<KuiInformation2>());
 
     Tap(create);
-    EXPECT_TRUE(Shows(TextWith("Giáp sĩ luyện thân")));
+    // The class's description keeps its two sentences on lines of their own.
+    EXPECT_TRUE(Shows(TextWith("Giáp sĩ luyện thân trên núi đá.\nSinh lực")));
     Tap("Dị nhân");
     TapAt({960, 320});
     Fill(nameBox, "Hạ Vy");

@@ -40,10 +40,7 @@ constexpr int kFirstSkillValue = 2100;  // the task value of the pad's first slo
 
 class Character : public support::Scenario {
 protected:
-    void Play(std::function<void(sandbox::Character&)> prepare = {}) {
-        EnterGame({.prepare = std::move(prepare)});
-        WaitUntilGone(OfType<KuiTransScene>());
-    }
+    void Play(std::function<void(sandbox::Character&)> prepare = {}) { EnterWorld({.prepare = std::move(prepare)}); }
 
     KuiRoleState1& OpenSheet() {
         Tap(Pic("ui/game_play/control/nhan-vat.png"));

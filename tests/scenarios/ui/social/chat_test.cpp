@@ -19,8 +19,7 @@ constexpr int kWorldRoom = 2;
 class Chat : public support::Scenario {
 protected:
     void Enter() {
-        EnterGame();
-        WaitUntilGone(OfType<KuiTransScene>());
+        EnterWorld();
         Advance(500);
     }
 

@@ -29,8 +29,7 @@ using testing::ElementsAre;
 class Social : public support::Scenario {
 protected:
     void Enter() {
-        EnterGame();
-        WaitUntilGone(OfType<KuiTransScene>());
+        EnterWorld();
         Advance(500);
     }
 
