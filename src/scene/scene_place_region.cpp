@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kObstacleKindMask = 15;
+constexpr int32_t kObstacleBits = 255;  // the kind and the shape; a lookup reads nothing else
 constexpr int kMaxObstacleKind = 4;
 
 // The point is measured from the cell's top-left corner, in 1/1024 map units.
@@ -65,7 +66,7 @@ std::optional<KRPosition2> KScenePlaceRegionC::CellAt(int x, int y) const {
 
 int KScenePlaceRegionC::GetObstacleInfoMin(int x, int y, int fineX, int fineY) const {
     const auto cell = CellAt(x, y);
-    const int32_t value = cell ? m_Obstacles[cell->nX][cell->nY] : 0;
+    const int32_t value = cell ? int32_t{m_Obstacles[cell->nX][cell->nY]} : 0;
     if (value == 0) return 0;
     const auto shape = static_cast<ObstacleShape>(value >> 4 & kObstacleKindMask);
     const int64_t inX = int64_t{fineX} + (x - Corner().nX) % kCellSize * kOffsetScale;
@@ -79,8 +80,16 @@ bool KScenePlaceRegionC::AddObstacle(int x, int y, int kind) {
 
 bool KScenePlaceRegionC::SetObstacle(int x, int y, int32_t value) {
     const auto cell = CellAt(x, y);
-    if (cell) m_Obstacles[cell->nX][cell->nY] = value;
+    if (cell) m_Obstacles[cell->nX][cell->nY] = static_cast<uint8_t>(value & kObstacleBits);
     return cell.has_value();
+}
+
+void KScenePlaceRegionC::SetObstacles(const RegionObstacles& cells) {
+    for (int column = 0; column < kRegionCellsX; ++column) {
+        for (int row = 0; row < kRegionCellsY; ++row) {
+            m_Obstacles[column][row] = static_cast<uint8_t>(cells[column][row] & kObstacleBits);
+        }
+    }
 }
 
 uint32_t KScenePlaceRegionC::GetTrap(int x, int y) const {

@@ -52,6 +52,7 @@ private:
     KRPosition2 Corner() const { return {m_Index.nX * kRegionWidth, m_Index.nY * kRegionHeight}; }
     std::optional<KRPosition2> CellAt(int x, int y) const;
     bool SetObstacle(int x, int y, int32_t value);
+    void SetObstacles(const RegionObstacles& cells);
     bool IsNear(int x, int y) const;
 
     void LoadTraps(ByteReader entry);
@@ -65,9 +66,11 @@ private:
 
     KRPosition2 m_Index;
     uint32_t m_nNestMask = 0;  // a bit for the code of each linked neighbour
+    // Only the kind and shape bits of each cell, column after column: way-finding asks for them very often, and bytes
+    // keep the cells of the regions around the player in the nearest cache.
+    std::array<std::array<uint8_t, kRegionCellsY>, kRegionCellsX> m_Obstacles{};
     std::vector<KRUGroundImage> m_Ground;
     std::vector<Cover> m_Covers;  // match the tail of m_Ground
     std::vector<KBuildinObj> m_Branches, m_Lines, m_Points, m_AboveHead;
-    RegionObstacles m_Obstacles{};
     std::array<std::array<uint32_t, kRegionCellsY>, kRegionCellsX> m_Traps{};
 };

@@ -49,14 +49,14 @@ void KScenePlaceRegionC::LoadRe(std::string_view folder) {
     };
     LoadGround(read("Ground.dat"));
     LoadBuildings(read("BuildinObj.Dat"));
-    m_Obstacles = ReadRegionObstacles(read("OBSTACLE.DAT"));
+    SetObstacles(ReadRegionObstacles(read("OBSTACLE.DAT")));
     LoadTraps(read("Trap.dat"));
 }
 
 void KScenePlaceRegionC::Load(const RegionContainer& container) {
     LoadGround(container.Entry(RegionEntry::Ground));
     LoadBuildings(container.Entry(RegionEntry::Buildings));
-    m_Obstacles = ReadRegionObstacles(container.Entry(RegionEntry::Obstacles));
+    SetObstacles(ReadRegionObstacles(container.Entry(RegionEntry::Obstacles)));
     LoadTraps(container.Entry(RegionEntry::Traps));
 }
 

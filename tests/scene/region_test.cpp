@@ -108,20 +108,24 @@ TEST(RegionTest, ReadsTheLayoutOfTheFiles) {
 TEST(RegionTest, ObstacleShapesIncludeTheirDiagonals) {
     // Near the top, right, bottom and left edge, and the middle.
     constexpr KRPosition2 kProbes[] = {{16, 2}, {30, 16}, {16, 30}, {2, 16}, {16, 16}};
-    const std::pair<ObstacleShape, std::string> cases[] = {{ObstacleShape::UpperLeft, "30033"},
-                                                           {ObstacleShape::UpperRight, "33003"},
-                                                           {ObstacleShape::LowerLeft, "00333"},
-                                                           {ObstacleShape::LowerRight, "03303"},
-                                                           {ObstacleShape{9}, "33333"}};
-    for (const auto& [shape, expected] : cases) {
+    const int32_t upperLeft = MakeObstacle(3, ObstacleShape::UpperLeft);
+    // Bits above the shape's count for nothing.
+    const std::pair<int32_t, std::string> cases[] = {{upperLeft, "30033"},
+                                                     {MakeObstacle(3, ObstacleShape::UpperRight), "33003"},
+                                                     {MakeObstacle(3, ObstacleShape::LowerLeft), "00333"},
+                                                     {MakeObstacle(3, ObstacleShape::LowerRight), "03303"},
+                                                     {MakeObstacle(3, ObstacleShape{9}), "33333"},
+                                                     {upperLeft | 0x7f00, "30033"},
+                                                     {0x300, "00000"}};
+    for (const auto& [cell, expected] : cases) {
         devkit::Region data;
-        data.obstacles[1][2] = MakeObstacle(3, shape);
+        data.obstacles[1][2] = cell;
         const auto region = Load(devkit::WriteRegionContainer(data));
         std::string found;
         for (const auto [x, y] : kProbes)
             found += std::to_string(region.GetObstacleInfoMin(kLeft + 32 + x, kTop + 64 + y, 0, 0));
-        EXPECT_EQ(found, expected);
-        if (shape == ObstacleShape::UpperLeft) {
+        EXPECT_EQ(found, expected) << cell;
+        if (cell == upperLeft) {
             EXPECT_EQ(region.GetObstacleInfoMin(kLeft + 48, kTop + 80, 1, 0), 0);
         }
     }
