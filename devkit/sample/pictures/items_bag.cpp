@@ -31,7 +31,7 @@ void DrawNameBand(Canvas& canvas) { canvas.Rectangle({312, 8, 184, 34}, 8).Fill(
 constexpr Look kSlotLook(Glyph glyph) { return {.glyph = glyph, .color = kBronze}; }
 
 constexpr Picture kPictures[] = {
-    {"ui/bag/bg.png", 620, 690, Style::Window, {.band = 90}},
+    {"ui/bag/bg.png", 620, 676, Style::Window, {.band = 90}},
     {"ui/bag/frame-items.png", 360, 500, Style::Inset, {.draw = DrawItemFrame}},
     {"ui/bag/tui-1-normal.png", 180, 32, Style::Tab, {.color = kSand}},
     {"ui/bag/tui-1-click.png", 180, 32, Style::Tab, {.state = State::Selected}},

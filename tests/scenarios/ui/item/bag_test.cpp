@@ -28,7 +28,7 @@ using testing::IsEmpty;
 
 class Bag : public support::Scenario {
 protected:
-    static constexpr float kBagHeight = 690;  // of the sample's bag background
+    static constexpr float kBagHeight = 676;  // of the sample's bag background
 
     // Enters with the items placed in the bag and opens it from the control bar.
     KuiItem& OpenBag(const std::function<void(sandbox::Character&)>& prepare = {}) {
