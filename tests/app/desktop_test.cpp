@@ -260,7 +260,8 @@ TEST_F(Desktop, AnUpdateKilledAtAnyMomentLosesNothing) {
     };
     while (!updated() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
     kill(m_pid, SIGTERM);
-    EXPECT_EQ(Wait(5s).status, 0);
+    // Promptness is another test's; on a loaded machine the last start may still be drawing its first frames.
+    EXPECT_EQ(Wait(20s).status, 0);
     for (const auto& [name, content] : latest) EXPECT_TRUE(home.Read("home/data/" + name) == content) << name;
     EXPECT_FALSE(fs::exists(big));
 
