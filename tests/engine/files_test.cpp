@@ -16,6 +16,7 @@
 #include "engine/image.h"
 #include "engine/stored_settings.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ using namespace engine;
 
 class FilesTest : public testing::Test {
 protected:
-    FilesTest() {
-        EXPECT_NE(mkdtemp(root.data()), nullptr);
-        SetDirectories({.assets = root, .writable = root + "/home"});
-    }
-    ~FilesTest() override { fs::remove_all(root); }
+    FilesTest() { SetDirectories({.assets = root, .writable = root + "/home"}); }
 
     // The draft files left in the writable directory.
     static int Drafts() {
@@ -37,7 +34,8 @@ protected:
         return count;
     }
 
-    std::string root = fs::temp_directory_path() / "files-XXXXXX";
+    support::TempFolder folder{"files"};
+    const std::string root = folder.Path();
 };
 
 // The n-th value that the saving child stores: long enough that a save takes a while, and telling by its every byte

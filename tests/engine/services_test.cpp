@@ -16,6 +16,7 @@
 #include "engine/platform.h"
 #include "engine/stored_settings.h"
 #include "engine/zip_archive.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,14 +26,10 @@ using namespace engine;
 class ServicesTest : public testing::Test {
 protected:
     ServicesTest() {
-        EXPECT_NE(mkdtemp(root.data()), nullptr);
         SetDirectories({.assets = root + "/assets", .writable = root + "/home"});
         CreateDirectories(AssetPath());
     }
-    ~ServicesTest() override {
-        Audio::Instance().End();
-        fs::remove_all(root);
-    }
+    ~ServicesTest() override { Audio::Instance().End(); }
 
     // One second of silence.
     static void WriteSound(const std::string& name) {
@@ -42,7 +39,8 @@ protected:
         WriteFileAtomically(AssetPath() + name, AsBytes(header + std::string(8000, '\x80')));
     }
 
-    std::string root = testing::TempDir() + "selvar-XXXXXX";
+    support::TempFolder folder;
+    const std::string root = folder.Path();
 };
 
 TEST_F(ServicesTest, AStoredSettingSurvivesAFailedWrite) {

@@ -16,19 +16,13 @@ namespace support {
 
 namespace fs = std::filesystem;
 
-TempHome::TempHome() : m_Path(fs::temp_directory_path() / "selvar-test-XXXXXX") {
-    if (!mkdtemp(m_Path.data())) throw std::runtime_error("Cannot create " + m_Path);
-    m_Path += '/';
+TempHome::TempHome() : m_Path(m_Folder.Path() + '/') {
     engine::SetDirectories({.assets = SamplePath("assets/"), .writable = m_Path});
     m_SDcardDirPath = m_PreDownloadDirPath = m_Path;
     g_SetFilePath("/");
 }
 
-TempHome::~TempHome() {
-    g_pcPakList.Close();
-    std::error_code ignored;
-    fs::remove_all(m_Path, ignored);
-}
+TempHome::~TempHome() { g_pcPakList.Close(); }
 
 std::string TempHome::Path(std::string_view name) const {
     std::string relative(name);

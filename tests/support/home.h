@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/byte_reader.h"
+#include "support/temp_folder.h"
 
 namespace support {
 
@@ -38,7 +39,8 @@ public:
 private:
     void OpenPacks() const;
 
-    std::string m_Path;
+    TempFolder m_Folder;
+    std::string m_Path;  // the folder's, with a separator at the end
     std::vector<std::string> m_Packs;
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/base/dialog_frame.h"
+
 KuiWindow::KuiWindow(TouchPolicy policy) : m_Policy(policy) { EnableTouch(engine::kWidgetTouchPriority); }
 
 // Removed first, so that the owner may open a successor under the same tag. The window itself lasts until the end of
@@ -16,6 +18,15 @@ engine::Sprite& KuiWindow::AddBackground(const engine::Picture& picture, Vec2 at
     auto& background = AddPicture(*this, picture, at, anchor);
     SetBackground(background);
     return background;
+}
+
+KuiNewDialog& KuiWindow::AddOnePageFrame(std::string_view title, std::string_view tab) {
+    auto& frame = Add<KuiNewDialog>(title, DIALOG_TYPE_FULL);
+    const DialogTabItem tabs[] = {{DisplayText(tab)}};
+    frame.addDialogTabs(tabs, 0);
+    frame.onClose = [this] { closePopLayer(); };
+    SetBackground(frame.Background());
+    return frame;
 }
 
 bool KuiWindow::OnTouchBegan(const engine::Touch& touch) {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/layer.h"
 #include "ui/base/vocabulary.h"
+
+class KuiNewDialog;
 
 // What a window does with a touch that none of its controls took.
 enum class TouchPolicy {
@@ -40,6 +43,8 @@ protected:
     // Adds the picture that is the window's background; by default it is centred on the screen.
     engine::Sprite& AddBackground(const engine::Picture& picture, Vec2 at = VisibleSize().Center(),
                                   Vec2 anchor = kCenter);
+    // The full frame with a single tab, which is the window's background and whose close button closes it.
+    KuiNewDialog& AddOnePageFrame(std::string_view title, std::string_view tab);
     // For a background of another kind.
     void SetBackground(engine::Node& background) { m_Background = background; }
     bool IsOnBackground(Vec2 worldPoint) const { return m_Background && m_Background->HitTest(worldPoint); }

@@ -67,10 +67,7 @@ void AddHeading(engine::Node& page, std::string_view text, Vec2 at) {
 }  // namespace
 
 KuiTaskInfo::KuiTaskInfo() : KuiWindow(TouchPolicy::Modal) {
-    auto& frame = Add<KuiNewDialog>(TASK_TITLE, DIALOG_TYPE_FULL);
-    const DialogTabItem tabs[] = {{DisplayText(TASK_TOTAL_TAB)}};
-    frame.addDialogTabs(tabs, 0);
-    frame.onClose = [this] { closePopLayer(); };
+    auto& frame = AddOnePageFrame(TASK_TITLE, TASK_TOTAL_TAB);
 
     auto& page = AddPicture(frame.getContainer(), "ui/task/task-bg.png", {0, 0});
     AddHeading(page, TASK_DESC_TITLE, {413, 513});

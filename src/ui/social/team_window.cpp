@@ -112,11 +112,7 @@ void MarkItems(engine::ListView& list, int selected) {
 }  // namespace
 
 KuiTeam::KuiTeam() : KuiWindow(TouchPolicy::Panel) {
-    auto& frame = Add<KuiNewDialog>(TEAM_TITLE, DIALOG_TYPE_FULL);
-    const DialogTabItem tabs[] = {{DisplayText(TEAM_USER_TAB)}};
-    frame.addDialogTabs(tabs, 0);
-    frame.onClose = [this] { closePopLayer(); };
-    SetBackground(frame.Background());
+    auto& frame = AddOnePageFrame(TEAM_TITLE, TEAM_USER_TAB);
     m_pFrame = &frame;
 
     engine::Node& container = frame.getContainer();

@@ -352,18 +352,23 @@ TEST_F(MapsAndOptions, TheEntrustmentSendsTheChosenGainsAndClosesTheWindow) {
     }
     Screenshot("entrustment");
 
+    // Experience and skill, ticked and confirmed: the options close.
+    const auto entrustTwoGains = [this] {
+        Tap("Uỷ thác rời mạng");
+        Tap(Named("mandate-0"));
+        Tap(Named("mandate-2"));
+        Tap("Xác định");
+        EXPECT_FALSE(Shows<KuiOptions>());
+        RunFrames(2);
+    };
+
     // Cancelled, the page goes and the catalog stays.
     Tap("Huỷ");
     EXPECT_FALSE(Shows("Xin lựa chọn phương thức"));
     EXPECT_TRUE(Shows("Danh Mục Hệ Thống"));
 
     Server().ForgetReceived();
-    Tap("Uỷ thác rời mạng");
-    Tap(Named("mandate-0"));
-    Tap(Named("mandate-2"));
-    Tap("Xác định");
-    EXPECT_FALSE(Shows<KuiOptions>());
-    RunFrames(2);
+    entrustTwoGains();
     const auto notices = Received<NotifyPacket>();
     ASSERT_EQ(notices.size(), 1u);
     const int id = notices[0].id;  // copied out of the packed record
@@ -374,12 +379,7 @@ TEST_F(MapsAndOptions, TheEntrustmentSendsTheChosenGainsAndClosesTheWindow) {
     // The ticks are remembered; with none left, nothing is sent.
     Server().ForgetReceived();
     OpenOptions();
-    Tap("Uỷ thác rời mạng");
-    Tap(Named("mandate-0"));
-    Tap(Named("mandate-2"));
-    Tap("Xác định");
-    EXPECT_FALSE(Shows<KuiOptions>());
-    RunFrames(2);
+    entrustTwoGains();
     EXPECT_THAT(Received<NotifyPacket>(), IsEmpty());
 }
 
