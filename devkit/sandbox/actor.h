@@ -62,6 +62,13 @@ struct Actor {
 // One of the sample world's characters.
 Actor MakeNpc(sample::NpcId npc, int mapId, MapPoint at);
 
+// Where a non-player character of the sample world stands, or comes back to.
+struct NpcSpot {
+    sample::NpcId npc;
+    MapPoint at;
+};
+inline Actor MakeNpc(const NpcSpot& spot, int mapId) { return MakeNpc(spot.npc, mapId, spot.at); }
+
 // A player's body, whether a client or a script moves it.
 Actor MakePlayerBody(GameText name, bool female, int playerClass, int mapId, MapPoint at);
 

@@ -11,13 +11,8 @@
 namespace sandbox {
 namespace {
 
-struct Clearing {
-    sample::NpcId monster;
-    MapPoint at;
-};
-
 // Well away from the gate, so that nothing there picks a fight by itself.
-constexpr Clearing kClearings[] = {
+constexpr NpcSpot kClearings[] = {
     {sample::kNpcBoar, sample::wild::kBoarClearing},
     {sample::kNpcBoar, {sample::wild::kBoarClearing.x + 160, sample::wild::kBoarClearing.y + 120}},
     {sample::kNpcBandit, sample::wild::kBanditClearing},
@@ -54,8 +49,7 @@ std::vector<Actor*> Combat::Monsters() {
 
 void Combat::OnStart() {
     for (int home = 0; home < static_cast<int>(std::size(kClearings)); ++home) {
-        const Clearing& clearing = kClearings[home];
-        m_Monsters.push_back({m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at)).id, home});
+        m_Monsters.push_back({m_server.Spawn(MakeNpc(kClearings[home], sample::kWildMap.id)).id, home});
     }
 }
 
@@ -68,8 +62,7 @@ void Combat::OnTick() {
         } else if (actor && monster.foe != 0) {
             BiteBack(monster, *actor);
         } else if (!actor && monster.home != kStray && now - monster.fallenAt >= kRespawnSteps) {
-            const Clearing& clearing = kClearings[monster.home];
-            monster = {m_server.Spawn(MakeNpc(clearing.monster, sample::kWildMap.id, clearing.at)).id, monster.home};
+            monster = {m_server.Spawn(MakeNpc(kClearings[monster.home], sample::kWildMap.id)).id, monster.home};
         } else if (!actor) {
             monster.id = 0;
         }

@@ -11,12 +11,7 @@
 namespace sandbox {
 namespace {
 
-struct ResidentSpot {
-    sample::NpcId npc;
-    MapPoint at;
-};
-
-constexpr ResidentSpot kResidents[] = {
+constexpr NpcSpot kResidents[] = {
     {sample::kNpcElder, sample::town::kElderSpot},
     {sample::kNpcHealer, sample::town::kHealerSpot},
     {sample::kNpcMerchant, sample::town::kMerchantSpot},
@@ -70,8 +65,8 @@ Character* Town::FindPlayer(uint32_t actorId) {
 }
 
 void Town::OnStart() {
-    for (const ResidentSpot& resident : kResidents) {
-        m_residents[resident.npc] = &m_server.Spawn(MakeNpc(resident.npc, sample::kTownMap.id, resident.at));
+    for (const NpcSpot& resident : kResidents) {
+        m_residents[resident.npc] = &m_server.Spawn(MakeNpc(resident, sample::kTownMap.id));
     }
     for (size_t i = 0; i < kScriptedPlayers.size(); ++i) AddPlayer(kScriptedPlayers[i], sample::town::kPlayerSpots[i]);
 }
