@@ -143,6 +143,7 @@ TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
     EXPECT_FALSE(Shows<KuiNewTradeConfirm>());
     Tap(support::Target("Sửa").In(Find<KuiDesc>()));
     WaitFor(OfType<KuiNewTradeConfirm>());
+    Advance(8000);  // until the notices over the window have gone
     Screenshot("item-repair");
     const int repair = sample::ItemPrice(armor) / 2 * 30 / 60;
     EXPECT_TRUE(Shows(std::to_string(repair)));
@@ -166,6 +167,7 @@ TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
     for (int i = 0; i < 6; ++i) Tap(Pic("ui/for_sale/bt.png"));
     EXPECT_EQ(Find<KuiTradeConfirm>().Count(), 4);
     Tap(Pic("ui/for_sale/bt_2.png"));
+    Advance(8000);  // until the notices over the window have gone
     Screenshot("item-split");
     Tap(support::Target("Xác nhận").In(Find<KuiTradeConfirm>()));
     WaitUntil([&] { return sandbox::FindItem(Hero(), herb) && sandbox::FindItem(Hero(), herb)->count == 2; });

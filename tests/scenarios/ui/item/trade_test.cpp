@@ -172,6 +172,7 @@ TEST_F(Trading, ViewAPlayer) {
     EXPECT_TRUE(Shows("Trang"));
     EXPECT_TRUE(Shows("Bến Liễu"));
     EXPECT_TRUE(Find<KuiParadeItem>().Boxes()->Mark(1, true));
+    Advance(8000);  // until the notices over the window have gone
     Screenshot("view-equipment");
 }
 

@@ -154,6 +154,7 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     ChooseQuest();
     WaitFor(TextWith("Đưa thư cho"));
     EXPECT_FALSE(Shows(TextWith("Kiếm Da Sói")));
+    Advance(8000);  // until the notices over the window have gone
     Screenshot("quest-book");
     CloseQuestBook();
 
