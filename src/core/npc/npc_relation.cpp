@@ -38,7 +38,7 @@ constexpr NPC_RELATION RelationOfKindsAndCamps(NPCKIND kindA, NPCCAMP campA, NPC
 
 // What the other's kind and camp make it, before any of the fields that make a pair not plain.
 constexpr KindCampRelation EntryOf(FightStance stance, int kindA, int campA, int kindB, int campB) {
-    if (kindB == KIND_COUNT || campB == CAMP_COUNT || campB == CAMP_HIDDEN) return RELATION_NONE;
+    if (campB >= CAMP_COUNT || campB == CAMP_HIDDEN) return RELATION_NONE;
     if (kindB == KIND_COMPANION) return kAskAllRules;
     const NPC_RELATION relation = RelationOfKindsAndCamps(static_cast<NPCKIND>(kindA), static_cast<NPCCAMP>(campA),
                                                           static_cast<NPCKIND>(kindB), static_cast<NPCCAMP>(campB));
@@ -56,8 +56,8 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
         for (int stance = 0; stance < STANCE_COUNT; ++stance) {
             for (int kindA = 0; kindA < KIND_COUNT; ++kindA) {
                 for (int campA = 0; campA < CAMP_COUNT; ++campA) {
-                    for (int kindB = 0; kindB <= KIND_COUNT; ++kindB) {
-                        for (int campB = 0; campB <= CAMP_COUNT; ++campB) {
+                    for (int kindB = 0; kindB < KIND_COUNT; ++kindB) {
+                        for (int campB = 0; campB < kCampColumns; ++campB) {
                             table[stance][kindA][campA][kindB][campB] =
                                 EntryOf(static_cast<FightStance>(stance), kindA, campA, kindB, campB);
                         }
@@ -67,6 +67,12 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
         }
         return table;
     }();
+
+constinit const KindCampRow g_AskAllRulesRow = [] {
+    KindCampRow row{};
+    for (auto& kind : row) kind.fill(kAskAllRules);
+    return row;
+}();
 
 KNpcRelations::KNpcRelations(int npc) : m_nIndex(npc) {
     if (npc < 0 || npc >= MAX_NPC) return;
@@ -88,7 +94,8 @@ KNpcRelations::KNpcRelations(int npc) : m_nIndex(npc) {
     m_nId = self.GetID();
     m_nPkTarget = self.m_PlayerInfo.pkTargetId;
     m_nLocalPlayer = LocalPlayer().m_nIndex;
-    m_bPlain = !m_bIsPlayer && !m_bOpposesPlayer && m_nPkTarget == 0 && m_Kind != KIND_COMPANION && !m_bOwned;
+    const bool plain = !m_bIsPlayer && !m_bOpposesPlayer && m_nPkTarget == 0 && m_Kind != KIND_COMPANION && !m_bOwned;
+    if (plain) m_pPlainRow = m_pRow;
 }
 
 // Any pair but a character and itself.
@@ -115,7 +122,15 @@ NPC_RELATION KNpcRelations::ByAllRules(int other) const {
     if (second.m_Kind == KIND_COMPANION) return NpcSet.GetRelation(other, m_nIndex);
     if (m_bOwned && first.IsHost(second.m_strName)) return RelationToOwner(first);
     if (second.IsHost(first.m_strName)) return RelationToOwner(second);
-    return ByKindsAndCamps(second, other);
+    return ByKindsAndCamps(*m_pRow, second, other);
+}
+
+// A guard leaves the peaceful camp alone, unless the guard is the local player's body.
+NPC_RELATION KNpcRelations::ByConditions(KindCampRelation entry, const KNpc& second) const {
+    const bool outOfFight = (entry & kIfTheyFight) != 0 && !second.m_bFightMode;
+    const bool guard = (entry & kUnlessGuard) != 0 && second.m_Mark == MARK_GUARD &&
+                       !(second.m_nIndex > 0 && second.m_nIndex == m_nLocalPlayer);
+    return outOfFight || guard ? RELATION_NONE : static_cast<NPC_RELATION>(entry & kRelationBits);
 }
 
 NPC_RELATION KNpcSet::GetRelation(int a, int b) const { return KNpcRelations(a).To(b); }

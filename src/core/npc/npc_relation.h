@@ -1,7 +1,6 @@
 // How one character relates to the others, asked from its side.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -24,9 +23,12 @@ inline constexpr KindCampRelation kIfTheyFight = 32;   // an enemy only while th
 inline constexpr KindCampRelation kUnlessGuard = 64;   // an enemy only while the other is no guard
 inline constexpr KindCampRelation kAskAllRules = 128;  // the kind and camp alone do not decide (a companion)
 
-// Entries by the other's kind and camp; the last kind and the last camp stand for those past the counts, which have
-// no relations.
-using KindCampRow = std::array<std::array<KindCampRelation, CAMP_COUNT + 1>, KIND_COUNT + 1>;
+// Entries by the other's kind and camp, with a power of two of camps so that finding one takes a shift.
+inline constexpr int kCampColumns = 16;
+static_assert(CAMP_COUNT <= kCampColumns);
+using KindCampRow = std::array<std::array<KindCampRelation, kCampColumns>, KIND_COUNT>;
+// Every entry kAskAllRules.
+extern const KindCampRow g_AskAllRulesRow;
 // Rows by the first character's stance, kind and camp.
 extern const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_COUNT>, STANCE_COUNT> g_KindCampRelations;
 
@@ -40,33 +42,27 @@ public:
     // missiles ask this about every character around them, so that case is answered here without a call.
     NPC_RELATION To(int other) const {
         if (other == m_nIndex) return RELATION_SELF;
-        if (!m_bPlain || other < 0 || other >= MAX_NPC) return ByAllRules(other);
+        if (other < 0 || other >= MAX_NPC) return ByAllRules(other);
         const KNpc& second = Npc[other];
-        const NpcPlayerInfo& info = second.m_PlayerInfo;
-        const bool plain = !second.m_bClientOnly && !second.IsDead() && info.pkTargetId == 0 &&
-                           info.teamId != m_nAllyTeam && second.m_strHostName.empty();
-        return plain ? ByKindsAndCamps(second, other) : ByAllRules(other);
+        const bool plain = !second.m_bClientOnly && !second.IsDead() && second.m_PlayerInfo.pkTargetId == 0 &&
+                           second.m_PlayerInfo.teamId != m_nAllyTeam && second.m_strHostName.empty() &&
+                           second.m_Kind < KIND_COUNT && second.m_Camp < CAMP_COUNT;
+        return plain ? ByKindsAndCamps(*m_pPlainRow, second, other) : ByAllRules(other);
     }
 
     // The character itself when its relation shares a bit with the mask, otherwise 0.
     int IfRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0 ? other : 0; }
 
 private:
-    NPC_RELATION ByKindsAndCamps(const KNpc& second, int other) const {
-        const KindCampRelation entry =
-            (*m_pRow)[std::min<int>(second.m_Kind, KIND_COUNT)][std::min<int>(second.m_Camp, CAMP_COUNT)];
+    NPC_RELATION ByKindsAndCamps(const KindCampRow& row, const KNpc& second, int other) const {
+        const KindCampRelation entry = row[second.m_Kind][second.m_Camp];
         if ((entry & ~kRelationBits) == 0) return static_cast<NPC_RELATION>(entry);
+        // The usual condition: a player's enemy by kind and camp while it is in fight mode.
+        if (entry == (RELATION_ENEMY | kIfTheyFight)) return second.m_bFightMode ? RELATION_ENEMY : RELATION_NONE;
         return (entry & kAskAllRules) != 0 ? ByAllRules(other) : ByConditions(entry, second);
     }
 
-    // A guard leaves the peaceful camp alone, unless the guard is the local player's body.
-    NPC_RELATION ByConditions(KindCampRelation entry, const KNpc& second) const {
-        const bool outOfFight = (entry & kIfTheyFight) != 0 && !second.m_bFightMode;
-        const bool guard = (entry & kUnlessGuard) != 0 && second.m_Mark == MARK_GUARD &&
-                           !(second.m_nIndex > 0 && second.m_nIndex == m_nLocalPlayer);
-        return outOfFight || guard ? RELATION_NONE : static_cast<NPC_RELATION>(entry & kRelationBits);
-    }
-
+    NPC_RELATION ByConditions(KindCampRelation entry, const KNpc& second) const;
     NPC_RELATION ByAllRules(int other) const;
 
     static constexpr int64_t kNoAllyTeam = INT64_MIN;
@@ -74,13 +70,14 @@ private:
     int m_nIndex;
     const KNpc* m_pNpc = nullptr;         // null outside the pool
     const KindCampRow* m_pRow = nullptr;  // of its own stance, kind and camp
+    // The same while its own side lets the kinds and camps decide, otherwise one that refers every pair to all the
+    // rules: it has relations, is neither the local player's body nor a companion, and is in no duel or feud and
+    // owned by no one.
+    const KindCampRow* m_pPlainRow = &g_AskAllRulesRow;
     bool m_bHasRelations = false;
     bool m_bIsPlayer = false;
     bool m_bOpposesPlayer = false;  // in a duel or a feud with the local player
     bool m_bOwned = false;
-    // Has relations, is neither the local player's body nor a companion, and is in no duel or feud and owned by no
-    // one, so that the other's side decides.
-    bool m_bPlain = false;
     NPCKIND m_Kind = KIND_NORMAL;
     // Its team id, widened so that being in no team matches no one's team id.
     int64_t m_nAllyTeam = kNoAllyTeam;
