@@ -35,7 +35,9 @@ public:
     // Gives the region that it was in.
     KRegion* Unlink(int index, List list) {
         if (!InPool(index) || !m_regions[index]) return nullptr;
-        std::erase(m_regions[index]->*list, index);
+        // Link lists a member once, so the search stops at it.
+        std::vector<int>& members = m_regions[index]->*list;
+        if (const auto found = std::ranges::find(members, index); found != members.end()) members.erase(found);
         return std::exchange(m_regions[index], nullptr);
     }
 
