@@ -128,6 +128,15 @@ TEST_F(NpcSetTest, AGuardSparesThePeacefulCampUnlessItIsTheLocalPlayersBody) {
     }
 }
 
+TEST_F(NpcSetTest, ADuelWithTheLocalPlayerCountsFromBothSides) {
+    KNpc& other = PutPlayer(At(64, 0));
+    const auto relation = [](const KNpc& a, const KNpc& b) { return NpcSet.GetRelation(a.m_nIndex, b.m_nIndex); };
+    ASSERT_EQ(relation(other, Body()), RELATION_ALLY);
+    LocalPlayer().m_cPK.m_dwExerciseID = other.GetID();
+    EXPECT_EQ(relation(Body(), other), RELATION_ENEMY);
+    EXPECT_EQ(relation(other, Body()), RELATION_ENEMY);
+}
+
 TEST_F(NpcSetTest, DuelsOverruleTeamsAndCompanionsAnswerForTheirHosts) {
     KNpc& other = PutPlayer(At(64, 0));
     KNpc& hound = Put(sample::kNpcHound, At(-64, 0));
