@@ -81,10 +81,11 @@ KNpcFindPath::Result KNpcFindPath::GetDir(MapPoint from, MapPoint dest, int step
     return StartDetour(probe, wanted, step, dir);
 }
 
-// Not when the barrier in the way is likely the very thing that it was sent to.
+// Not when the barrier in the way is likely the very thing that it was sent to. The distance is asked first: it is
+// the cheaper question, and in a crowd most detours start far from their destination.
 bool KNpcFindPath::IsWorthADetour(MapPoint from) const {
-    return CurrentWorld().TestBarrier(m_Dest.x, m_Dest.y) == kNoBarrier ||
-           CheckDistance(from, m_Dest, kNearDestination);
+    return CheckDistance(from, m_Dest, kNearDestination) ||
+           CurrentWorld().TestBarrier(m_Dest.x, m_Dest.y) == kNoBarrier;
 }
 
 KNpcFindPath::Result KNpcFindPath::StartDetour(const KBarrierProbe& probe, int wanted, int step, int& dir) {
