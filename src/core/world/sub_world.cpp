@@ -54,8 +54,8 @@ int ObstacleAtPoint(const KRegion& region, const RegionPosition& position) {
     return g_ScenePlace.GetObstacleInfoMin(point.x, point.y, position.offX & kFraction, position.offY & kFraction);
 }
 
-// A free cell that a move enters may be occupied, which GetBarrierMin tells; its own cell never stops a character.
-// The barrier tests of way-finding ask this for every move that they try, so it asks the cell counts inline.
+// A free cell that a move enters may be occupied, by KRegion::GetBarrierMin's rule; its own cell never stops a
+// character. Way-finding asks this for every move that it tries, so the cell counts are read here, inline.
 int OrOccupied(int obstacle, bool sameCell, const KRegion& region, int cellX, int cellY, bool testNpcs) {
     if (obstacle != kNoBarrier || sameCell) return obstacle;
     return testNpcs && region.NpcsOnCell(cellX, cellY) > 0 ? kBarrierNpc : kNoBarrier;

@@ -58,7 +58,8 @@ public:
     int TestBarrier(int x, int y) const;
     // For a missile: the same at Moved(from, dx, dy).
     int TestBarrier(const RegionPosition& from, int dx, int dy) const;
-    // For a character: the finer obstacle test, and with `testNpcs` kBarrierNpc for entering an occupied cell.
+    // For a character, after a move of at most one cell each way: the finer obstacle test, and with `testNpcs`
+    // kBarrierNpc for entering an occupied cell.
     int TestBarrierMin(const RegionPosition& from, int dx, int dy, bool testNpcs) const;
 
     // Moves a character between region lists, by region id. The window follows the player's own character.
