@@ -40,6 +40,10 @@ inline MapPoint PointIn(const KRegion& region, const RegionPosition& position) {
             region.m_nTop + position.cellY * kCellSize + (position.offY >> kOffsetShift)};
 }
 
+bool IsCellOfRegion(int cellX, int cellY) {
+    return cellX >= 0 && cellX < kRegionCellsX && cellY >= 0 && cellY < kRegionCellsY;
+}
+
 // The scene's region that answers the obstacle lookups of a region by cell, where its cells are the region's own. The
 // scene finds the region of a point by truncating division, so that a region left of or above the map's corner has to
 // be asked point by point, as do regions that the scene has not loaded.
@@ -163,8 +167,7 @@ int KBarrierProbe::Test(int dx, int dy) const {
     MoveAlongAxis(cellY, offY, dy);
     // Most moves stay inside the region that they start in, and their cell and offset are then those of the scene
     // region's cells, as the point that they make would give.
-    const bool inside = cellX >= 0 && cellX < kRegionCellsX && cellY >= 0 && cellY < kRegionCellsY;
-    if (!m_pScene || !inside) return TestAcross({m_From.region, cellX, cellY, offX, offY});
+    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return TestAcross({m_From.region, cellX, cellY, offX, offY});
     const bool sameCell = cellX == m_From.cellX && cellY == m_From.cellY;
     return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, offX, offY), sameCell, *m_pRegion, cellX, cellY,
                       m_bTestNpcs);
@@ -174,7 +177,8 @@ int KBarrierProbe::TestAcross(const RegionPosition& moved) const {
     const RegionPosition to = m_World.WrapCell(moved);
     const KRegion* region = m_World.GetRegion(to.region);
     if (!region) return kBarrierUnloaded;
-    const KScenePlaceRegionC* scene = SceneRegionOf(*region);
+    // A position that lies further out than the next region is left to the point lookup, which checks its range.
+    const KScenePlaceRegionC* scene = IsCellOfRegion(to.cellX, to.cellY) ? SceneRegionOf(*region) : nullptr;
     const int obstacle =
         scene ? scene->GetCellObstacle(to.cellX, to.cellY, to.offX, to.offY) : ObstacleAtPoint(*region, to);
     const bool sameCell = to.region == m_From.region && to.cellX == m_From.cellX && to.cellY == m_From.cellY;
