@@ -32,8 +32,14 @@ SpriteAnimation AnimationFromHeader(std::string_view file) {
     return {file, frames, directions, interval * (frames / directions) / kMillisecondsPerStep};
 }
 
+// A body part or the shadow without a file is as Release leaves it: only this and Init write them, and drawing passes
+// over those without a file. So one that has no file and gets none needs no write.
 void Load(KSprControl& control, const SpriteAnimation* animation) {
-    control.SetSprFile(animation ? *animation : SpriteAnimation());
+    if (animation && !animation->file.empty()) {
+        control.SetSprFile(*animation);
+    } else if (control.HasFile()) {
+        control.Release();
+    }
 }
 
 KStateSprites::Ring RingUnder(int npc) {
@@ -125,9 +131,12 @@ void KNpcRes::ResolveAction() {
     for (int group = 0; group < LOOK_COUNT; ++group) LoadGroup(static_cast<LookGroup>(group));
 }
 
+// The parts of a group that the type has no table for stay empty, as Init left them.
 void KNpcRes::LoadGroup(LookGroup group) {
-    for (int part = group * kPartsPerGroup; part < (group + 1) * kPartsPerGroup; ++part) {
-        Load(m_Parts[part], m_pNode->GetPart(part, m_nActionNo, m_Looks[group]));
+    if (!m_pNode->HasGroup(group)) return;
+    const GroupAnimations* animations = m_pNode->GetGroup(group, m_nActionNo, m_Looks[group]);
+    for (int i = 0; i < kPartsPerGroup; ++i) {
+        Load(m_Parts[group * kPartsPerGroup + i], animations ? &(*animations)[i] : nullptr);
     }
 }
 

@@ -77,9 +77,12 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
     const KTabFile partNames = LoadNpcResTable(types.GetValue(row, "部件说明文件名"_gbk));
     if (partNames.GetHeight() == 0) return false;
 
+    m_nActionCount = actions.GetActionCount();
     for (int part = 0; part < kPartCount; ++part) {
         const std::string_view name = partNames.GetValue(2 + part / kPartsPerGroup, 3 + part % kPartsPerGroup);
-        if (!name.empty()) m_Parts[part] = {true, LoadPart(types.GetValue(row, name), actions.GetActionCount())};
+        if (name.empty()) continue;
+        m_Parts[part].present = true;
+        AddPart(part, LoadPart(types.GetValue(row, name)));
     }
     const auto partCount = static_cast<int>(std::ranges::count(m_Parts, true, &Part::present));
 
@@ -92,7 +95,7 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
 }
 
 // The files stand in one table and their counts in the same cells of a second.
-KNpcResNode::LookTable<SpriteAnimation> KNpcResNode::LoadPart(std::string_view tableFile, int actionCount) const {
+KNpcResNode::LookTable<SpriteAnimation> KNpcResNode::LoadPart(std::string_view tableFile) const {
     constexpr std::string_view kExtension = ".txt";
     const size_t extension = tableFile.find(kExtension);
     if (extension == std::string_view::npos) return {};
@@ -105,12 +108,26 @@ KNpcResNode::LookTable<SpriteAnimation> KNpcResNode::LoadPart(std::string_view t
     LookTable<SpriteAnimation> looks;
     for (int row = 2; row <= files.GetHeight(); ++row) {
         auto& cells = looks.emplace_back();
-        for (int column = 2; column <= actionCount + 1; ++column) {
+        for (int column = 2; column <= m_nActionCount + 1; ++column) {
             cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(row, column)),
                                           counts.GetValue(row, column), kComposedInterval));
         }
     }
     return looks;
+}
+
+void KNpcResNode::AddPart(int part, const LookTable<SpriteAnimation>& looks) {
+    m_Parts[part].looks = static_cast<int>(looks.size());
+    Group& group = m_Groups[LookGroupOf(part)];
+    if (m_Parts[part].looks > group.looks) {
+        group.looks = m_Parts[part].looks;
+        group.cells.resize(static_cast<size_t>(group.looks) * m_nActionCount);
+    }
+    for (size_t look = 0; look < looks.size(); ++look) {
+        for (int action = 0; action < m_nActionCount; ++action) {
+            group.cells[look * m_nActionCount + action][part % kPartsPerGroup] = looks[look][action];
+        }
+    }
 }
 
 void KNpcResNode::LoadComposedShadows(std::string_view typeName, int actionCount) {
@@ -138,15 +155,16 @@ bool KNpcResNode::InitOrdinary(const KTabFile& types, int row, std::string_view 
     // Kept row for row with the type table.
     const KTabFile sounds = LoadNpcResTable("npc动作声音表.txt"_gbk);
 
-    Part& body = m_Parts[kWholeBodyPart];
-    body.present = true;
-    auto& cells = body.sprites.emplace_back();
-    for (int action = 0; action < actions.GetActionCount(); ++action) {
+    m_nActionCount = actions.GetActionCount();
+    std::vector<SpriteAnimation> cells;
+    for (int action = 0; action < m_nActionCount; ++action) {
         const std::string_view name = actions.GetActionName(action);
         cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(fileRow, name)),
                                       counts.GetValue(fileRow, name), kOrdinaryInterval));
         m_Sounds.push_back(ComposePathAndName(kSoundFolder, sounds.GetValue(row, name)));
     }
+    m_Parts[kWholeBodyPart].present = true;
+    AddPart(kWholeBodyPart, {cells});
 
     const std::string_view shadow = NpcSet.m_InstantSpecial.GetSprName(types.GetInteger(row, "影子"_gbk, -1));
     m_Shadows.assign(cells.size(), ReadAnimation(shadow, types.GetValue(row, "影子信息"_gbk), kOrdinaryInterval));
@@ -160,7 +178,9 @@ int KNpcResNode::GetActNo(int action, int weapon, bool riding) const {
 }
 
 const SpriteAnimation* KNpcResNode::GetPart(int part, int action, int look) const {
-    return IsBodyPart(part) ? At(m_Parts[part].sprites, look, action) : nullptr;
+    if (!IsBodyPart(part) || look >= m_Parts[part].looks) return nullptr;
+    const GroupAnimations* cell = GetGroup(LookGroupOf(part), action, look);
+    return cell ? &(*cell)[part % kPartsPerGroup] : nullptr;
 }
 
 const SpriteAnimation* KNpcResNode::GetShadow(int action) const { return At(m_Shadows, action); }
