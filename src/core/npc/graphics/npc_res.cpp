@@ -128,16 +128,16 @@ bool KNpcRes::SetArmor(int armor, int variant) {
 void KNpcRes::ResolveAction() {
     m_nActionNo = m_pNode->GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
     Load(m_Shadow, m_pNode->GetShadow(m_nActionNo));
-    for (int group = 0; group < LOOK_COUNT; ++group) LoadGroup(static_cast<LookGroup>(group));
+    // The other parts stay empty, as Init left them.
+    for (const int part : m_pNode->GetTabledParts()) LoadPart(part);
 }
 
-// The parts of a group that the type has no table for stay empty, as Init left them.
 void KNpcRes::LoadGroup(LookGroup group) {
-    if (!m_pNode->HasGroup(group)) return;
-    const GroupAnimations* animations = m_pNode->GetGroup(group, m_nActionNo, m_Looks[group]);
-    for (int i = 0; i < kPartsPerGroup; ++i) {
-        Load(m_Parts[group * kPartsPerGroup + i], animations ? &(*animations)[i] : nullptr);
-    }
+    for (int part = group * kPartsPerGroup; part < (group + 1) * kPartsPerGroup; ++part) LoadPart(part);
+}
+
+void KNpcRes::LoadPart(int part) {
+    Load(m_Parts[part], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
 }
 
 void KNpcRes::SetPos(int npc, int x, int y, int z, bool focus) {

@@ -82,7 +82,8 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
         const std::string_view name = partNames.GetValue(2 + part / kPartsPerGroup, 3 + part % kPartsPerGroup);
         if (name.empty()) continue;
         m_Parts[part].present = true;
-        AddPart(part, LoadPart(types.GetValue(row, name)));
+        LoadPart(types.GetValue(row, name), m_Parts[part]);
+        if (m_Parts[part].looks > 0) m_TabledParts.push_back(part);
     }
     const auto partCount = static_cast<int>(std::ranges::count(m_Parts, true, &Part::present));
 
@@ -95,38 +96,22 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
 }
 
 // The files stand in one table and their counts in the same cells of a second.
-KNpcResNode::LookTable<SpriteAnimation> KNpcResNode::LoadPart(std::string_view tableFile) const {
+void KNpcResNode::LoadPart(std::string_view tableFile, Part& part) const {
     constexpr std::string_view kExtension = ".txt";
     const size_t extension = tableFile.find(kExtension);
-    if (extension == std::string_view::npos) return {};
+    if (extension == std::string_view::npos) return;
 
     const KTabFile files = LoadNpcResTable(tableFile);
     const KTabFile counts =
         LoadNpcResTable(std::string(tableFile).replace(extension, kExtension.size(), "信息.txt"_gbk));
-    if (counts.GetHeight() == 0) return {};
+    if (counts.GetHeight() == 0) return;
 
-    LookTable<SpriteAnimation> looks;
     for (int row = 2; row <= files.GetHeight(); ++row) {
-        auto& cells = looks.emplace_back();
         for (int column = 2; column <= m_nActionCount + 1; ++column) {
-            cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(row, column)),
-                                          counts.GetValue(row, column), kComposedInterval));
+            part.cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(row, column)),
+                                               counts.GetValue(row, column), kComposedInterval));
         }
-    }
-    return looks;
-}
-
-void KNpcResNode::AddPart(int part, const LookTable<SpriteAnimation>& looks) {
-    m_Parts[part].looks = static_cast<int>(looks.size());
-    Group& group = m_Groups[LookGroupOf(part)];
-    if (m_Parts[part].looks > group.looks) {
-        group.looks = m_Parts[part].looks;
-        group.cells.resize(static_cast<size_t>(group.looks) * m_nActionCount);
-    }
-    for (size_t look = 0; look < looks.size(); ++look) {
-        for (int action = 0; action < m_nActionCount; ++action) {
-            group.cells[look * m_nActionCount + action][part % kPartsPerGroup] = looks[look][action];
-        }
+        ++part.looks;
     }
 }
 
@@ -156,18 +141,18 @@ bool KNpcResNode::InitOrdinary(const KTabFile& types, int row, std::string_view 
     const KTabFile sounds = LoadNpcResTable("npc动作声音表.txt"_gbk);
 
     m_nActionCount = actions.GetActionCount();
-    std::vector<SpriteAnimation> cells;
+    Part& body = m_Parts[kWholeBodyPart];
+    body = {.present = true, .looks = 1};
+    m_TabledParts.push_back(kWholeBodyPart);
     for (int action = 0; action < m_nActionCount; ++action) {
         const std::string_view name = actions.GetActionName(action);
-        cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(fileRow, name)),
-                                      counts.GetValue(fileRow, name), kOrdinaryInterval));
+        body.cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(fileRow, name)),
+                                           counts.GetValue(fileRow, name), kOrdinaryInterval));
         m_Sounds.push_back(ComposePathAndName(kSoundFolder, sounds.GetValue(row, name)));
     }
-    m_Parts[kWholeBodyPart].present = true;
-    AddPart(kWholeBodyPart, {cells});
 
     const std::string_view shadow = NpcSet.m_InstantSpecial.GetSprName(types.GetInteger(row, "影子"_gbk, -1));
-    m_Shadows.assign(cells.size(), ReadAnimation(shadow, types.GetValue(row, "影子信息"_gbk), kOrdinaryInterval));
+    m_Shadows.assign(body.cells.size(), ReadAnimation(shadow, types.GetValue(row, "影子信息"_gbk), kOrdinaryInterval));
     return true;
 }
 
@@ -175,12 +160,6 @@ int KNpcResNode::GetActNo(int action, int weapon, bool riding) const {
     if (!m_bComposed) return action;
     const int* number = At(riding ? m_RidingActions : m_WalkingActions, weapon, action);
     return number ? *number : -1;
-}
-
-const SpriteAnimation* KNpcResNode::GetPart(int part, int action, int look) const {
-    if (!IsBodyPart(part) || look >= m_Parts[part].looks) return nullptr;
-    const GroupAnimations* cell = GetGroup(LookGroupOf(part), action, look);
-    return cell ? &(*cell)[part % kPartsPerGroup] : nullptr;
 }
 
 const SpriteAnimation* KNpcResNode::GetShadow(int action) const { return At(m_Shadows, action); }
