@@ -218,7 +218,7 @@ TEST_F(GraphicsTest, EveryPartEndsAsItsTableGivesItWhateverThePosesBefore) {
             res.SetRideHorse(pose.riding);
             Draw(8 * pose.action, 7);
 
-            const int action = tables.GetActNo(pose.action, pose.weapon, pose.riding && pose.horse >= 0);
+            const int action = tables.GetActNo(pose.action, pose.weapon, pose.riding);
             const int looks[] = {pose.helm, pose.armor, pose.weapon, pose.cape, pose.horse};
             for (int part = 0; part < kPartCount; ++part) {
                 const KSprControl& shown = res.GetPart(part);
