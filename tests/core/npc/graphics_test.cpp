@@ -188,6 +188,61 @@ TEST_F(GraphicsTest, PartsFollowTheLooksTheDirectionAndTheDoing) {
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
+// Changes of pose load only what changes: whatever came before, each part ends as its table gives it for the new pose,
+// and a part that shows nothing is as new.
+TEST_F(GraphicsTest, EveryPartEndsAsItsTableGivesItWhateverThePosesBefore) {
+    using namespace sample;
+    struct Pose {
+        int action, helm, armor, cape, weapon, horse;
+        bool riding;
+    };
+    const Pose poses[] = {
+        {ACTION_STAND, kHelmStrawHat, kArmorPlate, kCapeRed, kWeaponSword, kHorseBay, true},
+        {ACTION_MOVE, kHelmStrawHat, kArmorPlate, kCapeRed, kWeaponSword, kHorseBay, true},
+        {ACTION_MOVE, kHelmNone, kArmorPlate, -1, kWeaponSword, -1, false},
+        {ACTION_ATTACK, kHelmIron, kArmorLeather, -1, kWeaponNone, -1, false},
+        {ACTION_STAND, kHelmIron, kArmorLeather, kCapeRed, kWeaponSpear, kHorseWhite, false},
+        {ACTION_DEATH, kHelmNone, kArmorOfClass, -1, kWeaponNone, kHorseWhite, true},
+        {ACTION_STAND, kHelmNone, kArmorOfClass, -1, kWeaponNone, -1, false},
+    };
+    for (const std::string& type : {kWarrior, g_GetNpcResType(kNpcWolf)}) {
+        ASSERT_TRUE(res.Init(type, g_NpcResList, true)) << type;
+        res.SetPos(Body().m_nIndex, At(0, 0).x, At(0, 0).y, 0, false);
+        const KNpcResNode& tables = *g_NpcResList.FindNpcRes(type);
+        for (const Pose& pose : poses) {
+            res.SetAction(pose.action);
+            res.SetArmor(pose.armor, pose.cape);
+            res.SetHelm(pose.helm);
+            res.SetHorse(pose.horse);
+            res.SetWeapon(pose.weapon);
+            res.SetRideHorse(pose.riding);
+            Draw(8 * pose.action, 7);
+
+            const int action = tables.GetActNo(pose.action, pose.weapon, pose.riding);
+            const int looks[] = {pose.helm, pose.armor, pose.weapon, pose.cape, pose.horse};
+            for (int part = 0; part < kPartCount; ++part) {
+                const KSprControl& shown = res.GetPart(part);
+                const SpriteAnimation* cell = tables.GetPart(part, action, looks[LookGroupOf(part)]);
+                const std::string where = Format("%s action %d part %d", type.c_str(), pose.action, part);
+                if (cell && !cell->file.empty()) {
+                    EXPECT_EQ(shown.GetFile(), cell->file) << where;
+                    EXPECT_EQ(shown.GetTotalFrame(), cell->frames) << where;
+                    EXPECT_EQ(shown.GetTotalDir(), cell->directions) << where;
+                    EXPECT_EQ(shown.GetInterval(), cell->interval) << where;
+                } else {
+                    const KSprControl empty;
+                    EXPECT_FALSE(shown.HasFile()) << where;
+                    EXPECT_EQ(std::tuple(shown.GetTotalFrame(), shown.GetTotalDir(), shown.GetCurFrame(),
+                                         shown.GetCurDir(), shown.GetInterval()),
+                              std::tuple(empty.GetTotalFrame(), empty.GetTotalDir(), empty.GetCurFrame(),
+                                         empty.GetCurDir(), empty.GetInterval()))
+                        << where;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GraphicsTest, StatesTheTargetRingAndSpecialsComeAndGo) {
     KNpc& wolf = Put(sample::kNpcWolf, At(100, 0));
     const auto shown = [&](std::vector<uint8_t> ids) {

@@ -32,8 +32,14 @@ SpriteAnimation AnimationFromHeader(std::string_view file) {
     return {file, frames, directions, interval * (frames / directions) / kMillisecondsPerStep};
 }
 
+// A body part or the shadow without a file is as Release leaves it: only this and Init write them, and drawing passes
+// over those without a file. So one that has no file and gets none needs no write.
 void Load(KSprControl& control, const SpriteAnimation* animation) {
-    control.SetSprFile(animation ? *animation : SpriteAnimation());
+    if (animation && !animation->file.empty()) {
+        control.SetSprFile(*animation);
+    } else if (control.HasFile()) {
+        control.Release();
+    }
 }
 
 KStateSprites::Ring RingUnder(int npc) {
@@ -122,13 +128,16 @@ bool KNpcRes::SetArmor(int armor, int variant) {
 void KNpcRes::ResolveAction() {
     m_nActionNo = m_pNode->GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
     Load(m_Shadow, m_pNode->GetShadow(m_nActionNo));
-    for (int group = 0; group < LOOK_COUNT; ++group) LoadGroup(static_cast<LookGroup>(group));
+    // The other parts stay empty, as Init left them.
+    for (const int part : m_pNode->GetTabledParts()) LoadPart(part);
 }
 
 void KNpcRes::LoadGroup(LookGroup group) {
-    for (int part = group * kPartsPerGroup; part < (group + 1) * kPartsPerGroup; ++part) {
-        Load(m_Parts[part], m_pNode->GetPart(part, m_nActionNo, m_Looks[group]));
-    }
+    for (int part = group * kPartsPerGroup; part < (group + 1) * kPartsPerGroup; ++part) LoadPart(part);
+}
+
+void KNpcRes::LoadPart(int part) {
+    Load(m_Parts[part], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
 }
 
 void KNpcRes::SetPos(int npc, int x, int y, int z, bool focus) {

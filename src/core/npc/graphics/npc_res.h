@@ -86,6 +86,7 @@ public:
 private:
     void ResolveAction();
     void LoadGroup(LookGroup group);
+    void LoadPart(int part);
     void SetMenuStateSpr();
     void DropAfterImages();
 

@@ -77,9 +77,13 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
     const KTabFile partNames = LoadNpcResTable(types.GetValue(row, "部件说明文件名"_gbk));
     if (partNames.GetHeight() == 0) return false;
 
+    m_nActionCount = actions.GetActionCount();
     for (int part = 0; part < kPartCount; ++part) {
         const std::string_view name = partNames.GetValue(2 + part / kPartsPerGroup, 3 + part % kPartsPerGroup);
-        if (!name.empty()) m_Parts[part] = {true, LoadPart(types.GetValue(row, name), actions.GetActionCount())};
+        if (name.empty()) continue;
+        m_Parts[part].present = true;
+        LoadPart(types.GetValue(row, name), m_Parts[part]);
+        if (m_Parts[part].looks > 0) m_TabledParts.push_back(part);
     }
     const auto partCount = static_cast<int>(std::ranges::count(m_Parts, true, &Part::present));
 
@@ -92,25 +96,23 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
 }
 
 // The files stand in one table and their counts in the same cells of a second.
-KNpcResNode::LookTable<SpriteAnimation> KNpcResNode::LoadPart(std::string_view tableFile, int actionCount) const {
+void KNpcResNode::LoadPart(std::string_view tableFile, Part& part) const {
     constexpr std::string_view kExtension = ".txt";
     const size_t extension = tableFile.find(kExtension);
-    if (extension == std::string_view::npos) return {};
+    if (extension == std::string_view::npos) return;
 
     const KTabFile files = LoadNpcResTable(tableFile);
     const KTabFile counts =
         LoadNpcResTable(std::string(tableFile).replace(extension, kExtension.size(), "信息.txt"_gbk));
-    if (counts.GetHeight() == 0) return {};
+    if (counts.GetHeight() == 0) return;
 
-    LookTable<SpriteAnimation> looks;
     for (int row = 2; row <= files.GetHeight(); ++row) {
-        auto& cells = looks.emplace_back();
-        for (int column = 2; column <= actionCount + 1; ++column) {
-            cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(row, column)),
-                                          counts.GetValue(row, column), kComposedInterval));
+        for (int column = 2; column <= m_nActionCount + 1; ++column) {
+            part.cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(row, column)),
+                                               counts.GetValue(row, column), kComposedInterval));
         }
+        ++part.looks;
     }
-    return looks;
 }
 
 void KNpcResNode::LoadComposedShadows(std::string_view typeName, int actionCount) {
@@ -138,18 +140,19 @@ bool KNpcResNode::InitOrdinary(const KTabFile& types, int row, std::string_view 
     // Kept row for row with the type table.
     const KTabFile sounds = LoadNpcResTable("npc动作声音表.txt"_gbk);
 
+    m_nActionCount = actions.GetActionCount();
     Part& body = m_Parts[kWholeBodyPart];
-    body.present = true;
-    auto& cells = body.sprites.emplace_back();
-    for (int action = 0; action < actions.GetActionCount(); ++action) {
+    body = {.present = true, .looks = 1};
+    m_TabledParts.push_back(kWholeBodyPart);
+    for (int action = 0; action < m_nActionCount; ++action) {
         const std::string_view name = actions.GetActionName(action);
-        cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(fileRow, name)),
-                                      counts.GetValue(fileRow, name), kOrdinaryInterval));
+        body.cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(fileRow, name)),
+                                           counts.GetValue(fileRow, name), kOrdinaryInterval));
         m_Sounds.push_back(ComposePathAndName(kSoundFolder, sounds.GetValue(row, name)));
     }
 
     const std::string_view shadow = NpcSet.m_InstantSpecial.GetSprName(types.GetInteger(row, "影子"_gbk, -1));
-    m_Shadows.assign(cells.size(), ReadAnimation(shadow, types.GetValue(row, "影子信息"_gbk), kOrdinaryInterval));
+    m_Shadows.assign(body.cells.size(), ReadAnimation(shadow, types.GetValue(row, "影子信息"_gbk), kOrdinaryInterval));
     return true;
 }
 
@@ -157,10 +160,6 @@ int KNpcResNode::GetActNo(int action, int weapon, bool riding) const {
     if (!m_bComposed) return action;
     const int* number = At(riding ? m_RidingActions : m_WalkingActions, weapon, action);
     return number ? *number : -1;
-}
-
-const SpriteAnimation* KNpcResNode::GetPart(int part, int action, int look) const {
-    return IsBodyPart(part) ? At(m_Parts[part].sprites, look, action) : nullptr;
 }
 
 const SpriteAnimation* KNpcResNode::GetShadow(int action) const { return At(m_Shadows, action); }

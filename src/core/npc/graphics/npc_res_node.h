@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     const SpriteAnimation* GetShadow(int action) const;
     const PartOrder* GetSort(int action, int direction, int frame) const;
     std::string_view GetActionSoundName(int action) const;
+    // The parts that have a table, in order. The others never show anything.
+    std::span<const int> GetTabledParts() const { return m_TabledParts; }
 
     static std::string ComposePathAndName(std::string_view folder, std::string_view name);
 
@@ -39,21 +42,32 @@ private:
 
     struct Part {
         bool present = false;
-        LookTable<SpriteAnimation> sprites;
+        int looks = 0;
+        // Look after look and, in each look, action after action: one multiplication finds an animation.
+        std::vector<SpriteAnimation> cells;
     };
 
     bool InitComposed(const KTabFile& types, int row, std::string_view typeName, const CActionName& actions);
     bool InitOrdinary(const KTabFile& types, int row, std::string_view typeName, const CActionName& actions);
-    LookTable<SpriteAnimation> LoadPart(std::string_view tableFile, int actionCount) const;
+    void LoadPart(std::string_view tableFile, Part& part) const;
     void LoadComposedShadows(std::string_view typeName, int actionCount);
     void LoadComposedSounds(std::string_view typeName, int actionCount);
 
     bool m_bComposed = false;
     std::string m_Folder;
+    int m_nActionCount = 0;
     std::array<Part, kPartCount> m_Parts;
+    std::vector<int> m_TabledParts;
     LookTable<int> m_WalkingActions;
     LookTable<int> m_RidingActions;
     CSortTable m_SortTable;
     std::vector<SpriteAnimation> m_Shadows;
     std::vector<std::string> m_Sounds;
 };
+
+// Here, as every change of pose asks it for each part that has a table.
+inline const SpriteAnimation* KNpcResNode::GetPart(int part, int action, int look) const {
+    if (!IsBodyPart(part) || look < 0 || look >= m_Parts[part].looks || action < 0 || action >= m_nActionCount)
+        return nullptr;
+    return &m_Parts[part].cells[static_cast<size_t>(look) * m_nActionCount + action];
+}
