@@ -68,6 +68,21 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
         return table;
     }();
 
+// A player out of fight mode is no one's enemy, and the peaceful camp leaves guards alone.
+constinit const std::array<std::array<KindCampRelation, 4>, 256> g_KindCampRelationByFields = [] {
+    std::array<std::array<KindCampRelation, 4>, 256> table{};
+    for (int entry = 0; entry < std::ssize(table); ++entry) {
+        for (int fields = 0; fields < std::ssize(table[entry]); ++fields) {
+            const bool unmet = ((entry & kIfTheyFight) != 0 && (fields & kTheyFight) == 0) ||
+                               ((entry & kUnlessGuard) != 0 && (fields & kTheyGuard) != 0);
+            table[entry][fields] = (entry & kAskAllRules) != 0 ? kAskAllRules
+                                   : unmet                     ? RELATION_NONE
+                                                               : entry & kRelationBits;
+        }
+    }
+    return table;
+}();
+
 constinit const KindCampRow g_AskAllRulesRow = [] {
     KindCampRow row{};
     for (auto& kind : row) kind.fill(kAskAllRules);
@@ -93,7 +108,7 @@ KNpcRelations::KNpcRelations(int npc) : m_nIndex(npc) {
     if (self.m_PlayerInfo.teamId >= 0) m_nAllyTeam = self.m_PlayerInfo.teamId;
     m_nId = self.GetID();
     m_nPkTarget = self.m_PlayerInfo.pkTargetId;
-    m_nLocalPlayer = LocalPlayer().m_nIndex;
+    if (LocalPlayer().m_nIndex > 0) m_nLocalBody = LocalPlayer().m_nIndex;
     const bool plain = !m_bIsPlayer && !m_bOpposesPlayer && m_nPkTarget == 0 && m_Kind != KIND_COMPANION && !m_bOwned;
     if (plain) m_pPlainRow = m_pRow;
 }
@@ -123,14 +138,6 @@ NPC_RELATION KNpcRelations::ByAllRules(int other) const {
     if (m_bOwned && first.IsHost(second.m_strName)) return RelationToOwner(first);
     if (second.IsHost(first.m_strName)) return RelationToOwner(second);
     return ByKindsAndCamps(*m_pRow, second, other);
-}
-
-// A guard leaves the peaceful camp alone, unless the guard is the local player's body.
-NPC_RELATION KNpcRelations::ByConditions(KindCampRelation entry, const KNpc& second) const {
-    const bool outOfFight = (entry & kIfTheyFight) != 0 && !second.m_bFightMode;
-    const bool guard = (entry & kUnlessGuard) != 0 && second.m_Mark == MARK_GUARD &&
-                       !(second.m_nIndex > 0 && second.m_nIndex == m_nLocalPlayer);
-    return outOfFight || guard ? RELATION_NONE : static_cast<NPC_RELATION>(entry & kRelationBits);
 }
 
 NPC_RELATION KNpcSet::GetRelation(int a, int b) const { return KNpcRelations(a).To(b); }

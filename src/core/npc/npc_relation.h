@@ -23,6 +23,12 @@ inline constexpr KindCampRelation kIfTheyFight = 32;   // an enemy only while th
 inline constexpr KindCampRelation kUnlessGuard = 64;   // an enemy only while the other is no guard
 inline constexpr KindCampRelation kAskAllRules = 128;  // the kind and camp alone do not decide (a companion)
 
+// The relation that an entry gives for each state of the other's fields that its conditions ask about: kAskAllRules,
+// or a relation. Indexed by entry and then by the bits below.
+inline constexpr int kTheyFight = 1;  // the other is in fight mode
+inline constexpr int kTheyGuard = 2;  // the other is a guard, and not the local player's body
+extern const std::array<std::array<KindCampRelation, 4>, 256> g_KindCampRelationByFields;
+
 // Entries by the other's kind and camp, with a power of two of camps so that finding one takes a shift.
 inline constexpr int kCampColumns = 16;
 static_assert(CAMP_COUNT <= kCampColumns);
@@ -50,19 +56,20 @@ public:
         return plain ? ByKindsAndCamps(*m_pPlainRow, second, other) : ByAllRules(other);
     }
 
+    bool IsRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0; }
     // The character itself when its relation shares a bit with the mask, otherwise 0.
     int IfRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0 ? other : 0; }
 
 private:
+    // The other's fields pick from the entry's answers rather than being tested: in a crowd the kinds, camps, fight
+    // modes and marks around a missile come in no order that a branch predictor could learn.
     NPC_RELATION ByKindsAndCamps(const KindCampRow& row, const KNpc& second, int other) const {
-        const KindCampRelation entry = row[second.m_Kind][second.m_Camp];
-        if ((entry & ~kRelationBits) == 0) return static_cast<NPC_RELATION>(entry);
-        // The usual condition: a player's enemy by kind and camp while it is in fight mode.
-        if (entry == (RELATION_ENEMY | kIfTheyFight)) return second.m_bFightMode ? RELATION_ENEMY : RELATION_NONE;
-        return (entry & kAskAllRules) != 0 ? ByAllRules(other) : ByConditions(entry, second);
+        const bool guard = second.m_Mark == MARK_GUARD && second.m_nIndex != m_nLocalBody;
+        const int fields = (second.m_bFightMode ? kTheyFight : 0) | (guard ? kTheyGuard : 0);
+        const KindCampRelation relation = g_KindCampRelationByFields[row[second.m_Kind][second.m_Camp]][fields];
+        return relation == kAskAllRules ? ByAllRules(other) : static_cast<NPC_RELATION>(relation);
     }
 
-    NPC_RELATION ByConditions(KindCampRelation entry, const KNpc& second) const;
     NPC_RELATION ByAllRules(int other) const;
 
     static constexpr int64_t kNoAllyTeam = INT64_MIN;
@@ -83,5 +90,5 @@ private:
     int64_t m_nAllyTeam = kNoAllyTeam;
     uint32_t m_nId = 0;
     uint32_t m_nPkTarget = 0;
-    int m_nLocalPlayer = 0;  // the local player's body
+    int m_nLocalBody = -1;  // the local player's body, or -1 (no slot) without one
 };

@@ -155,6 +155,25 @@ TEST_F(MissileTest, WhoIsHitAndHowOften) {
     EXPECT_THAT(hits(40), ElementsAre(first, first, first));
 }
 
+TEST_F(MissileTest, AMonstersMissileFindsItsEnemyAmongSeveralOnACell) {
+    // Empty cells, an ally and a wolf sharing its cell with the player lie on the way: only the player is an enemy,
+    // and only in fight mode.
+    const int launcher = PutWolf(200, 0);
+    PutWolf(200, 96);
+    PutWolf(200, 192);
+    Body().MoveNpc(At(200, 192).x, At(200, 192).y);
+    DefineSkills({"MisslesForm=2"});
+    Shape(MOVE_LINE, 8, 40);
+    Template().vanishOnCollision = true;
+    for (const bool fights : {false, true}) {
+        Body().m_bFightMode = fights;
+        ClearMissiles();
+        Skill().Cast(launcher, At(200, 300).x, At(200, 300).y);
+        Step(40);
+        EXPECT_EQ(std::exchange(screen.hit, {}), fights ? std::vector{Body().m_nIndex} : std::vector<int>{}) << fights;
+    }
+}
+
 TEST_F(MissileTest, EventsCastAtTheMissileOrAtItsLauncher) {
     PutWolf(0, 96);
     g_MisslesLib[kTemplate + 1].settings = {.lifeTime = 100, .height = 30 * kOffsetScale};
