@@ -68,21 +68,6 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
         return table;
     }();
 
-// A player out of fight mode is no one's enemy, and the peaceful camp leaves guards alone.
-constinit const std::array<std::array<KindCampRelation, 4>, 256> g_KindCampRelationByFields = [] {
-    std::array<std::array<KindCampRelation, 4>, 256> table{};
-    for (int entry = 0; entry < std::ssize(table); ++entry) {
-        for (int fields = 0; fields < std::ssize(table[entry]); ++fields) {
-            const bool unmet = ((entry & kIfTheyFight) != 0 && (fields & kTheyFight) == 0) ||
-                               ((entry & kUnlessGuard) != 0 && (fields & kTheyGuard) != 0);
-            table[entry][fields] = (entry & kAskAllRules) != 0 ? kAskAllRules
-                                   : unmet                     ? RELATION_NONE
-                                                               : entry & kRelationBits;
-        }
-    }
-    return table;
-}();
-
 constinit const KindCampRow g_AskAllRulesRow = [] {
     KindCampRow row{};
     for (auto& kind : row) kind.fill(kAskAllRules);

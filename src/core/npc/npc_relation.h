@@ -24,10 +24,23 @@ inline constexpr KindCampRelation kUnlessGuard = 64;   // an enemy only while th
 inline constexpr KindCampRelation kAskAllRules = 128;  // the kind and camp alone do not decide (a companion)
 
 // The relation that an entry gives for each state of the other's fields that its conditions ask about: kAskAllRules,
-// or a relation. Indexed by entry and then by the bits below.
+// or a relation. Indexed by entry and then by the bits below. A player out of fight mode is no one's enemy, and the
+// peaceful camp leaves guards alone.
 inline constexpr int kTheyFight = 1;  // the other is in fight mode
 inline constexpr int kTheyGuard = 2;  // the other is a guard, and not the local player's body
-extern const std::array<std::array<KindCampRelation, 4>, 256> g_KindCampRelationByFields;
+inline constexpr std::array<std::array<KindCampRelation, 4>, 256> kRelationByFields = [] {
+    std::array<std::array<KindCampRelation, 4>, 256> table{};
+    for (int entry = 0; entry < std::ssize(table); ++entry) {
+        for (int fields = 0; fields < std::ssize(table[entry]); ++fields) {
+            const bool unmet = ((entry & kIfTheyFight) != 0 && (fields & kTheyFight) == 0) ||
+                               ((entry & kUnlessGuard) != 0 && (fields & kTheyGuard) != 0);
+            table[entry][fields] = (entry & kAskAllRules) != 0 ? kAskAllRules
+                                   : unmet                     ? RELATION_NONE
+                                                               : entry & kRelationBits;
+        }
+    }
+    return table;
+}();
 
 // Entries by the other's kind and camp, with a power of two of camps so that finding one takes a shift.
 inline constexpr int kCampColumns = 16;
@@ -56,7 +69,6 @@ public:
         return plain ? ByKindsAndCamps(*m_pPlainRow, second, other) : ByAllRules(other);
     }
 
-    bool IsRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0; }
     // The character itself when its relation shares a bit with the mask, otherwise 0.
     int IfRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0 ? other : 0; }
 
@@ -66,7 +78,7 @@ private:
     NPC_RELATION ByKindsAndCamps(const KindCampRow& row, const KNpc& second, int other) const {
         const bool guard = second.m_Mark == MARK_GUARD && second.m_nIndex != m_nLocalBody;
         const int fields = (second.m_bFightMode ? kTheyFight : 0) | (guard ? kTheyGuard : 0);
-        const KindCampRelation relation = g_KindCampRelationByFields[row[second.m_Kind][second.m_Camp]][fields];
+        const KindCampRelation relation = kRelationByFields[row[second.m_Kind][second.m_Camp]][fields];
         return relation == kAskAllRules ? ByAllRules(other) : static_cast<NPC_RELATION>(relation);
     }
 

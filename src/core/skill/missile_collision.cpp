@@ -1,6 +1,5 @@
 // Which characters a missile touches and hits.
 #include <algorithm>
-#include <array>
 
 #include "core/npc/npc.h"
 #include "core/npc/npc_relation.h"
@@ -45,9 +44,6 @@ void KMissle::CheckCollision() {
     const bool precise = near && std::ranges::count(kPreciseSkills, m_pSkill->GetSkillId()) != 0;
     const int range = precise ? 0 : std::clamp(m_Settings.collideRange, -1, kMaxCellRange);
     const int mask = m_pSkill->GetRelationMask();
-    // By the number of characters on a cell: an empty one has no target, one character is a target by its relation,
-    // and several are asked about in full (every relation has a bit).
-    const std::array<int, 3> masks = {0, mask, RELATION_ALL};
     // Nothing changes until something is touched, so the launcher's side of the relation holds meanwhile.
     const KNpcRelations relations(m_Launch.launcher);
     const KSubWorld& world = SubWorld[m_nSubWorld];
@@ -56,15 +52,11 @@ void KMissle::CheckCollision() {
             // As GetOffsetAxis, here where the position can stay in registers.
             const RegionPosition cell = world.WrapCell({m_Place.region, m_Place.cellX + x, m_Place.cellY + y});
             const KRegion* region = world.GetRegion(cell.region);
-            if (!region) continue;
-            // In a crowd, whether a cell is empty or holds a target comes in no order that a branch predictor could
-            // learn, so every cell takes one path: the relation is asked of what the cell keeps as its occupant, with
-            // the bits that the cell's count makes count (kept in memory, so that the compiler does not turn the
-            // choice back into a branch).
-            const int count = region->NpcsOnCell(cell.cellX, cell.cellY);
-            const int occupant = region->SoleNpcOnCell(cell.cellX, cell.cellY);
-            if (!relations.IsRelated(occupant, masks[std::min(count, 2)])) continue;
-            const int npc = count == 1 ? occupant : region->FindNpc(cell.cellX, cell.cellY, relations, mask);
+            const int count = region ? region->NpcsOnCell(cell.cellX, cell.cellY) : 0;
+            if (count == 0) continue;
+            // Most occupied cells hold one character, asked about here without a call.
+            const int npc = count == 1 ? relations.IfRelated(region->SoleNpcOnCell(cell.cellX, cell.cellY), mask)
+                                       : region->FindNpc(cell.cellX, cell.cellY, relations, mask);
             if (npc == 0 || !CanReach(Npc[npc], cell)) continue;
 
             if (near && m_Settings.damageRange == 1) {

@@ -53,8 +53,7 @@ public:
     void OccupyCell(int npc, int cellX, int cellY);
     void ReleaseCell(int npc, int cellX, int cellY);
     int NpcsOnCell(int cellX, int cellY) const { return m_NpcCellCount.At(cellX, cellY); }
-    // The character on a cell inside the region that holds exactly one. On any other cell inside it, a number that
-    // stands for no one (0 on one that nobody has entered).
+    // The character on a cell inside the region that holds exactly one.
     int SoleNpcOnCell(int cellX, int cellY) const { return m_Occupants[cellX][cellY]; }
     // kBarrierNpc when `test` is set and a character occupies the cell.
     int GetBarrierMin(int cellX, int cellY, bool test) const;
