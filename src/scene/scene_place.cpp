@@ -174,13 +174,6 @@ void KScenePlaceC::ChangeProcessArea() {
     m_bPreprocess = true;
 }
 
-// -1 outside the process area.
-int KScenePlaceC::AreaSlot(KRPosition2 region) const {
-    const int column = region.nX - m_FocusRegion.nX + kAreaColumns / 2;
-    const int row = region.nY - m_FocusRegion.nY + kAreaRows / 2;
-    return column >= 0 && column < kAreaColumns && row >= 0 && row < kAreaRows ? row * kAreaColumns + column : -1;
-}
-
 KScenePlaceRegionC* KScenePlaceC::RegionAt(int x, int y) const {
     const int slot = AreaSlot(RegionOf(x, y));
     return slot >= 0 ? m_ProcessArea[slot] : nullptr;

@@ -65,6 +65,12 @@ public:
     // The obstacle kind at a map point: 0 when free, 1 where nothing is loaded. Fine offsets are 1/1024 of a unit.
     int GetObstacleInfo(int x, int y) const { return GetObstacleInfoMin(x, y, 0, 0); }
     int GetObstacleInfoMin(int x, int y, int fineX, int fineY) const;
+    // The region of the process area with this index, which answers the obstacle queries of its points; null when it
+    // lies outside the area or is not loaded yet.
+    const KScenePlaceRegionC* GetProcessRegion(KRPosition2 index) const {
+        const int slot = AreaSlot(index);
+        return slot >= 0 ? m_ProcessArea[slot] : nullptr;
+    }
     bool AddObstacle(int x, int y, int kind);
     bool ClearObstacle(int x, int y);
     // Prepares the whole-map grid of g_MapObstacleMgr.
@@ -109,7 +115,12 @@ private:
     void TakeLoadedRegions();
     void ARegionLoaded(std::unique_ptr<KScenePlaceRegionC> region);
     void ChangeProcessArea();
-    int AreaSlot(KRPosition2 region) const;
+    // -1 outside the process area.
+    int AreaSlot(KRPosition2 region) const {
+        const int column = region.nX - m_FocusRegion.nX + kAreaColumns / 2;
+        const int row = region.nY - m_FocusRegion.nY + kAreaRows / 2;
+        return column >= 0 && column < kAreaColumns && row >= 0 && row < kAreaRows ? row * kAreaColumns + column : -1;
+    }
     KScenePlaceRegionC* RegionAt(int x, int y) const;
 
     void Preprocess();

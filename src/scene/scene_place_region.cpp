@@ -6,20 +6,8 @@
 
 namespace {
 
-constexpr int kObstacleKindMask = 15;
 constexpr int32_t kObstacleBits = 255;  // the kind and the shape; a lookup reads nothing else
 constexpr int kMaxObstacleKind = 4;
-
-// The point is measured from the cell's top-left corner, in 1/1024 map units.
-bool IsInShape(ObstacleShape shape, int64_t x, int64_t y) {
-    switch (shape) {
-        case ObstacleShape::UpperLeft: return x + y <= kCellOffsetSpan;
-        case ObstacleShape::UpperRight: return x >= y;
-        case ObstacleShape::LowerLeft: return x <= y;
-        case ObstacleShape::LowerRight: return x + y >= kCellOffsetSpan;
-        default: return true;
-    }
-}
 
 }  // namespace
 
@@ -66,12 +54,10 @@ std::optional<KRPosition2> KScenePlaceRegionC::CellAt(int x, int y) const {
 
 int KScenePlaceRegionC::GetObstacleInfoMin(int x, int y, int fineX, int fineY) const {
     const auto cell = CellAt(x, y);
-    const int32_t value = cell ? int32_t{m_Obstacles[cell->nX][cell->nY]} : 0;
-    if (value == 0) return 0;
-    const auto shape = static_cast<ObstacleShape>(value >> 4 & kObstacleKindMask);
+    if (!cell) return 0;
     const int64_t inX = int64_t{fineX} + (x - Corner().nX) % kCellSize * kOffsetScale;
     const int64_t inY = int64_t{fineY} + (y - Corner().nY) % kCellSize * kOffsetScale;
-    return IsInShape(shape, inX, inY) ? value & kObstacleKindMask : 0;
+    return GetCellObstacle(cell->nX, cell->nY, inX, inY);
 }
 
 bool KScenePlaceRegionC::AddObstacle(int x, int y, int kind) {

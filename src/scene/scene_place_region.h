@@ -35,6 +35,12 @@ public:
 
     // Points are map units, and fine offsets 1/1024 of one. Outside the region all is free and nothing can be changed.
     int GetObstacleInfoMin(int x, int y, int fineX, int fineY) const;
+    // The same for a cell of the region, by column and row (both inside it), and a point inside the cell in 1/1024 map
+    // units from its top-left corner. Way-finding asks this for every move that it tries, and most cells are free.
+    int GetCellObstacle(int column, int row, int64_t inX, int64_t inY) const {
+        const int value = m_Obstacles[column][row];
+        return value == 0 ? 0 : ObstacleInShape(value, inX, inY);
+    }
     bool AddObstacle(int x, int y, int kind);
     bool ClearObstacle(int x, int y) { return SetObstacle(x, y, 0); }
     uint32_t GetTrap(int x, int y) const;
@@ -51,6 +57,21 @@ private:
     // Where the region's top-left corner lies, in map units.
     KRPosition2 Corner() const { return {m_Index.nX * kRegionWidth, m_Index.nY * kRegionHeight}; }
     std::optional<KRPosition2> CellAt(int x, int y) const;
+    // The kind of a cell's obstacle where the point lies inside its shape, and otherwise 0.
+    static int ObstacleInShape(int value, int64_t inX, int64_t inY) {
+        constexpr int kKindMask = 15;
+        return IsInShape(static_cast<ObstacleShape>(value >> 4 & kKindMask), inX, inY) ? value & kKindMask : 0;
+    }
+    // The point is measured from the cell's top-left corner, in 1/1024 map units.
+    static bool IsInShape(ObstacleShape shape, int64_t x, int64_t y) {
+        switch (shape) {
+            case ObstacleShape::UpperLeft: return x + y <= kCellOffsetSpan;
+            case ObstacleShape::UpperRight: return x >= y;
+            case ObstacleShape::LowerLeft: return x <= y;
+            case ObstacleShape::LowerRight: return x + y >= kCellOffsetSpan;
+            default: return true;
+        }
+    }
     bool SetObstacle(int x, int y, int32_t value);
     void SetObstacles(const RegionObstacles& cells);
     bool IsNear(int x, int y) const;

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <tuple>
+#include <vector>
+
 #include "core/npc/npc_set.h"
 #include "core/skill/missile.h"
 #include "core/skill/missile_set.h"
 #include "core/world/max_map.h"
 #include "sample/npc_ids.h"
+#include "scene/scene_place.h"
 #include "support/core_fixture.h"
 
 namespace {
@@ -121,6 +128,49 @@ TEST_F(World, ACellIsABarrierUntilItsLastOccupantLeaves) {
     EXPECT_EQ(region.FindNpc(cell.cellX, cell.cellY, Body().m_nIndex, RELATION_ALL), second);
     NpcSet.Remove(second);
     EXPECT_EQ(barrier(true), kNoBarrier);
+}
+
+// The finer test reads the obstacle by cell and fine offset; it must give what the map point of the move gives, at the
+// lake's shaped shore, across region borders and at the window's edge.
+TEST_F(World, TheFinerBarrierTestGivesTheObstacleOfThePointThatAMoveReaches) {
+    EnterWorld(sample::kWildMap, sample::wild::kLake);
+    const auto obstacleAt = [&](const RegionPosition& to) {
+        const KRegion* region = world.GetRegion(to.region);
+        if (!region) return kBarrierUnloaded;
+        const MapPoint point = world.NewMap2Mps(to);
+        return g_ScenePlace.GetObstacleInfoMin(point.x, point.y, to.offX % kOffsetScale, to.offY % kOffsetScale);
+    };
+
+    int tries = 0, mismatches = 0, unloaded = 0;
+    std::set<std::tuple<int, int, int>> freeCells, blockedCells;
+    for (int slot = 0; slot < kRegionSlots; ++slot) {
+        for (int cellX = 0; cellX < kRegionCellsX; ++cellX) {
+            for (int cellY = 0; cellY < kRegionCellsY; ++cellY) {
+                for (const int offset : {3 * kOffsetScale, 16 * kOffsetScale + 500, 29 * kOffsetScale}) {
+                    const RegionPosition from{slot, cellX, cellY, offset, kCellOffsetSpan - offset};
+                    for (int dir = 0; dir < kDirectionCount; dir += 4) {
+                        const int dx = 21 * g_nCos[dir], dy = 21 * g_nSin[dir];
+                        const RegionPosition to = world.Moved(from, dx, dy);
+                        const int expected = obstacleAt(to);
+                        const int found = world.TestBarrierMin(from, dx, dy, false);
+                        ++tries;
+                        unloaded += expected == kBarrierUnloaded;
+                        if (found != expected && ++mismatches < 5) {
+                            ADD_FAILURE()
+                                << "slot " << slot << " cell " << cellX << "," << cellY << " offset " << offset
+                                << " direction " << dir << ": " << found << " instead of " << expected;
+                        }
+                        (expected == kNoBarrier ? freeCells : blockedCells).insert({to.region, to.cellX, to.cellY});
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << tries;
+    EXPECT_GT(unloaded, 0) << "moves out of the window";
+    std::vector<std::tuple<int, int, int>> shaped;
+    std::ranges::set_intersection(freeCells, blockedCells, std::back_inserter(shaped));
+    EXPECT_FALSE(shaped.empty()) << "cells both free and blocked, depending on where in them a move ends";
 }
 
 TEST_F(World, AMissileThatLeavesTheWindowIsFreedAndOnNoList) {

@@ -32,17 +32,22 @@ bool KNpcFindPath::CheckDistance(MapPoint from, MapPoint to, int step) {
     return DistanceSquared(from, to) >= step * step;
 }
 
-int KNpcFindPath::CheckBarrier(int dx, int dy) const {
-    const KNpc& npc = Npc[m_nNpcIndex];
-    if (npc.m_ObstacleMode == OBSTACLE_MODE_NONE) return kNoBarrier;
-    if (!npc.IsOnMap()) return kBarrierUnloaded;
-    return CurrentWorld().TestBarrierMin(npc.m_Place, dx, dy, npc.m_ObstacleMode != OBSTACLE_MODE_MAP_ONLY);
+// One off the map meets kBarrierUnloaded everywhere.
+KBarrierProbe KNpcFindPath::ProbeFrom(const KNpc& npc) {
+    return {CurrentWorld(), npc.m_Place, npc.m_ObstacleMode != OBSTACLE_MODE_MAP_ONLY};
 }
 
-int KNpcFindPath::CheckStep(int dir, int step) const { return CheckBarrier(step * g_nCos[dir], step * g_nSin[dir]); }
+int KNpcFindPath::CheckBarrier(int dx, int dy) const {
+    const KNpc& npc = Npc[m_nNpcIndex];
+    return npc.m_ObstacleMode == OBSTACLE_MODE_NONE ? kNoBarrier : ProbeFrom(npc).Test(dx, dy);
+}
 
-bool KNpcFindPath::TryDir8(int dir8, int step, int& dir) const {
-    if (CheckStep(Dir8To64(dir8), step) != kNoBarrier) return false;
+int KNpcFindPath::CheckStep(const KBarrierProbe& probe, int dir, int step) {
+    return probe.Test(step * g_nCos[dir], step * g_nSin[dir]);
+}
+
+bool KNpcFindPath::TryDir8(const KBarrierProbe& probe, int dir8, int step, int& dir) {
+    if (CheckStep(probe, Dir8To64(dir8), step) != kNoBarrier) return false;
     dir = Dir8To64(dir8);
     return true;
 }
@@ -58,29 +63,32 @@ KNpcFindPath::Result KNpcFindPath::GetDir(MapPoint from, MapPoint dest, int step
     }
 
     const int wanted = WrapDirection(DirectionTo(from, dest));
-    const int barrier = CheckStep(wanted, step);
+    const KNpc& npc = Npc[m_nNpcIndex];
+    const KBarrierProbe probe = ProbeFrom(npc);
+    const int barrier = npc.m_ObstacleMode == OBSTACLE_MODE_NONE ? kNoBarrier : CheckStep(probe, wanted, step);
     if (barrier == kNoBarrier) {
         m_bDetouring = false;
         dir = wanted;
         return Result::kGo;
     }
     if (barrier == kBarrierUnloaded) return Result::kOffMap;
-    if (m_bDetouring) return ContinueDetour(wanted, step, dir);
+    if (m_bDetouring) return ContinueDetour(probe, wanted, step, dir);
 
     if (!IsWorthADetour(from) || ++m_nDetourStarts >= kMaxDetourStarts) {
         m_nDetourStarts = 0;
         return Result::kStop;
     }
-    return StartDetour(wanted, step, dir);
+    return StartDetour(probe, wanted, step, dir);
 }
 
-// Not when the barrier in the way is likely the very thing that it was sent to.
+// Not when the barrier in the way is likely the very thing that it was sent to. The distance is asked first: it is
+// the cheaper question, and in a crowd most detours start far from their destination.
 bool KNpcFindPath::IsWorthADetour(MapPoint from) const {
-    return CurrentWorld().TestBarrier(m_Dest.x, m_Dest.y) == kNoBarrier ||
-           CheckDistance(from, m_Dest, kNearDestination);
+    return CheckDistance(from, m_Dest, kNearDestination) ||
+           CurrentWorld().TestBarrier(m_Dest.x, m_Dest.y) == kNoBarrier;
 }
 
-KNpcFindPath::Result KNpcFindPath::StartDetour(int wanted, int step, int& dir) {
+KNpcFindPath::Result KNpcFindPath::StartDetour(const KBarrierProbe& probe, int wanted, int step, int& dir) {
     const auto start = [this](int side) {
         m_bDetouring = true;
         m_nDetourSteps = 0;
@@ -88,22 +96,22 @@ KNpcFindPath::Result KNpcFindPath::StartDetour(int wanted, int step, int& dir) {
         return Result::kGo;
     };
     const int nearest = ToEightDirections(wanted);
-    if (TryDir8(nearest, step, dir)) return start(LeansToLarger(wanted) ? -1 : 1);
+    if (TryDir8(probe, nearest, step, dir)) return start(LeansToLarger(wanted) ? -1 : 1);
     for (int turn = 1; turn <= kMaxTurn; ++turn) {
         for (const int side : {1, -1}) {
-            if (TryDir8(nearest + side * turn, step, dir)) return start(side);
+            if (TryDir8(probe, nearest + side * turn, step, dir)) return start(side);
         }
     }
     return Result::kStop;
 }
 
-KNpcFindPath::Result KNpcFindPath::ContinueDetour(int wanted, int step, int& dir) {
+KNpcFindPath::Result KNpcFindPath::ContinueDetour(const KBarrierProbe& probe, int wanted, int step, int& dir) {
     if (m_nDetourSteps < kMaxDetourSteps) {
         ++m_nDetourSteps;
         // The nearest of the eight is passed over when it lies on the wrong side of the wanted direction.
         const int firstTurn = LeansToLarger(wanted) == (m_nSide > 0) ? 1 : 0;
         for (int turn = firstTurn; turn <= kMaxTurn; ++turn) {
-            if (TryDir8(ToEightDirections(wanted) + m_nSide * turn, step, dir)) return Result::kGo;
+            if (TryDir8(probe, ToEightDirections(wanted) + m_nSide * turn, step, dir)) return Result::kGo;
         }
     }
     m_bDetouring = false;

@@ -3,6 +3,9 @@
 
 #include "core/world/geometry.h"
 
+class KBarrierProbe;
+class KNpc;
+
 class KNpcFindPath {
 public:
     enum class Result { kOffMap = -1, kStop = 0, kGo = 1 };
@@ -20,10 +23,12 @@ public:
     static bool CheckDistance(MapPoint from, MapPoint to, int step);
 
 private:
-    int CheckStep(int dir, int step) const;
-    bool TryDir8(int dir8, int step, int& dir) const;
-    Result ContinueDetour(int wanted, int step, int& dir);
-    Result StartDetour(int wanted, int step, int& dir);
+    // The tries of one decision all start from where the character stands.
+    static KBarrierProbe ProbeFrom(const KNpc& npc);
+    static int CheckStep(const KBarrierProbe& probe, int dir, int step);
+    static bool TryDir8(const KBarrierProbe& probe, int dir8, int step, int& dir);
+    Result ContinueDetour(const KBarrierProbe& probe, int wanted, int step, int& dir);
+    Result StartDetour(const KBarrierProbe& probe, int wanted, int step, int& dir);
     bool IsWorthADetour(MapPoint from) const;
 
     int m_nNpcIndex = 0;

@@ -30,36 +30,6 @@ constexpr int PackNpcTemplate(int settingIndex, int level) {
     return static_cast<int>(static_cast<uint32_t>(settingIndex) << 16 | (static_cast<uint32_t>(level) & 0xFFFF));
 }
 
-class KNpc;
-
-// How one character relates to others, with its own side looked up once: the same answers as
-// KNpcSet::GetRelation(npc, other) for as long as no character changes, as while a missile looks around it.
-class KNpcRelations {
-public:
-    explicit KNpcRelations(int npc);
-    NPC_RELATION To(int other) const;
-
-private:
-    NPC_RELATION ByAllRules(const KNpc& second, int other) const;
-    NPC_RELATION ByKindsAndCamps(const KNpc& second) const;
-
-    int m_nIndex;
-    const KNpc* m_pNpc = nullptr;  // null outside the pool
-    bool m_bHasRelations = false;
-    bool m_bIsPlayer = false;
-    bool m_bOpposesPlayer = false;  // in a duel or a feud with the local player
-    bool m_bOwned = false;
-    bool m_bWouldFight = false;
-    bool m_bMaySparePeaceful = false;
-    NPCKIND m_Kind = KIND_NORMAL;
-    NPCCAMP m_Camp = CAMP_NOVICE;
-    int m_nTeam = 0;
-    uint32_t m_nId = 0;
-    uint32_t m_nPkTarget = 0;
-    int m_nLocalPlayer = 0;  // the local player's body
-    bool m_bPlain = false;   // in no duel or feud and owned by no one
-};
-
 class KNpcSet {
 public:
     static constexpr int kAnyTemplate = -1;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/npc/npc.h"
+#include "core/npc/npc_relation.h"
 #include "core/npc/npc_set.h"
 #include "core/skill/missile.h"
 #include "core/skill/skill.h"
@@ -51,8 +52,11 @@ void KMissle::CheckCollision() {
             // As GetOffsetAxis, here where the position can stay in registers.
             const RegionPosition cell = world.WrapCell({m_Place.region, m_Place.cellX + x, m_Place.cellY + y});
             const KRegion* region = world.GetRegion(cell.region);
-            if (!region || region->NpcsOnCell(cell.cellX, cell.cellY) == 0) continue;
-            const int npc = region->FindNpc(cell.cellX, cell.cellY, relations, mask);
+            const int count = region ? region->NpcsOnCell(cell.cellX, cell.cellY) : 0;
+            if (count == 0) continue;
+            // Most occupied cells hold one character, asked about here without a call.
+            const int npc = count == 1 ? relations.IfRelated(region->SoleNpcOnCell(cell.cellX, cell.cellY), mask)
+                                       : region->FindNpc(cell.cellX, cell.cellY, relations, mask);
             if (npc == 0 || !CanReach(Npc[npc], cell)) continue;
 
             if (near && m_Settings.damageRange == 1) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/npc/npc.h"
+#include "core/npc/npc_relation.h"
 #include "core/npc/npc_set.h"
 #include "core/player/player.h"
 #include "core/skill/missile.h"
@@ -34,7 +35,9 @@ public:
     // Gives the region that it was in.
     KRegion* Unlink(int index, List list) {
         if (!InPool(index) || !m_regions[index]) return nullptr;
-        std::erase(m_regions[index]->*list, index);
+        // Link lists a member once, so the search stops at it.
+        std::vector<int>& members = m_regions[index]->*list;
+        if (const auto found = std::ranges::find(members, index); found != members.end()) members.erase(found);
         return std::exchange(m_regions[index], nullptr);
     }
 
@@ -190,10 +193,7 @@ int KRegion::FindNpc(int cellX, int cellY, const KNpcRelations& relations, int r
     const int count = NpcsOnCell(cellX, cellY);
     if (count == 0) return 0;
     // Every missile asks about several cells a step, so the usual case must not walk the list.
-    if (count == 1) {
-        const int only = m_Occupants[cellX][cellY];
-        return (relations.To(only) & relationMask) != 0 ? only : 0;
-    }
+    if (count == 1) return relations.IfRelated(SoleNpcOnCell(cellX, cellY), relationMask);
     return FirstOf(m_NpcList, [&](int index) {
         const auto& place = Npc[index].m_Place;
         return place.cellX == cellX && place.cellY == cellY && (relations.To(index) & relationMask) != 0;

@@ -53,6 +53,8 @@ public:
     void OccupyCell(int npc, int cellX, int cellY);
     void ReleaseCell(int npc, int cellX, int cellY);
     int NpcsOnCell(int cellX, int cellY) const { return m_NpcCellCount.At(cellX, cellY); }
+    // The character on a cell inside the region that holds exactly one.
+    int SoleNpcOnCell(int cellX, int cellY) const { return m_Occupants[cellX][cellY]; }
     // kBarrierNpc when `test` is set and a character occupies the cell.
     int GetBarrierMin(int cellX, int cellY, bool test) const;
 

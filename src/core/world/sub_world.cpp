@@ -2,6 +2,7 @@
 #include "core/world/sub_world.h"
 
 #include "scene/scene_place.h"
+#include "scene/scene_place_region.h"
 
 std::array<KSubWorld, 1> SubWorld;
 
@@ -37,6 +38,31 @@ inline RegionPosition MovedBy(const KSubWorld& world, const RegionPosition& from
 inline MapPoint PointIn(const KRegion& region, const RegionPosition& position) {
     return {region.m_nLeft + position.cellX * kCellSize + (position.offX >> kOffsetShift),
             region.m_nTop + position.cellY * kCellSize + (position.offY >> kOffsetShift)};
+}
+
+bool IsCellOfRegion(int cellX, int cellY) {
+    return cellX >= 0 && cellX < kRegionCellsX && cellY >= 0 && cellY < kRegionCellsY;
+}
+
+// The scene's region that answers the obstacle lookups of a region by cell, where its cells are the region's own. The
+// scene finds the region of a point by truncating division, so that a region left of or above the map's corner has to
+// be asked point by point, as do regions that the scene has not loaded.
+const KScenePlaceRegionC* SceneRegionOf(const KRegion& region) {
+    if (region.m_nLeft < 0 || region.m_nTop < 0) return nullptr;
+    return g_ScenePlace.GetProcessRegion({region.m_nLeft / kRegionWidth, region.m_nTop / kRegionHeight});
+}
+
+int ObstacleAtPoint(const KRegion& region, const RegionPosition& position) {
+    constexpr int kFraction = kOffsetScale - 1;
+    const MapPoint point = PointIn(region, position);
+    return g_ScenePlace.GetObstacleInfoMin(point.x, point.y, position.offX & kFraction, position.offY & kFraction);
+}
+
+// A free cell that a move enters may be occupied, by KRegion::GetBarrierMin's rule; its own cell never stops a
+// character. Way-finding asks this for every move that it tries, so the cell counts are read here, inline.
+int OrOccupied(int obstacle, bool sameCell, const KRegion& region, int cellX, int cellY, bool testNpcs) {
+    if (obstacle != kNoBarrier || sameCell) return obstacle;
+    return testNpcs && region.NpcsOnCell(cellX, cellY) > 0 ? kBarrierNpc : kNoBarrier;
 }
 
 }  // namespace
@@ -125,13 +151,36 @@ int KSubWorld::TestBarrier(const RegionPosition& from, int dx, int dy) const {
 }
 
 int KSubWorld::TestBarrierMin(const RegionPosition& from, int dx, int dy, bool testNpcs) const {
-    const RegionPosition to = MovedBy(*this, from, dx, dy);
-    if (!IsSlot(to.region)) return kBarrierUnloaded;
+    return KBarrierProbe(*this, from, testNpcs).Test(dx, dy);
+}
 
-    constexpr int kFraction = kOffsetScale - 1;
-    const MapPoint point = PointIn(m_Region[to.region], to);
-    const int obstacle = g_ScenePlace.GetObstacleInfoMin(point.x, point.y, to.offX & kFraction, to.offY & kFraction);
-    const bool sameCell = to.region == from.region && to.cellX == from.cellX && to.cellY == from.cellY;
-    if (obstacle != kNoBarrier || sameCell) return obstacle;
-    return m_Region[to.region].GetBarrierMin(to.cellX, to.cellY, testNpcs);
+KBarrierProbe::KBarrierProbe(const KSubWorld& world, const RegionPosition& from, bool testNpcs)
+    : m_World(world),
+      m_From(from),
+      m_pRegion(world.GetRegion(from.region)),
+      m_pScene(m_pRegion ? SceneRegionOf(*m_pRegion) : nullptr),
+      m_bTestNpcs(testNpcs) {}
+
+int KBarrierProbe::Test(int dx, int dy) const {
+    int cellX = m_From.cellX, offX = m_From.offX, cellY = m_From.cellY, offY = m_From.offY;
+    MoveAlongAxis(cellX, offX, dx);
+    MoveAlongAxis(cellY, offY, dy);
+    // Most moves stay inside the region that they start in, and their cell and offset are then those of the scene
+    // region's cells, as the point that they make would give.
+    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return TestAcross({m_From.region, cellX, cellY, offX, offY});
+    const bool sameCell = cellX == m_From.cellX && cellY == m_From.cellY;
+    return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, offX, offY), sameCell, *m_pRegion, cellX, cellY,
+                      m_bTestNpcs);
+}
+
+int KBarrierProbe::TestAcross(const RegionPosition& moved) const {
+    const RegionPosition to = m_World.WrapCell(moved);
+    const KRegion* region = m_World.GetRegion(to.region);
+    if (!region) return kBarrierUnloaded;
+    // A position that lies further out than the next region is left to the point lookup, which checks its range.
+    const KScenePlaceRegionC* scene = IsCellOfRegion(to.cellX, to.cellY) ? SceneRegionOf(*region) : nullptr;
+    const int obstacle =
+        scene ? scene->GetCellObstacle(to.cellX, to.cellY, to.offX, to.offY) : ObstacleAtPoint(*region, to);
+    const bool sameCell = to.region == m_From.region && to.cellX == m_From.cellX && to.cellY == m_From.cellY;
+    return OrOccupied(obstacle, sameCell, *region, to.cellX, to.cellY, m_bTestNpcs);
 }

@@ -11,6 +11,8 @@
 #include "core/world/map_music.h"
 #include "core/world/region.h"
 
+class KScenePlaceRegionC;
+
 inline constexpr int kRegionSlots = 9;
 inline constexpr int kNoMap = -1;
 
@@ -56,7 +58,8 @@ public:
     int TestBarrier(int x, int y) const;
     // For a missile: the same at Moved(from, dx, dy).
     int TestBarrier(const RegionPosition& from, int dx, int dy) const;
-    // For a character: the finer obstacle test, and with `testNpcs` kBarrierNpc for entering an occupied cell.
+    // For a character, after a move of at most one cell each way: the finer obstacle test, and with `testNpcs`
+    // kBarrierNpc for entering an occupied cell.
     int TestBarrierMin(const RegionPosition& from, int dx, int dy, bool testNpcs) const;
 
     // Moves a character between region lists, by region id. The window follows the player's own character.
@@ -90,6 +93,26 @@ private:
     void LinkNeighbours();
 
     MapPointF m_ViewSize{1280, 720};
+};
+
+// Answers TestBarrierMin for several moves from one position, as way-finding tries them: the position's region, in the
+// world and in the scene, is found once. Make one for each decision: it holds only while nothing moves between regions
+// and the scene's process area stays as it is.
+class KBarrierProbe {
+public:
+    KBarrierProbe(const KSubWorld& world, const RegionPosition& from, bool testNpcs);
+
+    // TestBarrierMin(from, dx, dy, testNpcs).
+    int Test(int dx, int dy) const;
+
+private:
+    int TestAcross(const RegionPosition& moved) const;
+
+    const KSubWorld& m_World;
+    RegionPosition m_From;
+    const KRegion* m_pRegion;            // m_From's, or null off the map
+    const KScenePlaceRegionC* m_pScene;  // the scene's region of m_From, when it can answer by cell
+    bool m_bTestNpcs;
 };
 
 class KSubWorldSet {

@@ -114,6 +114,29 @@ TEST_F(NpcSetTest, RelationsFollowKindsCampsAndFightMode) {
     }
 }
 
+TEST_F(NpcSetTest, AGuardSparesThePeacefulCampUnlessItIsTheLocalPlayersBody) {
+    KNpc& peaceful = PutPlayer(At(64, 0));
+    peaceful.m_Camp = CAMP_PEACEFUL;
+    peaceful.m_bFightMode = true;
+    for (KNpc* guard : {&Body(), &PutPlayer(At(-64, 0))}) {
+        guard->m_Kind = KIND_NORMAL;
+        guard->m_Camp = CAMP_MONSTER;
+        guard->m_Mark = MARK_GUARD;
+        const NPC_RELATION expected = guard == &Body() ? RELATION_ENEMY : RELATION_NONE;
+        EXPECT_EQ(NpcSet.GetRelation(guard->m_nIndex, peaceful.m_nIndex), expected);
+        EXPECT_EQ(NpcSet.GetRelation(peaceful.m_nIndex, guard->m_nIndex), expected);
+    }
+}
+
+TEST_F(NpcSetTest, ADuelWithTheLocalPlayerCountsFromBothSides) {
+    KNpc& other = PutPlayer(At(64, 0));
+    const auto relation = [](const KNpc& a, const KNpc& b) { return NpcSet.GetRelation(a.m_nIndex, b.m_nIndex); };
+    ASSERT_EQ(relation(other, Body()), RELATION_ALLY);
+    LocalPlayer().m_cPK.m_dwExerciseID = other.GetID();
+    EXPECT_EQ(relation(Body(), other), RELATION_ENEMY);
+    EXPECT_EQ(relation(other, Body()), RELATION_ENEMY);
+}
+
 TEST_F(NpcSetTest, DuelsOverruleTeamsAndCompanionsAnswerForTheirHosts) {
     KNpc& other = PutPlayer(At(64, 0));
     KNpc& hound = Put(sample::kNpcHound, At(-64, 0));

@@ -1,0 +1,87 @@
+// How one character relates to the others, asked from its side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/npc/npc.h"
+#include "core/npc/npc_types.h"
+
+// The first character's own side of whether it fights an enemy by kind and camp.
+enum FightStance : uint8_t {
+    STANCE_NEVER,  // a player out of fight mode
+    STANCE_ANYONE,
+    STANCE_SPARES_PEACEFUL,  // a guard
+    STANCE_COUNT,
+};
+
+// What the other's kind and camp make it to a character of some stance, kind and camp: the relation's bit, and
+// the conditions that the other's own fields decide.
+using KindCampRelation = uint8_t;
+inline constexpr KindCampRelation kRelationBits = 31;
+inline constexpr KindCampRelation kIfTheyFight = 32;   // an enemy only while the other, a player, is in fight mode
+inline constexpr KindCampRelation kUnlessGuard = 64;   // an enemy only while the other is no guard
+inline constexpr KindCampRelation kAskAllRules = 128;  // the kind and camp alone do not decide (a companion)
+
+// Entries by the other's kind and camp, with a power of two of camps so that finding one takes a shift.
+inline constexpr int kCampColumns = 16;
+static_assert(CAMP_COUNT <= kCampColumns);
+using KindCampRow = std::array<std::array<KindCampRelation, kCampColumns>, KIND_COUNT>;
+// Every entry kAskAllRules.
+extern const KindCampRow g_AskAllRulesRow;
+// Rows by the first character's stance, kind and camp.
+extern const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_COUNT>, STANCE_COUNT> g_KindCampRelations;
+
+// How one character relates to others, with its own side looked up once: the same answers as
+// KNpcSet::GetRelation(npc, other) for as long as no character changes, as while a missile looks around it.
+class KNpcRelations {
+public:
+    explicit KNpcRelations(int npc);
+
+    // Most pairs are in no duel, feud or team and own nothing, so that their kinds and camps decide alone: the
+    // missiles ask this about every character around them, so that case is answered here without a call.
+    NPC_RELATION To(int other) const {
+        if (other == m_nIndex) return RELATION_SELF;
+        if (other < 0 || other >= MAX_NPC) return ByAllRules(other);
+        const KNpc& second = Npc[other];
+        const bool plain = !second.m_bClientOnly && !second.IsDead() && second.m_PlayerInfo.pkTargetId == 0 &&
+                           second.m_PlayerInfo.teamId != m_nAllyTeam && second.m_strHostName.empty() &&
+                           second.m_Kind < KIND_COUNT && second.m_Camp < CAMP_COUNT;
+        return plain ? ByKindsAndCamps(*m_pPlainRow, second, other) : ByAllRules(other);
+    }
+
+    // The character itself when its relation shares a bit with the mask, otherwise 0.
+    int IfRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0 ? other : 0; }
+
+private:
+    NPC_RELATION ByKindsAndCamps(const KindCampRow& row, const KNpc& second, int other) const {
+        const KindCampRelation entry = row[second.m_Kind][second.m_Camp];
+        if ((entry & ~kRelationBits) == 0) return static_cast<NPC_RELATION>(entry);
+        // The usual condition: a player's enemy by kind and camp while it is in fight mode.
+        if (entry == (RELATION_ENEMY | kIfTheyFight)) return second.m_bFightMode ? RELATION_ENEMY : RELATION_NONE;
+        return (entry & kAskAllRules) != 0 ? ByAllRules(other) : ByConditions(entry, second);
+    }
+
+    NPC_RELATION ByConditions(KindCampRelation entry, const KNpc& second) const;
+    NPC_RELATION ByAllRules(int other) const;
+
+    static constexpr int64_t kNoAllyTeam = INT64_MIN;
+
+    int m_nIndex;
+    const KNpc* m_pNpc = nullptr;         // null outside the pool
+    const KindCampRow* m_pRow = nullptr;  // of its own stance, kind and camp
+    // The same while its own side lets the kinds and camps decide, otherwise one that refers every pair to all the
+    // rules: it has relations, is neither the local player's body nor a companion, and is in no duel or feud and
+    // owned by no one.
+    const KindCampRow* m_pPlainRow = &g_AskAllRulesRow;
+    bool m_bHasRelations = false;
+    bool m_bIsPlayer = false;
+    bool m_bOpposesPlayer = false;  // in a duel or a feud with the local player
+    bool m_bOwned = false;
+    NPCKIND m_Kind = KIND_NORMAL;
+    // Its team id, widened so that being in no team matches no one's team id.
+    int64_t m_nAllyTeam = kNoAllyTeam;
+    uint32_t m_nId = 0;
+    uint32_t m_nPkTarget = 0;
+    int m_nLocalPlayer = 0;  // the local player's body
+};
