@@ -23,9 +23,8 @@ inline constexpr KindCampRelation kIfTheyFight = 32;   // an enemy only while th
 inline constexpr KindCampRelation kUnlessGuard = 64;   // an enemy only while the other is no guard
 inline constexpr KindCampRelation kAskAllRules = 128;  // the kind and camp alone do not decide (a companion)
 
-// The relation that an entry gives for each state of the other's fields that its conditions ask about: kAskAllRules,
-// or a relation. Indexed by entry and then by the bits below. A player out of fight mode is no one's enemy, and the
-// peaceful camp leaves guards alone.
+// What an entry comes to for each state of the other's fields that its conditions ask about (the bits below):
+// kAskAllRules, or a relation. A player out of fight mode is no one's enemy, and the peaceful camp leaves guards alone.
 inline constexpr int kTheyFight = 1;  // the other is in fight mode
 inline constexpr int kTheyGuard = 2;  // the other is a guard, and not the local player's body
 inline constexpr std::array<std::array<KindCampRelation, 4>, 256> kRelationByFields = [] {
