@@ -14,16 +14,13 @@ constexpr int kFixedHeightFactor = 887;  // the same in 1/1024
 
 int ViewHeight(int height) { return static_cast<int>(int64_t{height} * kFixedHeightFactor >> kOffsetShift); }
 
+// A move carries into the next cell at most once. In a crowd, moves and the tries of way-finding cross cell edges in
+// no order that a branch predictor could learn, so the carry is counted rather than branched on.
 void MoveAlongAxis(int& cell, int& offset, int delta) {
-    int64_t moved = int64_t{offset} + delta;
-    if (moved < 0) {
-        --cell;
-        moved += kCellOffsetSpan;
-    } else if (moved >= kCellOffsetSpan) {
-        ++cell;
-        moved -= kCellOffsetSpan;
-    }
-    offset = static_cast<int>(moved);
+    const int64_t moved = int64_t{offset} + delta;
+    const int carry = int{moved >= kCellOffsetSpan} - int{moved < 0};
+    cell += carry;
+    offset = static_cast<int>(moved - int64_t{carry} * kCellOffsetSpan);
 }
 
 // The barrier tests of every step call these, so they are kept where the compiler can hold the position in registers:
