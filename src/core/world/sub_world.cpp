@@ -55,11 +55,12 @@ int ObstacleAtPoint(const KRegion& region, const RegionPosition& position) {
     return g_ScenePlace.GetObstacleInfoMin(point.x, point.y, position.offX & kFraction, position.offY & kFraction);
 }
 
-// A free cell that a move enters may be occupied, by KRegion::GetBarrierMin's rule; its own cell never stops a
-// character. Way-finding asks this for every move that it tries, so the cell counts are read here, inline.
+// A free cell that a move enters may be occupied; its own cell never stops a character. In a crowd, whether a try
+// stays in its cell and whether it meets an obstacle or a character follow no pattern, so both answers are worked out
+// and one is chosen, without a branch.
 int OrOccupied(int obstacle, bool sameCell, const KRegion& region, int cellX, int cellY, bool testNpcs) {
-    if (obstacle != kNoBarrier || sameCell) return obstacle;
-    return testNpcs && region.NpcsOnCell(cellX, cellY) > 0 ? kBarrierNpc : kNoBarrier;
+    const int occupied = region.GetBarrierMin(cellX, cellY, testNpcs && !sameCell);
+    return obstacle != kNoBarrier ? obstacle : occupied;
 }
 
 }  // namespace
