@@ -165,14 +165,14 @@ int KBarrierProbe::Test(int dx, int dy) const {
     MoveAlongAxis(cellY, offY, dy);
     // Most moves stay inside the region that they start in, and their cell and offset are then those of the scene
     // region's cells, as the point that they make would give.
-    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return TestAcross({m_From.region, cellX, cellY, offX, offY});
+    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return TestAcross(cellX, cellY, offX, offY);
     const bool sameCell = cellX == m_From.cellX && cellY == m_From.cellY;
     return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, offX, offY), sameCell, *m_pRegion, cellX, cellY,
                       m_bTestNpcs);
 }
 
-int KBarrierProbe::TestAcross(const RegionPosition& moved) const {
-    const RegionPosition to = m_World.WrapCell(moved);
+int KBarrierProbe::TestAcross(int cellX, int cellY, int offX, int offY) const {
+    const RegionPosition to = m_World.WrapCell({m_From.region, cellX, cellY, offX, offY});
     const KRegion* region = m_World.GetRegion(to.region);
     if (!region) return kBarrierUnloaded;
     // A position that lies further out than the next region is left to the point lookup, which checks its range.
