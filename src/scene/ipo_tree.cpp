@@ -100,8 +100,12 @@ KIpotRuntimeObj* KIpoTree::FindRto(SceneObjectKind kind, int id) {
 void KIpoTree::PlaceRto(SceneObjectKind kind, int id, KRPosition3 position, int flags) {
     KIpotRuntimeObj* thing = FindRto(kind, id);
     if (!thing) return;
-    const bool stays = thing->nFlags != 0 && thing->oPosition.nX == position.nX && thing->oPosition.nY == position.nY;
-    *thing = {kind, id, position, flags, stays ? thing->nTurn : ++m_nMoves};
+    // In a crowd whether a character stood still is a coin toss, so the answer is computed rather than branched on.
+    const bool moved =
+        (thing->nFlags == 0) | (thing->oPosition.nX != position.nX) | (thing->oPosition.nY != position.nY);
+    const uint64_t kept = thing->nTurn;
+    m_nMoves += moved;
+    *thing = {kind, id, position, flags, moved ? m_nMoves : kept};
 }
 
 void KIpoTree::PluckRto(SceneObjectKind kind, int id) {

@@ -128,8 +128,10 @@ bool KNpcRes::SetArmor(int armor, int variant) {
 void KNpcRes::ResolveAction() {
     m_nActionNo = m_pNode->GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
     Load(m_Shadow, m_pNode->GetShadow(m_nActionNo));
-    // The other parts stay empty, as Init left them.
-    for (const int part : m_pNode->GetTabledParts()) LoadPart(part);
+    // The other parts stay empty, as Init left them. LoadPart is written out here, where every change of pose runs it,
+    // to spare a call for each part.
+    for (const int part : m_pNode->GetTabledParts())
+        Load(m_Parts[part], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
 }
 
 void KNpcRes::LoadGroup(LookGroup group) {

@@ -21,17 +21,6 @@ constexpr PartOrder kWholeBodyOrder = [] {
     return order;
 }();
 
-template <typename Cell>
-const Cell* At(const std::vector<Cell>& cells, int index) {
-    return index >= 0 && index < std::ssize(cells) ? &cells[index] : nullptr;
-}
-
-template <typename Cell>
-const Cell* At(const std::vector<std::vector<Cell>>& rows, int row, int column) {
-    const auto* cells = At(rows, row);
-    return cells ? At(*cells, column) : nullptr;
-}
-
 SpriteAnimation ReadAnimation(std::string_view path, std::string_view counts, int defaultInterval) {
     SpriteAnimation animation = {.file = path, .frames = 16, .directions = 8, .interval = defaultInterval};
     animation.ParseCounts(counts);
@@ -155,14 +144,6 @@ bool KNpcResNode::InitOrdinary(const KTabFile& types, int row, std::string_view 
     m_Shadows.assign(body.cells.size(), ReadAnimation(shadow, types.GetValue(row, "影子信息"_gbk), kOrdinaryInterval));
     return true;
 }
-
-int KNpcResNode::GetActNo(int action, int weapon, bool riding) const {
-    if (!m_bComposed) return action;
-    const int* number = At(riding ? m_RidingActions : m_WalkingActions, weapon, action);
-    return number ? *number : -1;
-}
-
-const SpriteAnimation* KNpcResNode::GetShadow(int action) const { return At(m_Shadows, action); }
 
 const PartOrder* KNpcResNode::GetSort(int action, int direction, int frame) const {
     return m_bComposed ? m_SortTable.GetSort(action, direction, frame) : &kWholeBodyOrder;

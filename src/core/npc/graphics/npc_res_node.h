@@ -40,6 +40,17 @@ private:
     template <typename Cell>
     using LookTable = std::vector<std::vector<Cell>>;
 
+    // These are null outside the cells.
+    template <typename Cell>
+    static const Cell* At(const std::vector<Cell>& cells, int index) {
+        return index >= 0 && index < std::ssize(cells) ? &cells[index] : nullptr;
+    }
+    template <typename Cell>
+    static const Cell* At(const LookTable<Cell>& rows, int row, int column) {
+        const auto* cells = At(rows, row);
+        return cells ? At(*cells, column) : nullptr;
+    }
+
     struct Part {
         bool present = false;
         int looks = 0;
@@ -65,7 +76,15 @@ private:
     std::vector<std::string> m_Sounds;
 };
 
-// Here, as every change of pose asks it for each part that has a table.
+// These three are here, as every change of pose asks them, the last for each part that has a table.
+inline int KNpcResNode::GetActNo(int action, int weapon, bool riding) const {
+    if (!m_bComposed) return action;
+    const int* number = At(riding ? m_RidingActions : m_WalkingActions, weapon, action);
+    return number ? *number : -1;
+}
+
+inline const SpriteAnimation* KNpcResNode::GetShadow(int action) const { return At(m_Shadows, action); }
+
 inline const SpriteAnimation* KNpcResNode::GetPart(int part, int action, int look) const {
     if (!IsBodyPart(part) || look < 0 || look >= m_Parts[part].looks || action < 0 || action >= m_nActionCount)
         return nullptr;
