@@ -122,6 +122,9 @@ TEST_F(World, ACellIsABarrierUntilItsLastOccupantLeaves) {
     EXPECT_EQ(barrier(false), kNoBarrier);
     EXPECT_EQ(world.TestBarrierMin(Body().m_Place, 1, 0, true), kNoBarrier) << "its own cell";
     EXPECT_EQ(region.FindNpc(cell.cellX, cell.cellY, Body().m_nIndex, RELATION_SELF), 0);
+    ASSERT_TRUE(g_ScenePlace.AddObstacle(beside.x, beside.y, 2));
+    EXPECT_EQ(barrier(true), 2) << "an obstacle comes before its occupants";
+    ASSERT_TRUE(g_ScenePlace.ClearObstacle(beside.x, beside.y));
 
     NpcSet.Remove(first);
     EXPECT_EQ(barrier(true), kBarrierNpc);

@@ -15,6 +15,10 @@ constexpr int Dir8To64(int dir8) { return WrapDirection(dir8 * (kDirectionCount 
 // Whether the direction lies on the larger side of the nearest of the eight.
 constexpr bool LeansToLarger(int dir) { return dir > Dir8To64(ToEightDirections(dir)) && dir < kDirectionCount - 4; }
 
+// A detour goes on only where the wanted direction is blocked, so its tries need not ask again where that direction is
+// one of the eight.
+constexpr bool IsOneOfEight(int dir) { return Dir8To64(ToEightDirections(dir)) == dir; }
+
 }  // namespace
 
 void KNpcFindPath::Init(int npcIndex) {
@@ -108,8 +112,10 @@ KNpcFindPath::Result KNpcFindPath::StartDetour(const KBarrierProbe& probe, int w
 KNpcFindPath::Result KNpcFindPath::ContinueDetour(const KBarrierProbe& probe, int wanted, int step, int& dir) {
     if (m_nDetourSteps < kMaxDetourSteps) {
         ++m_nDetourSteps;
-        // The nearest of the eight is passed over when it lies on the wrong side of the wanted direction.
-        const int firstTurn = LeansToLarger(wanted) == (m_nSide > 0) ? 1 : 0;
+        // The nearest of the eight is passed over when it lies on the wrong side of the wanted direction, or when it is
+        // the wanted direction itself. Both are worked out, so that the choice costs no branch.
+        const bool wrongSide = LeansToLarger(wanted) == (m_nSide > 0);
+        const int firstTurn = (wrongSide | IsOneOfEight(wanted)) ? 1 : 0;
         for (int turn = firstTurn; turn <= kMaxTurn; ++turn) {
             if (TryDir8(probe, ToEightDirections(wanted) + m_nSide * turn, step, dir)) return Result::kGo;
         }

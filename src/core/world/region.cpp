@@ -155,10 +155,6 @@ void KRegion::RemoveObj(int index) {
     }
 }
 
-int KRegion::GetBarrierMin(int cellX, int cellY, bool test) const {
-    return test && NpcsOnCell(cellX, cellY) > 0 ? kBarrierNpc : kNoBarrier;
-}
-
 int KRegion::SearchNpc(uint32_t serverId) const {
     return FirstOf(m_NpcList, [&](int index) { return Npc[index].GetID() == serverId; });
 }

@@ -55,8 +55,12 @@ public:
     int NpcsOnCell(int cellX, int cellY) const { return m_NpcCellCount.At(cellX, cellY); }
     // The character on a cell inside the region that holds exactly one.
     int SoleNpcOnCell(int cellX, int cellY) const { return m_Occupants[cellX][cellY]; }
-    // kBarrierNpc when `test` is set and a character occupies the cell.
-    int GetBarrierMin(int cellX, int cellY, bool test) const;
+    // kBarrierNpc when `test` is set and a character occupies the cell. The count is read whether or not `test` is
+    // set: way-finding asks this for every move that it tries, with a `test` that varies from try to try.
+    int GetBarrierMin(int cellX, int cellY, bool test) const {
+        const bool occupied = NpcsOnCell(cellX, cellY) > 0;
+        return test && occupied ? kBarrierNpc : kNoBarrier;
+    }
 
     // The searches give the first match as a pool index, or 0.
     int SearchNpc(uint32_t serverId) const;

@@ -14,16 +14,13 @@ constexpr int kFixedHeightFactor = 887;  // the same in 1/1024
 
 int ViewHeight(int height) { return static_cast<int>(int64_t{height} * kFixedHeightFactor >> kOffsetShift); }
 
+// A move carries into the next cell at most once. In a crowd, moves and the tries of way-finding cross cell edges in
+// no order that a branch predictor could learn, so the carry is counted rather than branched on.
 void MoveAlongAxis(int& cell, int& offset, int delta) {
-    int64_t moved = int64_t{offset} + delta;
-    if (moved < 0) {
-        --cell;
-        moved += kCellOffsetSpan;
-    } else if (moved >= kCellOffsetSpan) {
-        ++cell;
-        moved -= kCellOffsetSpan;
-    }
-    offset = static_cast<int>(moved);
+    const int64_t moved = int64_t{offset} + delta;
+    const int carry = int{moved >= kCellOffsetSpan} - int{moved < 0};
+    cell += carry;
+    offset = static_cast<int>(moved - int64_t{carry} * kCellOffsetSpan);
 }
 
 // The barrier tests of every step call these, so they are kept where the compiler can hold the position in registers:
@@ -58,11 +55,12 @@ int ObstacleAtPoint(const KRegion& region, const RegionPosition& position) {
     return g_ScenePlace.GetObstacleInfoMin(point.x, point.y, position.offX & kFraction, position.offY & kFraction);
 }
 
-// A free cell that a move enters may be occupied, by KRegion::GetBarrierMin's rule; its own cell never stops a
-// character. Way-finding asks this for every move that it tries, so the cell counts are read here, inline.
+// A free cell that a move enters may be occupied; its own cell never stops a character. In a crowd, whether a try
+// stays in its cell and whether it meets an obstacle or a character follow no pattern, so both answers are worked out
+// and one is chosen, without a branch.
 int OrOccupied(int obstacle, bool sameCell, const KRegion& region, int cellX, int cellY, bool testNpcs) {
-    if (obstacle != kNoBarrier || sameCell) return obstacle;
-    return testNpcs && region.NpcsOnCell(cellX, cellY) > 0 ? kBarrierNpc : kNoBarrier;
+    const int occupied = region.GetBarrierMin(cellX, cellY, testNpcs && !sameCell);
+    return obstacle != kNoBarrier ? obstacle : occupied;
 }
 
 }  // namespace
@@ -167,14 +165,14 @@ int KBarrierProbe::Test(int dx, int dy) const {
     MoveAlongAxis(cellY, offY, dy);
     // Most moves stay inside the region that they start in, and their cell and offset are then those of the scene
     // region's cells, as the point that they make would give.
-    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return TestAcross({m_From.region, cellX, cellY, offX, offY});
+    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return TestAcross(cellX, cellY, offX, offY);
     const bool sameCell = cellX == m_From.cellX && cellY == m_From.cellY;
     return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, offX, offY), sameCell, *m_pRegion, cellX, cellY,
                       m_bTestNpcs);
 }
 
-int KBarrierProbe::TestAcross(const RegionPosition& moved) const {
-    const RegionPosition to = m_World.WrapCell(moved);
+int KBarrierProbe::TestAcross(int cellX, int cellY, int offX, int offY) const {
+    const RegionPosition to = m_World.WrapCell({m_From.region, cellX, cellY, offX, offY});
     const KRegion* region = m_World.GetRegion(to.region);
     if (!region) return kBarrierUnloaded;
     // A position that lies further out than the next region is left to the point lookup, which checks its range.

@@ -106,7 +106,9 @@ public:
     int Test(int dx, int dy) const;
 
 private:
-    int TestAcross(const RegionPosition& moved) const;
+    // The rarer moves: into another region, or where the scene cannot answer by cell. The moved cell and offset come
+    // in registers, so that the common path of Test needs no stack frame of its own.
+    int TestAcross(int cellX, int cellY, int offX, int offY) const;
 
     const KSubWorld& m_World;
     RegionPosition m_From;
