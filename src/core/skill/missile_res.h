@@ -30,8 +30,9 @@ public:
 private:
     int64_t FlightFrame(int framesPerDirection, int interval, int64_t life, int64_t elapsed) const;
 
+    // Every step of the missile asks about its effects: first, so that the missile can keep them beside its flight.
+    std::vector<KSkillSpecial> m_Effects;
     int m_nSlot = 0;
     std::array<const KMissleStateLook*, MS_COUNT> m_Look{};  // null: nothing to show or play
     KMissleLooping m_Looping;
-    std::vector<KSkillSpecial> m_Effects;
 };
