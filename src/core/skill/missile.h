@@ -108,11 +108,17 @@ private:
     void EmptyDamageStack() { m_Hits.stack.fill(0); }
 
     // A step goes through every missile in the air, and in a crowd their slots do not stay in the cache from one step
-    // to the next. So a slot starts on a cache line, and what a step reads or writes, whatever the move kind, comes
-    // first and fills three lines, up to the look's effect list (which the look puts first for this). What only the
-    // launch, the hits and painting use comes after.
+    // to the next. So a slot starts on a cache line, and what the step of a missile in flight reads or writes lies in
+    // its second and third lines: the look's effect list (which the look puts last for this) opens the second line,
+    // and the settings that every step reads end the third (the settings put them first). The first line holds the
+    // rest of the look and what only the launch and painting use; what only some move kinds, the hits and the
+    // collisions use comes after. CheckLayout holds the compiler to this.
+    uint32_t m_uLauncherId = 0;
+    MapPoint m_ParentStart;
+    int m_nDrawDirection = 0;
+    KMissleRes m_Res;
+
     int m_nIndex = -1;  // own slot; -1 while free
-    eMissleStatus m_eStatus = MS_WAIT;
     int m_nStep = 0;
     int m_nHeight = 0;  // map units
 
@@ -121,26 +127,24 @@ public:
     RegionPosition m_Place;
 
 private:
+    eMissleStatus m_eStatus = MS_WAIT;
+    NPCCAMP m_LauncherCamp = CAMP_NOVICE;
     const KSkill* m_pSkill = nullptr;  // the skill manager keeps it
     KMissleLaunch m_Launch;
     uint32_t m_uTargetId = 0;
     MapPoint m_Vector;
-    int m_nDrawDirection = 0;
-    int m_nAngle = 0;  // of a circle or spiral
-    int m_nStepsSinceAim = 0;
-    NPCCAMP m_LauncherCamp = CAMP_NOVICE;
-    bool m_bTurnedBack = false;
-    MapPoint m_LauncherStart;
 
 public:
     KMissleSettings m_Settings;
 
 private:
-    KMissleRes m_Res;
-
-    uint32_t m_uLauncherId = 0;
-    MapPoint m_ParentStart;
+    int m_nAngle = 0;  // of a circle or spiral
+    int m_nStepsSinceAim = 0;
+    bool m_bTurnedBack = false;
+    MapPoint m_LauncherStart;
     Hits m_Hits;
+
+    static void CheckLayout();
 };
 
 extern std::array<KMissle, MAX_MISSLE> Missle;
