@@ -108,18 +108,48 @@ struct NpcChat {
 // caches, so what the relation rules and each step read of every character comes first and shares one cache line.
 struct alignas(64) NpcRecord {
     int m_nIndex = 0;  // own slot in Npc; 0 while the slot is free
+
+    // What the relation rules ask of a character. The missiles ask them about every character around them, so the
+    // pool keeps a compact key of these fields by slot (KNpcRelations): they are written only through the setters
+    // below, each of which renews the key.
+    NPCKIND GetKind() const { return m_Kind; }
+    NPCCAMP GetCamp() const { return m_Camp; }
+    NPCMARK GetMark() const { return m_Mark; }
+    bool IsClientOnly() const { return m_bClientOnly; }
+    NPCCMD GetDoing() const { return m_Doing; }
+    bool IsFightMode() const { return m_bFightMode; }
+    const GameText& GetHostName() const { return m_strHostName; }
+    const NpcPlayerInfo& GetPlayerInfo() const { return m_PlayerInfo; }
+    void SetKind(NPCKIND kind);
+    void SetCamp(NPCCAMP camp);
+    void SetMark(NPCMARK mark);
+    void SetClientOnly(bool clientOnly);
+    void SetFightMode(bool fightMode);
+    void SetHostName(std::string_view hostName);
+    void SetPlayerInfo(const NpcPlayerInfo& info);
+
+protected:
+    void StoreDoing(NPCCMD doing);  // KNpc::SetDoing, which also keeps the action and the after-images in step
+    void RenewRelationKey() const;  // after the whole record is reset
+
+private:
     NPCKIND m_Kind = KIND_NORMAL;
     NPCCAMP m_Camp = CAMP_NOVICE;
     NPCMARK m_Mark = MARK_NONE;
     bool m_bClientOnly = false;  // from the template: occupies no cell and has no relations
     NPCCMD m_Doing = DO_STAND;
     bool m_bFightMode = false;
+
+public:
     bool m_bProcessAI = true;     // free to act: cleared when an action starts, set when it ends
     bool m_bProcessState = true;  // cleared while dead
     int m_nHeight = 0;            // of the feet above the ground
-    GameText m_strHostName;       // the owner of a summoned character
+
+private:
+    GameText m_strHostName;  // the owner of a summoned character
     NpcPlayerInfo m_PlayerInfo;
 
+public:
     // Identity.
     int m_nPlayerIdx = 0;   // 1 for the local player's body
     int m_nSettingIdx = 0;  // its template, or kMalePlayerTemplate, kFemalePlayerTemplate
@@ -194,11 +224,11 @@ public:
 
     uint32_t GetID() const { return m_dwID; }  // the server id; set by KNpcSet::SetID
     bool IsPlayer() const;                     // the local player's own body
-    bool IsKindPlayer() const { return m_Kind == KIND_PLAYER; }
+    bool IsKindPlayer() const { return GetKind() == KIND_PLAYER; }
     bool IsOnMap() const { return m_Place.region >= 0; }
-    bool IsDead() const { return m_Doing == DO_DEATH || m_Doing == DO_REVIVE; }
-    bool IsMoving() const { return m_Doing == DO_WALK || m_Doing == DO_RUN; }
-    bool IsHost(std::string_view name) const { return !m_strHostName.empty() && m_strHostName == name; }
+    bool IsDead() const { return GetDoing() == DO_DEATH || GetDoing() == DO_REVIVE; }
+    bool IsMoving() const { return GetDoing() == DO_WALK || GetDoing() == DO_RUN; }
+    bool IsHost(std::string_view name) const { return !GetHostName().empty() && GetHostName() == name; }
     void SetPlayerIdx(int playerIndex);
     void SetDirectIdx(int npcIndex);
     void StampSync();  // the server has just spoken of it
@@ -346,12 +376,12 @@ private:
     void StartSkill(int skillId, int x, int y);
     void StandUpAgain(bool tellServer);
     bool IsBusy() const;
-    bool IsJumping() const { return m_Doing == DO_JUMP || m_Command.cmd == DO_JUMP; }
+    bool IsJumping() const { return GetDoing() == DO_JUMP || m_Command.cmd == DO_JUMP; }
 
     // npc_doing.cpp
     void Begin(NPCCMD doing, int action, int frames);
     void EndAction();
-    bool IsHurtOrDead() const { return m_Doing == DO_HURT || IsDead(); }
+    bool IsHurtOrDead() const { return GetDoing() == DO_HURT || IsDead(); }
     bool WaitForFrame();
     bool IsReachFrame(int percent) const;
     void Face(MapPoint from, MapPoint to);
