@@ -122,7 +122,7 @@ NPC_RELATION KNpcRelations::ByAllRules(int other) const {
     if (second.GetKind() == KIND_COMPANION) return NpcSet.GetRelation(other, m_nIndex);
     if (m_bOwned && first.IsHost(second.m_strName)) return RelationToOwner(first);
     if (second.IsHost(first.m_strName)) return RelationToOwner(second);
-    return ByKindsAndCamps(*m_pRow, second, other);
+    return ByKindsAndCamps(*m_pRow, KeyOf(other), other);
 }
 
 NPC_RELATION KNpcSet::GetRelation(int a, int b) const { return KNpcRelations(a).To(b); }
@@ -167,9 +167,12 @@ void NpcRecord::SetClientOnly(bool clientOnly) {
     RenewRelationKey();
 }
 
+// Of the doing the key holds only whether it is dead: a crowd changes doings hundreds of times a step.
 void NpcRecord::StoreDoing(NPCCMD doing) {
+    const KNpc& npc = static_cast<const KNpc&>(*this);
+    const bool wasDead = npc.IsDead();
     m_Doing = doing;
-    RenewRelationKey();
+    if (npc.IsDead() != wasDead) RenewRelationKey();
 }
 
 void NpcRecord::SetFightMode(bool fightMode) {

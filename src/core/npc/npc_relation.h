@@ -76,12 +76,8 @@ public:
     NPC_RELATION To(int other) const {
         if (other == m_nIndex) return RELATION_SELF;
         if (other < 0 || other >= MAX_NPC) return ByAllRules(other);
-        const KNpc& second = Npc[other];
-        assert(m_Keys[other] == RelationKeyOf(second));
-        const bool plain = !second.IsClientOnly() && !second.IsDead() && second.GetPlayerInfo().pkTargetId == 0 &&
-                           second.GetPlayerInfo().teamId != m_nAllyTeam && second.GetHostName().empty() &&
-                           second.GetKind() < KIND_COUNT && second.GetCamp() < CAMP_COUNT;
-        return plain ? ByKindsAndCamps(*m_pPlainRow, second, other) : ByAllRules(other);
+        const RelationKey key = KeyOf(other);
+        return (key & kKeyAskAllRules) == 0 ? ByKindsAndCamps(*m_pPlainRow, key, other) : ByAllRules(other);
     }
 
     // The character itself when its relation shares a bit with the mask, otherwise 0.
@@ -90,12 +86,19 @@ public:
 private:
     friend struct NpcRecord;
 
+    static RelationKey KeyOf(int slot) {
+        assert(m_Keys[slot] == RelationKeyOf(Npc[slot]));
+        return m_Keys[slot];
+    }
+
     // The other's fields pick from the entry's answers rather than being tested: in a crowd the kinds, camps, fight
     // modes and marks around a missile come in no order that a branch predictor could learn.
-    NPC_RELATION ByKindsAndCamps(const KindCampRow& row, const KNpc& second, int other) const {
-        const bool guard = second.GetMark() == MARK_GUARD && second.m_nIndex != m_nLocalBody;
-        const int fields = (second.IsFightMode() ? kTheyFight : 0) | (guard ? kTheyGuard : 0);
-        const KindCampRelation relation = kRelationByFields[row[second.GetKind()][second.GetCamp()]][fields];
+    NPC_RELATION ByKindsAndCamps(const KindCampRow& row, RelationKey key, int other) const {
+        int fields = key >> kKeyFieldsShift & (kTheyFight | kTheyGuard);
+        // The local player's body is no guard to anyone. Guards are few, so this reads the record.
+        if ((fields & kTheyGuard) != 0 && Npc[other].m_nIndex == m_nLocalBody) fields &= ~kTheyGuard;
+        const KindCampRelation relation =
+            kRelationByFields[row[(key & kKeyKindCamp) / kCampColumns][key % kCampColumns]][fields];
         return relation == kAskAllRules ? ByAllRules(other) : static_cast<NPC_RELATION>(relation);
     }
 
