@@ -114,6 +114,27 @@ TEST_F(NpcSetTest, RelationsFollowKindsCampsAndFightMode) {
     }
 }
 
+// A monster's questions about the characters around it are answered from what the pool keeps of each slot, which
+// must follow the slot's character through death and a new occupant.
+TEST_F(NpcSetTest, RelationsFollowASlotThroughDeathAndANewOccupant) {
+    KNpc& wolf = Put(sample::kNpcWolf, At(-64, 0));
+    KNpc& other = PutPlayer(At(64, 0));
+    const int slot = other.m_nIndex;
+    const auto relation = [&] { return NpcSet.GetRelation(wolf.m_nIndex, slot); };
+    other.SetFightMode(true);
+    EXPECT_EQ(relation(), RELATION_ENEMY);
+    other.ProcNetCommand(DO_DEATH);
+    EXPECT_EQ(relation(), RELATION_NONE);
+    other.DoStand(false);
+    EXPECT_EQ(relation(), RELATION_ENEMY);
+
+    NpcSet.Remove(slot);
+    ASSERT_EQ(Put(sample::kNpcBoar, At(64, 0)).m_nIndex, slot);
+    EXPECT_EQ(relation(), RELATION_ALLY);
+    Npc[slot].SetCamp(CAMP_NEUTRAL);
+    EXPECT_EQ(relation(), RELATION_NONE);
+}
+
 TEST_F(NpcSetTest, AGuardSparesThePeacefulCampUnlessItIsTheLocalPlayersBody) {
     KNpc& peaceful = PutPlayer(At(64, 0));
     peaceful.SetCamp(CAMP_PEACEFUL);
