@@ -58,7 +58,7 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
                 for (int campA = 0; campA < CAMP_COUNT; ++campA) {
                     for (int kindB = 0; kindB < KIND_COUNT; ++kindB) {
                         for (int campB = 0; campB < kCampColumns; ++campB) {
-                            table[stance][kindA][campA][kindB][campB] =
+                            table[stance][kindA][campA][KindCampColumn(kindB, campB)] =
                                 EntryOf(static_cast<FightStance>(stance), kindA, campA, kindB, campB);
                         }
                     }
@@ -70,7 +70,7 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
 
 constinit const KindCampRow g_AskAllRulesRow = [] {
     KindCampRow row{};
-    for (auto& kind : row) kind.fill(kAskAllRules);
+    row.fill(kAskAllRules);
     return row;
 }();
 
@@ -132,7 +132,7 @@ RelationKey RelationKeyOf(const KNpc& npc) {
     const bool inRange = npc.GetKind() < KIND_COUNT && npc.GetCamp() < CAMP_COUNT;
     const bool askAll = !inRange || npc.IsClientOnly() || npc.IsDead() || info.pkTargetId != 0 || info.teamId >= 0 ||
                         !npc.GetHostName().empty();
-    const int kindCamp = inRange ? npc.GetKind() * kCampColumns + npc.GetCamp() : 0;
+    const int kindCamp = inRange ? KindCampColumn(npc.GetKind(), npc.GetCamp()) : 0;
     const int fields = (npc.IsFightMode() ? kTheyFight : 0) | (npc.GetMark() == MARK_GUARD ? kTheyGuard : 0);
     return static_cast<RelationKey>(kindCamp | fields << kKeyFieldsShift | (askAll ? kKeyAskAllRules : 0));
 }

@@ -42,10 +42,12 @@ inline constexpr std::array<std::array<KindCampRelation, 4>, 256> kRelationByFie
     return table;
 }();
 
-// Entries by the other's kind and camp, with a power of two of camps so that finding one takes a shift.
+// Entries by the other's kind and camp, at kind * kCampColumns + camp: a power of two of camps, so that finding one
+// takes a shift.
 inline constexpr int kCampColumns = 16;
 static_assert(CAMP_COUNT <= kCampColumns);
-using KindCampRow = std::array<std::array<KindCampRelation, kCampColumns>, KIND_COUNT>;
+using KindCampRow = std::array<KindCampRelation, KIND_COUNT * kCampColumns>;
+constexpr int KindCampColumn(int kind, int camp) { return kind * kCampColumns + camp; }
 // Every entry kAskAllRules.
 extern const KindCampRow g_AskAllRulesRow;
 // Rows by the first character's stance, kind and camp.
@@ -56,12 +58,12 @@ extern const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_COU
 // case is answered from the key alone. The key follows its record because the fields it comes from are written only
 // through NpcRecord's setters and KNpc::Init, each of which renews it; debug builds check it at every question.
 using RelationKey = uint16_t;
-inline constexpr RelationKey kKeyKindCamp = 0xFF;  // kind * kCampColumns + camp, for the rows of KindCampRow
+inline constexpr RelationKey kKeyKindCamp = 0xFF;  // its column in a KindCampRow
 inline constexpr int kKeyFieldsShift = 8;          // then kTheyFight, and kTheyGuard for a guard by its mark
 // Its kind or camp is out of range, or it is client-only, dead, in a duel or feud, in a team or owned: the kinds and
 // camps may not decide alone.
 inline constexpr RelationKey kKeyAskAllRules = 0x400;
-static_assert(KIND_COUNT * kCampColumns - 1 <= kKeyKindCamp);
+static_assert(std::tuple_size_v<KindCampRow> - 1 <= kKeyKindCamp);
 
 RelationKey RelationKeyOf(const KNpc& npc);
 
@@ -97,8 +99,7 @@ private:
         int fields = key >> kKeyFieldsShift & (kTheyFight | kTheyGuard);
         // The local player's body is no guard to anyone. Guards are few, so this reads the record.
         if ((fields & kTheyGuard) != 0 && Npc[other].m_nIndex == m_nLocalBody) fields &= ~kTheyGuard;
-        const KindCampRelation relation =
-            kRelationByFields[row[(key & kKeyKindCamp) / kCampColumns][key % kCampColumns]][fields];
+        const KindCampRelation relation = kRelationByFields[row[key & kKeyKindCamp]][fields];
         return relation == kAskAllRules ? ByAllRules(other) : static_cast<NPC_RELATION>(relation);
     }
 
