@@ -148,8 +148,14 @@ void KNpcRes::SetPos(int npc, int x, int y, int z, bool focus) {
     g_ScenePlace.MoveObject(SceneObjectKind::Character, npc, x, y, z, kSceneCharacterFlags);
 }
 
+// Most characters show no state and no ring, step after step; then the sprites are not touched.
 void KNpcRes::SetState(int npc, std::span<const uint8_t> stateIds, const KNpcResList& list) {
-    m_States.SetRing(npc, RingUnder(npc));
+    if (const KStateSprites::Ring ring = RingUnder(npc); ring != m_eRing)
+        m_States.SetRing(npc, std::exchange(m_eRing, ring), ring);
+
+    stateIds = {stateIds.begin(), std::ranges::find(stateIds, 0)};
+    if (stateIds.empty() && !m_bShowsStates) return;
+    m_bShowsStates = !stateIds.empty();
     m_States.Show(npc, stateIds, list.GetStateTable());
 }
 

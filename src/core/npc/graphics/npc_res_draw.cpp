@@ -149,6 +149,7 @@ void KNpcRes::Draw(int npc, int direction, int frames, int frame) {
     g_pRenderBridge->DrawPrimitives_Shadow(npc, m_Shadow.MakeRecord({x, y, 0}, m_uAlpha));
     DrawBody(npc);
     m_States.Draw(npc, STATE_ANCHOR_FEET, {x, y, 0}, m_uAlpha);
+    m_States.DrawRing(npc, m_eRing, {x, y, 0}, m_uAlpha);
 
     if (m_bBlur && (!m_pBlur || m_pBlur->NowGetBlur())) CaptureAfterImage(npc, m_Position, kAfterImageAlpha);
     if (m_pBlur && !m_pBlur->Draw(m_Position, m_nBlurPeriod)) DropAfterImages();
