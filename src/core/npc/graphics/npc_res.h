@@ -80,7 +80,8 @@ public:
 
     int GetAction() const { return m_nAction; }
     int GetLook(LookGroup group) const { return m_Looks[group]; }
-    const KSprControl& GetPart(int part) const { return m_Parts[part]; }
+    // An empty control for a part that the type has no table for.
+    const KSprControl& GetPart(int part) const;
     const KSprControl& GetSpecialSpr() const { return m_Special; }
 
 private:
@@ -117,6 +118,8 @@ private:
     bool m_bBlur = false;
     uint8_t m_uAlpha = kOpaque;
     KSprControl m_Shadow;
+    // Only the parts that the type has a table for ever show anything. They lie first, in the type's order
+    // (KNpcResNode::GetTabledIndex), so that the records that a change of pose writes lie together.
     std::array<KSprControl, kPartCount> m_Parts;
     PartOrder m_Order{};
 
