@@ -105,7 +105,8 @@ struct NpcChat {
 };
 
 // The part of a character that is plain data, with the values of a fresh slot. A crowd's records do not fit in the
-// caches, so what the relation rules and each step read of every character comes first and shares one cache line.
+// caches, so what the relation rules and each step read of every character comes first and shares one cache line, and
+// the rest of what a step reads comes last.
 struct alignas(64) NpcRecord {
     int m_nIndex = 0;  // own slot in Npc; 0 while the slot is free
     NPCKIND m_Kind = KIND_NORMAL;
@@ -139,7 +140,22 @@ struct alignas(64) NpcRecord {
     int m_nCorpseIdx = 0;
     bool m_bShowLifePercent = false;
     int m_nDialogRadiusSquare = 512 * 512;
-    NpcFrameCounts m_FrameCounts;
+
+    // Skills.
+    int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
+    int m_nAuraSkillId = 0;
+    int m_nAttackRadius = 30;  // of the active skill
+    NpcQueuedSkill m_QueuedSkill;
+    NpcTargets m_Target;
+
+    // Values. The current ones come last, so that the speeds at their end share a line with the step's fields.
+    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
+    NpcBonuses m_Bonus;
+    PerElement<DamageRange> m_Damage, m_MagicDamage;
+    NpcValues m_Base, m_Cur;
+
+    // What every step of a character reads and writes, from here to the end of the record. KNpc's own step members
+    // and the head of its picture follow straight on, so that one step touches a few consecutive cache lines.
 
     // Place.
     int m_nSubWorld = 0;
@@ -154,31 +170,21 @@ struct alignas(64) NpcRecord {
     int m_nFrame = 0;
     NpcCommand m_Command;
     NpcDestination m_Dest;
+    NpcFrameCounts m_FrameCounts;  // from the template
 
     // Synchronisation.
     uint32_t m_nSyncFrame = 0;  // sub-world frame of the last message about it
     int m_nDeathCount = 0;      // deaths and server casts since the position was last corrected
 
-    // Skills and states.
-    int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
-    int m_nAuraSkillId = 0;
-    int m_nAttackRadius = 30;  // of the active skill
-    NpcQueuedSkill m_QueuedSkill;
-    NpcTargets m_Target;
+    // States.
     NpcConditions m_Condition;
     std::vector<KStateNode> m_StateList;  // oldest first
     std::array<uint8_t, kStateGraphicCount> m_StateGraphics{};
 
     // Appearance.
-    NpcLooks m_Looks;
     NpcTint m_Tint = TINT_NONE;
+    NpcLooks m_Looks;
     NpcChat m_Chat;
-
-    // Values.
-    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
-    NpcValues m_Cur, m_Base;
-    NpcBonuses m_Bonus;
-    PerElement<DamageRange> m_Damage, m_MagicDamage;
 };
 
 class KNpc : public NpcRecord {
@@ -439,20 +445,21 @@ private:
     bool ShowsLifeBar() const;
     int GetCaptionsHeight() const;
 
+    // Read by every step, as the record's last fields are, and followed by the picture's head, which is too. The id
+    // is here because a missile checks its launcher's at each of its steps.
     uint32_t m_dwID = 0;
     uint32_t m_nStepCount = 0;
     int m_nAppliedTransformation = kNoTransformation;
-    int m_nShownDir = 0;  // follows m_nDir over a few frames
-    bool m_bMenuStateDrawn = false;
-    Progress m_Progress;
     KNpcFindPath m_PathFinder;
 
 public:
-    // Its first fields are read by every step, as those above are.
     KNpcRes m_Res;
     KSkillList m_SkillList;
 
 private:
+    int m_nShownDir = 0;  // follows m_nDir over a few frames
+    bool m_bMenuStateDrawn = false;
+    Progress m_Progress;
     FlyNumbers m_FlyNumbers;
 };
 
