@@ -148,11 +148,14 @@ struct alignas(64) NpcRecord {
     NpcQueuedSkill m_QueuedSkill;
     NpcTargets m_Target;
 
-    // Values. The current ones come last, so that the speeds at their end share a line with the step's fields.
+    // Values. The current ones come last, so that the speeds at their end share a line with the step's fields. A
+    // move starts with its frame count and both speeds, so the frame counts follow the base speeds.
     int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
     NpcBonuses m_Bonus;
     PerElement<DamageRange> m_Damage, m_MagicDamage;
-    NpcValues m_Base, m_Cur;
+    NpcValues m_Base;
+    NpcFrameCounts m_FrameCounts;  // from the template
+    NpcValues m_Cur;
 
     // What every step of a character reads and writes, from here to the end of the record. KNpc's own step members
     // and the head of its picture follow straight on, so that one step touches a few consecutive cache lines.
@@ -170,7 +173,6 @@ struct alignas(64) NpcRecord {
     int m_nFrame = 0;
     NpcCommand m_Command;
     NpcDestination m_Dest;
-    NpcFrameCounts m_FrameCounts;  // from the template
 
     // Synchronisation.
     uint32_t m_nSyncFrame = 0;  // sub-world frame of the last message about it
