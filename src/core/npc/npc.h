@@ -43,9 +43,9 @@ struct NpcFrameCounts {
 struct NpcLooks {
     int helm = 0, armor = 0, weapon = 0;
     int armorVariant = -1;
+    int transformation = kNoTransformation;  // the template that the server makes it look and move like
     int horse = kNoHorse;
     bool riding = false;
-    int transformation = kNoTransformation;  // the template that the server makes it look and move like
 
     // Hues of the part groups; 0 leaves a group as it is.
     struct Tints {
@@ -127,8 +127,9 @@ struct alignas(64) NpcRecord {
     int m_nLevel = 0;
     int m_nClass = 0;
     int m_nSeries = 0;
-    int m_nSex = 0;     // 1 is female; known for the local player only
-    int m_nGroup = -1;  // the minimap compares it with the local player's
+    int m_nSex = 0;       // 1 is female; known for the local player only
+    int m_nGroup = -1;    // the minimap compares it with the local player's
+    int m_nRegionId = 0;  // of its last place: it goes back on the map when that region is loaded again
     GameText m_strName;
     std::string m_strScriptFile;
     uint32_t m_dwScriptId = 0;
@@ -163,8 +164,7 @@ struct alignas(64) NpcRecord {
     // Place.
     int m_nSubWorld = 0;
     RegionPosition m_Place;  // the region is kNoRegion while it is off the map
-    int m_nRegionId = 0;
-    int m_nDir = 0;  // 0..63
+    int m_nDir = 0;          // 0..63
     NpcObstacleMode m_ObstacleMode = OBSTACLE_MODE_ALL;
 
     // Doing.

@@ -32,7 +32,7 @@ struct NpcValues {
     int carryWeight = 0;
     int luck = 0;
     int jumpReach = 40;                                // the longest jump, in steps
-    int walkSpeed = 6, runSpeed = 10, jumpSpeed = 12;  // map units a step
+    int jumpSpeed = 12, walkSpeed = 6, runSpeed = 10;  // map units a step
 
     bool operator==(const NpcValues&) const = default;
 };
