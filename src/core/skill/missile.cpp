@@ -34,7 +34,7 @@ void KMissle::Create(const KMissleTemplate& source, const KSkill& skill, const K
 
     const KNpc& launcher = Npc[launch.launcher];
     m_uLauncherId = launcher.GetID();
-    m_LauncherCamp = launcher.m_Camp;
+    m_LauncherCamp = launcher.GetCamp();
     m_LauncherStart = launcher.GetMpsPos();
     m_ParentStart = GetParentPos();
     m_uTargetId = Npc[launch.target].GetID();
@@ -91,7 +91,7 @@ bool KMissle::Activate() {
 
     m_Res.StepEffects();
     const bool finished = m_eStatus == MS_VANISH && !m_Res.HasEffects();
-    if (finished || !m_pSkill || Npc[m_Launch.launcher].m_Camp != m_LauncherCamp) {
+    if (finished || !m_pSkill || Npc[m_Launch.launcher].GetCamp() != m_LauncherCamp) {
         Remove();
         return false;
     }

@@ -205,8 +205,9 @@ TEST_F(GraphicsTest, EveryPartEndsAsItsTableGivesItWhateverThePosesBefore) {
         {ACTION_DEATH, kHelmNone, kArmorOfClass, -1, kWeaponNone, kHorseWhite, true},
         {ACTION_STAND, kHelmNone, kArmorOfClass, -1, kWeaponNone, -1, false},
     };
+    // The wolf follows the warrior as a transformation does, in the same picture.
     for (const std::string& type : {kWarrior, g_GetNpcResType(kNpcWolf)}) {
-        ASSERT_TRUE(res.Init(type, g_NpcResList, true)) << type;
+        ASSERT_TRUE(res.Init(type, g_NpcResList, false)) << type;
         res.SetPos(Body().m_nIndex, At(0, 0).x, At(0, 0).y, 0, false);
         const KNpcResNode& tables = *g_NpcResList.FindNpcRes(type);
         for (const Pose& pose : poses) {
@@ -260,7 +261,7 @@ TEST_F(GraphicsTest, StatesTheTargetRingAndSpecialsComeAndGo) {
 
     Body().m_Target.npc = wolf.m_nIndex;
     EXPECT_THAT(shown({0}), ElementsAre(Key(254)));
-    Body().m_bFightMode = true;
+    Body().SetFightMode(true);
     EXPECT_THAT(shown({0}), ElementsAre(Key(255)));
     Body().m_Target.npc = 0;
 
