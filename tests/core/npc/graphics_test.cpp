@@ -205,8 +205,9 @@ TEST_F(GraphicsTest, EveryPartEndsAsItsTableGivesItWhateverThePosesBefore) {
         {ACTION_DEATH, kHelmNone, kArmorOfClass, -1, kWeaponNone, kHorseWhite, true},
         {ACTION_STAND, kHelmNone, kArmorOfClass, -1, kWeaponNone, -1, false},
     };
+    // The wolf follows the warrior as a transformation does, in the same picture.
     for (const std::string& type : {kWarrior, g_GetNpcResType(kNpcWolf)}) {
-        ASSERT_TRUE(res.Init(type, g_NpcResList, true)) << type;
+        ASSERT_TRUE(res.Init(type, g_NpcResList, false)) << type;
         res.SetPos(Body().m_nIndex, At(0, 0).x, At(0, 0).y, 0, false);
         const KNpcResNode& tables = *g_NpcResList.FindNpcRes(type);
         for (const Pose& pose : poses) {

@@ -128,18 +128,28 @@ bool KNpcRes::SetArmor(int armor, int variant) {
 void KNpcRes::ResolveAction() {
     m_nActionNo = m_pNode->GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
     Load(m_Shadow, m_pNode->GetShadow(m_nActionNo));
-    // The other parts stay empty, as Init left them. LoadPart is written out here, where every change of pose runs it,
-    // to spare a call for each part.
-    for (const int part : m_pNode->GetTabledParts())
-        Load(m_Parts[part], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
+    // LoadPart is written out here, where every change of pose runs it, to spare a call and a lookup for each part.
+    const std::span<const int> parts = m_pNode->GetTabledParts();
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const int part = parts[index];
+        Load(m_Parts[index], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
+    }
 }
 
 void KNpcRes::LoadGroup(LookGroup group) {
     for (int part = group * kPartsPerGroup; part < (group + 1) * kPartsPerGroup; ++part) LoadPart(part);
 }
 
+// The other parts stay empty, as Init left them.
 void KNpcRes::LoadPart(int part) {
-    Load(m_Parts[part], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
+    const int index = m_pNode->GetTabledIndex(part);
+    if (index >= 0) Load(m_Parts[index], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
+}
+
+const KSprControl& KNpcRes::GetPart(int part) const {
+    static const KSprControl kNoPart;
+    const int index = m_pNode ? m_pNode->GetTabledIndex(part) : -1;
+    return index >= 0 ? m_Parts[index] : kNoPart;
 }
 
 void KNpcRes::SetPos(int npc, int x, int y, int z, bool focus) {
@@ -148,8 +158,14 @@ void KNpcRes::SetPos(int npc, int x, int y, int z, bool focus) {
     g_ScenePlace.MoveObject(SceneObjectKind::Character, npc, x, y, z, kSceneCharacterFlags);
 }
 
+// Most characters show no state and no ring, step after step; then the sprites are not touched.
 void KNpcRes::SetState(int npc, std::span<const uint8_t> stateIds, const KNpcResList& list) {
-    m_States.SetRing(npc, RingUnder(npc));
+    if (const KStateSprites::Ring ring = RingUnder(npc); ring != m_eRing)
+        m_States.SetRing(npc, std::exchange(m_eRing, ring), ring);
+
+    stateIds = {stateIds.begin(), std::ranges::find(stateIds, 0)};
+    if (stateIds.empty() && !m_bShowsStates) return;
+    m_bShowsStates = !stateIds.empty();
     m_States.Show(npc, stateIds, list.GetStateTable());
 }
 

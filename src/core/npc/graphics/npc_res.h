@@ -80,7 +80,8 @@ public:
 
     int GetAction() const { return m_nAction; }
     int GetLook(LookGroup group) const { return m_Looks[group]; }
-    const KSprControl& GetPart(int part) const { return m_Parts[part]; }
+    // An empty control for a part that the type has no table for.
+    const KSprControl& GetPart(int part) const;
     const KSprControl& GetSpecialSpr() const { return m_Special; }
 
 private:
@@ -97,32 +98,37 @@ private:
     void DrawBody(int npc) const;
     void CaptureAfterImage(int npc, KRPosition3 position, uint8_t alpha);
 
+    // A crowd's pictures do not fit in the caches, so what every step reads and writes comes first, in 48 bytes: the
+    // type, the action and the looks that the step compares with the character's, the place, and whether a state or
+    // the target ring shows. While none of them changes, a step touches nothing else of the picture.
     const KNpcResNode* m_pNode = nullptr;
     int m_nAction = ACTION_STAND;
-    // The row of the type's action table that the action, the weapon and riding come to.
-    int m_nActionNo = -1;
     std::array<int, LOOK_COUNT> m_Looks = {kNoLook, kNoLook, kNoLook, kNoLook, kNoLook};
+    KRPosition3 m_Position;
     bool m_bRiding = false;
     // Set by a change of armour, so that the other looks are loaded again in the same step.
     bool m_bRefresh = false;
+    bool m_bShowsStates = false;
+    KStateSprites::Ring m_eRing = KStateSprites::Ring::None;
+
+    // What a change of pose writes, together: the row of the type's action table that the action, the weapon and
+    // riding come to, the shadow and the body parts. Starting to run also sets the after-images, so they are here too.
+    int m_nActionNo = -1;
+    int m_nBlurPeriod = kDefaultBlurPeriod;
+    bool m_bBlur = false;
     uint8_t m_uAlpha = kOpaque;
-
-    KRPosition3 m_Position;
-    // Next to what every step reads, as its own first fields are.
-    KStateSprites m_States;
-
+    KSprControl m_Shadow;
+    // Only the parts that the type has a table for ever show anything. They lie first, in the type's order
+    // (KNpcResNode::GetTabledIndex), so that the records that a change of pose writes lie together.
     std::array<KSprControl, kPartCount> m_Parts;
     PartOrder m_Order{};
-    KSprControl m_Shadow;
 
+    // Touched only while they show.
+    KStateSprites m_States;
     KSprControl m_Special;
     KRPosition2 m_SpecialOffset;
-
     KSprControl m_MenuIcon;
     int m_nMenuState = 0;
     bool m_bAsleep = false;
-
-    bool m_bBlur = false;
-    int m_nBlurPeriod = kDefaultBlurPeriod;
     std::unique_ptr<KNpcBlur> m_pBlur;  // only while after-images show
 };

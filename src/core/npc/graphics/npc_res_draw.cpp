@@ -133,7 +133,8 @@ void KNpcRes::Draw(int npc, int direction, int frames, int frame) {
     if (!IsOnScreen()) return g_pRenderBridge->DrawPrimitives_NpcRes(npc, 0, nullptr, PartGroup::None, 0, 0);
 
     if (m_Shadow.HasFile()) Animate(m_Shadow, direction, frames, frame);
-    const PartOrder* order = AnimateParts(m_Parts, *m_pNode, m_nActionNo, direction, frames, frame);
+    const auto parts = std::span(m_Parts).first(m_pNode->GetTabledParts().size());
+    const PartOrder* order = AnimateParts(parts, *m_pNode, m_nActionNo, direction, frames, frame);
     m_States.Animate();
     if (m_Special.GetNextFrame(false) && m_Special.CheckEnd()) m_Special.Release();
     if (frame < frames / 4) PlaySound();
@@ -149,6 +150,7 @@ void KNpcRes::Draw(int npc, int direction, int frames, int frame) {
     g_pRenderBridge->DrawPrimitives_Shadow(npc, m_Shadow.MakeRecord({x, y, 0}, m_uAlpha));
     DrawBody(npc);
     m_States.Draw(npc, STATE_ANCHOR_FEET, {x, y, 0}, m_uAlpha);
+    m_States.DrawRing(npc, m_eRing, {x, y, 0}, m_uAlpha);
 
     if (m_bBlur && (!m_pBlur || m_pBlur->NowGetBlur())) CaptureAfterImage(npc, m_Position, kAfterImageAlpha);
     if (m_pBlur && !m_pBlur->Draw(m_Position, m_nBlurPeriod)) DropAfterImages();
@@ -177,7 +179,7 @@ void KNpcRes::DrawSpecial(int npc, int lift) const {
 }
 
 KRUImage KNpcRes::MakePartRecord(int npc, int part, KRPosition3 position, uint8_t alpha) const {
-    KRUImage record = m_Parts[part].MakeRecord(position, alpha);
+    KRUImage record = GetPart(part).MakeRecord(position, alpha);
     record.nHue = TintOf(Npc[npc], part);
     return record;
 }
@@ -197,7 +199,7 @@ void KNpcRes::CaptureAfterImage(int npc, KRPosition3 position, uint8_t alpha) {
     m_pBlur->ClearCurNo();
     for (int place = 0; place < kPartCount; ++place) {
         const int part = m_Order[place];
-        if (IsBodyPart(part) && m_Parts[part].HasFile()) {
+        if (GetPart(part).HasFile()) {
             m_pBlur->SetFile(part, place, MakePartRecord(npc, part, position, alpha));
         }
     }

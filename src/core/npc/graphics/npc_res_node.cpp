@@ -72,7 +72,7 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
         if (name.empty()) continue;
         m_Parts[part].present = true;
         LoadPart(types.GetValue(row, name), m_Parts[part]);
-        if (m_Parts[part].looks > 0) m_TabledParts.push_back(part);
+        if (m_Parts[part].looks > 0) AddTabledPart(part);
     }
     const auto partCount = static_cast<int>(std::ranges::count(m_Parts, true, &Part::present));
 
@@ -82,6 +82,11 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
     LoadComposedShadows(typeName, actions.GetActionCount());
     LoadComposedSounds(typeName, actions.GetActionCount());
     return true;
+}
+
+void KNpcResNode::AddTabledPart(int part) {
+    m_Parts[part].tabledIndex = static_cast<int>(m_TabledParts.size());
+    m_TabledParts.push_back(part);
 }
 
 // The files stand in one table and their counts in the same cells of a second.
@@ -132,7 +137,7 @@ bool KNpcResNode::InitOrdinary(const KTabFile& types, int row, std::string_view 
     m_nActionCount = actions.GetActionCount();
     Part& body = m_Parts[kWholeBodyPart];
     body = {.present = true, .looks = 1};
-    m_TabledParts.push_back(kWholeBodyPart);
+    AddTabledPart(kWholeBodyPart);
     for (int action = 0; action < m_nActionCount; ++action) {
         const std::string_view name = actions.GetActionName(action);
         body.cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(fileRow, name)),

@@ -32,6 +32,8 @@ public:
     std::string_view GetActionSoundName(int action) const;
     // The parts that have a table, in order. The others never show anything.
     std::span<const int> GetTabledParts() const { return m_TabledParts; }
+    // A part's place in GetTabledParts; -1 for the others.
+    int GetTabledIndex(int part) const { return IsBodyPart(part) ? m_Parts[part].tabledIndex : -1; }
 
     static std::string ComposePathAndName(std::string_view folder, std::string_view name);
 
@@ -54,6 +56,7 @@ private:
     struct Part {
         bool present = false;
         int looks = 0;
+        int tabledIndex = -1;
         // Look after look and, in each look, action after action: one multiplication finds an animation.
         std::vector<SpriteAnimation> cells;
     };
@@ -61,6 +64,7 @@ private:
     bool InitComposed(const KTabFile& types, int row, std::string_view typeName, const CActionName& actions);
     bool InitOrdinary(const KTabFile& types, int row, std::string_view typeName, const CActionName& actions);
     void LoadPart(std::string_view tableFile, Part& part) const;
+    void AddTabledPart(int part);
     void LoadComposedShadows(std::string_view typeName, int actionCount);
     void LoadComposedSounds(std::string_view typeName, int actionCount);
 

@@ -32,14 +32,18 @@ void DrawState(int npc, const KStateSpr& state, KRPosition3 position, uint8_t al
     g_pRenderBridge->DrawPrimitives_State(npc, state.id, state.control.MakeRecord(position, alpha), LayerOf(state));
 }
 
+int RingId(KStateSprites::Ring ring) {
+    switch (ring) {
+        case KStateSprites::Ring::None: return 0;
+        case KStateSprites::Ring::Friendly: return kFriendlyRingId;
+        case KStateSprites::Ring::Hostile: return kHostileRingId;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void KStateSprites::Show(int npc, std::span<const uint8_t> ids, const CStateMagicTable& table) {
-    ids = {ids.begin(), std::ranges::find(ids, 0)};
-    // Most characters show nothing, step after step.
-    if (ids.empty() && !m_bShowsStates) return;
-    m_bShowsStates = !ids.empty();
-
     for (KStateSpr& state : m_Slots) {
         if (std::ranges::count(ids, state.id) == 0) Drop(npc, state);
     }
@@ -57,26 +61,29 @@ void KStateSprites::Add(int id, const KStateGraphic& graphic) {
     slot->control.SetSprFile(graphic.animation);
 }
 
-void KStateSprites::SetRing(int npc, Ring ring) {
-    const int id = ring == Ring::None ? 0 : ring == Ring::Hostile ? kHostileRingId : kFriendlyRingId;
-    if (id == m_Ring.id) return;
-    Drop(npc, m_Ring);
-    if (ring == Ring::None) return;
+void KStateSprites::SetRing(int npc, Ring from, Ring to) {
+    if (from != Ring::None && g_pRenderBridge) g_pRenderBridge->RemoveSpriteByIdx(npc, RingId(from));
+    m_RingSprite.Release();
+    if (to == Ring::None) return;
 
-    m_Ring = {.id = id, .place = STATE_ANCHOR_FEET};
     const std::string& file =
-        ring == Ring::Hostile ? "\\Spr\\Ui4\\头顶图标\\脚底选中红.spr"_gbk : "\\Spr\\Ui4\\头顶图标\\脚底选中绿.spr"_gbk;
-    m_Ring.control.SetSprFile(file, kRingFrames, 1, kRingCycle);
+        to == Ring::Hostile ? "\\Spr\\Ui4\\头顶图标\\脚底选中红.spr"_gbk : "\\Spr\\Ui4\\头顶图标\\脚底选中绿.spr"_gbk;
+    m_RingSprite.SetSprFile(file, kRingFrames, 1, kRingCycle);
 }
 
 void KStateSprites::Animate() {
     for (KStateSpr& state : m_Slots) state.control.GetNextFrame();
-    m_Ring.control.GetNextFrame();
+    m_RingSprite.GetNextFrame();
 }
 
 void KStateSprites::Draw(int npc, StateAnchor place, KRPosition3 position, uint8_t alpha) const {
     for (const KStateSpr& state : std::span(m_Slots).subspan(place * kSlotsPerPlace, kSlotsPerPlace)) {
         DrawState(npc, state, position, alpha);
     }
-    if (place == STATE_ANCHOR_FEET) DrawState(npc, m_Ring, position, alpha);
+}
+
+void KStateSprites::DrawRing(int npc, Ring ring, KRPosition3 position, uint8_t alpha) const {
+    if (ring == Ring::None) return;
+    g_pRenderBridge->DrawPrimitives_State(npc, RingId(ring), m_RingSprite.MakeRecord(position, alpha),
+                                          StatePlace::Feet);
 }

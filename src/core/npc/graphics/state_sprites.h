@@ -18,25 +18,28 @@ struct KStateSpr {
     KSprControl control;
 };
 
+// The owner keeps which ring shows, and whether any state does, where every step reads them: these sprites are
+// touched only when that changes, and while they show.
 class KStateSprites {
 public:
-    enum class Ring { None, Friendly, Hostile };
+    enum class Ring : uint8_t { None, Friendly, Hostile };
 
-    // Shows the states of `ids`, up to the first 0, and no others. A place holds six; further ones are left out.
+    // Shows the states of `ids` and no others. A place holds six; further ones are left out.
     void Show(int npc, std::span<const uint8_t> ids, const CStateMagicTable& table);
-    void SetRing(int npc, Ring ring);
+    // Puts the ring `to` in place of the ring `from` that shows.
+    void SetRing(int npc, Ring from, Ring to);
 
     void Animate();
-    // Paints the effects of one place at a map point, each raised by its own height. The ring goes with the feet.
+    // Paints the effects of one place at a map point, each raised by its own height.
     void Draw(int npc, StateAnchor place, KRPosition3 position, uint8_t alpha) const;
+    // The ring goes with the feet.
+    void DrawRing(int npc, Ring ring, KRPosition3 position, uint8_t alpha) const;
 
 private:
     static constexpr int kSlotsPerPlace = 6;
 
     void Add(int id, const KStateGraphic& graphic);
 
-    // Every step reads the first two; the slots only change with the states.
-    bool m_bShowsStates = false;
-    KStateSpr m_Ring;
+    KSprControl m_RingSprite;
     std::array<KStateSpr, STATE_ANCHOR_COUNT * kSlotsPerPlace> m_Slots;
 };
