@@ -122,8 +122,7 @@ NPC_RELATION KNpcRelations::ByAllRules(int other) const {
     if (second.GetKind() == KIND_COMPANION) return NpcSet.GetRelation(other, m_nIndex);
     if (m_bOwned && first.IsHost(second.m_strName)) return RelationToOwner(first);
     if (second.IsHost(first.m_strName)) return RelationToOwner(second);
-    // Only the kinds and camps are left to ask.
-    return ByKindsAndCamps(*m_pRow, KeyOf(other) & ~kKeyAskAllRules, other);
+    return ByKindsAndCamps(*m_pRow, KeyOf(other), other);
 }
 
 NPC_RELATION KNpcSet::GetRelation(int a, int b) const { return KNpcRelations(a).To(b); }

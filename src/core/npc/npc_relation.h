@@ -28,16 +28,15 @@ inline constexpr KindCampRelation kAskAllRules = 128;  // the kind and camp alon
 // kAskAllRules, or a relation. A player out of fight mode is no one's enemy, and the peaceful camp leaves guards alone.
 inline constexpr int kTheyFight = 1;  // the other is in fight mode
 inline constexpr int kTheyGuard = 2;  // the other is a guard, and not the local player's body
-// The other's own fields leave the pair to all the rules (kKeyAskAllRules below says when).
-inline constexpr int kTheyAskAllRules = 4;
-inline constexpr std::array<std::array<KindCampRelation, 8>, 256> kRelationByFields = [] {
-    std::array<std::array<KindCampRelation, 8>, 256> table{};
+inline constexpr std::array<std::array<KindCampRelation, 4>, 256> kRelationByFields = [] {
+    std::array<std::array<KindCampRelation, 4>, 256> table{};
     for (int entry = 0; entry < std::ssize(table); ++entry) {
         for (int fields = 0; fields < std::ssize(table[entry]); ++fields) {
             const bool unmet = ((entry & kIfTheyFight) != 0 && (fields & kTheyFight) == 0) ||
                                ((entry & kUnlessGuard) != 0 && (fields & kTheyGuard) != 0);
-            const bool askAll = (entry & kAskAllRules) != 0 || (fields & kTheyAskAllRules) != 0;
-            table[entry][fields] = askAll ? kAskAllRules : unmet ? RELATION_NONE : entry & kRelationBits;
+            table[entry][fields] = (entry & kAskAllRules) != 0 ? kAskAllRules
+                                   : unmet                     ? RELATION_NONE
+                                                               : entry & kRelationBits;
         }
     }
     return table;
@@ -60,10 +59,10 @@ extern const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_COU
 // through NpcRecord's setters and KNpc::Init, each of which renews it; debug builds check it at every question.
 using RelationKey = uint16_t;
 inline constexpr RelationKey kKeyKindCamp = 0xFF;  // its column in a KindCampRow
-inline constexpr int kKeyFieldsShift = 8;          // then the fields of kRelationByFields, with kTheyGuard by the mark
+inline constexpr int kKeyFieldsShift = 8;          // then kTheyFight, and kTheyGuard for a guard by its mark
 // Its kind or camp is out of range, or it is client-only, dead, in a duel or feud, in a team or owned: the kinds and
 // camps may not decide alone.
-inline constexpr RelationKey kKeyAskAllRules = kTheyAskAllRules << kKeyFieldsShift;
+inline constexpr RelationKey kKeyAskAllRules = 0x400;
 static_assert(std::tuple_size_v<KindCampRow> - 1 <= kKeyKindCamp);
 
 RelationKey RelationKeyOf(const KNpc& npc);
@@ -79,7 +78,8 @@ public:
     NPC_RELATION To(int other) const {
         if (other == m_nIndex) return RELATION_SELF;
         if (other < 0 || other >= MAX_NPC) return ByAllRules(other);
-        return ByKindsAndCamps(*m_pPlainRow, KeyOf(other), other);
+        const RelationKey key = KeyOf(other);
+        return (key & kKeyAskAllRules) == 0 ? ByKindsAndCamps(*m_pPlainRow, key, other) : ByAllRules(other);
     }
 
     // The character itself when its relation shares a bit with the mask, otherwise 0.
@@ -96,7 +96,7 @@ private:
     // The other's fields pick from the entry's answers rather than being tested: in a crowd the kinds, camps, fight
     // modes and marks around a missile come in no order that a branch predictor could learn.
     NPC_RELATION ByKindsAndCamps(const KindCampRow& row, RelationKey key, int other) const {
-        int fields = key >> kKeyFieldsShift & (kTheyFight | kTheyGuard | kTheyAskAllRules);
+        int fields = key >> kKeyFieldsShift & (kTheyFight | kTheyGuard);
         // The local player's body is no guard to anyone. Guards are few, so this reads the record.
         if ((fields & kTheyGuard) != 0 && Npc[other].m_nIndex == m_nLocalBody) fields &= ~kTheyGuard;
         const KindCampRelation relation = kRelationByFields[row[key & kKeyKindCamp]][fields];
