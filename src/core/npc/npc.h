@@ -189,7 +189,9 @@ public:
     NpcValues m_Cur;
 
     // What every step of a character reads and writes, from here to the end of the record. KNpc's own step members
-    // and the head of its picture follow straight on, so that one step touches a few consecutive cache lines.
+    // and the head of its picture follow straight on, so that from the current speeds to the picture's head a step
+    // touches five consecutive cache lines. A field added here or before, or a gap that alignment leaves, can cost
+    // every step one more line.
 
     // Place.
     int m_nSubWorld = 0;
@@ -477,8 +479,8 @@ private:
     bool ShowsLifeBar() const;
     int GetCaptionsHeight() const;
 
-    // Read by every step, as the record's last fields are, and followed by the picture's head, which is too. The id
-    // is here because a missile checks its launcher's at each of its steps.
+    // Read by every step, as the record's last fields are, and followed by the picture's head, which is too. The
+    // relation rules read the id of a missile's launcher at each of the missile's steps.
     uint32_t m_dwID = 0;
     uint32_t m_nStepCount = 0;
     int m_nAppliedTransformation = kNoTransformation;

@@ -14,6 +14,9 @@ bool HasRelations(const KNpc& npc) {
 
 bool IsLocalPlayersOpponent(const KNpc& npc) {
     const KPlayerPK& pk = LocalPlayer().m_cPK;
+    // Every missile asks this of its launcher at every step, and in a crowd the line of the record that holds the id
+    // is seldom in the cache: it is read only while the local player is in a duel or a feud.
+    if (pk.m_dwExerciseID == 0 && pk.m_nEnmityState != ENMITY_ACTIVE) return false;
     const uint32_t id = npc.GetID();
     return id != 0 && (id == pk.m_dwExerciseID || (pk.m_nEnmityState == ENMITY_ACTIVE && id == pk.m_dwEnmityID));
 }
@@ -91,7 +94,6 @@ KNpcRelations::KNpcRelations(int npc) : m_nIndex(npc) {
     m_bOwned = !self.GetHostName().empty();
     m_Kind = self.GetKind();
     if (self.GetPlayerInfo().teamId >= 0) m_nAllyTeam = self.GetPlayerInfo().teamId;
-    m_nId = self.GetID();
     m_nPkTarget = self.GetPlayerInfo().pkTargetId;
     if (LocalPlayer().m_nIndex > 0) m_nLocalBody = LocalPlayer().m_nIndex;
     const bool plain = !m_bIsPlayer && !m_bOpposesPlayer && m_nPkTarget == 0 && m_Kind != KIND_COMPANION && !m_bOwned;
@@ -107,11 +109,11 @@ NPC_RELATION KNpcRelations::ByAllRules(int other) const {
 
     // In a duel or a feud with each other.
     const bool secondIsPlayer = second.IsPlayer();
-    const bool opponents =
-        m_bIsPlayer      ? IsLocalPlayersOpponent(second)
-        : secondIsPlayer ? m_bOpposesPlayer
-                         : (m_nPkTarget != 0 && m_nPkTarget == second.GetID()) ||
-                               (second.GetPlayerInfo().pkTargetId != 0 && second.GetPlayerInfo().pkTargetId == m_nId);
+    const bool opponents = m_bIsPlayer      ? IsLocalPlayersOpponent(second)
+                           : secondIsPlayer ? m_bOpposesPlayer
+                                            : (m_nPkTarget != 0 && m_nPkTarget == second.GetID()) ||
+                                                  (second.GetPlayerInfo().pkTargetId != 0 &&
+                                                   second.GetPlayerInfo().pkTargetId == first.GetID());
     if (opponents) return RELATION_ENEMY;
     if (second.GetPlayerInfo().teamId == m_nAllyTeam) return RELATION_ALLY;
 

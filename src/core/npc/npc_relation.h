@@ -124,7 +124,6 @@ private:
     NPCKIND m_Kind = KIND_NORMAL;
     // Its team id, widened so that being in no team matches no one's team id.
     int64_t m_nAllyTeam = kNoAllyTeam;
-    uint32_t m_nId = 0;
     uint32_t m_nPkTarget = 0;
     int m_nLocalBody = -1;  // the local player's body, or -1 (no slot) without one
 };
