@@ -30,7 +30,7 @@ inline void LoadWild(support::TempHome& home) {
 inline int AddCharacter(int settingIndex, MapPoint at) {
     const int index = NpcSet.Add(PackNpcTemplate(settingIndex, 1), 0, 0, at.x, at.y);
     NpcSet.SetID(index, static_cast<uint32_t>(index));
-    if (settingIndex < 0) Npc[index].m_Kind = KIND_PLAYER;
+    if (settingIndex < 0) Npc[index].SetKind(KIND_PLAYER);
     return index;
 }
 

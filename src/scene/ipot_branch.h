@@ -9,8 +9,8 @@
 #include "scene/building.h"
 #include "scene/scene_place.h"
 
-// A character or a missile.
-struct KIpotRuntimeObj {
+// A character or a missile. Every move rewrites the whole record, so it never straddles two cache lines.
+struct alignas(32) KIpotRuntimeObj {
     SceneObjectKind eKind = SceneObjectKind::Character;
     int nId = 0;
     KRPosition3 oPosition;

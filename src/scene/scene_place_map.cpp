@@ -57,7 +57,7 @@ bool IsTeamMate(const KNpc& npc) {
 std::optional<KRColor> DotColor(const KNpc& npc, const KNpc& own) {
     const bool grouped = npc.m_nGroup != -1 && own.m_nGroup != -1;
     const auto isAlly = [&] { return NpcSet.GetRelation(own.m_nIndex, npc.m_nIndex) == RELATION_ALLY; };
-    switch (npc.m_Kind) {
+    switch (npc.GetKind()) {
         case KIND_NORMAL: return !grouped ? kNpcColor : isAlly() ? kAllyColor : kHostileNpcColor;
         case KIND_DIALOGER: return kNpcColor;
         case KIND_PLAYER:
@@ -164,7 +164,7 @@ void KScenePlaceMapC::PaintCharacters(KRPosition2 corner) const {
     for (int index = NpcSet.GetNextIdx(0); index != 0; index = NpcSet.GetNextIdx(index)) {
         const KNpc& npc = Npc[index];
         const auto at = MarkerPosition(npc, corner);
-        if (!at || npc.m_Condition.invisible || (npc.m_Camp == CAMP_HIDDEN && &npc != &own)) {
+        if (!at || npc.m_Condition.invisible || (npc.GetCamp() == CAMP_HIDDEN && &npc != &own)) {
             g_pRenderBridge->HideRolePoint(index);
             continue;
         }

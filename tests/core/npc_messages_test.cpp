@@ -68,11 +68,11 @@ TEST_F(NpcMessages, ACharacterArrivesMovesBetweenRegionsAndGoes) {
                 .Text(61, "Lan")
                 .Text(93, GameText(40, 'w')));
     const KNpc& npc = Other();
-    EXPECT_EQ(std::tie(npc.m_nLevel, npc.m_Camp, npc.m_nSeries, npc.m_Kind, npc.m_Mark, npc.m_nDir),
+    EXPECT_EQ(std::tuple(npc.m_nLevel, npc.GetCamp(), npc.m_nSeries, npc.GetKind(), npc.GetMark(), npc.m_nDir),
               std::tuple(12, CAMP_MONSTER, 2, KIND_COMPANION, MARK_GOLD_BOSS, 16));
     EXPECT_EQ(std::tie(npc.m_nLife, npc.m_Cur.lifeMax, npc.m_Cur.attackSpeed, npc.m_Cur.castSpeed),
               std::tuple(60, 90, 7, 8));
-    EXPECT_EQ(std::tie(npc.m_strHostName, npc.m_strName), std::tuple("Lan", GameText(31, 'w')));
+    EXPECT_EQ(std::tie(npc.GetHostName(), npc.m_strName), std::tuple("Lan", GameText(31, 'w')));
     EXPECT_EQ(npc.GetMpsPos(), kNear);
 
     Deliver(Arrival(kNear, kId + 1));
@@ -159,7 +159,7 @@ TEST_F(NpcMessages, BothPlayerMessagesSetTheLook) {
     Deliver(Arrival(kNear));
     const KNpc& npc = Other();
     const NpcLooks& looks = npc.m_Looks;
-    const NpcPlayerInfo& info = npc.m_PlayerInfo;
+    const NpcPlayerInfo& info = npc.GetPlayerInfo();
     Deliver(Order(74, 88)
                 .I32(5, 3)
                 .I32(9, 7)
@@ -185,7 +185,7 @@ TEST_F(NpcMessages, BothPlayerMessagesSetTheLook) {
     EXPECT_EQ(std::tie(info.teamId, info.pkTargetId, info.rank, info.title, info.guildName, info.guildValue,
                        info.pkValue, info.topServerRank),
               std::tuple(3, 7u, 5, 6, "Guild", 2, 8, 9));
-    EXPECT_EQ(std::tie(npc.m_Kind, npc.m_nLevel, npc.m_bFightMode, info.noFollowing, info.autoPlayPaused),
+    EXPECT_EQ(std::tuple(npc.GetKind(), npc.m_nLevel, npc.IsFightMode(), info.noFollowing, info.autoPlayPaused),
               std::tuple(KIND_PLAYER, 44, true, false, true));
 
     Deliver(Order(75, 115).I32(16, -1).I32(28, 2).U8(64, 2).Text(65, "Cheap").U8(97, 8).U8(98, 45).I16(113, 12));
@@ -231,9 +231,9 @@ TEST_F(NpcMessages, OtherOrdersActAtOnce) {
     }
 
     Deliver(Order(87, 18).I32(6, 9).I32(10, kNear.x).I32(14, kNear.y));
-    EXPECT_EQ(std::tie(npc.m_Doing, npc.m_nFrames), std::tuple(DO_HURT, 9));
+    EXPECT_EQ(std::tuple(npc.GetDoing(), npc.m_nFrames), std::tuple(DO_HURT, 9));
     Deliver(Order(88, 5));
-    EXPECT_EQ(std::tie(npc.m_Doing, npc.m_nLife), std::tuple(DO_DEATH, 0));
+    EXPECT_EQ(std::tuple(npc.GetDoing(), npc.m_nLife), std::tuple(DO_DEATH, 0));
     Deliver(Order(88, 5, kPlayerId));
     Step(60);
     ASSERT_TRUE(Body().IsDead());
@@ -244,7 +244,7 @@ TEST_F(NpcMessages, OtherOrdersActAtOnce) {
 
 TEST_F(NpcMessages, SkillsAreCastByOthersAtTargetsThatAreHeld) {
     Deliver(Arrival({kHere.x + 40, kHere.y}));
-    Body().m_bFightMode = true;
+    Body().SetFightMode(true);
     const auto cast = [](int protocol, uint32_t caster, int skill, uint32_t target) {
         Deliver(Order(protocol, 21, caster).I32(5, skill).I32(9, 1).I32(13, -1).I32(17, target));
     };
@@ -254,11 +254,11 @@ TEST_F(NpcMessages, SkillsAreCastByOthersAtTargetsThatAreHeld) {
 
     cast(91, kId, sample::kSkillBite, kPlayerId);
     EXPECT_EQ(std::tie(Other().m_nActiveSkillId, Other().m_Dest.y), std::tuple(sample::kSkillBite, Body().m_nIndex));
-    EXPECT_THAT(Other().m_Doing, testing::AnyOf(DO_ATTACK, DO_MAGIC));
+    EXPECT_THAT(Other().GetDoing(), testing::AnyOf(DO_ATTACK, DO_MAGIC));
 
     Body().m_SkillList.Add(sample::kSkillFireball, 1);
     cast(129, kPlayerId, sample::kSkillFireball, kId);
-    EXPECT_EQ(Body().m_Doing, DO_STAND);
+    EXPECT_EQ(Body().GetDoing(), DO_STAND);
     EXPECT_FALSE(CurrentWorld().GetRegion(Body().m_Place.region)->Missles().empty());
     EXPECT_GT(Body().m_SkillList.GetNextCastTime(sample::kSkillFireball), g_SubWorldSet.m_nLoopCount);
 }

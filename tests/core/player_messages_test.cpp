@@ -209,7 +209,7 @@ TEST_F(PlayerMessages, AMessageOneByteShortIsIgnored) {
         EXPECT_THAT(TakeSent(), IsEmpty()) << protocol;
     }
     EXPECT_EQ(Body().GetMpsPos(), kHere);
-    EXPECT_EQ(Body().m_Doing, DO_STAND);
+    EXPECT_EQ(Body().GetDoing(), DO_STAND);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(SandboxPlay, RunsThroughTheGateAndKeepsItsTaskValues) {
     EXPECT_EQ(CurrentWorld().m_nMapId, sample::kWildMap.id);
     EXPECT_EQ(Body().GetMpsPos(), sample::wild::kSpawn);
     EXPECT_EQ(hero->body.at, sample::wild::kSpawn);
-    EXPECT_TRUE(Body().m_bFightMode);
+    EXPECT_TRUE(Body().IsFightMode());
     EXPECT_TRUE(g_ScenePlace.m_bPlayerPlaced);
     EXPECT_EQ(LocalPlayer().m_cTask.GetSaveVal(1000), 42);
 }

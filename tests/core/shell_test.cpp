@@ -197,7 +197,7 @@ TEST_F(Shell, ATradeBarsOtherActionsAndIsConfirmedOnlyWhenBothHaveLocked) {
 }
 
 TEST_F(Shell, FindsAndLocksCharactersByTheirRelation) {
-    Body().m_bFightMode = true;
+    Body().SetFightMode(true);
     const int wolf = Spawn({.settingIndex = sample::kNpcWolf, .at = kBeside});
     const int elder = Spawn({.settingIndex = sample::kNpcElder, .at = sample::town::kElderSpot, .name = "Elder"});
     Step();
@@ -240,7 +240,9 @@ TEST_F(Shell, MovesToAViewPointAndQueuesASkillWhileBusy) {
 
 TEST_F(Shell, DescribesCharacters) {
     const int other = Spawn({.settingIndex = kFemalePlayerTemplate, .at = kBeside, .name = "Lan", .playerClass = 2});
-    Npc[other].m_PlayerInfo.rank = 2;
+    NpcPlayerInfo ranked = Npc[other].GetPlayerInfo();
+    ranked.rank = 2;
+    Npc[other].SetPlayerInfo(ranked);
     const uint32_t id = Npc[other].GetID();
     LocalPlayer().m_cFaction.m_nCurFaction = 1;
 

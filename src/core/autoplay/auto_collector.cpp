@@ -47,7 +47,7 @@ int AutoCollector::ChooseObject() {
     KNpc& body = LocalPlayer().Body();
     int& tapped = body.m_Target.object;
     if (!IsObjectIndex(tapped) || !Object[tapped].IsPickable()) tapped = 0;
-    if (!body.m_bFightMode && !m_Settings.m_bPickInTown) return 0;
+    if (!body.IsFightMode() && !m_Settings.m_bPickInTown) return 0;
 
     const auto range = m_Ground.GetRange();
     const auto accepts = [&](int index) {

@@ -54,7 +54,7 @@ bool AutoFighter::Fight() {
 int AutoFighter::ChooseTarget() const {
     const TargetPriority priority = m_Settings.m_nTargetPriority;
     if (const int tapped = Body().m_Target.npc) {
-        const bool atMonster = IsNpcIndex(m_nTarget) && Npc[m_nTarget].m_Kind == KIND_NORMAL;
+        const bool atMonster = IsNpcIndex(m_nTarget) && Npc[m_nTarget].GetKind() == KIND_NORMAL;
         if (priority != TargetPriority::PlayersFirst || !atMonster) return tapped;
     } else if (priority == TargetPriority::Current && IsEnemy(m_nTarget)) {
         return m_nTarget;
@@ -80,11 +80,11 @@ int AutoFighter::GetNearNpcArray(int radius) const {
 bool AutoFighter::IsFairGame(int npc, const std::optional<HuntingRange>& range, int margin) const {
     if (!IsLiveNpc(npc)) return false;
     const KNpc& other = Npc[npc];
-    if (other.m_Kind == KIND_PLAYER) {
-        if (!m_Settings.m_bAttackPlayer || !other.m_bFightMode || m_Settings.m_bFollowLeader) return false;
-    } else if (other.m_Kind == KIND_NORMAL) {
+    if (other.GetKind() == KIND_PLAYER) {
+        if (!m_Settings.m_bAttackPlayer || !other.IsFightMode() || m_Settings.m_bFollowLeader) return false;
+    } else if (other.GetKind() == KIND_NORMAL) {
         if (!m_Settings.m_bAttackMonster) return false;
-        if (m_Settings.m_bSkipGoldBoss && other.m_Mark == MARK_GOLD_BOSS) return false;
+        if (m_Settings.m_bSkipGoldBoss && other.GetMark() == MARK_GOLD_BOSS) return false;
     }
     return !range || range->Holds(other.GetMpsPos(), margin);
 }
@@ -124,7 +124,7 @@ void AutoFighter::Strike() {
     KPlayer& player = LocalPlayer();
     if (player.m_nAutoPathMode == AUTO_PATH_AI) player.StopAutoPath();
     Body().ClientDoSkill(Body().m_nActiveSkillId, kCastAtCharacter, m_nTarget);
-    if (const KNpc& target = Npc[m_nTarget]; target.m_Kind == KIND_NORMAL) {
+    if (const KNpc& target = Npc[m_nTarget]; target.GetKind() == KIND_NORMAL) {
         m_nNoDamageCount = target.m_nLife == m_nTargetLastLife ? m_nNoDamageCount + 1 : 0;
         m_nTargetLastLife = target.m_nLife;
     }
@@ -166,7 +166,7 @@ int AutoFighter::GetNextSkillRange() const {
 
 bool AutoFighter::CheckSupportSkill() const {
     KNpc& body = Body();
-    if (!body.m_bFightMode) return false;
+    if (!body.IsFightMode()) return false;
     if (!IsFreeToCast()) return true;
 
     for (const int id : m_Settings.m_nSupportSkill) {

@@ -96,7 +96,7 @@ void AutoUpkeep::Breathe() {
     if (m_Settings.m_bAutoInvite) FillTeam();
     Drink(kLifePotion, m_Settings.m_LifePotion, body.GetLifePercent(), m_nLifePotionTime);
     Drink(kManaPotion, m_Settings.m_ManaPotion, body.GetManaPercent(), m_nManaPotionTime);
-    if (!body.m_bFightMode) return;
+    if (!body.IsFightMode()) return;
 
     if (IsPortalDue() && TakeTurn(m_nPortalTime, kItemPause)) UseItem(IsPortal);
     if (m_Settings.m_bDoubleExp && TakeTurn(m_nDoubleExpTime, kItemPause) && body.m_Bonus.expPercent <= 0) {
@@ -119,7 +119,7 @@ void AutoUpkeep::FillTeam() {
     for (Invitation& invitation : m_Invitations) {
         if (invitation.holdSteps > 0 && --invitation.holdSteps == 0) invitation = {};
     }
-    if (!player.Body().m_bFightMode || g_Team[0].m_nMemNum >= KTeam::kMaxMembers) return;
+    if (!player.Body().IsFightMode() || g_Team[0].m_nMemNum >= KTeam::kMaxMembers) return;
 
     std::vector<KUiPlayerItem> nearby(NpcSet.GetAroundPlayerForTeamInvite({}));
     NpcSet.GetAroundPlayerForTeamInvite(nearby);

@@ -40,7 +40,7 @@ bool WalkTo(MapPoint point) {
 
 std::optional<MapPoint> HuntingGround::FindLeader() const {
     const KPlayer& player = LocalPlayer();
-    if (!m_Settings.m_bFollowLeader || !player.m_cTeam.m_bInTeam || player.Body().m_PlayerInfo.noFollowing) {
+    if (!m_Settings.m_bFollowLeader || !player.m_cTeam.m_bInTeam || player.Body().GetPlayerInfo().noFollowing) {
         return std::nullopt;
     }
     const int leader = FindNpcNamed(g_Team[0].m_Lines[0].name);

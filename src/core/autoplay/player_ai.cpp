@@ -57,7 +57,7 @@ void KPlayerAI::Init() {
 
 AutoPlaySettings& KPlayerAI::Settings() { return m_pState->settings; }
 
-bool KPlayerAI::IsActiving() const { return m_bActive && !Body().m_PlayerInfo.autoPlayPaused; }
+bool KPlayerAI::IsActiving() const { return m_bActive && !Body().GetPlayerInfo().autoPlayPaused; }
 
 void KPlayerAI::SetActiving() {
     m_bActive = !m_bActive;
@@ -71,7 +71,7 @@ void KPlayerAI::Active() {
     state.upkeep.Breathe();
 
     if (m_bManualMove) {
-        m_bManualMove = body.m_Doing != DO_NONE && body.m_Doing != DO_STAND;
+        m_bManualMove = body.GetDoing() != DO_NONE && body.GetDoing() != DO_STAND;
         if (!m_bManualMove) return;
         state.fighter.Reset();
         state.collector.ResetCounts();
@@ -80,7 +80,7 @@ void KPlayerAI::Active() {
     }
 
     if (CheckEverySecond() || FollowLeader() || state.collector.Collect(true)) return;
-    if (body.m_bFightMode && !state.fighter.Fight()) state.ground.Roam();
+    if (body.IsFightMode() && !state.fighter.Fight()) state.ground.Roam();
 }
 
 // True when a support skill has used up the step.
@@ -91,10 +91,10 @@ bool KPlayerAI::CheckEverySecond() {
     state.lastCheckTime = now;
 
     KNpc& body = Body();
-    if (std::exchange(state.lastFightMode, body.m_bFightMode) != body.m_bFightMode) {
+    if (std::exchange(state.lastFightMode, body.IsFightMode()) != body.IsFightMode()) {
         state.fighter.Reset();
         state.collector.Reset();
-        if (!body.m_bFightMode) body.ClientGotoNpc(body.m_nIndex);
+        if (!body.IsFightMode()) body.ClientGotoNpc(body.m_nIndex);
     }
     return state.fighter.CheckSupportSkill();
 }

@@ -225,7 +225,7 @@ void KItemList::SetMoney(int bag, int repository, int trade) {
 }
 
 void KItemList::ExchangeMoney(ItemRoom from, ItemRoom to, int amount) {
-    if (amount == 0 || Owner().Body().m_bFightMode) return;
+    if (amount == 0 || Owner().Body().IsFightMode()) return;
     if (from == ROOM_BAG && to == ROOM_REPOSITORY) SendClientCmdStoreMoney(STORE_MONEY_DEPOSIT, amount);
     if (from == ROOM_REPOSITORY && to == ROOM_BAG) SendClientCmdStoreMoney(STORE_MONEY_WITHDRAW, amount);
 }

@@ -49,7 +49,7 @@ bool KItemList::CanEquip(int item, int place) const {
 
 bool KItemList::MeetsRequirements(const KItem& item, int place) const {
     if (m_nPlayerIdx <= 0 || item.IsBroken()) return false;
-    if (place == PLACE_HORSE && Owner().Body().m_Doing == DO_SIT) return false;
+    if (place == PLACE_HORSE && Owner().Body().GetDoing() == DO_SIT) return false;
     return std::ranges::all_of(item.m_aryRequireAttrib, [&](const KMagicAttrib& need) { return EnoughAttrib(need); });
 }
 
@@ -66,7 +66,7 @@ bool KItemList::EnoughAttrib(const KMagicAttrib& requirement) const {
         case magic::requireseries:
         case magic::requiremenpai: return body.m_nSeries == value;
         case magic::requiresex: return body.m_nSex == value;
-        case magic::requiretranslife: return body.m_PlayerInfo.rebirths >= value;
+        case magic::requiretranslife: return body.GetPlayerInfo().rebirths >= value;
         case magic::requirefortune: return GetPlayerFortune() >= value;
         case magic::requiretitle: return player.m_nTitle == value;
         default: return true;

@@ -21,6 +21,7 @@ int ShareInPercent(int value, int maximum) {
 
 void KNpc::Init() {
     static_cast<NpcRecord&>(*this) = {};
+    RenewRelationKey();
     m_dwID = 0;
     m_nStepCount = 0;
     m_nAppliedTransformation = kNoTransformation;

@@ -43,9 +43,9 @@ struct NpcFrameCounts {
 struct NpcLooks {
     int helm = 0, armor = 0, weapon = 0;
     int armorVariant = -1;
+    int transformation = kNoTransformation;  // the template that the server makes it look and move like
     int horse = kNoHorse;
     bool riding = false;
-    int transformation = kNoTransformation;  // the template that the server makes it look and move like
 
     // Hues of the part groups; 0 leaves a group as it is.
     struct Tints {
@@ -105,29 +105,61 @@ struct NpcChat {
 };
 
 // The part of a character that is plain data, with the values of a fresh slot. A crowd's records do not fit in the
-// caches, so what the relation rules and each step read of every character comes first and shares one cache line.
+// caches, so what the relation rules and each step read of every character comes first and shares one cache line, and
+// the rest of what a step reads comes last.
 struct alignas(64) NpcRecord {
     int m_nIndex = 0;  // own slot in Npc; 0 while the slot is free
+
+    // What the relation rules ask of a character. The missiles ask them about every character around them, so the
+    // pool keeps a compact key of these fields by slot (KNpcRelations): they are written only through the setters
+    // below, each of which renews the key.
+    NPCKIND GetKind() const { return m_Kind; }
+    NPCCAMP GetCamp() const { return m_Camp; }
+    NPCMARK GetMark() const { return m_Mark; }
+    bool IsClientOnly() const { return m_bClientOnly; }
+    NPCCMD GetDoing() const { return m_Doing; }
+    bool IsFightMode() const { return m_bFightMode; }
+    const GameText& GetHostName() const { return m_strHostName; }
+    const NpcPlayerInfo& GetPlayerInfo() const { return m_PlayerInfo; }
+    void SetKind(NPCKIND kind);
+    void SetCamp(NPCCAMP camp);
+    void SetMark(NPCMARK mark);
+    void SetClientOnly(bool clientOnly);
+    void SetFightMode(bool fightMode);
+    void SetHostName(std::string_view hostName);
+    void SetPlayerInfo(const NpcPlayerInfo& info);
+
+protected:
+    void StoreDoing(NPCCMD doing);  // KNpc::SetDoing, which also keeps the action and the after-images in step
+    void RenewRelationKey() const;  // after the whole record is reset
+
+private:
     NPCKIND m_Kind = KIND_NORMAL;
     NPCCAMP m_Camp = CAMP_NOVICE;
     NPCMARK m_Mark = MARK_NONE;
     bool m_bClientOnly = false;  // from the template: occupies no cell and has no relations
     NPCCMD m_Doing = DO_STAND;
     bool m_bFightMode = false;
+
+public:
     bool m_bProcessAI = true;     // free to act: cleared when an action starts, set when it ends
     bool m_bProcessState = true;  // cleared while dead
     int m_nHeight = 0;            // of the feet above the ground
-    GameText m_strHostName;       // the owner of a summoned character
+
+private:
+    GameText m_strHostName;  // the owner of a summoned character
     NpcPlayerInfo m_PlayerInfo;
 
+public:
     // Identity.
     int m_nPlayerIdx = 0;   // 1 for the local player's body
     int m_nSettingIdx = 0;  // its template, or kMalePlayerTemplate, kFemalePlayerTemplate
     int m_nLevel = 0;
     int m_nClass = 0;
     int m_nSeries = 0;
-    int m_nSex = 0;     // 1 is female; known for the local player only
-    int m_nGroup = -1;  // the minimap compares it with the local player's
+    int m_nSex = 0;       // 1 is female; known for the local player only
+    int m_nGroup = -1;    // the minimap compares it with the local player's
+    int m_nRegionId = 0;  // of its last place: it goes back on the map when that region is loaded again
     GameText m_strName;
     std::string m_strScriptFile;
     uint32_t m_dwScriptId = 0;
@@ -139,13 +171,30 @@ struct alignas(64) NpcRecord {
     int m_nCorpseIdx = 0;
     bool m_bShowLifePercent = false;
     int m_nDialogRadiusSquare = 512 * 512;
-    NpcFrameCounts m_FrameCounts;
+
+    // Skills.
+    int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
+    int m_nAuraSkillId = 0;
+    int m_nAttackRadius = 30;  // of the active skill
+    NpcQueuedSkill m_QueuedSkill;
+    NpcTargets m_Target;
+
+    // Values. The current ones come last, so that the speeds at their end share a line with the step's fields. A
+    // move starts with its frame count and both speeds, so the frame counts follow the base speeds.
+    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
+    NpcBonuses m_Bonus;
+    PerElement<DamageRange> m_Damage, m_MagicDamage;
+    NpcValues m_Base;
+    NpcFrameCounts m_FrameCounts;  // from the template
+    NpcValues m_Cur;
+
+    // What every step of a character reads and writes, from here to the end of the record. KNpc's own step members
+    // and the head of its picture follow straight on, so that one step touches a few consecutive cache lines.
 
     // Place.
     int m_nSubWorld = 0;
     RegionPosition m_Place;  // the region is kNoRegion while it is off the map
-    int m_nRegionId = 0;
-    int m_nDir = 0;  // 0..63
+    int m_nDir = 0;          // 0..63
     NpcObstacleMode m_ObstacleMode = OBSTACLE_MODE_ALL;
 
     // Doing.
@@ -159,26 +208,15 @@ struct alignas(64) NpcRecord {
     uint32_t m_nSyncFrame = 0;  // sub-world frame of the last message about it
     int m_nDeathCount = 0;      // deaths and server casts since the position was last corrected
 
-    // Skills and states.
-    int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
-    int m_nAuraSkillId = 0;
-    int m_nAttackRadius = 30;  // of the active skill
-    NpcQueuedSkill m_QueuedSkill;
-    NpcTargets m_Target;
+    // States.
     NpcConditions m_Condition;
     std::vector<KStateNode> m_StateList;  // oldest first
     std::array<uint8_t, kStateGraphicCount> m_StateGraphics{};
 
     // Appearance.
-    NpcLooks m_Looks;
     NpcTint m_Tint = TINT_NONE;
+    NpcLooks m_Looks;
     NpcChat m_Chat;
-
-    // Values.
-    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
-    NpcValues m_Cur, m_Base;
-    NpcBonuses m_Bonus;
-    PerElement<DamageRange> m_Damage, m_MagicDamage;
 };
 
 class KNpc : public NpcRecord {
@@ -194,11 +232,11 @@ public:
 
     uint32_t GetID() const { return m_dwID; }  // the server id; set by KNpcSet::SetID
     bool IsPlayer() const;                     // the local player's own body
-    bool IsKindPlayer() const { return m_Kind == KIND_PLAYER; }
+    bool IsKindPlayer() const { return GetKind() == KIND_PLAYER; }
     bool IsOnMap() const { return m_Place.region >= 0; }
-    bool IsDead() const { return m_Doing == DO_DEATH || m_Doing == DO_REVIVE; }
-    bool IsMoving() const { return m_Doing == DO_WALK || m_Doing == DO_RUN; }
-    bool IsHost(std::string_view name) const { return !m_strHostName.empty() && m_strHostName == name; }
+    bool IsDead() const { return GetDoing() == DO_DEATH || GetDoing() == DO_REVIVE; }
+    bool IsMoving() const { return GetDoing() == DO_WALK || GetDoing() == DO_RUN; }
+    bool IsHost(std::string_view name) const { return !GetHostName().empty() && GetHostName() == name; }
     void SetPlayerIdx(int playerIndex);
     void SetDirectIdx(int npcIndex);
     void StampSync();  // the server has just spoken of it
@@ -346,12 +384,12 @@ private:
     void StartSkill(int skillId, int x, int y);
     void StandUpAgain(bool tellServer);
     bool IsBusy() const;
-    bool IsJumping() const { return m_Doing == DO_JUMP || m_Command.cmd == DO_JUMP; }
+    bool IsJumping() const { return GetDoing() == DO_JUMP || m_Command.cmd == DO_JUMP; }
 
     // npc_doing.cpp
     void Begin(NPCCMD doing, int action, int frames);
     void EndAction();
-    bool IsHurtOrDead() const { return m_Doing == DO_HURT || IsDead(); }
+    bool IsHurtOrDead() const { return GetDoing() == DO_HURT || IsDead(); }
     bool WaitForFrame();
     bool IsReachFrame(int percent) const;
     void Face(MapPoint from, MapPoint to);
@@ -439,20 +477,21 @@ private:
     bool ShowsLifeBar() const;
     int GetCaptionsHeight() const;
 
+    // Read by every step, as the record's last fields are, and followed by the picture's head, which is too. The id
+    // is here because a missile checks its launcher's at each of its steps.
     uint32_t m_dwID = 0;
     uint32_t m_nStepCount = 0;
     int m_nAppliedTransformation = kNoTransformation;
-    int m_nShownDir = 0;  // follows m_nDir over a few frames
-    bool m_bMenuStateDrawn = false;
-    Progress m_Progress;
     KNpcFindPath m_PathFinder;
 
 public:
-    // Its first fields are read by every step, as those above are.
     KNpcRes m_Res;
     KSkillList m_SkillList;
 
 private:
+    int m_nShownDir = 0;  // follows m_nDir over a few frames
+    bool m_bMenuStateDrawn = false;
+    Progress m_Progress;
     FlyNumbers m_FlyNumbers;
 };
 

@@ -40,7 +40,7 @@ void KNpc::Activate() {
 }
 
 void KNpc::SitAtOpenStall() {
-    if (!m_PlayerInfo.stallTitle.empty() && m_Doing != DO_SIT) ClientDoSit();
+    if (!GetPlayerInfo().stallTitle.empty() && GetDoing() != DO_SIT) ClientDoSit();
 }
 
 void KNpc::PushPose() {

@@ -52,10 +52,10 @@ void KNpcAI::FollowPeople(int target) const {
     }
 
     const int distanceSquare = KNpcSet::GetDistanceSquare(m_nIndex, target);
-    if (Npc[target].m_Kind == KIND_DIALOGER) {
+    if (Npc[target].GetKind() == KIND_DIALOGER) {
         if (distanceSquare > Npc[target].m_nDialogRadiusSquare) {
             ApproachDialoger(target, distanceSquare);
-        } else if (body.m_Doing == DO_STAND) {
+        } else if (body.GetDoing() == DO_STAND) {
             return StartDialog(target);
         }
     }
@@ -99,7 +99,7 @@ void KNpcAI::Attack(int target) const {
 
 void KNpcAI::FollowPlayer(int target, int distanceSquare) const {
     KNpc& body = Npc[m_nIndex];
-    if (body.m_PlayerInfo.noFollowing) {
+    if (body.GetPlayerInfo().noFollowing) {
         body.m_Target.npc = 0;
     } else if (target == body.m_Target.followed && distanceSquare > kFollowGap * kFollowGap) {
         const bool near = distanceSquare < kFollowOnFootWithin * kFollowOnFootWithin;

@@ -22,13 +22,13 @@ void HoldMoveRequests(uint32_t steps) { LocalPlayer().m_uMoveThrottle = g_SubWor
 
 bool KNpc::SendCommand(NPCCMD cmd, int p1, int p2, int p3) {
     const bool isMove = cmd == DO_WALK || cmd == DO_RUN;
-    if (isMove && IsPlayer() && m_Doing >= DO_SKILL && m_Doing != DO_SIT) return false;
+    if (isMove && IsPlayer() && GetDoing() >= DO_SKILL && GetDoing() != DO_SIT) return false;
     m_Command = {cmd, p1, p2, p3};
     return true;
 }
 
 void KNpc::ProcCommand(bool enabled) {
-    if (m_Doing == DO_STAND && !m_bProcessAI) m_bProcessAI = true;
+    if (GetDoing() == DO_STAND && !m_bProcessAI) m_bProcessAI = true;
     if (m_Command.cmd == DO_NONE) return;
     const bool dropped = (IsDead() || !enabled) && m_Command.cmd != DO_REVIVE;
     if (!dropped && enabled && !IsOnMap()) return;
@@ -100,7 +100,7 @@ void KNpc::SetProcessAI() {
 // Whether the local player's orders are refused for now.
 bool KNpc::IsBusy() const {
     if (m_Command.cmd == DO_SKILL || m_Condition.confusion > 0) return true;
-    switch (m_Doing) {
+    switch (GetDoing()) {
         case DO_SKILL:
         case DO_MAGIC:
         case DO_ATTACK:
@@ -143,7 +143,7 @@ void KNpc::ClientDoSkill(int skillId, int x, int y) {
 
 void KNpc::ClientDoSit() {
     if (IsBusy() || IsJumping() || !CheckCanMove() || m_Looks.riding) return;
-    const bool sitDown = m_Doing != DO_SIT;
+    const bool sitDown = GetDoing() != DO_SIT;
     SendCommand(sitDown ? DO_SIT : DO_STAND, sitDown ? -1 : 0);
     SendClientCmdSit(sitDown);
     LocalPlayer().StopAutoPath();

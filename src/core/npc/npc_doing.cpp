@@ -26,8 +26,8 @@ int ScaledFrames(int frames, int baseSpeed, int speed) { return static_cast<int>
 }  // namespace
 
 void KNpc::SetDoing(NPCCMD doing) {
-    if (m_Doing == DO_RUNATTACK && doing != DO_RUNATTACK) SetAfterImages(false);
-    m_Doing = doing;
+    if (GetDoing() == DO_RUNATTACK && doing != DO_RUNATTACK) SetAfterImages(false);
+    StoreDoing(doing);
     if (IsDead()) m_nAction = ACTION_DEATH;
 }
 
@@ -73,7 +73,7 @@ void KNpc::DoStand(bool tellServer) {
     m_nFrames = m_FrameCounts.stand;
     m_nAction = ACTION_STAND;
     SetAfterImages(false);
-    if (m_Doing == DO_STAND) return;
+    if (GetDoing() == DO_STAND) return;
 
     FixPos();
     SetDoing(DO_STAND);
@@ -85,7 +85,7 @@ void KNpc::DoStand(bool tellServer) {
 }
 
 void KNpc::DoSit() {
-    if (!IsOnMap() || m_Doing == DO_SIT) return;
+    if (!IsOnMap() || GetDoing() == DO_SIT) return;
     SetDoing(DO_SIT);
     m_nAction = ACTION_SIT;
     m_nFrames = m_FrameCounts.sit;
@@ -115,7 +115,7 @@ void KNpc::DoRun() {
 // A new destination does not restart the stride.
 void KNpc::BeginMove(NPCCMD doing, int frames) {
     if (!IsOnMap() || IsHurtOrDead()) return;
-    if (m_Doing != doing) m_nFrame = 0;
+    if (GetDoing() != doing) m_nFrame = 0;
     SetDoing(doing);
     m_nAction = ACTION_MOVE;
     m_nFrames = frames;
@@ -123,7 +123,7 @@ void KNpc::BeginMove(NPCCMD doing, int frames) {
 }
 
 void KNpc::DoJump() {
-    if (!IsOnMap() || m_Doing == DO_JUMP || IsHurtOrDead()) return;
+    if (!IsOnMap() || GetDoing() == DO_JUMP || IsHurtOrDead()) return;
     Begin(DO_JUMP, ACTION_JUMP, m_Progress.jumpSteps);
     SetMoveAfterImages();
     if (m_Progress.jumpDir != kNoDirection) m_nDir = m_Progress.jumpDir;
@@ -153,7 +153,7 @@ void KNpc::DoDeath() {
 void KNpc::DoRevive() {
     if (!IsOnMap()) return;
     SetAfterImages(false);
-    if (m_Doing == DO_REVIVE) return;
+    if (GetDoing() == DO_REVIVE) return;
     Begin(DO_REVIVE, ACTION_DEATH, m_FrameCounts.death);
     OnRevive();
     m_bProcessState = false;
@@ -166,7 +166,7 @@ void KNpc::DoKnockBack(int frames, int x, int y) { BeginForcedMove(DO_KNOCKBACK,
 void KNpc::DoDrag(int frames, int x, int y) { BeginForcedMove(DO_DRAG, frames, x, y); }
 
 void KNpc::BeginForcedMove(NPCCMD doing, int frames, int x, int y) {
-    if (!IsOnMap() || IsDead() || m_Doing == doing) return;
+    if (!IsOnMap() || IsDead() || GetDoing() == doing) return;
     Face({x, y}, GetMpsPos());
     Begin(doing, ACTION_HURT, frames);
     m_Dest = {m_nSubWorld, x, y};
@@ -190,8 +190,8 @@ void KNpc::DoMagic(int action, bool quick) {
 }
 
 void KNpc::ProcStatus() {
-    if (m_Doing != DO_JUMP) m_nHeight = 0;
-    switch (m_Doing) {
+    if (GetDoing() != DO_JUMP) m_nHeight = 0;
+    switch (GetDoing()) {
         case DO_STAND: return OnStand();
         case DO_WALK: return OnWalk();
         case DO_RUN: return OnRun();

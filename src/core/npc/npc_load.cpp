@@ -40,10 +40,10 @@ void KNpc::LoadDataFromTemplate(const KNpcTemplate& data) {
     // A transformed player borrows the template's look and gait, not its nature.
     if (IsKindPlayer()) return;
 
-    m_Kind = static_cast<NPCKIND>(data.m_nKind);
-    m_Camp = static_cast<NPCCAMP>(data.m_nCamp);
+    SetKind(static_cast<NPCKIND>(data.m_nKind));
+    SetCamp(static_cast<NPCCAMP>(data.m_nCamp));
     m_nSeries = data.m_nSeries;
-    m_bClientOnly = data.m_nClientOnly != 0;
+    SetClientOnly(data.m_nClientOnly != 0);
     m_FrameCounts.attack = data.m_nAttackSpeed;
     m_FrameCounts.cast = data.m_nCastSpeed;
     m_Base.runSpeed = data.m_nRunSpeed;

@@ -65,7 +65,7 @@ void KNpc::OnRunAttack() {
     }
 
     OnRun();
-    if (m_Doing != DO_STAND && m_Progress.runAttackSteps++ <= skill->GetMissleGenerateTime(0)) return;
+    if (GetDoing() != DO_STAND && m_Progress.runAttackSteps++ <= skill->GetMissleGenerateTime(0)) return;
     m_Progress.subStep = kStrike;
     DoRunAttack();
 }

@@ -34,7 +34,7 @@ bool IsFreeGround(MapPoint point) { return GroundAt(point.x, point.y) == Ground:
 
 void KNpc::OnWalk() { Walk(m_Cur.walkSpeed); }
 
-void KNpc::OnRun() { Walk(m_Cur.runSpeed + (m_Doing == DO_RUNATTACK ? kRunAttackExtraSpeed : 0)); }
+void KNpc::OnRun() { Walk(m_Cur.runSpeed + (GetDoing() == DO_RUNATTACK ? kRunAttackExtraSpeed : 0)); }
 
 void KNpc::Walk(int speed) {
     if (!CheckCanMove()) return EndAction();
@@ -43,7 +43,7 @@ void KNpc::Walk(int speed) {
 }
 
 void KNpc::ServeMove(int speed) {
-    if (IsMoving() || m_Doing == DO_RUNATTACK) StepTowardDestination(speed);
+    if (IsMoving() || GetDoing() == DO_RUNATTACK) StepTowardDestination(speed);
 }
 
 // True when it took a full step and has further to go.
@@ -123,7 +123,7 @@ bool KNpc::TestJump(int x, int y) {
 
 void KNpc::OnJump() {
     ServeJump(m_Cur.jumpSpeed);
-    if (m_Doing != DO_JUMP || WaitForFrame()) EndAction();
+    if (GetDoing() != DO_JUMP || WaitForFrame()) EndAction();
 }
 
 // A parabola that touches the ground at the first and at the last step.

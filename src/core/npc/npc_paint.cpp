@@ -42,7 +42,7 @@ GameText BubbleText(std::string_view text) {
 
 void KNpc::Paint() {
     if (!g_pRenderBridge) return;
-    if (m_Camp == CAMP_HIDDEN || (m_Condition.invisible && !IsPlayer())) {
+    if (GetCamp() == CAMP_HIDDEN || (m_Condition.invisible && !IsPlayer())) {
         return g_pRenderBridge->MoveObject(ContainerKind::Character, m_nIndex, 0, true, 0, 0, 0);
     }
     if (IsHiddenByOptions()) return g_pRenderBridge->DrawPrimitives_NpcRes(m_nIndex, 0, nullptr, PartGroup::None, 0, 0);
@@ -70,7 +70,7 @@ void KNpc::DrawMenuState(int height) {
 }
 
 void KNpc::PaintOther() const {
-    if (g_pRenderBridge) g_pRenderBridge->DrawPrimitives_NpcOther(m_nIndex, m_Kind, false);
+    if (g_pRenderBridge) g_pRenderBridge->DrawPrimitives_NpcOther(m_nIndex, GetKind(), false);
 }
 
 void KNpc::PaintFlyChar() {
@@ -90,26 +90,26 @@ void KNpc::ClearFlyChar() { m_FlyNumbers.Clear(m_nIndex); }
 
 // The head sinks only in the last fifth of sitting down.
 int KNpc::GetSeatedDrop() const {
-    const bool low = m_Doing == DO_SIT && m_nFrames > 0 && m_nFrame * 10 / m_nFrames >= 8;
+    const bool low = GetDoing() == DO_SIT && m_nFrames > 0 && m_nFrame * 10 / m_nFrames >= 8;
     return low ? m_nFrame * kSeatedDrop / m_nFrames : 0;
 }
 
-bool KNpc::ShowsLifeBar() const { return NpcSet.CheckShowLife() && m_Kind <= KIND_PLAYER && m_Cur.lifeMax > 0; }
+bool KNpc::ShowsLifeBar() const { return NpcSet.CheckShowLife() && GetKind() <= KIND_PLAYER && m_Cur.lifeMax > 0; }
 
 int KNpc::GetCaptionsHeight() const {
     if (!IsKindPlayer() || !NpcSet.CheckShowName()) return 0;
-    return (m_PlayerInfo.title != 0 ? kCaptionHeight : 0) + (m_PlayerInfo.guildName.empty() ? 0 : kCaptionHeight);
+    return (GetPlayerInfo().title != 0 ? kCaptionHeight : 0) + (GetPlayerInfo().guildName.empty() ? 0 : kCaptionHeight);
 }
 
 int KNpc::GetNpcPate() const {
     if (!IsKindPlayer() || m_Looks.transformation != kNoTransformation) return m_nHeight + m_nStature;
     const int standing = m_nHeight + kPlayerHeight;
-    if (m_Camp == CAMP_HIDDEN) return standing;
+    if (GetCamp() == CAMP_HIDDEN) return standing;
     return standing - GetSeatedDrop() + (m_Looks.riding && m_Looks.horse >= 0 ? kSaddleHeight : 0);
 }
 
 int KNpc::GetNpcPatePeopleInfo() const {
-    if (m_Camp == CAMP_HIDDEN) return 0;
+    if (GetCamp() == CAMP_HIDDEN) return 0;
     const int bar = ShowsLifeBar() ? kLifeBarHeight + (NpcSet.CheckShowName() ? kNameGap : 0) : 0;
     return bar + GetCaptionsHeight() - GetSeatedDrop();
 }

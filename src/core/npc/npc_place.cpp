@@ -27,12 +27,12 @@ void KNpc::FixPos() {
 
 void KNpc::OccupyCell() const {
     KRegion* region = CurrentWorld().GetRegion(m_Place.region);
-    if (region && !m_bClientOnly) region->OccupyCell(m_nIndex, m_Place.cellX, m_Place.cellY);
+    if (region && !IsClientOnly()) region->OccupyCell(m_nIndex, m_Place.cellX, m_Place.cellY);
 }
 
 void KNpc::ReleaseCell() const {
     KRegion* region = CurrentWorld().GetRegion(m_Place.region);
-    if (region && !m_bClientOnly) region->ReleaseCell(m_nIndex, m_Place.cellX, m_Place.cellY);
+    if (region && !IsClientOnly()) region->ReleaseCell(m_nIndex, m_Place.cellX, m_Place.cellY);
 }
 
 void KNpc::LeaveMap() {

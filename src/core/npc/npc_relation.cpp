@@ -8,8 +8,8 @@
 namespace {
 
 bool HasRelations(const KNpc& npc) {
-    return !npc.m_bClientOnly && npc.m_Kind < KIND_COUNT && npc.m_Camp < CAMP_COUNT && npc.m_Camp != CAMP_HIDDEN &&
-           !npc.IsDead();
+    return !npc.IsClientOnly() && npc.GetKind() < KIND_COUNT && npc.GetCamp() < CAMP_COUNT &&
+           npc.GetCamp() != CAMP_HIDDEN && !npc.IsDead();
 }
 
 bool IsLocalPlayersOpponent(const KNpc& npc) {
@@ -19,7 +19,7 @@ bool IsLocalPlayersOpponent(const KNpc& npc) {
 }
 
 NPC_RELATION RelationToOwner(const KNpc& owned) {
-    return owned.m_Kind == KIND_ATTENDANT || owned.m_Kind == KIND_DIALOGER ? RELATION_SPECIAL : RELATION_ALLY;
+    return owned.GetKind() == KIND_ATTENDANT || owned.GetKind() == KIND_DIALOGER ? RELATION_SPECIAL : RELATION_ALLY;
 }
 
 constexpr NPC_RELATION RelationOfKindsAndCamps(NPCKIND kindA, NPCCAMP campA, NPCKIND kindB, NPCCAMP campB) {
@@ -58,7 +58,7 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
                 for (int campA = 0; campA < CAMP_COUNT; ++campA) {
                     for (int kindB = 0; kindB < KIND_COUNT; ++kindB) {
                         for (int campB = 0; campB < kCampColumns; ++campB) {
-                            table[stance][kindA][campA][kindB][campB] =
+                            table[stance][kindA][campA][KindCampColumn(kindB, campB)] =
                                 EntryOf(static_cast<FightStance>(stance), kindA, campA, kindB, campB);
                         }
                     }
@@ -70,7 +70,7 @@ constinit const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_
 
 constinit const KindCampRow g_AskAllRulesRow = [] {
     KindCampRow row{};
-    for (auto& kind : row) kind.fill(kAskAllRules);
+    row.fill(kAskAllRules);
     return row;
 }();
 
@@ -83,16 +83,16 @@ KNpcRelations::KNpcRelations(int npc) : m_nIndex(npc) {
     m_bIsPlayer = self.IsPlayer();
     // A player out of fight mode fights no one, and a guard leaves the peaceful camp alone (unless the guard is the
     // local player's body).
-    const FightStance stance = self.IsKindPlayer() && !self.m_bFightMode   ? STANCE_NEVER
-                               : self.m_Mark == MARK_GUARD && !m_bIsPlayer ? STANCE_SPARES_PEACEFUL
-                                                                           : STANCE_ANYONE;
-    m_pRow = &g_KindCampRelations[stance][self.m_Kind][self.m_Camp];
+    const FightStance stance = self.IsKindPlayer() && !self.IsFightMode()     ? STANCE_NEVER
+                               : self.GetMark() == MARK_GUARD && !m_bIsPlayer ? STANCE_SPARES_PEACEFUL
+                                                                              : STANCE_ANYONE;
+    m_pRow = &g_KindCampRelations[stance][self.GetKind()][self.GetCamp()];
     m_bOpposesPlayer = !m_bIsPlayer && IsLocalPlayersOpponent(self);
-    m_bOwned = !self.m_strHostName.empty();
-    m_Kind = self.m_Kind;
-    if (self.m_PlayerInfo.teamId >= 0) m_nAllyTeam = self.m_PlayerInfo.teamId;
+    m_bOwned = !self.GetHostName().empty();
+    m_Kind = self.GetKind();
+    if (self.GetPlayerInfo().teamId >= 0) m_nAllyTeam = self.GetPlayerInfo().teamId;
     m_nId = self.GetID();
-    m_nPkTarget = self.m_PlayerInfo.pkTargetId;
+    m_nPkTarget = self.GetPlayerInfo().pkTargetId;
     if (LocalPlayer().m_nIndex > 0) m_nLocalBody = LocalPlayer().m_nIndex;
     const bool plain = !m_bIsPlayer && !m_bOpposesPlayer && m_nPkTarget == 0 && m_Kind != KIND_COMPANION && !m_bOwned;
     if (plain) m_pPlainRow = m_pRow;
@@ -107,22 +107,85 @@ NPC_RELATION KNpcRelations::ByAllRules(int other) const {
 
     // In a duel or a feud with each other.
     const bool secondIsPlayer = second.IsPlayer();
-    const bool opponents = m_bIsPlayer ? IsLocalPlayersOpponent(second)
-                           : secondIsPlayer
-                               ? m_bOpposesPlayer
-                               : (m_nPkTarget != 0 && m_nPkTarget == second.GetID()) ||
-                                     (second.m_PlayerInfo.pkTargetId != 0 && second.m_PlayerInfo.pkTargetId == m_nId);
+    const bool opponents =
+        m_bIsPlayer      ? IsLocalPlayersOpponent(second)
+        : secondIsPlayer ? m_bOpposesPlayer
+                         : (m_nPkTarget != 0 && m_nPkTarget == second.GetID()) ||
+                               (second.GetPlayerInfo().pkTargetId != 0 && second.GetPlayerInfo().pkTargetId == m_nId);
     if (opponents) return RELATION_ENEMY;
-    if (second.m_PlayerInfo.teamId == m_nAllyTeam) return RELATION_ALLY;
+    if (second.GetPlayerInfo().teamId == m_nAllyTeam) return RELATION_ALLY;
 
     // A companion's host answers for it. While the host is out of view the empty slot 0, a novice, stands in.
     if (m_Kind == KIND_COMPANION) {
-        return NpcSet.GetRelation(NpcSet.FindHost(KNpcSet::kAnyTemplate, first.m_strHostName, KIND_PLAYER), other);
+        return NpcSet.GetRelation(NpcSet.FindHost(KNpcSet::kAnyTemplate, first.GetHostName(), KIND_PLAYER), other);
     }
-    if (second.m_Kind == KIND_COMPANION) return NpcSet.GetRelation(other, m_nIndex);
+    if (second.GetKind() == KIND_COMPANION) return NpcSet.GetRelation(other, m_nIndex);
     if (m_bOwned && first.IsHost(second.m_strName)) return RelationToOwner(first);
     if (second.IsHost(first.m_strName)) return RelationToOwner(second);
-    return ByKindsAndCamps(*m_pRow, second, other);
+    return ByKindsAndCamps(*m_pRow, KeyOf(other), other);
 }
 
 NPC_RELATION KNpcSet::GetRelation(int a, int b) const { return KNpcRelations(a).To(b); }
+
+RelationKey RelationKeyOf(const KNpc& npc) {
+    const NpcPlayerInfo& info = npc.GetPlayerInfo();
+    const bool inRange = npc.GetKind() < KIND_COUNT && npc.GetCamp() < CAMP_COUNT;
+    const bool askAll = !inRange || npc.IsClientOnly() || npc.IsDead() || info.pkTargetId != 0 || info.teamId >= 0 ||
+                        !npc.GetHostName().empty();
+    const int kindCamp = inRange ? KindCampColumn(npc.GetKind(), npc.GetCamp()) : 0;
+    const int fields = (npc.IsFightMode() ? kTheyFight : 0) | (npc.GetMark() == MARK_GUARD ? kTheyGuard : 0);
+    return static_cast<RelationKey>(kindCamp | fields << kKeyFieldsShift | (askAll ? kKeyAskAllRules : 0));
+}
+
+constinit std::array<RelationKey, MAX_NPC> KNpcRelations::m_Keys{};
+
+// Every record is the base of a character in the pool, whose slot its key has.
+void NpcRecord::RenewRelationKey() const {
+    const KNpc& npc = static_cast<const KNpc&>(*this);
+    const auto slot = &npc - Npc.data();
+    assert(slot >= 0 && slot < MAX_NPC);
+    KNpcRelations::m_Keys[slot] = RelationKeyOf(npc);
+}
+
+void NpcRecord::SetKind(NPCKIND kind) {
+    m_Kind = kind;
+    RenewRelationKey();
+}
+
+void NpcRecord::SetCamp(NPCCAMP camp) {
+    m_Camp = camp;
+    RenewRelationKey();
+}
+
+void NpcRecord::SetMark(NPCMARK mark) {
+    m_Mark = mark;
+    RenewRelationKey();
+}
+
+void NpcRecord::SetClientOnly(bool clientOnly) {
+    m_bClientOnly = clientOnly;
+    RenewRelationKey();
+}
+
+// Of the doing the key holds only whether it is dead: a crowd changes doings hundreds of times a step.
+void NpcRecord::StoreDoing(NPCCMD doing) {
+    const KNpc& npc = static_cast<const KNpc&>(*this);
+    const bool wasDead = npc.IsDead();
+    m_Doing = doing;
+    if (npc.IsDead() != wasDead) RenewRelationKey();
+}
+
+void NpcRecord::SetFightMode(bool fightMode) {
+    m_bFightMode = fightMode;
+    RenewRelationKey();
+}
+
+void NpcRecord::SetHostName(std::string_view hostName) {
+    m_strHostName = hostName;
+    RenewRelationKey();
+}
+
+void NpcRecord::SetPlayerInfo(const NpcPlayerInfo& info) {
+    m_PlayerInfo = info;
+    RenewRelationKey();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "core/npc/npc.h"
@@ -41,14 +42,30 @@ inline constexpr std::array<std::array<KindCampRelation, 4>, 256> kRelationByFie
     return table;
 }();
 
-// Entries by the other's kind and camp, with a power of two of camps so that finding one takes a shift.
+// Entries by the other's kind and camp, at kind * kCampColumns + camp: a power of two of camps, so that finding one
+// takes a shift.
 inline constexpr int kCampColumns = 16;
 static_assert(CAMP_COUNT <= kCampColumns);
-using KindCampRow = std::array<std::array<KindCampRelation, kCampColumns>, KIND_COUNT>;
+using KindCampRow = std::array<KindCampRelation, KIND_COUNT * kCampColumns>;
+constexpr int KindCampColumn(int kind, int camp) { return kind * kCampColumns + camp; }
 // Every entry kAskAllRules.
 extern const KindCampRow g_AskAllRulesRow;
 // Rows by the first character's stance, kind and camp.
 extern const std::array<std::array<std::array<KindCampRow, CAMP_COUNT>, KIND_COUNT>, STANCE_COUNT> g_KindCampRelations;
+
+// What a character's own fields make it to the relation rules, kept by pool slot. In a crowd a missile asks about
+// every character around it, and the characters' records do not fit the caches, while a key each does: the plain
+// case is answered from the key alone. The key follows its record because the fields it comes from are written only
+// through NpcRecord's setters and KNpc::Init, each of which renews it; debug builds check it at every question.
+using RelationKey = uint16_t;
+inline constexpr RelationKey kKeyKindCamp = 0xFF;  // its column in a KindCampRow
+inline constexpr int kKeyFieldsShift = 8;          // then kTheyFight, and kTheyGuard for a guard by its mark
+// Its kind or camp is out of range, or it is client-only, dead, in a duel or feud, in a team or owned: the kinds and
+// camps may not decide alone.
+inline constexpr RelationKey kKeyAskAllRules = 0x400;
+static_assert(std::tuple_size_v<KindCampRow> - 1 <= kKeyKindCamp);
+
+RelationKey RelationKeyOf(const KNpc& npc);
 
 // How one character relates to others, with its own side looked up once: the same answers as
 // KNpcSet::GetRelation(npc, other) for as long as no character changes, as while a missile looks around it.
@@ -61,29 +78,37 @@ public:
     NPC_RELATION To(int other) const {
         if (other == m_nIndex) return RELATION_SELF;
         if (other < 0 || other >= MAX_NPC) return ByAllRules(other);
-        const KNpc& second = Npc[other];
-        const bool plain = !second.m_bClientOnly && !second.IsDead() && second.m_PlayerInfo.pkTargetId == 0 &&
-                           second.m_PlayerInfo.teamId != m_nAllyTeam && second.m_strHostName.empty() &&
-                           second.m_Kind < KIND_COUNT && second.m_Camp < CAMP_COUNT;
-        return plain ? ByKindsAndCamps(*m_pPlainRow, second, other) : ByAllRules(other);
+        const RelationKey key = KeyOf(other);
+        return (key & kKeyAskAllRules) == 0 ? ByKindsAndCamps(*m_pPlainRow, key, other) : ByAllRules(other);
     }
 
     // The character itself when its relation shares a bit with the mask, otherwise 0.
     int IfRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0 ? other : 0; }
 
 private:
+    friend struct NpcRecord;
+
+    static RelationKey KeyOf(int slot) {
+        assert(m_Keys[slot] == RelationKeyOf(Npc[slot]));
+        return m_Keys[slot];
+    }
+
     // The other's fields pick from the entry's answers rather than being tested: in a crowd the kinds, camps, fight
     // modes and marks around a missile come in no order that a branch predictor could learn.
-    NPC_RELATION ByKindsAndCamps(const KindCampRow& row, const KNpc& second, int other) const {
-        const bool guard = second.m_Mark == MARK_GUARD && second.m_nIndex != m_nLocalBody;
-        const int fields = (second.m_bFightMode ? kTheyFight : 0) | (guard ? kTheyGuard : 0);
-        const KindCampRelation relation = kRelationByFields[row[second.m_Kind][second.m_Camp]][fields];
+    NPC_RELATION ByKindsAndCamps(const KindCampRow& row, RelationKey key, int other) const {
+        int fields = key >> kKeyFieldsShift & (kTheyFight | kTheyGuard);
+        // The local player's body is no guard to anyone. Guards are few, so this reads the record.
+        if ((fields & kTheyGuard) != 0 && Npc[other].m_nIndex == m_nLocalBody) fields &= ~kTheyGuard;
+        const KindCampRelation relation = kRelationByFields[row[key & kKeyKindCamp]][fields];
         return relation == kAskAllRules ? ByAllRules(other) : static_cast<NPC_RELATION>(relation);
     }
 
     NPC_RELATION ByAllRules(int other) const;
 
     static constexpr int64_t kNoAllyTeam = INT64_MIN;
+
+    // By pool slot. A fresh record's key is 0, which is what the array starts with.
+    static std::array<RelationKey, MAX_NPC> m_Keys;
 
     int m_nIndex;
     const KNpc* m_pNpc = nullptr;         // null outside the pool

@@ -35,9 +35,9 @@ bool IsOtherPlayer(const KNpc& npc) { return npc.IsKindPlayer() && !npc.IsPlayer
 bool CanBeInvited(const KNpc& npc) {
     const KTeam& team = g_Team[0];
     const int id = static_cast<int>(npc.GetID());
-    if (!IsOtherPlayer(npc) || npc.m_PlayerInfo.hidden) return false;
+    if (!IsOtherPlayer(npc) || npc.GetPlayerInfo().hidden) return false;
     if (id == team.m_nCaptain || team.FindMemberID(id) != KTeam::kNone) return false;
-    return LocalPlayer().Body().m_Camp != CAMP_NOVICE || npc.m_Camp == CAMP_NOVICE;
+    return LocalPlayer().Body().GetCamp() != CAMP_NOVICE || npc.GetCamp() == CAMP_NOVICE;
 }
 
 int ListPlayers(const KLinkArray& used, bool (*accepts)(const KNpc&), std::span<KUiPlayerItem> items) {
@@ -74,13 +74,13 @@ MapPoint Separation(const KNpc& a, const KNpc& b) {
 
 int KNpcSet::FindHost(int settingIndex, std::string_view name, NPCKIND kind) const {
     return FindFirst(m_UseIdx, [&](const KNpc& npc) {
-        return npc.m_Kind == kind && npc.m_strName == name && IsOfTemplate(npc, settingIndex);
+        return npc.GetKind() == kind && npc.m_strName == name && IsOfTemplate(npc, settingIndex);
     });
 }
 
 int KNpcSet::FindNpcOwner(int settingIndex, std::string_view hostName, NPCKIND kind) const {
     return FindFirst(m_UseIdx, [&](const KNpc& npc) {
-        return npc.m_Kind == kind && npc.m_strHostName == hostName && IsOfTemplate(npc, settingIndex);
+        return npc.GetKind() == kind && npc.GetHostName() == hostName && IsOfTemplate(npc, settingIndex);
     });
 }
 
@@ -103,8 +103,8 @@ int KNpcSet::GetAroundPlayerForTeamInvite(std::span<KUiPlayerItem> items) const 
 int KNpcSet::GetAroundPlayerForCure(int lifePercentLimit) const {
     const KNpc& own = LocalPlayer().Body();
     return FindFirst(m_UseIdx, [&](const KNpc& npc) {
-        const bool teamMate = IsOtherPlayer(npc) && npc.m_PlayerInfo.teamId == own.m_PlayerInfo.teamId;
-        const bool companion = npc.m_Kind == KIND_COMPANION && npc.IsOnMap();
+        const bool teamMate = IsOtherPlayer(npc) && npc.GetPlayerInfo().teamId == own.GetPlayerInfo().teamId;
+        const bool companion = npc.GetKind() == KIND_COMPANION && npc.IsOnMap();
         const int life = npc.m_Cur.lifeMax != 0 ? npc.GetLifePercent() : 0;
         return (teamMate || companion) && life < lifePercentLimit &&
                GetRelation(own.m_nIndex, npc.m_nIndex) == RELATION_ALLY;
@@ -118,7 +118,7 @@ int KNpcSet::SearchNpcAt(int viewX, int viewY, int relationMask, int limit) cons
     int nearest = 0;
     for (const int index : m_UseIdx) {
         const KNpc& npc = Npc[index];
-        if (!npc.IsOnMap() || npc.m_bClientOnly || npc.m_Kind == KIND_BYSTANDER) continue;
+        if (!npc.IsOnMap() || npc.IsClientOnly() || npc.GetKind() == KIND_BYSTANDER) continue;
         const MapPoint feet = npc.GetMpsPos();
         if (feet.y < ground.y || feet.y > ground.y + kPickDepth) continue;
 

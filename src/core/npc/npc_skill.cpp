@@ -54,11 +54,11 @@ void KNpc::DropTargets() { m_Target.npc = m_Target.object = 0; }
 
 void KNpc::DoSkill(int x, int y) {
     if (!IsOnMap() || (IsPlayer() && LocalPlayer().CheckTrading())) return;
-    if (IsHurtOrDead() || m_Doing == DO_KNOCKBACK || m_Doing == DO_DRAG || m_Doing == DO_SKILL) return;
+    if (IsHurtOrDead() || GetDoing() == DO_KNOCKBACK || GetDoing() == DO_DRAG || GetDoing() == DO_SKILL) return;
     const ISkill* skill = GetActiveSkill();
     if (!skill) return;
 
-    if (IsPlayer() && !m_bFightMode && !IsAllowedOutsideFights(*skill)) {
+    if (IsPlayer() && !IsFightMode() && !IsAllowedOutsideFights(*skill)) {
         PostSystemMessage("Kỹ năng không thể sử dụng tại đây"_tcvn);
         DropTargets();
     } else if (!MayCast(*skill, x, y)) {

@@ -140,7 +140,7 @@ void KNpc::StepStates() {
 }
 
 void KNpc::SetNpcState(std::span<const uint8_t, kStateGraphicCount> graphics) {
-    if (m_PlayerInfo.hidden && !IsPlayer()) {
+    if (GetPlayerInfo().hidden && !IsPlayer()) {
         m_StateGraphics = {};
     } else {
         std::ranges::copy(graphics, m_StateGraphics.begin());

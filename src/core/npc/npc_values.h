@@ -16,7 +16,8 @@ struct DamageRange {
     bool operator==(const DamageRange&) const = default;
 };
 
-// Held twice: the base values, and the current ones that equipment and states have changed.
+// Held twice: the base values, and the current ones that equipment and states have changed. The speeds, which every
+// step of a move reads, come last: a character's record places them right before its step's fields.
 struct NpcValues {
     int lifeMax = 100, lifeReplenish = 0;
     int manaMax = 100, manaReplenish = 0;
@@ -25,13 +26,13 @@ struct NpcValues {
     int evade = 10;
     int exDefense = 0;
     PerElement<int> resist, resistMax;
-    int walkSpeed = 6, runSpeed = 10, jumpSpeed = 12;  // map units a step
-    int jumpReach = 40;                                // the longest jump, in steps
-    int attackSpeed = 0, castSpeed = 0;                // bonuses, in tenths of a frame
+    int attackSpeed = 0, castSpeed = 0;  // bonuses, in tenths of a frame
     int visionRadius = 0;
     int hitRecover = 0;
     int carryWeight = 0;
     int luck = 0;
+    int jumpReach = 40;                                // the longest jump, in steps
+    int jumpSpeed = 12, walkSpeed = 6, runSpeed = 10;  // map units a step
 
     bool operator==(const NpcValues&) const = default;
 };

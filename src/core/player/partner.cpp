@@ -15,5 +15,5 @@ void KPlayerPartner::s2cPartnerInfo(ByteReader message) {
 
 bool KPlayerPartner::CanCastTriggerSkill() const {
     if (m_Info.summoned == 0 || m_Info.triggerSkill == 0 || !(m_Info.flags & kPartnerLinhLongBit)) return false;
-    return m_nPlayerIdx == kLocalPlayer && IsNpcIndex(LocalPlayer().m_nIndex) && LocalPlayer().Body().m_bFightMode;
+    return m_nPlayerIdx == kLocalPlayer && IsNpcIndex(LocalPlayer().m_nIndex) && LocalPlayer().Body().IsFightMode();
 }

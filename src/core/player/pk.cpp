@@ -65,7 +65,7 @@ void KPlayerPK::ApplySetPkState(int mode) const { SendToServer(SetPKStatePacket{
 void KPlayerPK::ApplyEnmityPK(uint32_t id) const {
     if (m_nEnmityState != ENMITY_NONE) {
         PostSystemMessage("Bạn đang cùng với người khác giết thù!"_tcvn);
-    } else if (!LocalPlayer().Body().m_bFightMode) {
+    } else if (!LocalPlayer().Body().IsFightMode()) {
         PostSystemMessage("Bạn hiện giờ đang ở trong trạng thái phi chiến đấu!"_tcvn);
     } else if (const int foe = NpcSet.SearchID(id); foe != 0 && Npc[foe].IsKindPlayer()) {
         SendToServer(EnmityPKPacket{.npcId = id});

@@ -58,8 +58,8 @@ void KPlayer::Active() {
 int KPlayer::FindSelectNpc(int x, int y, int relationMask) {
     const int found = NpcSet.SearchNpcAt(x, y, relationMask, kTouchRange);
     const KNpc& npc = Npc[found];
-    m_nSelectedNpc = npc.m_Condition.invisible || npc.m_Camp == CAMP_HIDDEN ? 0 : found;
-    return npc.m_Camp;
+    m_nSelectedNpc = npc.m_Condition.invisible || npc.GetCamp() == CAMP_HIDDEN ? 0 : found;
+    return npc.GetCamp();
 }
 
 int KPlayer::FindSelectObject(int x, int y) {
@@ -67,7 +67,7 @@ int KPlayer::FindSelectObject(int x, int y) {
     return m_nSelectedObject;
 }
 
-bool KPlayer::CheckTrading() const { return m_cMenuState.m_bTrading || !Body().m_PlayerInfo.stallTitle.empty(); }
+bool KPlayer::CheckTrading() const { return m_cMenuState.m_bTrading || !Body().GetPlayerInfo().stallTitle.empty(); }
 
 void KPlayer::StartAutoPath(int mapX, int mapY, AutoPathMode mode) {
     const AutoRunResult result = AutoRobotMgr::Singleton().AutoRunTo(mapX / 2, mapY, true, false, true);

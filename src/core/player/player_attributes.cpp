@@ -61,12 +61,14 @@ int KPlayer::SyncCurPlayer(ByteReader message) {
 
 void KPlayer::SyncBody(const SyncCurPlayerMessage& sync) {
     KNpc& body = Body();
-    body.m_Kind = KIND_PLAYER;
+    body.SetKind(KIND_PLAYER);
     body.m_nLevel = sync.level;
     body.m_nSex = sync.sex;
     body.m_nSeries = sync.series;
     body.SetPlayerIdx(kLocalPlayer);
-    body.m_PlayerInfo.rebirths = sync.bodyValue;
+    NpcPlayerInfo info = body.GetPlayerInfo();
+    info.rebirths = sync.bodyValue;
+    body.SetPlayerInfo(info);
     body.m_dwScriptId = 0;
     body.m_nGroup = -1;
     body.m_Chat = {};

@@ -26,7 +26,7 @@ void KPlayer::ApplySelfTeamInfo() const { ApplyTeamInfo(Body().GetID()); }
 void KPlayer::ApplyAddTeam(int npc) {
     if (CheckTrading() || m_cTeam.m_bInTeam || !IsNpcIndex(npc)) return;
     const KNpc& captain = Npc[npc];
-    if (captain.m_Camp == CAMP_NOVICE && Body().m_Camp != CAMP_NOVICE) return;
+    if (captain.GetCamp() == CAMP_NOVICE && Body().GetCamp() != CAMP_NOVICE) return;
     if (const int state = captain.GetMenuState(); state != kMenuStateTeamOpen && state != kMenuStateTeamRecruiting)
         return;
 

@@ -62,7 +62,7 @@ void KPlayer::BeginTrade(uint32_t partnerId, bool wager) {
         partner = {.name = Npc[index].m_strName, .id = partnerId, .index = index, .menuState = Npc[index].m_nLevel};
     }
     CoreDataChanged(NTF_TRADE_OPEN, partner, wager);
-    if (Body().m_Doing == DO_SIT) Body().SendCommand(DO_STAND);
+    if (Body().GetDoing() == DO_SIT) Body().SendCommand(DO_STAND);
 }
 
 void KPlayer::s2cTradeMoneySync(ByteReader message) {

@@ -62,10 +62,10 @@ void SyncNpc(const SyncNpcMessage& message, ByteReader name) {
         if (!npc) return;
     }
 
-    npc->m_Kind = NPCKIND{message.kind};
-    npc->m_Camp = NPCCAMP{message.camp};
+    npc->SetKind(NPCKIND{message.kind});
+    npc->SetCamp(NPCCAMP{message.camp});
     npc->m_nSeries = message.series;
-    npc->m_Mark = NPCMARK{message.mark};
+    npc->SetMark(NPCMARK{message.mark});
     npc->m_nLife = message.life;
     npc->m_Cur.lifeMax = message.lifeMax;
     npc->m_Cur.walkSpeed = message.walkSpeed;
@@ -79,7 +79,7 @@ void SyncNpc(const SyncNpcMessage& message, ByteReader name) {
     }
     npc->SetMenuState(message.menuState);
     npc->m_nDir = WrapDirection(message.direction);
-    npc->m_strHostName = CutName(FieldText(message.hostName));
+    npc->SetHostName(CutName(FieldText(message.hostName)));
     npc->m_strName = ReadName(name);
     npc->StampSync();
 }
@@ -91,7 +91,7 @@ void CorrectInRegion(KNpc& npc, const SyncNpcMinMessage& message, const RegionPo
         PlaceAt(npc, place);
         if (message.doing == DO_STAND) npc.ProcNetCommand(DO_STAND);
         npc.m_nDeathCount = 0;
-    } else if (message.doing <= DO_STAND && npc.m_Doing <= DO_STAND) {
+    } else if (message.doing <= DO_STAND && npc.GetDoing() <= DO_STAND) {
         const MapPoint here = npc.GetMpsPos();
         if (here.x != message.x && here.y != message.y) npc.SendCommand(DO_RUN, message.x, message.y);
     }
@@ -130,7 +130,7 @@ void SyncNpcMin(const SyncNpcMinMessage& message) {
         npc->m_Cur.lifeMax = message.lifeMax;
     }
     npc->m_nLevel = message.level;
-    npc->m_Camp = NPCCAMP{message.camp};
+    npc->SetCamp(NPCCAMP{message.camp});
     npc->m_nGroup = message.groupValue;
     npc->m_Cur.walkSpeed = message.walkSpeed;
     npc->m_Cur.runSpeed = message.runSpeed;
@@ -179,7 +179,7 @@ void ApplyPlayerSync(KNpc& npc, const Message& message) {
     looks.armorVariant = message.look.armorVariant;
     looks.tints = {message.tints[0], message.tints[1], message.tints[2], message.tints[3], message.tints[4]};
 
-    NpcPlayerInfo& info = npc.m_PlayerInfo;
+    NpcPlayerInfo info = npc.GetPlayerInfo();
     info.teamId = message.look.teamId;
     info.pkTargetId = static_cast<uint32_t>(message.look.pkTargetId);
     info.title = message.title;
@@ -190,7 +190,8 @@ void ApplyPlayerSync(KNpc& npc, const Message& message) {
     info.noFollowing = message.status.flags & kNoFollowingBit;
     info.autoPlayPaused = message.status.flags & kAutoPlayPausedBit;
     info.hidden = message.status.flags & kNoStateDisplayBit;
-    npc.m_bFightMode = message.status.flags & kFightModeBit;
+    npc.SetPlayerInfo(info);
+    npc.SetFightMode(message.status.flags & kFightModeBit);
     npc.m_nLevel = message.status.level;
 }
 
@@ -198,16 +199,20 @@ void SyncPlayer(const SyncPlayerMessage& message) {
     KNpc* npc = FindHeldNpc(message.look.npcId);
     if (!npc) return;
     ApplyPlayerSync(*npc, message);
-    npc->m_Kind = KIND_PLAYER;
-    npc->m_PlayerInfo.rank = message.rank;
-    npc->m_PlayerInfo.sheetValue = message.sheetValue;
+    npc->SetKind(KIND_PLAYER);
+    NpcPlayerInfo info = npc->GetPlayerInfo();
+    info.rank = message.rank;
+    info.sheetValue = message.sheetValue;
+    npc->SetPlayerInfo(info);
 }
 
 void SyncPlayerMin(const SyncPlayerMinMessage& message) {
     KNpc* npc = FindHeldNpc(message.look.npcId);
     if (!npc) return;
     ApplyPlayerSync(*npc, message);
-    npc->m_PlayerInfo.stallTitle = CutName(FieldText(message.stallTitle));
+    NpcPlayerInfo info = npc->GetPlayerInfo();
+    info.stallTitle = CutName(FieldText(message.stallTitle));
+    npc->SetPlayerInfo(info);
 }
 
 void RequestNpcFail(const RequestNpcFailMessage& message) { NpcSet.RemoveNpcRequest(message.npcId); }

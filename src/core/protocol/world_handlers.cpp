@@ -43,7 +43,7 @@ void SyncEnd(const SyncEndMessage&) {
     m_bIsPlayerInGame = true;
     KPlayer& player = LocalPlayer();
     player.SetDefaultImmedSkill();
-    g_SubWorldSet.m_cMusic.Start(CurrentWorld().m_nMapId, CurrentWorld().m_nFrame, player.Body().m_bFightMode);
+    g_SubWorldSet.m_cMusic.Start(CurrentWorld().m_nMapId, CurrentWorld().m_nFrame, player.Body().IsFightMode());
     player.m_cPK.Init();
     CoreDataChanged(NTF_START_GAME);
     player.m_bReloadTasks = true;

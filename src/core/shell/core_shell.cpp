@@ -29,7 +29,7 @@ bool IsTrading() { return LocalPlayer().CheckTrading(); }
 FoundNpc Describe(const KNpc& npc) {
     return {
         .player = {.name = npc.m_strName, .id = npc.GetID(), .index = npc.m_nIndex, .menuState = npc.GetMenuState()},
-        .kind = npc.m_Kind};
+        .kind = npc.GetKind()};
 }
 
 class KCoreShell final : public iCoreShell {

@@ -40,7 +40,7 @@ KUiRoleBaseInfo GetBaseInfo(uint32_t npcId) {
     const KNpc* npc = FindNpc(npcId);
     if (!npc) return {.faction = faction};
 
-    const NpcPlayerInfo& info = npc->m_PlayerInfo;
+    const NpcPlayerInfo& info = npc->GetPlayerInfo();
     return {.name = npc->m_strName,
             .secondName = info.guildName,
             .rankText = info.rank == 0 ? GameText() : g_RankTabSetting.GetString(std::to_string(info.rank), "RANKSTR"),
@@ -48,7 +48,7 @@ KUiRoleBaseInfo GetBaseInfo(uint32_t npcId) {
             .faction = faction,
             .level = npc->m_nLevel,
             .playerClass = npc->m_nClass,
-            .camp = npc->m_Camp,
+            .camp = npc->GetCamp(),
             .title = info.title,
             .topServerRank = info.topServerRank};
 }
@@ -65,7 +65,7 @@ KUiRoleRuntimeInfo GetRuntimeInfo() {
             .nextLevelExperience = player.m_nNextLevelExp,
             .experience = player.m_nExp,
             .running = player.m_bRunMode,
-            .sitting = body.m_Doing == DO_SIT};
+            .sitting = body.GetDoing() == DO_SIT};
 }
 
 KUiDamageRange Shown(const DamageRange& range) { return {range.min, range.max}; }
@@ -104,7 +104,7 @@ KUiRoleAttributeInfo GetAttributeInfo() {
             .reputation = TaskValue(task_value::kReputation),
             .blessing = TaskValue(task_value::kBlessing),
             .luck = now.luck,
-            .rank = body.m_PlayerInfo.topServerRank};
+            .rank = body.GetPlayerInfo().topServerRank};
 }
 
 struct AttributeRow {
@@ -173,7 +173,7 @@ void AddCharacterQueries(QueryHandlers& handlers) {
     handlers.On(GD_ROLE_BASE_INFO, GetBaseInfo);
     handlers.On(GD_NPC_HAS_STALL, [](uint32_t npcId) {
         const KNpc* npc = FindNpc(npcId);
-        return npc && !npc->m_PlayerInfo.stallTitle.empty();
+        return npc && !npc->GetPlayerInfo().stallTitle.empty();
     });
     handlers.On(GD_NPC_IS_MALE, [](uint32_t npcId) {
         const KNpc* npc = FindNpc(npcId);

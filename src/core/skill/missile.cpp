@@ -11,6 +11,19 @@
 
 std::array<KMissle, MAX_MISSLE> Missle;
 
+void KMissle::CheckLayout() {
+    // The layout that the header describes. offsetof is only conditionally supported on a class with both public and
+    // private members; the compilers in use support it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr size_t kLine = 64;
+    static_assert(alignof(KMissle) == kLine);
+    static_assert(offsetof(KMissle, m_Res) + KMissleRes::EffectsOffset() == kLine, "the effects open the second line");
+    static_assert(offsetof(KMissle, m_Settings) + offsetof(KMissleSettings, param1) <= 3 * kLine,
+                  "the settings of every step end the third line");
+#pragma GCC diagnostic pop
+}
+
 void KMissle::Create(const KMissleTemplate& source, const KSkill& skill, const KMissleLaunch& launch) {
     m_Settings = source.settings;
     m_nHeight = m_Settings.height >> kOffsetShift;
@@ -21,7 +34,7 @@ void KMissle::Create(const KMissleTemplate& source, const KSkill& skill, const K
 
     const KNpc& launcher = Npc[launch.launcher];
     m_uLauncherId = launcher.GetID();
-    m_LauncherCamp = launcher.m_Camp;
+    m_LauncherCamp = launcher.GetCamp();
     m_LauncherStart = launcher.GetMpsPos();
     m_ParentStart = GetParentPos();
     m_uTargetId = Npc[launch.target].GetID();
@@ -78,7 +91,7 @@ bool KMissle::Activate() {
 
     m_Res.StepEffects();
     const bool finished = m_eStatus == MS_VANISH && !m_Res.HasEffects();
-    if (finished || !m_pSkill || Npc[m_Launch.launcher].m_Camp != m_LauncherCamp) {
+    if (finished || !m_pSkill || Npc[m_Launch.launcher].GetCamp() != m_LauncherCamp) {
         Remove();
         return false;
     }

@@ -15,7 +15,7 @@ inline constexpr int MAX_MISSLE = 500;
 
 constexpr bool IsMissleIndex(int index) { return index > 0 && index < MAX_MISSLE; }
 
-enum eMissleStatus { MS_WAIT, MS_FLY, MS_VANISH, MS_COLLISION, MS_COUNT };
+enum eMissleStatus : uint8_t { MS_WAIT, MS_FLY, MS_VANISH, MS_COLLISION, MS_COUNT };
 
 // A missile of any other kind does not move.
 enum eMissleMoveKind : int {
@@ -45,28 +45,29 @@ struct KMissleLooping {
     int subStop = 0;
 };
 
-// The values that a missile takes from its template, and that its skill and its flight may then change.
+// The values that a missile takes from its template, and that its skill and its flight may then change. Those that
+// every step of a missile in flight reads come first, in the missile's hottest cache line.
 struct KMissleSettings {
     eMissleMoveKind moveKind = MOVE_STAND;
+    int speed = 0;  // map units a step
+    int lifeTime = 0;
+    int heightAcceleration = 0;  // 1/1024 map units
+    int collideRange = 0;        // cells
+    uint16_t lightRadius = 50;
+    bool staysOnLauncher = false;
+    bool autoExplode = false;
+
     int param1 = 0;  // circle, spiral: turns toward growing directions
     int param2 = 0;  // circle, spiral: stays where it was launched
     int param3 = 0;  // homing: steps between two aims
-    int speed = 0;   // map units a step
-    int lifeTime = 0;
-    int height = 0;  // these three in 1/1024 map units
+    int height = 0;  // these two in 1/1024 map units
     int heightSpeed = 0;
-    int heightAcceleration = 0;
-    bool staysOnLauncher = false;
 
-    int collideRange = 0;  // cells
-    int damageRange = 0;   // cells
+    int damageRange = 0;  // cells
     int damageInterval = 0;
     bool vanishOnCollision = false;
-    bool autoExplode = false;
     bool hitFollowsTarget = true;
-
     KRColor light = {255, 255, 255};
-    uint16_t lightRadius = 50;
 };
 
 struct KMissleTemplate {

@@ -36,7 +36,7 @@ bool KSkill::CanCastSkill(int caster, int& x, int& y) const {
     if (!npc.IsPlayer()) return true;
 
     if (!CheckPlayerWeapon(GetEquipLimit())) return false;
-    if (x == kCastAtCharacter && Npc[y].IsKindPlayer() && Npc[y].m_bFightMode != npc.m_bFightMode) return false;
+    if (x == kCastAtCharacter && Npc[y].IsKindPlayer() && Npc[y].IsFightMode() != npc.IsFightMode()) return false;
     if (!AcceptsMount(npc.m_Looks.riding) || npc.m_nLevel < GetSkillReqLevel()) return false;
     if ((IsTargetEnemy() || IsTargetAlly()) && !IsInRange(caster, x, y)) return false;
     return !MovesCaster(m_Settings) || npc.CheckCanMove();

@@ -19,41 +19,56 @@ namespace {
 constexpr int kNearObjectRange = 400;  // map units, excluded
 constexpr size_t kMaxMapPathLength = 511;
 
-// Remembers which region lists each member of one pool.
+// The regions by number; 0 is none. Constant-initialised, since regions are built before the program starts.
+constinit std::array<KRegion*, 256> l_Numbered{};
+
+// Remembers which region lists each member of one pool. Every step asks this about every member, in an order that
+// has little to do with their indices, so a member's entry is the region's number, one byte.
 template <int PoolSize>
 class Membership {
 public:
     using List = std::vector<int> KRegion::*;
 
     bool Link(int index, KRegion& region, List list) {
-        if (!InPool(index) || m_regions[index]) return false;
+        if (!InPool(index) || m_regions[index] != kNone) return false;
         (region.*list).push_back(index);
-        m_regions[index] = &region;
+        m_regions[index] = region.GetNumber();
         return true;
     }
 
     // Gives the region that it was in.
     KRegion* Unlink(int index, List list) {
-        if (!InPool(index) || !m_regions[index]) return nullptr;
+        if (!InPool(index) || m_regions[index] == kNone) return nullptr;
+        KRegion* region = l_Numbered[std::exchange(m_regions[index], kNone)];
         // Link lists a member once, so the search stops at it.
-        std::vector<int>& members = m_regions[index]->*list;
+        std::vector<int>& members = region->*list;
         if (const auto found = std::ranges::find(members, index); found != members.end()) members.erase(found);
-        return std::exchange(m_regions[index], nullptr);
+        return region;
     }
 
     // Visits those who are listed now and still are when their turn comes, whatever the visits do to the list.
     template <typename Visit>
     void ForEach(const KRegion& region, List list, Visit visit) const {
+        const uint8_t number = region.GetNumber();
         for (const int index : std::vector(region.*list)) {
-            if (m_regions[index] == &region) visit(index);
+            if (m_regions[index] == number) visit(index);
         }
     }
 
 private:
+    static constexpr uint8_t kNone = 0;
+
     static bool InPool(int index) { return index > 0 && index < PoolSize; }
 
-    std::array<KRegion*, PoolSize> m_regions{};
+    std::array<uint8_t, PoolSize> m_regions{};
 };
+
+// There are only the sub-world's few region slots, so the numbers never run out.
+uint8_t TakeNumber(KRegion& region) {
+    const auto free = std::ranges::find(l_Numbered.begin() + 1, l_Numbered.end(), nullptr);
+    *free = &region;
+    return static_cast<uint8_t>(free - l_Numbered.begin());
+}
 
 Membership<MAX_NPC> l_Npcs;
 Membership<MAX_OBJECT> l_Objects;
@@ -67,10 +82,12 @@ int FirstOf(const std::vector<int>& list, Predicate matches) {
 
 }  // namespace
 
-KRegion::KRegion() {
+KRegion::KRegion() : m_nNumber(TakeNumber(*this)) {
     m_nNeighbour.fill(kNoRegion);
     m_nNeighbourId.fill(kNoRegion);
 }
+
+KRegion::~KRegion() { l_Numbered[m_nNumber] = nullptr; }
 
 void KRegion::Load(int slot, int regionX, int regionY) {
     Close();

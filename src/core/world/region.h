@@ -21,6 +21,7 @@ inline constexpr int kBarrierUnloaded = 255;
 class KRegion {
 public:
     KRegion();
+    ~KRegion();
     KRegion(const KRegion&) = delete;
     KRegion& operator=(const KRegion&) = delete;
 
@@ -73,6 +74,9 @@ public:
     // The nearest item or money within 400 units of a map point.
     int FindObjectNear(int x, int y) const;
 
+    // Tells the regions apart in one byte, loaded or not, in the pools' records of who is on which region.
+    uint8_t GetNumber() const { return m_nNumber; }
+
     int m_nIndex = kNoRegion;  // its slot in the sub-world
     int m_nRegionId = kNoRegion;
     int m_nLeft = 0;  // map units
@@ -97,6 +101,7 @@ private:
         std::array<std::array<uint16_t, kRegionCellsY>, kRegionCellsX> m_counts{};
     };
 
+    uint8_t m_nNumber;
     std::vector<int> m_NpcList;
     std::vector<int> m_ObjList;
     std::vector<int> m_MissleList;

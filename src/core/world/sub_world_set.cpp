@@ -11,7 +11,7 @@ KSubWorldSet g_SubWorldSet;
 void KSubWorldSet::MainLoop() {
     KSubWorld& world = CurrentWorld();
     ++m_nLoopCount;
-    m_cMusic.Play(world.m_nMapId, world.m_nFrame, LocalPlayer().Body().m_bFightMode);
+    m_cMusic.Play(world.m_nMapId, world.m_nFrame, LocalPlayer().Body().IsFightMode());
     world.Activate();
     NpcSet.CheckBalance();
 }

@@ -72,7 +72,7 @@ RoleStatePanel::RoleStatePanel()
 void RoleStatePanel::Refresh(const KNpc& player) {
     m_pNameLabel.SetText(tcvn2utf8(player.m_strName));
     m_pLevelLabel.SetText(std::to_string(player.m_nLevel));
-    const int rank = player.m_PlayerInfo.rank;
+    const int rank = player.GetPlayerInfo().rank;
     m_pRankLabel.SetText(rank >= 1 ? Format("Hạng: %d", rank) : DisplayText("Hạng: ?"));
     m_pLifeText.SetText(Format("%d/%d", player.m_nLife, player.m_Cur.lifeMax));
     m_pManaText.SetText(Format("%d/%d", player.m_nMana, player.m_Cur.manaMax));

@@ -30,7 +30,7 @@ LifeBar::LifeBar(const KNpc& npc) : m_nLevel(npc.m_nLevel) {
 
 void LifeBar::Refresh(const KNpc& npc) {
     const int percent = npc.GetLifePercent();
-    const int color = ColorOf(percent, npc.m_PlayerInfo.pkValue);
+    const int color = ColorOf(percent, npc.GetPlayerInfo().pkValue);
     if (color != m_nColor || npc.m_nLifeBarType != m_nStyle) {
         m_nColor = color;
         m_nStyle = npc.m_nLifeBarType;

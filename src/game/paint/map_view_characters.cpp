@@ -12,7 +12,7 @@ namespace {
 
 bool IsUnseenEnemy(int index) {
     const KNpc& npc = Npc[index];
-    return npc.m_Condition.invisible && (npc.m_Kind == KIND_PLAYER || npc.m_Kind == KIND_BYSTANDER) &&
+    return npc.m_Condition.invisible && (npc.GetKind() == KIND_PLAYER || npc.GetKind() == KIND_BYSTANDER) &&
            NpcSet.GetRelation(index, LocalPlayer().m_nIndex) == RELATION_ENEMY;
 }
 

@@ -63,9 +63,9 @@ void AppendStateWords(GameText& text, const KNpc& npc) {
     if (npc.m_Condition.stunned) text += "(Choáng)"_tcvn;
     if (npc.m_Condition.poisoned) text += "(Bỏng)"_tcvn;
     if (npc.m_Condition.invisible) text += "(ẩn)"_tcvn;
-    if (npc.m_Doing == DO_HURT) text += "(Thọ thương)"_tcvn;
-    if (npc.m_Doing == DO_KNOCKBACK) text += "(Lui)"_tcvn;
-    if (npc.m_Doing == DO_DRAG) text += "(Kéo)"_tcvn;
+    if (npc.GetDoing() == DO_HURT) text += "(Thọ thương)"_tcvn;
+    if (npc.GetDoing() == DO_KNOCKBACK) text += "(Lui)"_tcvn;
+    if (npc.GetDoing() == DO_DRAG) text += "(Kéo)"_tcvn;
     if (!npc.CheckCanMove()) text += "(Định)"_tcvn;
     if (npc.IsNpcStateGraphicsExist(kStateGraphicPinned)) text += "(Định)"_tcvn;
 }
@@ -97,7 +97,7 @@ void NpcInfoNode::Refresh(const KNpc& npc, NPCKIND kind) {
     const int head = npc.GetNpcPate();
     switch (kind) {
         case KIND_NORMAL:
-            RefreshName(npc, MarkColor(npc.m_Mark), head);
+            RefreshName(npc, MarkColor(npc.GetMark()), head);
             RefreshLifeBar(npc, head);
             RefreshChat(npc.m_Chat.text, false);
             break;
@@ -108,8 +108,8 @@ void NpcInfoNode::Refresh(const KNpc& npc, NPCKIND kind) {
             RefreshChat(npc.m_Chat.text, false);
             break;
         case KIND_COMPANION:
-            RefreshLine(m_pCaption, npc.m_strHostName, CampColor(npc.m_Camp), head + kLineStep);
-            RefreshName(npc, CampColor(npc.m_Camp), head);
+            RefreshLine(m_pCaption, npc.GetHostName(), CampColor(npc.GetCamp()), head + kLineStep);
+            RefreshName(npc, CampColor(npc.GetCamp()), head);
             RefreshLifeBar(npc, head);
             break;
         default: RefreshName(npc, engine::kWhite, 0); break;
@@ -117,8 +117,8 @@ void NpcInfoNode::Refresh(const KNpc& npc, NPCKIND kind) {
 }
 
 void NpcInfoNode::RefreshPlayer(const KNpc& npc, int head) {
-    const NpcPlayerInfo& info = npc.m_PlayerInfo;
-    const engine::Color color = CampColor(npc.m_Camp);
+    const NpcPlayerInfo& info = npc.GetPlayerInfo();
+    const engine::Color color = CampColor(npc.GetCamp());
     RefreshLine(m_pCaption, info.guildName, color, head + kLineStep);
     RefreshTitle(info.title, info.guildName.empty() ? head : head + kCaptionRoom);
     RefreshName(npc, color, head);

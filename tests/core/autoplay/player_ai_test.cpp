@@ -23,7 +23,7 @@ class PlayerAI : public support::ItemFixture {
 protected:
     void SetUp() override {
         ItemFixture::SetUp();
-        Body().m_bFightMode = true;
+        Body().SetFightMode(true);
     }
 
     static AutoPlaySettings& Settings() { return LocalPlayer().m_cAI.Settings(); }
@@ -136,7 +136,7 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         EnterWorld(sample::kWildMap, sample::wild::kWolfClearing);
-        Body().m_bFightMode = true;
+        Body().SetFightMode(true);
         for (const int skill : {sample::kSkillSlash, sample::kSkillSpark}) {
             Receive(SkillLevelMessage{.skillId = skill, .level = 1});
         }
@@ -172,13 +172,13 @@ TEST_F(PlayerAIFight, AlternatesTheTwoAttackSkills) {
 // A monster goes before any player, however near the player stands; unless players come first.
 TEST_F(PlayerAIFight, ThePriorityDecidesBetweenAPlayerAndAMonster) {
     const MapPoint at = sample::wild::kWolfClearing;
-    Body().m_Camp = static_cast<NPCCAMP>(1);
+    Body().SetCamp(static_cast<NPCCAMP>(1));
     const int outlaw = Spawn({.settingIndex = kMalePlayerTemplate,
                               .at = {at.x + 40, at.y},
                               .kind = KIND_PLAYER,
                               .camp = CAMP_OUTLAW,
                               .life = 100000});
-    Npc[outlaw].m_bFightMode = true;
+    Npc[outlaw].SetFightMode(true);
     const int wolf = Spawn({.settingIndex = sample::kNpcWolf, .at = {at.x + 160, at.y}, .life = 100000});
     ASSERT_EQ(NpcSet.GetRelation(LocalPlayer().m_nIndex, outlaw), RELATION_ENEMY);
     Settings().m_nAttackSkill = {sample::kSkillSpark, sample::kSkillSlash};

@@ -143,7 +143,7 @@ TEST_F(ItemList, SaysWhatCanBeWorn) {
 
     const int horse = inBag(Gear(EQUIP_HORSE));
     EXPECT_TRUE(List().CanEquip(horse, PLACE_HORSE));
-    Body().m_Doing = DO_SIT;
+    Body().SetDoing(DO_SIT);
     EXPECT_FALSE(List().CanEquip(horse, PLACE_HORSE));
 }
 

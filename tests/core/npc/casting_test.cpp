@@ -63,7 +63,7 @@ TEST_F(CastingTest, EachFormRunsItsCourseAndFreesTheCaster) {
         SCOPED_TRACE(c.skill);
         KNpc& caster = Caster(c.skill);
         caster.ProcNetCommand(DO_SKILL, At(60, 100).x, At(60, 100).y, c.skill);
-        EXPECT_EQ(caster.m_Doing, c.doing);
+        EXPECT_EQ(caster.GetDoing(), c.doing);
         EXPECT_EQ(caster.m_nDir, 48);
 
         std::vector<int> launchSteps;
@@ -78,7 +78,7 @@ TEST_F(CastingTest, EachFormRunsItsCourseAndFreesTheCaster) {
         EXPECT_EQ(launchSteps, c.launchSteps);
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(highest, c.skill == kJump ? 12 : 0);
-        EXPECT_EQ(caster.m_Doing, DO_STAND);
+        EXPECT_EQ(caster.GetDoing(), DO_STAND);
         EXPECT_EQ(caster.GetMpsPos(), c.arrives ? At(60, 100) : At(-60, 100));
         NpcSet.Remove(caster.m_nIndex);
     }
@@ -107,7 +107,7 @@ TEST_F(CastingTest, ADashDoesNotEndBesideAnObstacle) {
     KNpc& caster = Caster(kDash);
     ASSERT_TRUE(g_ScenePlace.AddObstacle(At(60, 132).x, At(60, 132).y, 1));
     caster.ProcNetCommand(DO_SKILL, At(60, 100).x, At(60, 100).y, kDash);
-    EXPECT_EQ(caster.m_Doing, DO_STAND);
+    EXPECT_EQ(caster.GetDoing(), DO_STAND);
     EXPECT_TRUE(caster.CheckCanSkill());
 }
 
@@ -124,7 +124,7 @@ TEST_F(CastingTest, AnAuraIsRenewedEveryFortiethStep) {
 
 TEST_F(CastingTest, ThePlayerClosesInOnAnEnemyAndNamesItByItsServerId) {
     KNpc& wolf = Put(sample::kNpcWolf, At(180, 0));
-    Body().m_bFightMode = true;
+    Body().SetFightMode(true);
     Body().m_SkillList.Add(kBolt, 1);
     ASSERT_TRUE(Body().SetActiveSkill(kBolt));
     Body().m_Target.npc = wolf.m_nIndex;
@@ -137,7 +137,7 @@ TEST_F(CastingTest, ThePlayerClosesInOnAnEnemyAndNamesItByItsServerId) {
 }
 
 TEST_F(CastingTest, AttacksAreRefusedOutsideFights) {
-    Body().m_bFightMode = false;
+    Body().SetFightMode(false);
     Body().m_SkillList.Add(kBolt, 1);
     Body().m_Target.object = 5;
     Body().ProcNetCommand(DO_SKILL, At(50, 0).x, At(50, 0).y, kBolt);

@@ -11,12 +11,12 @@ TEST_F(DoingTest, AHurtHoldsTheCharacterForItsFramesAndNoLonger) {
     Body().ProcNetCommand(DO_HURT, 4, x, y);
     Step(3);
     EXPECT_FALSE(Body().SendCommand(DO_RUN, x + 50, y));
-    EXPECT_EQ(Body().m_Doing, DO_HURT);
+    EXPECT_EQ(Body().GetDoing(), DO_HURT);
     Step();
-    EXPECT_EQ(Body().m_Doing, DO_STAND);
+    EXPECT_EQ(Body().GetDoing(), DO_STAND);
 
     Body().ProcNetCommand(DO_HURT, 0, x, y);
-    EXPECT_EQ(Body().m_Doing, DO_STAND);
+    EXPECT_EQ(Body().GetDoing(), DO_STAND);
     EXPECT_TRUE(Body().CheckCanSkill());
 }
 
@@ -37,11 +37,11 @@ TEST_F(DoingTest, ADeadMonsterLeavesThePoolAndADeadPlayerLiesUntilRevived) {
 
     other.SendCommand(DO_RUN, At(0, 100).x, At(0, 100).y);
     Step(30);
-    EXPECT_EQ(other.m_Doing, DO_REVIVE);
+    EXPECT_EQ(other.GetDoing(), DO_REVIVE);
     EXPECT_EQ(other.m_nFrame, other.m_nFrames - 1);
     EXPECT_EQ(other.GetMpsPos(), At(-64, 0));
     other.ProcNetCommand(DO_REVIVE);
-    EXPECT_TRUE(other.m_Doing == DO_STAND && other.m_bProcessState && other.CheckCanSkill());
+    EXPECT_TRUE(other.GetDoing() == DO_STAND && other.m_bProcessState && other.CheckCanSkill());
 }
 
 TEST_F(DoingTest, MoveRequestsAreThrottledAndArrivalIsReported) {
@@ -99,9 +99,11 @@ TEST_F(DoingTest, ConfusionRefusesThePlayersOrdersUntilItWearsOff) {
 
 TEST_F(DoingTest, AStallKeeperSitsDownAndStaysSeated) {
     const int standing = Body().GetNpcPate();
-    Body().m_PlayerInfo.stallTitle = "Sale";
+    NpcPlayerInfo info = Body().GetPlayerInfo();
+    info.stallTitle = "Sale";
+    Body().SetPlayerInfo(info);
     Step(40);
-    EXPECT_EQ(Body().m_Doing, DO_SIT);
+    EXPECT_EQ(Body().GetDoing(), DO_SIT);
     EXPECT_EQ(Sent<SitPacket>().size(), 1u);
     EXPECT_EQ(standing - Body().GetNpcPate(), 46);
 }
@@ -113,7 +115,7 @@ TEST_F(DoingTest, ATransformationLendsItsLookAndGivesEverythingBack) {
     other.m_Looks.transformation = sample::kNpcGolem;
     Step();
     EXPECT_EQ(other.GetNpcPate(), sample::kNpcs[sample::kNpcGolem].stature);
-    EXPECT_EQ(other.m_Kind, KIND_PLAYER);
+    EXPECT_EQ(other.GetKind(), KIND_PLAYER);
 
     other.m_Looks.transformation = sample::kNpcWolf;
     Step(2);
@@ -140,10 +142,12 @@ TEST_F(DoingTest, FollowsAPlayerUntilThatIsForbidden) {
     KNpc& other = PutPlayer(At(180, 0));
     Body().m_Target.npc = Body().m_Target.followed = other.m_nIndex;
     Step(2);
-    EXPECT_EQ(Body().m_Doing, DO_RUN);
+    EXPECT_EQ(Body().GetDoing(), DO_RUN);
     Step(10);
-    EXPECT_EQ(Body().m_Doing, DO_WALK);
-    Body().m_PlayerInfo.noFollowing = true;
+    EXPECT_EQ(Body().GetDoing(), DO_WALK);
+    NpcPlayerInfo noFollowing = Body().GetPlayerInfo();
+    noFollowing.noFollowing = true;
+    Body().SetPlayerInfo(noFollowing);
     Step();
     EXPECT_EQ(Body().m_Target.npc, 0);
 }

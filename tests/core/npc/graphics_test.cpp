@@ -261,7 +261,7 @@ TEST_F(GraphicsTest, StatesTheTargetRingAndSpecialsComeAndGo) {
 
     Body().m_Target.npc = wolf.m_nIndex;
     EXPECT_THAT(shown({0}), ElementsAre(Key(254)));
-    Body().m_bFightMode = true;
+    Body().SetFightMode(true);
     EXPECT_THAT(shown({0}), ElementsAre(Key(255)));
     Body().m_Target.npc = 0;
 

@@ -33,7 +33,7 @@ TEST_F(MovementTest, WalksStraightFacingItsWayAndStopsOnThePoint) {
     EXPECT_EQ(wolf.m_nAction, ACTION_MOVE);
     Step(10);
     EXPECT_EQ(wolf.GetMpsPos(), At(-48, 100));
-    EXPECT_EQ(wolf.m_Doing, DO_STAND);
+    EXPECT_EQ(wolf.GetDoing(), DO_STAND);
     EXPECT_EQ(CountOnCell(At(-100, 100)), 0);
     EXPECT_EQ(CountOnCell(At(-48, 100)), 1);
 }
@@ -82,7 +82,7 @@ TEST_F(MovementTest, GivesUpWhenWalledIn) {
     BuildWall(96, 128, 128);
     KNpc& wolf = Put(sample::kNpcWolf, At(96, 96));
     const auto path = RunTo(wolf, At(-100, 96));
-    EXPECT_EQ(wolf.m_Doing, DO_STAND);
+    EXPECT_EQ(wolf.GetDoing(), DO_STAND);
     EXPECT_LE(path.size(), 40u);
     EXPECT_EQ(CountOnCell(At(96, 96)), 1);
 }
@@ -151,11 +151,11 @@ TEST_F(MovementTest, ForcedMovesEndOnTheirPointAndFreeTheCharacter) {
         wolf.ProcNetCommand(doing, 2, At(100, 100).x, At(100, 100).y);
         EXPECT_EQ(wolf.m_nDir, 16);
         Step();
-        EXPECT_EQ(wolf.m_Doing, doing);
+        EXPECT_EQ(wolf.GetDoing(), doing);
         EXPECT_EQ(CountOnCell(At(10, 100)), 1);
         Step();
         EXPECT_EQ(wolf.GetMpsPos(), At(100, 100));
-        EXPECT_TRUE(wolf.m_Doing == DO_STAND && wolf.CheckCanSkill());
+        EXPECT_TRUE(wolf.GetDoing() == DO_STAND && wolf.CheckCanSkill());
 
         wolf.ProcNetCommand(doing, 1, At(100, 100).x, At(100, 100).y);
         EXPECT_EQ(wolf.m_nDir, 16);

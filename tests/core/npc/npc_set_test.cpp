@@ -23,7 +23,7 @@ TEST_F(NpcSetTest, ReusesAFreedSlotFirstAndRefusesWhatItCannotPlace) {
     EXPECT_EQ(NpcSet.Add(elder, 0, 0, x + 5000, y), 0);
     EXPECT_EQ(NpcSet.Add(elder, 0, 0, x, y, true), 0);
     EXPECT_EQ(NpcSet.Add(elder, 0, 0, x, y), slot);
-    EXPECT_EQ(Npc[slot].m_Kind, KIND_DIALOGER);
+    EXPECT_EQ(Npc[slot].GetKind(), KIND_DIALOGER);
     EXPECT_EQ(Npc[slot].m_nLevel, 7);
     EXPECT_EQ(Body().m_Target.npc, 0);
 
@@ -97,10 +97,10 @@ TEST_F(NpcSetTest, RelationsFollowKindsCampsAndFightMode) {
         {{KIND_NORMAL, 5, false}, {KIND_NORMAL, 2, false}, RELATION_ENEMY},
     };
     const auto become = [](KNpc& npc, const Side& side) {
-        npc.m_Kind = side.kind;
-        npc.m_Camp = static_cast<NPCCAMP>(side.camp);
-        npc.m_bFightMode = side.fights;
-        npc.m_Mark = side.mark;
+        npc.SetKind(side.kind);
+        npc.SetCamp(static_cast<NPCCAMP>(side.camp));
+        npc.SetFightMode(side.fights);
+        npc.SetMark(side.mark);
     };
     KNpc& b = PutPlayer(At(64, 0));
     for (KNpc* a : {&Body(), &PutPlayer(At(-64, 0))}) {
@@ -114,14 +114,35 @@ TEST_F(NpcSetTest, RelationsFollowKindsCampsAndFightMode) {
     }
 }
 
+// A monster's questions about the characters around it are answered from what the pool keeps of each slot, which
+// must follow the slot's character through death and a new occupant.
+TEST_F(NpcSetTest, RelationsFollowASlotThroughDeathAndANewOccupant) {
+    KNpc& wolf = Put(sample::kNpcWolf, At(-64, 0));
+    KNpc& other = PutPlayer(At(64, 0));
+    const int slot = other.m_nIndex;
+    const auto relation = [&] { return NpcSet.GetRelation(wolf.m_nIndex, slot); };
+    other.SetFightMode(true);
+    EXPECT_EQ(relation(), RELATION_ENEMY);
+    other.ProcNetCommand(DO_DEATH);
+    EXPECT_EQ(relation(), RELATION_NONE);
+    other.DoStand(false);
+    EXPECT_EQ(relation(), RELATION_ENEMY);
+
+    NpcSet.Remove(slot);
+    ASSERT_EQ(Put(sample::kNpcBoar, At(64, 0)).m_nIndex, slot);
+    EXPECT_EQ(relation(), RELATION_ALLY);
+    Npc[slot].SetCamp(CAMP_NEUTRAL);
+    EXPECT_EQ(relation(), RELATION_NONE);
+}
+
 TEST_F(NpcSetTest, AGuardSparesThePeacefulCampUnlessItIsTheLocalPlayersBody) {
     KNpc& peaceful = PutPlayer(At(64, 0));
-    peaceful.m_Camp = CAMP_PEACEFUL;
-    peaceful.m_bFightMode = true;
+    peaceful.SetCamp(CAMP_PEACEFUL);
+    peaceful.SetFightMode(true);
     for (KNpc* guard : {&Body(), &PutPlayer(At(-64, 0))}) {
-        guard->m_Kind = KIND_NORMAL;
-        guard->m_Camp = CAMP_MONSTER;
-        guard->m_Mark = MARK_GUARD;
+        guard->SetKind(KIND_NORMAL);
+        guard->SetCamp(CAMP_MONSTER);
+        guard->SetMark(MARK_GUARD);
         const NPC_RELATION expected = guard == &Body() ? RELATION_ENEMY : RELATION_NONE;
         EXPECT_EQ(NpcSet.GetRelation(guard->m_nIndex, peaceful.m_nIndex), expected);
         EXPECT_EQ(NpcSet.GetRelation(peaceful.m_nIndex, guard->m_nIndex), expected);
@@ -143,16 +164,22 @@ TEST_F(NpcSetTest, DuelsOverruleTeamsAndCompanionsAnswerForTheirHosts) {
     const auto relationTo = [](const KNpc& npc) { return NpcSet.GetRelation(Body().m_nIndex, npc.m_nIndex); };
     Body().m_strName = "An";
     other.m_strName = "Binh";
-    Body().m_Camp = other.m_Camp = CAMP_OUTLAW;
-    Body().m_bFightMode = other.m_bFightMode = true;
+    for (KNpc* npc : {&Body(), &other}) {
+        npc->SetCamp(CAMP_OUTLAW);
+        npc->SetFightMode(true);
+    }
 
-    hound.m_strHostName = "An";
+    hound.SetHostName("An");
     EXPECT_EQ(relationTo(hound), RELATION_SELF);
     EXPECT_EQ(NpcSet.FindNpcOwner(sample::kNpcHound, "An", KIND_COMPANION), hound.m_nIndex);
-    hound.m_strHostName = "Binh";
+    hound.SetHostName("Binh");
     EXPECT_EQ(relationTo(hound), RELATION_ENEMY);
 
-    Body().m_PlayerInfo.teamId = other.m_PlayerInfo.teamId = 3;
+    for (KNpc* npc : {&Body(), &other}) {
+        NpcPlayerInfo info = npc->GetPlayerInfo();
+        info.teamId = 3;
+        npc->SetPlayerInfo(info);
+    }
     EXPECT_EQ(relationTo(hound), RELATION_ALLY);
     other.m_nLife = other.m_Cur.lifeMax / 4;
     EXPECT_EQ(NpcSet.GetAroundPlayerForCure(50), other.m_nIndex);
@@ -196,7 +223,10 @@ TEST_F(NpcSetTest, ACellKnowsWhoIsLeftOnIt) {
 
 TEST_F(NpcSetTest, ListsThePlayersAroundWithinTheBuffer) {
     KNpc& mate = PutPlayer(At(64, 0));
-    PutPlayer(At(96, 0)).m_PlayerInfo.hidden = true;
+    KNpc& hidden = PutPlayer(At(96, 0));
+    NpcPlayerInfo info = hidden.GetPlayerInfo();
+    info.hidden = true;
+    hidden.SetPlayerInfo(info);
     KNpc& stranger = PutPlayer(At(128, 0));
     Put(sample::kNpcWolf, At(-64, 0));
     g_Team[0].m_nMember[4] = static_cast<int>(mate.GetID());

@@ -179,7 +179,7 @@ TEST_F(PlayerValues, SkillRowsAndColumnsAreFoundByWholeNumbers) {
 TEST_F(PlayerValues, PartnerTriggersOnlyInAFight) {
     Receive(PartnerInfoMessage{.info = {.summoned = 1, .triggerSkill = 9, .flags = kPartnerLinhLongBit}});
     EXPECT_FALSE(player.m_cPartner.CanCastTriggerSkill());
-    Body().m_bFightMode = true;
+    Body().SetFightMode(true);
     EXPECT_TRUE(player.m_cPartner.CanCastTriggerSkill());
     Receive(PartnerInfoMessage{.info = {.summoned = 1, .triggerSkill = 9, .flags = kPartnerGuardBit}});
     EXPECT_FALSE(player.m_cPartner.CanCastTriggerSkill());

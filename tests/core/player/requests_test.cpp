@@ -56,7 +56,7 @@ TEST_F(PlayerRequests, Items) {
     });
 
     List().SetNextTimeUse(sample::kManaPotion.particular);
-    Body().m_bFightMode = true;
+    Body().SetFightMode(true);
     Expect({
         {[&] {
              player.UseItem(potion, {POS_BAG, 2, 3});
@@ -88,7 +88,7 @@ TEST_F(PlayerRequests, GroundObjects) {
 }
 
 TEST_F(PlayerRequests, Team) {
-    const int other = Spawn({.settingIndex = kMalePlayerTemplate, .camp = Body().m_Camp});
+    const int other = Spawn({.settingIndex = kMalePlayerTemplate, .camp = Body().GetCamp()});
     Expect({
         {[&] { player.ApplySelfTeamInfo(); }, {78, 7, 0, 0, 0}},
         {[&] { player.ApplyCreateTeam(); }, {79}},
@@ -165,7 +165,7 @@ TEST_F(PlayerRequests, FeudsAnswersAndText) {
     Expect({
         {[&] { player.m_cPK.ApplySetPkState(2); }, {109, 2}},
         {[&] { player.m_cPK.ApplyEnmityPK(100); }, {}},
-        {[&] { Body().m_bFightMode = true, player.m_cPK.ApplyEnmityPK(100); }, {110, 100, 0, 0, 0}},
+        {[&] { Body().SetFightMode(true), player.m_cPK.ApplyEnmityPK(100); }, {110, 100, 0, 0, 0}},
         {[&] { player.m_cPK.ApplyEnmityPK(101); }, {}},
         {[&] { player.OnSelectFromUI(3, SELECT_UI_SECOND_STYLE, UI_QUESTION_SECOND_STYLE); },
          {93, 3, 0, 0, 0, 2, 0, 0, 0}},

@@ -18,7 +18,7 @@ protected:
 
     void SetUp() override {
         ItemFixture::SetUp();
-        lan = Spawn({.settingIndex = kFemalePlayerTemplate, .camp = Body().m_Camp, .name = "Lan", .level = 15});
+        lan = Spawn({.settingIndex = kFemalePlayerTemplate, .camp = Body().GetCamp(), .name = "Lan", .level = 15});
         Forget();
     }
 

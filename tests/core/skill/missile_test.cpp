@@ -166,7 +166,7 @@ TEST_F(MissileTest, AMonstersMissileFindsItsEnemyAmongSeveralOnACell) {
     Shape(MOVE_LINE, 8, 40);
     Template().vanishOnCollision = true;
     for (const bool fights : {false, true}) {
-        Body().m_bFightMode = fights;
+        Body().SetFightMode(fights);
         ClearMissiles();
         Skill().Cast(launcher, At(200, 300).x, At(200, 300).y);
         Step(40);

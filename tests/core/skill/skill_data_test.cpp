@@ -89,7 +89,7 @@ TEST_F(SkillDataTest, ASummonDescribesItsCreatureOnceItIsThere) {
     EXPECT_EQ(describe(1), "Mức độ thuần thục: 25.00%\nTiêu hao nội lực: 20\n");
 
     KNpc& hound = Npc[Spawn({.settingIndex = sample::kNpcHound, .at = At(64, 0)})];
-    hound.m_strHostName = kPlayerName;
+    hound.SetHostName(kPlayerName);
     hound.m_nLife = 30;
     hound.m_Cur.lifeMax = 90;
     EXPECT_THAT(describe(1), HasSubstr("Sinh lực: <color=255,255,255>30/90"));

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         EnterWorld(sample::kWildMap, kCentre);
-        Body().m_bFightMode = true;
+        Body().SetFightMode(true);
         Template() = {.lifeTime = 10, .height = 10 * kOffsetScale};
     }
 

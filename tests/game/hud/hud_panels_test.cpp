@@ -55,7 +55,9 @@ TEST_F(HudPanelsTest, TheRoleStatePanelShowsThePlayersValues) {
 
     LocalPlayer().m_nExp = 12;
     LocalPlayer().m_nNextLevelExp = 48;
-    Body().m_PlayerInfo.rank = 3;
+    NpcPlayerInfo info = Body().GetPlayerInfo();
+    info.rank = 3;
+    Body().SetPlayerInfo(info);
     Refresh();
     EXPECT_THAT(Texts(), Contains("25.000%"));
     EXPECT_THAT(Texts(), Contains("Hạng: 3"));

@@ -53,7 +53,7 @@ TEST_F(TargetPanelTest, AKilledTargetHidesThePanelAndLetsGo) {
     const int wolf = Wolf("Grey");
     Body().m_Target.selected = wolf;
     Refresh();
-    Npc[wolf].m_Doing = DO_DEATH;
+    Npc[wolf].SetDoing(DO_DEATH);
     Refresh();
     EXPECT_FALSE(Panel().IsShown());
     EXPECT_EQ(Panel().ShownNpc(), 0);

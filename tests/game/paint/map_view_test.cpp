@@ -108,8 +108,8 @@ TEST_F(MapViewTest, TheTownWithItsPeople) {
     for (const auto& [id, spot] : people) Spawn({.settingIndex = id, .at = spot});
     KNpc& rider = Npc[Spawn({.settingIndex = kFemalePlayerTemplate, .at = town::kPlayerSpots[1], .name = "Lan"})];
     rider.m_Looks = {.helm = kHelmStrawHat, .weapon = kWeaponSpear, .horse = kHorseWhite, .riding = true};
-    rider.m_PlayerInfo = {.title = 1, .topServerRank = 3, .guildName = "Hội Liễu Xanh"_tcvn};
-    rider.m_Camp = CAMP_PEACEFUL;
+    rider.SetPlayerInfo({.title = 1, .topServerRank = 3, .guildName = "Hội Liễu Xanh"_tcvn});
+    rider.SetCamp(CAMP_PEACEFUL);
     rider.m_nDir = 12;
     Body().m_Looks.weapon = kWeaponSword;
     Screenshot("map-town");
@@ -247,11 +247,13 @@ TEST_F(MapViewTest, TheOverlayFollowsItsCharacter) {
     other.m_nLife = 370;
     other.m_nLevel = 42;
     EXPECT_THAT(Seen(), IsSupersetOf({"Nam(Băng)(Choáng)", "42", "ui/life/0-1.png"}));
-    other.m_PlayerInfo.pkValue = 4;
+    NpcPlayerInfo info = other.GetPlayerInfo();
+    info.pkValue = 4;
+    other.SetPlayerInfo(info);
     EXPECT_THAT(Seen(), Contains("ui/life/0-2.png"));
 
     other.m_Condition = {.invisible = true};
-    other.m_Camp = CAMP_OUTLAW;
+    other.SetCamp(CAMP_OUTLAW);
     EXPECT_THAT(Seen(), Not(Contains(testing::StartsWith("Nam"))));
 
     // It gets no call once it is out of the painted area.

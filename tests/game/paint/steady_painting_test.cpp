@@ -33,7 +33,7 @@ TEST_F(SteadyPaintingTest, AllocatesNothing) {
     const int other = Spawn({.settingIndex = kFemalePlayerTemplate,
                              .at = sample::town::kPlayerSpots[0],
                              .name = "Một cái tên khá là dài"_tcvn});
-    Npc[other].m_PlayerInfo = {.title = 1, .topServerRank = 3, .guildName = "Một bang hội có tên dài"_tcvn};
+    Npc[other].SetPlayerInfo({.title = 1, .topServerRank = 3, .guildName = "Một bang hội có tên dài"_tcvn});
     Npc[other].m_Condition.frozen = true;
     m_director->SetRasterizing(false);
     for (int i = 0; i < 60; ++i) Frame();

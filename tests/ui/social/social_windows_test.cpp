@@ -383,9 +383,12 @@ TEST_F(SocialTest, ThePeopleMenuOffersWhatTheTargetAllows) {
     EXPECT_EQ(Popup(panel), nullptr);
 
     // Beside a stall there is no dealing.
-    Npc[lan].m_PlayerInfo.stallTitle = "Shop";
+    NpcPlayerInfo info = Npc[lan].GetPlayerInfo();
+    info.stallTitle = "Shop";
+    Npc[lan].SetPlayerInfo(info);
     EXPECT_THAT(Social().PeopleMenuEntries(lan), ElementsAre(0, 1, 3));
-    Npc[lan].m_PlayerInfo.stallTitle.clear();
+    info.stallTitle.clear();
+    Npc[lan].SetPlayerInfo(info);
 
     Npc[lan].SetMenuState(1);  // his team takes applications
     Social().actionlistCallback();
