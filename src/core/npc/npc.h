@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/game_text.h"
+#include "base/prefetch.h"
 #include "core/npc/fly_numbers.h"
 #include "core/npc/graphics/npc_res.h"
 #include "core/npc/npc_find_path.h"
@@ -192,6 +193,7 @@ public:
     // and the head of its picture follow straight on, so that from the current speeds to the picture's head a step
     // touches five consecutive cache lines. A field added here or before, or a gap that alignment leaves, can cost
     // every step one more line.
+    static constexpr size_t kStepLines = 5;
 
     // Place.
     int m_nSubWorld = 0;
@@ -338,6 +340,14 @@ public:
     // ---- The logic step (npc_activate.cpp)
 
     void Activate();
+    // Asks the caches for the lines that the next Activate reads and writes first (see NpcRecord). The world steps a
+    // region's characters one after another; in a crowd their records do not stay in the caches from one step to the
+    // next, and without this each character's step would begin by waiting for them. Line 0 holds the index, the
+    // doing and the step's flags; the step's other fields run from the current speeds to the end of the picture's head.
+    void PrefetchStep() const {
+        PrefetchLines<1>(&m_nIndex);
+        PrefetchLines<kStepLines>(&m_Cur.jumpSpeed);
+    }
 
     // ---- Painting (npc_paint.cpp)
 

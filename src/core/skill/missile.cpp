@@ -16,7 +16,7 @@ void KMissle::CheckLayout() {
     // private members; the compilers in use support it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    constexpr size_t kLine = 64;
+    constexpr size_t kLine = kCacheLine;
     static_assert(alignof(KMissle) == kLine);
     static_assert(offsetof(KMissle, m_Res) + KMissleRes::EffectsOffset() == kLine, "the effects open the second line");
     static_assert(offsetof(KMissle, m_Settings) + offsetof(KMissleSettings, param1) <= 3 * kLine,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/prefetch.h"
 #include "core/npc/npc_types.h"
 #include "core/skill/missile_res.h"
 #include "core/skill/missile_template.h"
@@ -45,6 +46,9 @@ public:
 
     // One logic step. False when the missile is not, or no longer, alive.
     bool Activate();
+    // Asks the caches for the lines that the next Activate of a missile in flight reads and writes (see below), for
+    // the same reason as KNpc::PrefetchStep: the second and third lines (below).
+    void PrefetchStep() const { PrefetchLines<2>(reinterpret_cast<const char*>(this) + kCacheLine); }
     void Paint();
     // Takes the missile off the map and frees its slot. False when the slot was free.
     bool Remove();
