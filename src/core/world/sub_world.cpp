@@ -173,31 +173,33 @@ KBarrierProbe::KBarrierProbe(const KSubWorld& world, const RegionPosition& from,
       m_pScene(m_pRegion ? SceneRegionOf(*m_pRegion) : nullptr),
       m_bTestNpcs(testNpcs) {}
 
-inline std::optional<int> KBarrierProbe::TestInRegion(int dx, int dy) const {
+inline int KBarrierProbe::TestInRegion(int dx, int dy) const {
     const AxisCarry x(m_From.offX, dx), y(m_From.offY, dy);
     const int cellX = m_From.cellX + x.carry, cellY = m_From.cellY + y.carry;
     // Such a move's cell and offset are those of the scene region's cells, as the point that it makes would give.
-    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return std::nullopt;
+    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return kAcross;
     const bool sameCell = (x.carry | y.carry) == 0;
     return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, x.Offset(), y.Offset()), sameCell, *m_pRegion, cellX,
                       cellY, m_bTestNpcs);
 }
 
 int KBarrierProbe::Test(int dx, int dy) const {
-    const std::optional<int> barrier = TestInRegion(dx, dy);
-    return barrier ? *barrier : TestAcross(dx, dy);
+    const int barrier = TestInRegion(dx, dy);
+    return barrier != kAcross ? barrier : TestAcross(dx, dy);
 }
 
 int KBarrierProbe::FirstFree(std::span<const uint8_t> directions, int step) const {
-    size_t tried = 0;
-    for (; tried < directions.size(); ++tried) {
+    for (size_t tried = 0; tried < directions.size(); ++tried) {
         const int direction = directions[tried];
-        const std::optional<int> barrier = TestInRegion(step * g_nCos[direction], step * g_nSin[direction]);
-        if (!barrier) break;
-        if (*barrier == kNoBarrier) return static_cast<int>(tried);
+        const int barrier = TestInRegion(step * g_nCos[direction], step * g_nSin[direction]);
+        if (barrier == kAcross) return FirstFreeFrom(directions, tried, step);
+        if (barrier == kNoBarrier) return static_cast<int>(tried);
     }
-    // From the first move that leaves the region on, the tries go one by one.
-    for (; tried < directions.size(); ++tried) {
+    return -1;
+}
+
+int KBarrierProbe::FirstFreeFrom(std::span<const uint8_t> directions, size_t first, int step) const {
+    for (size_t tried = first; tried < directions.size(); ++tried) {
         const int direction = directions[tried];
         if (Test(step * g_nCos[direction], step * g_nSin[direction]) == kNoBarrier) return static_cast<int>(tried);
     }

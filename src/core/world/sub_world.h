@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,9 +110,12 @@ public:
     int FirstFree(std::span<const uint8_t> directions, int step) const;
 
 private:
-    // The answer for a move that stays in the region and where the scene answers by cell, as most moves do; nothing
+    // The answer for a move that stays in the region and where the scene answers by cell, as most moves do; kAcross
     // for the others. It makes no call, so that FirstFree can hold the position in registers across its tries.
-    std::optional<int> TestInRegion(int dx, int dy) const;
+    static constexpr int kAcross = -1;
+    int TestInRegion(int dx, int dy) const;
+    // FirstFree's tries from the first one that TestInRegion cannot answer on, one by one.
+    int FirstFreeFrom(std::span<const uint8_t> directions, size_t first, int step) const;
     // The rarer moves: into another region, or where the scene cannot answer by cell.
     int TestAcross(int dx, int dy) const;
 
