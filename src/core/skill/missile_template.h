@@ -46,7 +46,7 @@ struct KMissleLooping {
 };
 
 // The values that a missile takes from its template, and that its skill and its flight may then change. Those that
-// every step of a missile in flight reads come first, in the missile's hottest cache line.
+// every step of a missile in flight reads come first, so that the missile can keep them with the rest of its step.
 struct KMissleSettings {
     eMissleMoveKind moveKind = MOVE_STAND;
     int speed = 0;  // map units a step

@@ -19,7 +19,8 @@ namespace {
 constexpr int kNearObjectRange = 400;  // map units, excluded
 constexpr size_t kMaxMapPathLength = 511;
 
-// The regions by number; 0 is none. Constant-initialised, since regions are built before the program starts.
+// The regions by number; 0 is none. Constant-initialised, since the sub-world's regions are built during static
+// initialisation, perhaps before this file's.
 constinit std::array<KRegion*, 256> l_Numbered{};
 
 // Remembers which region lists each member of one pool. Every step asks this about every member, in an order that

@@ -32,13 +32,28 @@ SpriteAnimation AnimationFromHeader(std::string_view file) {
     return {file, frames, directions, interval * (frames / directions) / kMillisecondsPerStep};
 }
 
-// A body part or the shadow without a file is as Release leaves it: only this and Init write them, and drawing passes
-// over those without a file. So one that has no file and gets none needs no write.
-void Load(KSprControl& control, const SpriteAnimation* animation) {
+// The shadow without a file is as Release leaves it: only this and Init write it, and drawing passes over it then. So
+// when it has no file and gets none it needs no write.
+void LoadShadow(KSprControl& control, const SpriteAnimation* animation) {
     if (animation && !animation->file.empty()) {
         control.SetSprFile(*animation);
     } else if (control.HasFile()) {
         control.Release();
+    }
+}
+
+// A body part without a file is as Release leaves it, so one that has none and gets none is not touched at all.
+// `partsWithFile` has a bit for each part by its index. Written out wherever it is used, as every change of pose runs
+// it for each part.
+[[gnu::always_inline]] inline void LoadPart(KSprControl& control, const SpriteAnimation* animation,
+                                            uint16_t& partsWithFile, int index) {
+    const auto bit = static_cast<uint16_t>(1U << index);
+    if (animation && !animation->file.empty()) {
+        control.SetSprFile(*animation);
+        partsWithFile |= bit;
+    } else if ((partsWithFile & bit) != 0) {
+        control.Release();
+        partsWithFile &= static_cast<uint16_t>(~bit);
     }
 }
 
@@ -67,6 +82,7 @@ bool KNpcRes::Init(std::string_view typeName, KNpcResList& list, bool full) {
     m_bRiding = false;
     m_Order.fill(-1);
     m_Parts.fill({});
+    m_uPartsWithFile = 0;
     m_Shadow.Release();
     return m_pNode != nullptr;
 }
@@ -127,23 +143,22 @@ bool KNpcRes::SetArmor(int armor, int variant) {
 
 void KNpcRes::ResolveAction() {
     m_nActionNo = m_pNode->GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
-    Load(m_Shadow, m_pNode->GetShadow(m_nActionNo));
-    // LoadPart is written out here, where every change of pose runs it, to spare a call and a lookup for each part.
+    LoadShadow(m_Shadow, m_pNode->GetShadow(m_nActionNo));
     const std::span<const int> parts = m_pNode->GetTabledParts();
     for (size_t index = 0; index < parts.size(); ++index) {
         const int part = parts[index];
-        Load(m_Parts[index], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
+        LoadPart(m_Parts[index], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]), m_uPartsWithFile,
+                 static_cast<int>(index));
     }
 }
 
 void KNpcRes::LoadGroup(LookGroup group) {
-    for (int part = group * kPartsPerGroup; part < (group + 1) * kPartsPerGroup; ++part) LoadPart(part);
-}
-
-// The other parts stay empty, as Init left them.
-void KNpcRes::LoadPart(int part) {
-    const int index = m_pNode->GetTabledIndex(part);
-    if (index >= 0) Load(m_Parts[index], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]));
+    for (int part = group * kPartsPerGroup; part < (group + 1) * kPartsPerGroup; ++part) {
+        // The other parts stay empty, as Init left them.
+        const int index = m_pNode->GetTabledIndex(part);
+        if (index >= 0)
+            LoadPart(m_Parts[index], m_pNode->GetPart(part, m_nActionNo, m_Looks[group]), m_uPartsWithFile, index);
+    }
 }
 
 const KSprControl& KNpcRes::GetPart(int part) const {

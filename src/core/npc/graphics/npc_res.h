@@ -86,8 +86,8 @@ public:
 
 private:
     void ResolveAction();
-    void LoadGroup(LookGroup group);
-    void LoadPart(int part);
+    // Out of line, so that the looks setters' common case, in which nothing changes, needs no stack frame.
+    [[gnu::noinline]] void LoadGroup(LookGroup group);
     void SetMenuStateSpr();
     void DropAfterImages();
 
@@ -117,6 +117,11 @@ private:
     int m_nBlurPeriod = kDefaultBlurPeriod;
     bool m_bBlur = false;
     uint8_t m_uAlpha = kOpaque;
+    // Which of m_Parts have a file, bit by index, so that a change of pose passes over a part that has none and gets
+    // none without reading it. Only Init and LoadPart change the parts' files, and both keep it; the tests of
+    // every part's state after any series of poses check it.
+    uint16_t m_uPartsWithFile = 0;
+    static_assert(kPartCount <= 16);
     KSprControl m_Shadow;
     // Only the parts that the type has a table for ever show anything. They lie first, in the type's order
     // (KNpcResNode::GetTabledIndex), so that the records that a change of pose writes lie together.
