@@ -1,6 +1,8 @@
 // The sub-world's coordinates, view and barrier tests.
 #include "core/world/sub_world.h"
 
+#include <bit>
+
 #include "scene/scene_place.h"
 #include "scene/scene_place_region.h"
 
@@ -27,8 +29,8 @@ void MoveAlongAxis(int& cell, int& offset, int delta) {
 // the moved offset over the cell's span, and the offset in the cell reached its remainder. The span is a power of two,
 // so a shift and a mask give both, as MoveAlongAxis does for such moves, with fewer operations for the many tries.
 struct AxisCarry {
-    static constexpr int kSpanShift = kOffsetShift + 5;
-    static_assert(kCellOffsetSpan == 1 << kSpanShift);
+    static_assert(std::has_single_bit(unsigned{kCellOffsetSpan}));
+    static constexpr int kSpanShift = std::countr_zero(unsigned{kCellOffsetSpan});
 
     AxisCarry(int offset, int delta) : moved(int64_t{offset} + delta), carry(static_cast<int>(moved >> kSpanShift)) {}
     int64_t Offset() const { return moved & (kCellOffsetSpan - 1); }
