@@ -191,6 +191,8 @@ int KBarrierProbe::Test(int dx, int dy) const {
 }
 
 int KBarrierProbe::FirstFree(std::span<const uint8_t> directions, int step) const {
+    // Asked once here, so that the loop need not ask it for every try.
+    if (!m_pScene) return FirstFreeFrom(directions, 0, step);
     for (size_t tried = 0; tried < directions.size(); ++tried) {
         const int direction = directions[tried];
         const int barrier = TestInRegion(step * g_nCos[direction], step * g_nSin[direction]);
