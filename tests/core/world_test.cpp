@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -151,6 +153,7 @@ TEST_F(World, TheFinerBarrierTestGivesTheObstacleOfThePointThatAMoveReaches) {
             for (int cellY = 0; cellY < kRegionCellsY; ++cellY) {
                 for (const int offset : {3 * kOffsetScale, 16 * kOffsetScale + 500, 29 * kOffsetScale}) {
                     const RegionPosition from{slot, cellX, cellY, offset, kCellOffsetSpan - offset};
+                    int firstFree = -1;
                     for (int dir = 0; dir < kDirectionCount; dir += 4) {
                         const int dx = 21 * g_nCos[dir], dy = 21 * g_nSin[dir];
                         const RegionPosition to = world.Moved(from, dx, dy);
@@ -164,7 +167,13 @@ TEST_F(World, TheFinerBarrierTestGivesTheObstacleOfThePointThatAMoveReaches) {
                                 << " direction " << dir << ": " << found << " instead of " << expected;
                         }
                         (expected == kNoBarrier ? freeCells : blockedCells).insert({to.region, to.cellX, to.cellY});
+                        if (firstFree < 0 && found == kNoBarrier) firstFree = dir / 4;
                     }
+                    // The same directions tried in turn, as way-finding does, some in the region and some across.
+                    std::array<uint8_t, kDirectionCount / 4> directions{};
+                    for (size_t i = 0; i < directions.size(); ++i) directions[i] = static_cast<uint8_t>(4 * i);
+                    EXPECT_EQ(KBarrierProbe(world, from, false).FirstFree(directions, 21), firstFree)
+                        << "slot " << slot << " cell " << cellX << "," << cellY << " offset " << offset;
                 }
             }
         }

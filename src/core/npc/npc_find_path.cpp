@@ -1,5 +1,9 @@
 #include "core/npc/npc_find_path.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
+
 #include "core/npc/npc.h"
 #include "core/world/sub_world.h"
 
@@ -18,6 +22,41 @@ constexpr bool LeansToLarger(int dir) { return dir > Dir8To64(ToEightDirections(
 // A detour goes on only where the wanted direction is blocked, so its tries need not ask again where that direction is
 // one of the eight.
 constexpr bool IsOneOfEight(int dir) { return Dir8To64(ToEightDirections(dir)) == dir; }
+
+// The tries of a detour, in their order, by the nearest of the eight to the wanted direction. A detour starts with the
+// nearest itself and then turns ever further, first toward larger directions and then toward smaller ones.
+using StartTries = std::array<uint8_t, 1 + 2 * kMaxTurn>;
+constexpr std::array<StartTries, kNeighbourCount> kStartTries = [] {
+    std::array<StartTries, kNeighbourCount> tries{};
+    for (int nearest = 0; nearest < kNeighbourCount; ++nearest) {
+        tries[nearest][0] = static_cast<uint8_t>(Dir8To64(nearest));
+        for (int turn = 1; turn <= kMaxTurn; ++turn) {
+            tries[nearest][2 * turn - 1] = static_cast<uint8_t>(Dir8To64(nearest + turn));
+            tries[nearest][2 * turn] = static_cast<uint8_t>(Dir8To64(nearest - turn));
+        }
+    }
+    return tries;
+}();
+
+// The side that a detour keeps, when its start found the way free at that try.
+constexpr int SideOfStartTry(int wanted, int found) {
+    if (found == 0) return LeansToLarger(wanted) ? -1 : 1;
+    return found % 2 == 1 ? 1 : -1;
+}
+
+// A detour that goes on turns from the nearest of the eight to one side only; by side (smaller, larger) and nearest.
+using SideTries = std::array<uint8_t, 1 + kMaxTurn>;
+constexpr std::array<std::array<SideTries, kNeighbourCount>, 2> kSideTries = [] {
+    std::array<std::array<SideTries, kNeighbourCount>, 2> tries{};
+    for (const int side : {-1, 1}) {
+        for (int nearest = 0; nearest < kNeighbourCount; ++nearest) {
+            for (int turn = 0; turn <= kMaxTurn; ++turn) {
+                tries[side > 0][nearest][turn] = static_cast<uint8_t>(Dir8To64(nearest + side * turn));
+            }
+        }
+    }
+    return tries;
+}();
 
 }  // namespace
 
@@ -48,12 +87,6 @@ int KNpcFindPath::CheckBarrier(int dx, int dy) const {
 
 int KNpcFindPath::CheckStep(const KBarrierProbe& probe, int dir, int step) {
     return probe.Test(step * g_nCos[dir], step * g_nSin[dir]);
-}
-
-bool KNpcFindPath::TryDir8(const KBarrierProbe& probe, int dir8, int step, int& dir) {
-    if (CheckStep(probe, Dir8To64(dir8), step) != kNoBarrier) return false;
-    dir = Dir8To64(dir8);
-    return true;
 }
 
 KNpcFindPath::Result KNpcFindPath::GetDir(MapPoint from, MapPoint dest, int step, int& dir) {
@@ -93,31 +126,29 @@ bool KNpcFindPath::IsWorthADetour(MapPoint from) const {
 }
 
 KNpcFindPath::Result KNpcFindPath::StartDetour(const KBarrierProbe& probe, int wanted, int step, int& dir) {
-    const auto start = [this](int side) {
-        m_bDetouring = true;
-        m_nDetourSteps = 0;
-        m_nSide = side;
-        return Result::kGo;
-    };
-    const int nearest = ToEightDirections(wanted);
-    if (TryDir8(probe, nearest, step, dir)) return start(LeansToLarger(wanted) ? -1 : 1);
-    for (int turn = 1; turn <= kMaxTurn; ++turn) {
-        for (const int side : {1, -1}) {
-            if (TryDir8(probe, nearest + side * turn, step, dir)) return start(side);
-        }
-    }
-    return Result::kStop;
+    const StartTries& tries = kStartTries[ToEightDirections(wanted)];
+    const int found = probe.FirstFree(tries, step);
+    if (found < 0) return Result::kStop;
+    dir = tries[found];
+    m_bDetouring = true;
+    m_nDetourSteps = 0;
+    m_nSide = SideOfStartTry(wanted, found);
+    return Result::kGo;
 }
 
 KNpcFindPath::Result KNpcFindPath::ContinueDetour(const KBarrierProbe& probe, int wanted, int step, int& dir) {
     if (m_nDetourSteps < kMaxDetourSteps) {
         ++m_nDetourSteps;
         // The nearest of the eight is passed over when it lies on the wrong side of the wanted direction, or when it is
-        // the wanted direction itself. Both are worked out, so that the choice costs no branch.
+        // the wanted direction itself.
         const bool wrongSide = LeansToLarger(wanted) == (m_nSide > 0);
-        const int firstTurn = (wrongSide | IsOneOfEight(wanted)) ? 1 : 0;
-        for (int turn = firstTurn; turn <= kMaxTurn; ++turn) {
-            if (TryDir8(probe, ToEightDirections(wanted) + m_nSide * turn, step, dir)) return Result::kGo;
+        const int firstTurn = (wrongSide || IsOneOfEight(wanted)) ? 1 : 0;
+        const std::span<const uint8_t> tries =
+            std::span(kSideTries[m_nSide > 0][ToEightDirections(wanted)]).subspan(firstTurn);
+        const int found = probe.FirstFree(tries, step);
+        if (found >= 0) {
+            dir = tries[found];
+            return Result::kGo;
         }
     }
     m_bDetouring = false;

@@ -26,7 +26,6 @@ private:
     // The tries of one decision all start from where the character stands.
     static KBarrierProbe ProbeFrom(const KNpc& npc);
     static int CheckStep(const KBarrierProbe& probe, int dir, int step);
-    static bool TryDir8(const KBarrierProbe& probe, int dir8, int step, int& dir);
     Result ContinueDetour(const KBarrierProbe& probe, int wanted, int step, int& dir);
     Result StartDetour(const KBarrierProbe& probe, int wanted, int step, int& dir);
     bool IsWorthADetour(MapPoint from) const;

@@ -1,6 +1,8 @@
 // The sub-world's coordinates, view and barrier tests.
 #include "core/world/sub_world.h"
 
+#include <bit>
+
 #include "scene/scene_place.h"
 #include "scene/scene_place_region.h"
 
@@ -22,6 +24,20 @@ void MoveAlongAxis(int& cell, int& offset, int delta) {
     cell += carry;
     offset = static_cast<int>(moved - int64_t{carry} * kCellOffsetSpan);
 }
+
+// A move of at most one cell from an offset inside a cell, along one axis: the carry (-1, 0 or 1 cells) is the floor of
+// the moved offset over the cell's span, and the offset in the cell reached its remainder. The span is a power of two,
+// so a shift and a mask give both, as MoveAlongAxis does for such moves, with fewer operations for the many tries.
+struct AxisCarry {
+    static_assert(std::has_single_bit(unsigned{kCellOffsetSpan}));
+    static constexpr int kSpanShift = std::countr_zero(unsigned{kCellOffsetSpan});
+
+    AxisCarry(int offset, int delta) : moved(int64_t{offset} + delta), carry(static_cast<int>(moved >> kSpanShift)) {}
+    int64_t Offset() const { return moved & (kCellOffsetSpan - 1); }
+
+    int64_t moved;
+    int carry;
+};
 
 // The barrier tests of every step call these, so they are kept where the compiler can hold the position in registers:
 // copying it through memory in pieces of other sizes stalls each load that follows.
@@ -159,20 +175,43 @@ KBarrierProbe::KBarrierProbe(const KSubWorld& world, const RegionPosition& from,
       m_pScene(m_pRegion ? SceneRegionOf(*m_pRegion) : nullptr),
       m_bTestNpcs(testNpcs) {}
 
-int KBarrierProbe::Test(int dx, int dy) const {
-    int cellX = m_From.cellX, offX = m_From.offX, cellY = m_From.cellY, offY = m_From.offY;
-    MoveAlongAxis(cellX, offX, dx);
-    MoveAlongAxis(cellY, offY, dy);
-    // Most moves stay inside the region that they start in, and their cell and offset are then those of the scene
-    // region's cells, as the point that they make would give.
-    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return TestAcross(cellX, cellY, offX, offY);
-    const bool sameCell = cellX == m_From.cellX && cellY == m_From.cellY;
-    return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, offX, offY), sameCell, *m_pRegion, cellX, cellY,
-                      m_bTestNpcs);
+inline int KBarrierProbe::TestInRegion(int dx, int dy) const {
+    const AxisCarry x(m_From.offX, dx), y(m_From.offY, dy);
+    const int cellX = m_From.cellX + x.carry, cellY = m_From.cellY + y.carry;
+    // Such a move's cell and offset are those of the scene region's cells, as the point that it makes would give.
+    if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return kAcross;
+    const bool sameCell = (x.carry | y.carry) == 0;
+    return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, x.Offset(), y.Offset()), sameCell, *m_pRegion, cellX,
+                      cellY, m_bTestNpcs);
 }
 
-int KBarrierProbe::TestAcross(int cellX, int cellY, int offX, int offY) const {
-    const RegionPosition to = m_World.WrapCell({m_From.region, cellX, cellY, offX, offY});
+int KBarrierProbe::Test(int dx, int dy) const {
+    const int barrier = TestInRegion(dx, dy);
+    return barrier != kAcross ? barrier : TestAcross(dx, dy);
+}
+
+int KBarrierProbe::FirstFree(std::span<const uint8_t> directions, int step) const {
+    // Asked once here, so that the loop need not ask it for every try.
+    if (!m_pScene) return FirstFreeFrom(directions, 0, step);
+    for (size_t tried = 0; tried < directions.size(); ++tried) {
+        const int direction = directions[tried];
+        const int barrier = TestInRegion(step * g_nCos[direction], step * g_nSin[direction]);
+        if (barrier == kAcross) return FirstFreeFrom(directions, tried, step);
+        if (barrier == kNoBarrier) return static_cast<int>(tried);
+    }
+    return -1;
+}
+
+int KBarrierProbe::FirstFreeFrom(std::span<const uint8_t> directions, size_t first, int step) const {
+    for (size_t tried = first; tried < directions.size(); ++tried) {
+        const int direction = directions[tried];
+        if (Test(step * g_nCos[direction], step * g_nSin[direction]) == kNoBarrier) return static_cast<int>(tried);
+    }
+    return -1;
+}
+
+int KBarrierProbe::TestAcross(int dx, int dy) const {
+    const RegionPosition to = MovedBy(m_World, m_From, dx, dy);
     const KRegion* region = m_World.GetRegion(to.region);
     if (!region) return kBarrierUnloaded;
     // A position that lies further out than the next region is left to the point lookup, which checks its range.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -104,11 +105,19 @@ public:
 
     // TestBarrierMin(from, dx, dy, testNpcs).
     int Test(int dx, int dy) const;
+    // The index of the first of the directions (0..63) in which a move of `step` map units, at most one cell, meets no
+    // barrier; -1 when each one meets some. Way-finding tries its detours so.
+    int FirstFree(std::span<const uint8_t> directions, int step) const;
 
 private:
-    // The rarer moves: into another region, or where the scene cannot answer by cell. The moved cell and offset come
-    // in registers, so that the common path of Test needs no stack frame of its own.
-    int TestAcross(int cellX, int cellY, int offX, int offY) const;
+    // The answer for a move that stays in the region and where the scene answers by cell, as most moves do; kAcross
+    // for the others. It makes no call, so that FirstFree can hold the position in registers across its tries.
+    static constexpr int kAcross = -1;
+    int TestInRegion(int dx, int dy) const;
+    // FirstFree's tries from the first one that TestInRegion cannot answer on, one by one.
+    int FirstFreeFrom(std::span<const uint8_t> directions, size_t first, int step) const;
+    // The rarer moves: into another region, or where the scene cannot answer by cell.
+    int TestAcross(int dx, int dy) const;
 
     const KSubWorld& m_World;
     RegionPosition m_From;
