@@ -135,6 +135,9 @@ protected:
     void RenewRelationKey() const;  // after the whole record is reset
 
 private:
+    template <typename Field, typename Value>
+    void SetRelationField(Field& field, Value&& value);
+
     NPCKIND m_Kind = KIND_NORMAL;
     NPCCAMP m_Camp = CAMP_NOVICE;
     NPCMARK m_Mark = MARK_NONE;

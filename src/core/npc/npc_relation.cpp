@@ -1,6 +1,8 @@
 // Who is whose friend or enemy.
 #include "core/npc/npc_relation.h"
 
+#include <utility>
+
 #include "core/npc/npc.h"
 #include "core/npc/npc_set.h"
 #include "core/player/player.h"
@@ -149,25 +151,20 @@ void NpcRecord::RenewRelationKey() const {
     KNpcRelations::m_Keys[slot] = RelationKeyOf(npc);
 }
 
-void NpcRecord::SetKind(NPCKIND kind) {
-    m_Kind = kind;
+// Every write of a field that the key is made of comes through here.
+template <typename Field, typename Value>
+void NpcRecord::SetRelationField(Field& field, Value&& value) {
+    field = std::forward<Value>(value);
     RenewRelationKey();
 }
 
-void NpcRecord::SetCamp(NPCCAMP camp) {
-    m_Camp = camp;
-    RenewRelationKey();
-}
-
-void NpcRecord::SetMark(NPCMARK mark) {
-    m_Mark = mark;
-    RenewRelationKey();
-}
-
-void NpcRecord::SetClientOnly(bool clientOnly) {
-    m_bClientOnly = clientOnly;
-    RenewRelationKey();
-}
+void NpcRecord::SetKind(NPCKIND kind) { SetRelationField(m_Kind, kind); }
+void NpcRecord::SetCamp(NPCCAMP camp) { SetRelationField(m_Camp, camp); }
+void NpcRecord::SetMark(NPCMARK mark) { SetRelationField(m_Mark, mark); }
+void NpcRecord::SetClientOnly(bool clientOnly) { SetRelationField(m_bClientOnly, clientOnly); }
+void NpcRecord::SetFightMode(bool fightMode) { SetRelationField(m_bFightMode, fightMode); }
+void NpcRecord::SetHostName(std::string_view hostName) { SetRelationField(m_strHostName, hostName); }
+void NpcRecord::SetPlayerInfo(const NpcPlayerInfo& info) { SetRelationField(m_PlayerInfo, info); }
 
 // Of the doing the key holds only whether it is dead: a crowd changes doings hundreds of times a step.
 void NpcRecord::StoreDoing(NPCCMD doing) {
@@ -175,19 +172,4 @@ void NpcRecord::StoreDoing(NPCCMD doing) {
     const bool wasDead = npc.IsDead();
     m_Doing = doing;
     if (npc.IsDead() != wasDead) RenewRelationKey();
-}
-
-void NpcRecord::SetFightMode(bool fightMode) {
-    m_bFightMode = fightMode;
-    RenewRelationKey();
-}
-
-void NpcRecord::SetHostName(std::string_view hostName) {
-    m_strHostName = hostName;
-    RenewRelationKey();
-}
-
-void NpcRecord::SetPlayerInfo(const NpcPlayerInfo& info) {
-    m_PlayerInfo = info;
-    RenewRelationKey();
 }
