@@ -142,14 +142,19 @@ bool KNpcRes::SetArmor(int armor, int variant) {
 }
 
 void KNpcRes::ResolveAction() {
-    m_nActionNo = m_pNode->GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
-    LoadShadow(m_Shadow, m_pNode->GetShadow(m_nActionNo));
-    const std::span<const int> parts = m_pNode->GetTabledParts();
+    const KNpcResNode& node = *m_pNode;
+    const int action = node.GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
+    m_nActionNo = action;
+    LoadShadow(m_Shadow, node.GetShadow(action));
+    // A local, as the parts' writes might alias the member and have it read and written again at every part.
+    uint16_t partsWithFile = m_uPartsWithFile;
+    const std::span<const KNpcResNode::TabledPart> parts = node.GetTabledParts();
     for (size_t index = 0; index < parts.size(); ++index) {
-        const int part = parts[index];
-        LoadPart(m_Parts[index], m_pNode->GetPart(part, m_nActionNo, m_Looks[LookGroupOf(part)]), m_uPartsWithFile,
+        const KNpcResNode::TabledPart& part = parts[index];
+        LoadPart(m_Parts[index], node.GetPart(part, action, m_Looks[part.group]), partsWithFile,
                  static_cast<int>(index));
     }
+    m_uPartsWithFile = partsWithFile;
 }
 
 void KNpcRes::LoadGroup(LookGroup group) {

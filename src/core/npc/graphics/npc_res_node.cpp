@@ -1,6 +1,7 @@
 #include "core/npc/graphics/npc_res_node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/game_text.h"
 #include "core/core.h"
@@ -71,8 +72,9 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
         const std::string_view name = partNames.GetValue(2 + part / kPartsPerGroup, 3 + part % kPartsPerGroup);
         if (name.empty()) continue;
         m_Parts[part].present = true;
-        LoadPart(types.GetValue(row, name), m_Parts[part]);
-        if (m_Parts[part].looks > 0) AddTabledPart(part);
+        TabledPart tabled = {.part = part, .group = LookGroupOf(part)};
+        LoadPart(types.GetValue(row, name), tabled);
+        if (tabled.looks > 0) AddTabledPart(std::move(tabled));
     }
     const auto partCount = static_cast<int>(std::ranges::count(m_Parts, true, &Part::present));
 
@@ -84,13 +86,13 @@ bool KNpcResNode::InitComposed(const KTabFile& types, int row, std::string_view 
     return true;
 }
 
-void KNpcResNode::AddTabledPart(int part) {
-    m_Parts[part].tabledIndex = static_cast<int>(m_TabledParts.size());
-    m_TabledParts.push_back(part);
+void KNpcResNode::AddTabledPart(TabledPart part) {
+    m_Parts[part.part].tabledIndex = static_cast<int>(m_TabledParts.size());
+    m_TabledParts.push_back(std::move(part));
 }
 
 // The files stand in one table and their counts in the same cells of a second.
-void KNpcResNode::LoadPart(std::string_view tableFile, Part& part) const {
+void KNpcResNode::LoadPart(std::string_view tableFile, TabledPart& part) const {
     constexpr std::string_view kExtension = ".txt";
     const size_t extension = tableFile.find(kExtension);
     if (extension == std::string_view::npos) return;
@@ -135,9 +137,8 @@ bool KNpcResNode::InitOrdinary(const KTabFile& types, int row, std::string_view 
     const KTabFile sounds = LoadNpcResTable("npc动作声音表.txt"_gbk);
 
     m_nActionCount = actions.GetActionCount();
-    Part& body = m_Parts[kWholeBodyPart];
-    body = {.present = true, .looks = 1};
-    AddTabledPart(kWholeBodyPart);
+    m_Parts[kWholeBodyPart].present = true;
+    TabledPart body = {.part = kWholeBodyPart, .group = LookGroupOf(kWholeBodyPart), .looks = 1};
     for (int action = 0; action < m_nActionCount; ++action) {
         const std::string_view name = actions.GetActionName(action);
         body.cells.push_back(ReadAnimation(ComposePathAndName(m_Folder, files.GetValue(fileRow, name)),
@@ -147,6 +148,7 @@ bool KNpcResNode::InitOrdinary(const KTabFile& types, int row, std::string_view 
 
     const std::string_view shadow = NpcSet.m_InstantSpecial.GetSprName(types.GetInteger(row, "影子"_gbk, -1));
     m_Shadows.assign(body.cells.size(), ReadAnimation(shadow, types.GetValue(row, "影子信息"_gbk), kOrdinaryInterval));
+    AddTabledPart(std::move(body));
     return true;
 }
 
