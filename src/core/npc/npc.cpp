@@ -1,6 +1,7 @@
 #include "core/npc/npc.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/wrapping.h"
 #include "core/npc/npc_attrib_modify.h"
@@ -12,6 +13,18 @@
 std::array<KNpc, MAX_NPC> Npc;
 
 namespace {
+
+// KNpc::PrefetchStep asks for one line for what stopping and starting to move read: the base speeds and the frame
+// counts. offsetof is only conditionally supported on a class with both public and private members; the compilers in
+// use support it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t LineOf(size_t offset) { return offset / kCacheLine; }
+static_assert(LineOf(offsetof(NpcRecord, m_Base.walkSpeed)) == LineOf(offsetof(NpcRecord, m_FrameCounts)) &&
+                  LineOf(offsetof(NpcRecord, m_FrameCounts.run) + sizeof(int) - 1) ==
+                      LineOf(offsetof(NpcRecord, m_FrameCounts)),
+              "a change of doing reads one line of the record's values");
+#pragma GCC diagnostic pop
 
 int ShareInPercent(int value, int maximum) {
     return maximum > 0 ? static_cast<int>(int64_t{value} * 100 / maximum) : 100;

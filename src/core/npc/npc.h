@@ -184,7 +184,8 @@ public:
     NpcTargets m_Target;
 
     // Values. The current ones come last, so that the speeds at their end share a line with the step's fields. A
-    // move starts with its frame count and both speeds, so the frame counts follow the base speeds.
+    // move starts with its frame count and both speeds, so the frame counts follow the base speeds: the base speeds
+    // and the counts of standing, walking and running share one line, which KNpc::PrefetchStep asks for.
     int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
     NpcBonuses m_Bonus;
     PerElement<DamageRange> m_Damage, m_MagicDamage;
@@ -347,9 +348,12 @@ public:
     // region's characters one after another; in a crowd their records do not stay in the caches from one step to the
     // next, and without this each character's step would begin by waiting for them. Line 0 holds the index, the
     // doing and the step's flags; the step's other fields run from the current speeds to the end of the picture's head.
+    // Stopping and starting to move read the line of the frame counts: in a crowd many characters stop or start at
+    // every step, and the line is asked for with the others, as no one knows beforehand which of them will.
     void PrefetchStep() const {
         PrefetchLines<1>(&m_nIndex);
         PrefetchLines<kStepLines>(&m_Cur.jumpSpeed);
+        PrefetchLines<1>(&m_FrameCounts);
     }
 
     // ---- Painting (npc_paint.cpp)
