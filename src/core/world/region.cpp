@@ -41,12 +41,9 @@ public:
     KRegion* Unlink(int index, List list) {
         if (!InPool(index) || m_regions[index] == kNone) return nullptr;
         KRegion* region = l_Numbered[std::exchange(m_regions[index], kNone)];
-        // Link lists a member once, so the search stops at it. In a crowd a region lists hundreds, and std::find's
-        // loop is unrolled where that of std::ranges::find is not.
+        // Link lists a member once, so the search stops at it.
         std::vector<int>& members = region->*list;
-        if (const auto found = std::find(members.begin(), members.end(), index); found != members.end()) {
-            members.erase(found);
-        }
+        if (const auto found = std::ranges::find(members, index); found != members.end()) members.erase(found);
         return region;
     }
 
