@@ -149,6 +149,8 @@ public:
     bool m_bProcessAI = true;     // free to act: cleared when an action starts, set when it ends
     bool m_bProcessState = true;  // cleared while dead
     int m_nHeight = 0;            // of the feet above the ground
+    // Every character asks it each aura period; here it shares the line that each step reads anyway.
+    int m_nAuraSkillId = 0;
 
 private:
     GameText m_strHostName;  // the owner of a summoned character
@@ -178,7 +180,6 @@ public:
 
     // Skills.
     int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
-    int m_nAuraSkillId = 0;
     int m_nAttackRadius = 30;  // of the active skill
     NpcQueuedSkill m_QueuedSkill;
     NpcTargets m_Target;

@@ -83,21 +83,35 @@ KNpcRelations::KNpcRelations(int npc) : m_nIndex(npc) {
     if (npc < 0 || npc >= MAX_NPC) return;
     const KNpc& self = Npc[npc];
     m_pNpc = &self;
-    m_bHasRelations = HasRelations(self);
+    if (LocalPlayer().m_nIndex > 0) m_nLocalBody = LocalPlayer().m_nIndex;
+
+    // Every missile asks this of its launcher at every step, and in a crowd the launcher's record is seldom in the
+    // cache. A key without kKeyAskAllRules holds all that the own side needs: the character's kind and camp are in
+    // range, it is neither client-only nor dead, and it has no team, opponent or owner. The local player's body alone
+    // is read from its record, for IsPlayer (a record holds its own slot or 0, so no other slot is the body).
+    const RelationKey key = KeyOf(npc);
+    const bool keyDecides = (key & kKeyAskAllRules) == 0 && npc != m_nLocalBody;
+    const int kindCamp = key & kKeyKindCamp;
+    const auto kind = keyDecides ? static_cast<NPCKIND>(kindCamp / kCampColumns) : self.GetKind();
+    const auto camp = keyDecides ? static_cast<NPCCAMP>(kindCamp % kCampColumns) : self.GetCamp();
+    m_bHasRelations = keyDecides ? camp != CAMP_HIDDEN : HasRelations(self);
     if (!m_bHasRelations) return;
-    m_bIsPlayer = self.IsPlayer();
+    m_bIsPlayer = !keyDecides && self.IsPlayer();
+    const bool fightMode = keyDecides ? (key >> kKeyFieldsShift & kTheyFight) != 0 : self.IsFightMode();
+    const bool guard = keyDecides ? (key >> kKeyFieldsShift & kTheyGuard) != 0 : self.GetMark() == MARK_GUARD;
     // A player out of fight mode fights no one, and a guard leaves the peaceful camp alone (unless the guard is the
     // local player's body).
-    const FightStance stance = self.IsKindPlayer() && !self.IsFightMode()     ? STANCE_NEVER
-                               : self.GetMark() == MARK_GUARD && !m_bIsPlayer ? STANCE_SPARES_PEACEFUL
-                                                                              : STANCE_ANYONE;
-    m_pRow = &g_KindCampRelations[stance][self.GetKind()][self.GetCamp()];
+    const FightStance stance = kind == KIND_PLAYER && !fightMode ? STANCE_NEVER
+                               : guard && !m_bIsPlayer           ? STANCE_SPARES_PEACEFUL
+                                                                 : STANCE_ANYONE;
+    m_pRow = &g_KindCampRelations[stance][kind][camp];
     m_bOpposesPlayer = !m_bIsPlayer && IsLocalPlayersOpponent(self);
-    m_bOwned = !self.GetHostName().empty();
-    m_Kind = self.GetKind();
-    if (self.GetPlayerInfo().teamId >= 0) m_nAllyTeam = self.GetPlayerInfo().teamId;
-    m_nPkTarget = self.GetPlayerInfo().pkTargetId;
-    if (LocalPlayer().m_nIndex > 0) m_nLocalBody = LocalPlayer().m_nIndex;
+    m_Kind = kind;
+    if (!keyDecides) {
+        m_bOwned = !self.GetHostName().empty();
+        if (self.GetPlayerInfo().teamId >= 0) m_nAllyTeam = self.GetPlayerInfo().teamId;
+        m_nPkTarget = self.GetPlayerInfo().pkTargetId;
+    }
     const bool plain = !m_bIsPlayer && !m_bOpposesPlayer && m_nPkTarget == 0 && m_Kind != KIND_COMPANION && !m_bOwned;
     if (plain) m_pPlainRow = m_pRow;
 }

@@ -85,6 +85,14 @@ public:
     // The character itself when its relation shares a bit with the mask, otherwise 0.
     int IfRelated(int other, int relationMask) const { return (To(other) & relationMask) != 0 ? other : 0; }
 
+    // The camp of the character in a pool slot, from its key where the key holds it without doubt: a missile checks
+    // its launcher's camp at every step, and in a crowd the launcher's record is seldom in the cache.
+    static NPCCAMP CampOf(int slot) {
+        const RelationKey key = KeyOf(slot);
+        return (key & kKeyAskAllRules) == 0 ? static_cast<NPCCAMP>((key & kKeyKindCamp) % kCampColumns)
+                                            : Npc[slot].GetCamp();
+    }
+
 private:
     friend struct NpcRecord;
 

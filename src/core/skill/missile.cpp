@@ -3,6 +3,7 @@
 
 #include "core/magic_attrib.h"
 #include "core/npc/npc.h"
+#include "core/npc/npc_relation.h"
 #include "core/skill/missile_set.h"
 #include "core/skill/skill.h"
 #include "core/world/sub_world.h"
@@ -91,7 +92,7 @@ bool KMissle::Activate() {
 
     m_Res.StepEffects();
     const bool finished = m_eStatus == MS_VANISH && !m_Res.HasEffects();
-    if (finished || !m_pSkill || Npc[m_Launch.launcher].GetCamp() != m_LauncherCamp) {
+    if (finished || !m_pSkill || KNpcRelations::CampOf(m_Launch.launcher) != m_LauncherCamp) {
         Remove();
         return false;
     }

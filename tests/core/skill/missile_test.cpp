@@ -215,6 +215,48 @@ TEST_F(MissileTest, AWaitingMissileDependsOnItsLauncher) {
     EXPECT_EQ(MissleSet.GetCount(), 0);
 }
 
+// A launcher that changes sides takes its missiles with it, whatever else changes about it meanwhile.
+TEST_F(MissileTest, AMissileEndsWhenItsLauncherChangesCamp) {
+    const auto team = [](KNpc& npc) {
+        NpcPlayerInfo info = npc.GetPlayerInfo();
+        info.teamId = 3;
+        npc.SetPlayerInfo(info);
+    };
+    const struct {
+        std::function<void(KNpc&)> change;
+        bool flies;
+    } cases[] = {
+        {[](KNpc&) {}, true},
+        {[](KNpc& npc) { npc.SetCamp(CAMP_NEUTRAL); }, false},
+        {[](KNpc& npc) { npc.ProcNetCommand(DO_DEATH); }, true},
+        {[](KNpc& npc) {
+             npc.ProcNetCommand(DO_DEATH);
+             npc.SetCamp(CAMP_NEUTRAL);
+         },
+         false},
+        {team, true},
+        {[&](KNpc& npc) {
+             team(npc);
+             npc.SetCamp(CAMP_OUTLAW);
+         },
+         false},
+    };
+    DefineSkills({"MisslesForm=2"});
+    Shape(MOVE_LINE, 4, 40);
+    for (const auto& [change, flies] : cases) {
+        SCOPED_TRACE(flies ? "flies on" : "ends");
+        ClearMissiles();
+        KNpc& launcher = Npc[PutWolf(200, 0)];
+        Skill().Cast(launcher.m_nIndex, At(200, 300).x, At(200, 300).y);
+        Step();
+        ASSERT_EQ(MissleSet.GetCount(), 1);
+        change(launcher);
+        Step();
+        EXPECT_EQ(MissleSet.GetCount(), flies ? 1 : 0);
+        NpcSet.Remove(launcher.m_nIndex);
+    }
+}
+
 TEST_F(MissileTest, FramesFollowTheDirectionAndTheLooping) {
     DefineSkills({"MisslesForm=1"});
     Shape(MOVE_STAND, 0, 8);
