@@ -14,16 +14,18 @@ std::array<KNpc, MAX_NPC> Npc;
 
 namespace {
 
-// KNpc::PrefetchStep asks for one line for what stopping and starting to move read: the base speeds and the frame
-// counts. offsetof is only conditionally supported on a class with both public and private members; the compilers in
-// use support it.
+// The lines that KNpc::PrefetchStep asks for. offsetof is only conditionally supported on a class with both public and
+// private members; the compilers in use support it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 constexpr size_t LineOf(size_t offset) { return offset / kCacheLine; }
-static_assert(LineOf(offsetof(NpcRecord, m_Base.walkSpeed)) == LineOf(offsetof(NpcRecord, m_FrameCounts)) &&
-                  LineOf(offsetof(NpcRecord, m_FrameCounts.run) + sizeof(int) - 1) ==
-                      LineOf(offsetof(NpcRecord, m_FrameCounts)),
-              "a change of doing reads one line of the record's values");
+static_assert(LineOf(offsetof(KNpc, m_Res) + KNpcRes::kStepHeadBytes - 1) - LineOf(offsetof(KNpc, m_Cur.walkSpeed)) +
+                      1 ==
+                  KNpc::kStepLines,
+              "a step's fields from the current walking and running speeds to the picture's head take kStepLines");
+static_assert(LineOf(offsetof(KNpc, m_Base.walkSpeed)) == LineOf(offsetof(KNpc, m_FrameCounts)) &&
+                  LineOf(offsetof(KNpc, m_FrameCounts.run) + sizeof(int) - 1) == LineOf(offsetof(KNpc, m_FrameCounts)),
+              "stopping and starting to move read one line of the values");
 #pragma GCC diagnostic pop
 
 int ShareInPercent(int value, int maximum) {

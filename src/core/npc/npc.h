@@ -195,9 +195,9 @@ public:
     NpcValues m_Cur;
 
     // What every step of a character reads and writes, from here to the end of the record. KNpc's own step members
-    // and the head of its picture follow straight on, so that from the current speeds to the picture's head a step
-    // touches five consecutive cache lines. A field added here or before, or a gap that alignment leaves, can cost
-    // every step one more line.
+    // and the head of its picture follow straight on, so that from the current walking and running speeds to the
+    // picture's head a step touches five consecutive cache lines (checked in npc.cpp). A field added here or before, or
+    // a gap that alignment leaves, can cost every step one more line.
     static constexpr size_t kStepLines = 5;
 
     // Place.
@@ -348,12 +348,13 @@ public:
     // Asks the caches for the lines that the next Activate reads and writes first (see NpcRecord). The world steps a
     // region's characters one after another; in a crowd their records do not stay in the caches from one step to the
     // next, and without this each character's step would begin by waiting for them. Line 0 holds the index, the
-    // doing and the step's flags; the step's other fields run from the current speeds to the end of the picture's head.
+    // doing and the step's flags; the step's other fields run from the current walking and running speeds to the end of
+    // the picture's head.
     // Stopping and starting to move read the line of the frame counts: in a crowd many characters stop or start at
     // every step, and the line is asked for with the others, as no one knows beforehand which of them will.
     void PrefetchStep() const {
         PrefetchLines<1>(&m_nIndex);
-        PrefetchLines<kStepLines>(&m_Cur.jumpSpeed);
+        PrefetchLines<kStepLines>(&m_Cur.walkSpeed);
         PrefetchLines<1>(&m_FrameCounts);
     }
 

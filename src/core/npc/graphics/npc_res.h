@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,6 +21,8 @@ public:
     static constexpr uint8_t kOpaque = 255;
     static constexpr uint8_t kInvisibleAlpha = 128;
     static constexpr int kDefaultBlurPeriod = 3;
+    // What every step reads of a picture: its first bytes (see below).
+    static constexpr size_t kStepHeadBytes = 48;
 
     // What DrawCustom highlights on a player's body; or, with FIGURE_NPC, that `look` is an NPC template.
     enum FigureGroup {
@@ -85,6 +88,7 @@ public:
     const KSprControl& GetSpecialSpr() const { return m_Special; }
 
 private:
+    static void CheckLayout();
     void ResolveAction();
     // Out of line, so that the looks setters' common case, in which nothing changes, needs no stack frame.
     [[gnu::noinline]] void LoadGroup(LookGroup group);
@@ -98,8 +102,8 @@ private:
     void DrawBody(int npc) const;
     void CaptureAfterImage(int npc, KRPosition3 position, uint8_t alpha);
 
-    // A crowd's pictures do not fit in the caches, so what every step reads and writes comes first, in 48 bytes: the
-    // type, the action and the looks that the step compares with the character's, the place, and whether a state or
+    // A crowd's pictures do not fit in the caches, so what every step reads and writes comes first, in kStepHeadBytes:
+    // the type, the action and the looks that the step compares with the character's, the place, and whether a state or
     // the target ring shows. While none of them changes, a step touches nothing else of the picture.
     const KNpcResNode* m_pNode = nullptr;
     int m_nAction = ACTION_STAND;
