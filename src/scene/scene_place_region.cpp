@@ -57,7 +57,7 @@ int KScenePlaceRegionC::GetObstacleInfoMin(int x, int y, int fineX, int fineY) c
     if (!cell) return 0;
     const int64_t inX = int64_t{fineX} + (x - Corner().nX) % kCellSize * kOffsetScale;
     const int64_t inY = int64_t{fineY} + (y - Corner().nY) % kCellSize * kOffsetScale;
-    return GetCellObstacle(cell->nX, cell->nY, inX, inY);
+    return GetCellObstacle(CellIndex(cell->nX, cell->nY), inX, inY);
 }
 
 bool KScenePlaceRegionC::AddObstacle(int x, int y, int kind) {
@@ -66,14 +66,14 @@ bool KScenePlaceRegionC::AddObstacle(int x, int y, int kind) {
 
 bool KScenePlaceRegionC::SetObstacle(int x, int y, int32_t value) {
     const auto cell = CellAt(x, y);
-    if (cell) m_Obstacles[cell->nX][cell->nY] = static_cast<uint8_t>(value & kObstacleBits);
+    if (cell) m_Obstacles[CellIndex(cell->nX, cell->nY)] = static_cast<uint8_t>(value & kObstacleBits);
     return cell.has_value();
 }
 
 void KScenePlaceRegionC::SetObstacles(const RegionObstacles& cells) {
     for (int column = 0; column < kRegionCellsX; ++column) {
         for (int row = 0; row < kRegionCellsY; ++row) {
-            m_Obstacles[column][row] = static_cast<uint8_t>(cells[column][row] & kObstacleBits);
+            m_Obstacles[CellIndex(column, row)] = static_cast<uint8_t>(cells[column][row] & kObstacleBits);
         }
     }
 }

@@ -35,11 +35,14 @@ public:
 
     // Points are map units, and fine offsets 1/1024 of one. Outside the region all is free and nothing can be changed.
     int GetObstacleInfoMin(int x, int y, int fineX, int fineY) const;
-    // The same for a cell of the region, by column and row (both inside it), and a point inside the cell in 1/1024 map
-    // units from its top-left corner. Way-finding asks this for every move that it tries, and most cells are free.
-    int GetCellObstacle(int column, int row, int64_t inX, int64_t inY) const {
-        const int value = m_Obstacles[column][row];
-        return value == 0 ? 0 : ObstacleInShape(value, inX, inY);
+    // The same for a cell of the region, by its number (CellIndex of a column and row inside it), and a point inside
+    // the cell in 1/1024 map units from its top-left corner. Way-finding asks this for every move that it tries.
+    int GetCellObstacle(int cell, int64_t inX, int64_t inY) const {
+        const int value = m_Obstacles[cell];
+        // Most cells are free, even in a crowd: only the others have a shape to ask about.
+        if (value == 0) [[likely]]
+            return 0;
+        return ObstacleInShape(value, inX, inY);
     }
     bool AddObstacle(int x, int y, int kind);
     bool ClearObstacle(int x, int y) { return SetObstacle(x, y, 0); }
@@ -87,9 +90,9 @@ private:
 
     KRPosition2 m_Index;
     uint32_t m_nNestMask = 0;  // a bit for the code of each linked neighbour
-    // Only the kind and shape bits of each cell, column after column: way-finding asks for them very often, and bytes
+    // Only the kind and shape bits of each cell, by CellIndex: way-finding asks for them very often, and bytes
     // keep the cells of the regions around the player in the nearest cache.
-    std::array<std::array<uint8_t, kRegionCellsY>, kRegionCellsX> m_Obstacles{};
+    std::array<uint8_t, kRegionCells> m_Obstacles{};
     std::vector<KRUGroundImage> m_Ground;
     std::vector<Cover> m_Covers;  // match the tail of m_Ground
     std::vector<KBuildinObj> m_Branches, m_Lines, m_Points, m_AboveHead;

@@ -135,6 +135,22 @@ TEST_F(World, ACellIsABarrierUntilItsLastOccupantLeaves) {
     EXPECT_EQ(barrier(true), kNoBarrier);
 }
 
+// Rounding can leave a place's offset on its cell's far edge; the place still names its own cell. A move that stays on
+// the edge enters the next cell, whose occupants stop it, while a move back stays in its own cell.
+TEST_F(World, APlaceOnItsCellsFarEdgeMeetsTheOccupantsOfTheNextCell) {
+    EnterWorld();
+    const int wolf =
+        Spawn({.settingIndex = sample::kNpcWolf, .at = {sample::town::kSpawn.x + kCellSize, sample::town::kSpawn.y}});
+    RegionPosition edge = Npc[wolf].m_Place;
+    ASSERT_GT(edge.cellX, 0);
+    --edge.cellX;
+    edge.offX = kCellOffsetSpan;
+
+    EXPECT_EQ(world.TestBarrierMin(edge, 0, 0, true), kBarrierNpc);
+    const std::array<uint8_t, 2> directions = {48, 16};  // toward growing x, then back
+    EXPECT_EQ(KBarrierProbe(world, edge, true).FirstFree(directions, 1), 1);
+}
+
 // The finer test reads the obstacle by cell and fine offset; it must give what the map point of the move gives, at the
 // lake's shaped shore, across region borders and at the window's edge.
 TEST_F(World, TheFinerBarrierTestGivesTheObstacleOfThePointThatAMoveReaches) {

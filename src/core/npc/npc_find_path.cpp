@@ -44,14 +44,24 @@ constexpr int SideOfStartTry(int wanted, int found) {
     return found % 2 == 1 ? 1 : -1;
 }
 
-// A detour that goes on turns from the nearest of the eight to one side only; by side (smaller, larger) and nearest.
-using SideTries = std::array<uint8_t, 1 + kMaxTurn>;
-constexpr std::array<std::array<SideTries, kNeighbourCount>, 2> kSideTries = [] {
-    std::array<std::array<SideTries, kNeighbourCount>, 2> tries{};
+// A detour that goes on turns from the nearest of the eight to one side only. The nearest is passed over when it lies
+// on the wrong side of the wanted direction, or when it is the wanted direction itself, which is blocked. In a crowd,
+// characters detour to either side of every direction, so the tries are looked up by side (smaller, larger) and wanted
+// direction rather than chosen by branches.
+struct SideTries {
+    std::array<uint8_t, 1 + kMaxTurn> directions;
+    uint8_t count;
+};
+constexpr std::array<std::array<SideTries, kDirectionCount>, 2> kSideTries = [] {
+    std::array<std::array<SideTries, kDirectionCount>, 2> tries{};
     for (const int side : {-1, 1}) {
-        for (int nearest = 0; nearest < kNeighbourCount; ++nearest) {
-            for (int turn = 0; turn <= kMaxTurn; ++turn) {
-                tries[side > 0][nearest][turn] = static_cast<uint8_t>(Dir8To64(nearest + side * turn));
+        for (int wanted = 0; wanted < kDirectionCount; ++wanted) {
+            const bool wrongSide = LeansToLarger(wanted) == (side > 0);
+            const int firstTurn = (wrongSide || IsOneOfEight(wanted)) ? 1 : 0;
+            SideTries& these = tries[side > 0][wanted];
+            for (int turn = firstTurn; turn <= kMaxTurn; ++turn) {
+                these.directions[these.count++] =
+                    static_cast<uint8_t>(Dir8To64(ToEightDirections(wanted) + side * turn));
             }
         }
     }
@@ -139,12 +149,8 @@ KNpcFindPath::Result KNpcFindPath::StartDetour(const KBarrierProbe& probe, int w
 KNpcFindPath::Result KNpcFindPath::ContinueDetour(const KBarrierProbe& probe, int wanted, int step, int& dir) {
     if (m_nDetourSteps < kMaxDetourSteps) {
         ++m_nDetourSteps;
-        // The nearest of the eight is passed over when it lies on the wrong side of the wanted direction, or when it is
-        // the wanted direction itself.
-        const bool wrongSide = LeansToLarger(wanted) == (m_nSide > 0);
-        const int firstTurn = (wrongSide || IsOneOfEight(wanted)) ? 1 : 0;
-        const std::span<const uint8_t> tries =
-            std::span(kSideTries[m_nSide > 0][ToEightDirections(wanted)]).subspan(firstTurn);
+        const SideTries& sideTries = kSideTries[m_nSide > 0][wanted];
+        const std::span<const uint8_t> tries(sideTries.directions.data(), sideTries.count);
         const int found = probe.FirstFree(tries, step);
         if (found >= 0) {
             dir = tries[found];

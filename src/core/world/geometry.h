@@ -9,6 +9,10 @@ inline constexpr int kRegionCellsX = 16;
 inline constexpr int kRegionCellsY = 32;
 inline constexpr int kRegionWidth = kRegionCellsX * kCellSize;   // map units
 inline constexpr int kRegionHeight = kRegionCellsY * kCellSize;  // map units
+inline constexpr int kRegionCells = kRegionCellsX * kRegionCellsY;
+
+// A cell's number in its region: the tables that a region keeps by cell list the cells column after column.
+constexpr int CellIndex(int cellX, int cellY) { return cellX * kRegionCellsY + cellY; }
 
 // Offsets inside a cell, and the direction tables, are fixed-point numbers in 1/1024 map units.
 inline constexpr int kOffsetShift = 10;

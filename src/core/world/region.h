@@ -62,6 +62,12 @@ public:
         const bool occupied = NpcsOnCell(cellX, cellY) > 0;
         return test && occupied ? kBarrierNpc : kNoBarrier;
     }
+    // The same for a cell inside the region, by its number (CellIndex), for a caller that has checked the cell. Both
+    // questions are asked, without a branch, for the tries of way-finding.
+    int GetBarrierMin(int cell, bool test) const {
+        const bool occupied = m_NpcCellCount.AtInside(cell) > 0;
+        return (test & occupied) ? kBarrierNpc : kNoBarrier;
+    }
 
     // The searches give the first match as a pool index, or 0.
     int SearchNpc(uint32_t serverId) const;
@@ -88,17 +94,18 @@ private:
     class CellCounts {
     public:
         void Add(int x, int y) {
-            if (Holds(x, y)) ++m_counts[x][y];
+            if (Holds(x, y)) ++m_counts[CellIndex(x, y)];
         }
         void Remove(int x, int y) {
-            if (At(x, y) > 0) --m_counts[x][y];
+            if (At(x, y) > 0) --m_counts[CellIndex(x, y)];
         }
-        int At(int x, int y) const { return Holds(x, y) ? m_counts[x][y] : 0; }
+        int At(int x, int y) const { return Holds(x, y) ? m_counts[CellIndex(x, y)] : 0; }
+        int AtInside(int cell) const { return m_counts[cell]; }
 
     private:
         static bool Holds(int x, int y) { return x >= 0 && x < kRegionCellsX && y >= 0 && y < kRegionCellsY; }
 
-        std::array<std::array<uint16_t, kRegionCellsY>, kRegionCellsX> m_counts{};
+        std::array<uint16_t, kRegionCells> m_counts{};
     };
 
     uint8_t m_nNumber;

@@ -25,19 +25,33 @@ void MoveAlongAxis(int& cell, int& offset, int delta) {
     offset = static_cast<int>(moved - int64_t{carry} * kCellOffsetSpan);
 }
 
-// A move of at most one cell from an offset inside a cell, along one axis: the carry (-1, 0 or 1 cells) is the floor of
-// the moved offset over the cell's span, and the offset in the cell reached its remainder. The span is a power of two,
-// so a shift and a mask give both, as MoveAlongAxis does for such moves, with fewer operations for the many tries.
-struct AxisCarry {
+// A place in a region along one axis, in 1/1024 map units from the region's edge. The cell's span is a power of two,
+// so the cell is a shift of it and the offset in the cell a mask: a move from one such place to another is an
+// addition, whatever cell edges it crosses, and asks no question of the carry.
+struct AxisInRegion {
     static_assert(std::has_single_bit(unsigned{kCellOffsetSpan}));
     static constexpr int kSpanShift = std::countr_zero(unsigned{kCellOffsetSpan});
 
-    AxisCarry(int offset, int delta) : moved(int64_t{offset} + delta), carry(static_cast<int>(moved >> kSpanShift)) {}
-    int64_t Offset() const { return moved & (kCellOffsetSpan - 1); }
+    AxisInRegion(int cell, int offset) : units(int64_t{cell} * kCellOffsetSpan + offset) {}
+    explicit AxisInRegion(int64_t inRegion) : units(inRegion) {}
+    int Cell() const { return static_cast<int>(units >> kSpanShift); }
+    int64_t Offset() const { return units & (kCellOffsetSpan - 1); }
 
-    int64_t moved;
-    int carry;
+    int64_t units;
 };
+
+// The 64 directions' moves of one map unit, x and y side by side, for the tries of way-finding: one table takes one
+// register fewer in their loop, which would otherwise keep its values on the stack.
+struct UnitMove {
+    int x, y;
+};
+constexpr std::array<UnitMove, kDirectionCount> kUnitMoves = [] {
+    std::array<UnitMove, kDirectionCount> moves{};
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+        moves[direction] = {g_nCos[direction], g_nSin[direction]};
+    }
+    return moves;
+}();
 
 // The barrier tests of every step call these, so they are kept where the compiler can hold the position in registers:
 // copying it through memory in pieces of other sizes stalls each load that follows.
@@ -71,13 +85,9 @@ int ObstacleAtPoint(const KRegion& region, const RegionPosition& position) {
     return g_ScenePlace.GetObstacleInfoMin(point.x, point.y, position.offX & kFraction, position.offY & kFraction);
 }
 
-// A free cell that a move enters may be occupied; its own cell never stops a character. In a crowd, whether a try
-// stays in its cell and whether it meets an obstacle or a character follow no pattern, so both answers are worked out
-// and one is chosen, without a branch.
-int OrOccupied(int obstacle, bool sameCell, const KRegion& region, int cellX, int cellY, bool testNpcs) {
-    const int occupied = region.GetBarrierMin(cellX, cellY, testNpcs && !sameCell);
-    return obstacle != kNoBarrier ? obstacle : occupied;
-}
+// A free cell that a move enters may be occupied. In a crowd, whether a try stays in its cell and whether it meets an
+// obstacle or a character follow no pattern, so both answers are worked out and one is chosen, without a branch.
+int OrOccupied(int obstacle, int occupied) { return obstacle != kNoBarrier ? obstacle : occupied; }
 
 }  // namespace
 
@@ -173,16 +183,20 @@ KBarrierProbe::KBarrierProbe(const KSubWorld& world, const RegionPosition& from,
       m_From(from),
       m_pRegion(world.GetRegion(from.region)),
       m_pScene(m_pRegion ? SceneRegionOf(*m_pRegion) : nullptr),
+      m_nInRegionX(AxisInRegion(from.cellX, from.offX).units),
+      m_nInRegionY(AxisInRegion(from.cellY, from.offY).units),
+      m_nFromCell(IsCellOfRegion(from.cellX, from.cellY) ? CellIndex(from.cellX, from.cellY) : kNoCell),
       m_bTestNpcs(testNpcs) {}
 
-inline int KBarrierProbe::TestInRegion(int dx, int dy) const {
-    const AxisCarry x(m_From.offX, dx), y(m_From.offY, dy);
-    const int cellX = m_From.cellX + x.carry, cellY = m_From.cellY + y.carry;
+inline int KBarrierProbe::TestInRegion(int64_t dx, int64_t dy) const {
+    const AxisInRegion x(m_nInRegionX + dx), y(m_nInRegionY + dy);
+    const int cellX = x.Cell(), cellY = y.Cell();
     // Such a move's cell and offset are those of the scene region's cells, as the point that it makes would give.
     if (!m_pScene || !IsCellOfRegion(cellX, cellY)) return kAcross;
-    const bool sameCell = (x.carry | y.carry) == 0;
-    return OrOccupied(m_pScene->GetCellObstacle(cellX, cellY, x.Offset(), y.Offset()), sameCell, *m_pRegion, cellX,
-                      cellY, m_bTestNpcs);
+    const int cell = CellIndex(cellX, cellY);
+    const int obstacle = m_pScene->GetCellObstacle(cell, x.Offset(), y.Offset());
+    // Its own cell never stops a character.
+    return OrOccupied(obstacle, m_pRegion->GetBarrierMin(cell, m_bTestNpcs & (cell != m_nFromCell)));
 }
 
 int KBarrierProbe::Test(int dx, int dy) const {
@@ -194,8 +208,8 @@ int KBarrierProbe::FirstFree(std::span<const uint8_t> directions, int step) cons
     // Asked once here, so that the loop need not ask it for every try.
     if (!m_pScene) return FirstFreeFrom(directions, 0, step);
     for (size_t tried = 0; tried < directions.size(); ++tried) {
-        const int direction = directions[tried];
-        const int barrier = TestInRegion(step * g_nCos[direction], step * g_nSin[direction]);
+        const UnitMove move = kUnitMoves[directions[tried]];
+        const int barrier = TestInRegion(int64_t{step} * move.x, int64_t{step} * move.y);
         if (barrier == kAcross) return FirstFreeFrom(directions, tried, step);
         if (barrier == kNoBarrier) return static_cast<int>(tried);
     }
@@ -217,7 +231,8 @@ int KBarrierProbe::TestAcross(int dx, int dy) const {
     // A position that lies further out than the next region is left to the point lookup, which checks its range.
     const KScenePlaceRegionC* scene = IsCellOfRegion(to.cellX, to.cellY) ? SceneRegionOf(*region) : nullptr;
     const int obstacle =
-        scene ? scene->GetCellObstacle(to.cellX, to.cellY, to.offX, to.offY) : ObstacleAtPoint(*region, to);
+        scene ? scene->GetCellObstacle(CellIndex(to.cellX, to.cellY), to.offX, to.offY) : ObstacleAtPoint(*region, to);
+    // Its own cell never stops a character.
     const bool sameCell = to.region == m_From.region && to.cellX == m_From.cellX && to.cellY == m_From.cellY;
-    return OrOccupied(obstacle, sameCell, *region, to.cellX, to.cellY, m_bTestNpcs);
+    return OrOccupied(obstacle, region->GetBarrierMin(to.cellX, to.cellY, m_bTestNpcs && !sameCell));
 }

@@ -113,7 +113,7 @@ private:
     // The answer for a move that stays in the region and where the scene answers by cell, as most moves do; kAcross
     // for the others. It makes no call, so that FirstFree can hold the position in registers across its tries.
     static constexpr int kAcross = -1;
-    int TestInRegion(int dx, int dy) const;
+    int TestInRegion(int64_t dx, int64_t dy) const;
     // FirstFree's tries from the first one that TestInRegion cannot answer on, one by one.
     int FirstFreeFrom(std::span<const uint8_t> directions, size_t first, int step) const;
     // The rarer moves: into another region, or where the scene cannot answer by cell.
@@ -123,6 +123,11 @@ private:
     RegionPosition m_From;
     const KRegion* m_pRegion;            // m_From's, or null off the map
     const KScenePlaceRegionC* m_pScene;  // the scene's region of m_From, when it can answer by cell
+    // m_From in 1/1024 map units from its region's top-left corner, where a move in the region is one addition.
+    int64_t m_nInRegionX, m_nInRegionY;
+    // The number of m_From's cell, or kNoCell when it is no cell of the region.
+    static constexpr int kNoCell = -1;
+    int m_nFromCell;
     bool m_bTestNpcs;
 };
 
