@@ -5,6 +5,9 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_CXX_COMPILER_TARGET aarch64-linux-gnu)
+# For the libraries built from source whose projects enable C as well.
+set(CMAKE_C_COMPILER clang-19)
+set(CMAKE_C_COMPILER_TARGET aarch64-linux-gnu)
 set(CMAKE_AR llvm-ar-19)
 set(CMAKE_RANLIB llvm-ranlib-19)
 
@@ -21,8 +24,8 @@ set(ENV{PKG_CONFIG_LIBDIR} ${CMAKE_SYSROOT}/usr/lib/aarch64-linux-gnu/pkgconfig:
 
 # libc++'s headers and libraries from the sysroot, not the host's; the start files and libgcc from its GCC.
 set(libcxx ${CMAKE_SYSROOT}/usr/lib/llvm-19)
-set(CMAKE_CXX_FLAGS_INIT "-stdlib=libc++ -nostdinc++ -isystem ${libcxx}/include/c++/v1")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -L${libcxx}/lib")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-fuse-ld=lld -L${libcxx}/lib")
+set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem ${libcxx}/include/c++/v1")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-stdlib=libc++ -fuse-ld=lld -L${libcxx}/lib")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-stdlib=libc++ -fuse-ld=lld -L${libcxx}/lib")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${CMAKE_SYSROOT})
