@@ -64,21 +64,23 @@ TEST(AStarPathFinder, EntersAFreeTargetEvenWhenItIsFirstSeenAcrossACorner) {
         const char* name;
         std::vector<std::string_view> rows;
     };
+    // clang-format off
     const Case cases[] = {
-        {"a free target beside the start", {"S#.",  //
+        {"a free target beside the start", {"S#.",
                                             ".E.",
                                             "..."}},
-        {"a free target further on", {"S..#.",  //
+        {"a free target further on", {"S..#.",
                                       "...#.",
                                       "..#E.",
                                       "....."}},
-        {"a blocked target", {"S.#",  //
+        {"a blocked target", {"S.#",
                               ".E#",
                               "##X"}},
-        {"a free target that only a corner leads to", {"S.#",  //
+        {"a free target that only a corner leads to", {"S.#",
                                                         ".E#",
                                                         "##T"}},
     };
+    // clang-format on
     AStarPathFinder finder;
     for (const Case& c : cases) {
         ObstacleMapEntry grid{.width = static_cast<int>(c.rows[0].size()), .height = static_cast<int>(c.rows.size())};
