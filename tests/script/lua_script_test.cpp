@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_P(Lua40Case, PrintsWhatLua40Prints) {
+    script.SetScriptName(GetParam() + std::string(".lua"));
     testing::internal::CaptureStdout();
     const bool ran = Run(Read(".lua"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), Read(".out"));
@@ -45,8 +46,9 @@ TEST_P(Lua40Case, PrintsWhatLua40Prints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lua40Case,
-                         testing::Values("calls", "files", "mixed", "numbers", "scopes", "strings", "tables",
-                                         "tag_methods", "tags", "truth", "upvalues"),
+                         testing::Values("calls", "concat_tags", "files", "hooks", "minus_zero", "mixed", "numbers",
+                                         "reads", "scopes", "strings", "tables", "tag_methods", "tags", "truth",
+                                         "upvalues"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(LuaScriptTest, RefusesWhatLua40Refuses) {
