@@ -175,10 +175,10 @@ int Read(lua_State* state) {
     if (lua_gettop(state) == 1) lua_pushliteral(state, "*l");
     const int last = lua_gettop(state);
     luaL_checkstack(state, last + LUA_MINSTACK, "too many arguments");
+    // A format that fails ends the results, and gives none itself.
     for (int index = 2; index <= last; ++index) {
         if (ReadOne(state, file, index)) continue;
         lua_pop(state, 1);
-        lua_pushnil(state);
         break;
     }
     return lua_gettop(state) - last;
