@@ -1,6 +1,8 @@
 #include "script/lua40/translator.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,6 +28,9 @@ constexpr int kLogicalStrength = 1;
 constexpr int kComparisonStrength = 2;
 constexpr int kConcatStrength = 4;
 constexpr int kUnaryStrength = 7;
+// Lua 4.0 turns "x - k" into an addition of -k, for an integral constant k that fits its instructions' signed 26-bit
+// argument, so that such a subtraction calls the "add" tag method.
+constexpr double kMaxAddedConstant = (1 << 25) - 1;
 constexpr Operator kOperators[] = {
     {"and", 1, 1}, {"or", 1, 1}, {"==", 2, 2}, {"~=", 2, 2}, {"<", 2, 2}, {"<=", 2, 2}, {">", 2, 2},
     {">=", 2, 2},  {"..", 4, 4}, {"+", 5, 5},  {"-", 5, 5},  {"*", 6, 6}, {"/", 6, 6},  {"^", 9, 8},
@@ -37,6 +42,7 @@ struct Expr {
     string value;  // never yields a boolean
     Form form = Form::Plain;
     string test;  // a cheaper rendition for where only truth matters; empty when there is none
+    std::optional<double> numeral;  // of a numeric constant, such as "-(2)"
 
     const string& Condition() const { return test.empty() ? value : test; }
     // Cut to one value.
@@ -71,6 +77,19 @@ string UpvalueName(const string& name) { return helper::kPrefix + ("up_" + name)
 string FieldAccess(const string& name) { return IsReservedIn51(name) ? "[" + Quote(name) + "]" : " ." + name; }
 
 string CallOf(const char* function, const string& arguments) { return function + ("(" + arguments + ")"); }
+
+double NumeralValue(const string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// A negated constant is a constant in Lua 4.0 as in 5.1, but a zero stays 0 in 4.0. In Lua 5.1 it would be a constant
+// -0, which then stands for every 0 of the function.
+Expr Negated(const Expr& numeral) {
+    const double value = -numeral.numeral.value();
+    return {.value = value == 0 ? numeral.value : "- " + numeral.value, .numeral = value == 0 ? 0.0 : value};
+}
 
 class Parser {
 public:
@@ -209,9 +228,13 @@ private:
     Expr Operand() {
         if (!m_token.Is("not") && !m_token.Is("-")) return SimpleExpression();
         const bool negation = m_token.Is("not");
-        const string op = Copy();
+        const string space = Skip();
         const Expr operand = Expression(kUnaryStrength);
-        return negation ? Expr::Truth(op + operand.Condition()) : Expr{op + operand.value};
+        if (negation) return Expr::Truth(space + "not " + operand.Condition());
+        if (!operand.numeral) return {space + "- " + operand.value};
+        Expr negated = Negated(operand);
+        negated.value.insert(0, space);
+        return negated;
     }
 
     Expr Concatenation(const Expr& first) {
@@ -237,6 +260,10 @@ private:
                     .form = op.symbol == "or" ? Expr::Form::Disjunction : Expr::Form::Plain,
                     .test = join(left.Condition(), op.symbol, right.Condition())};
         }
+        if (op.symbol == "-" && right.numeral && std::trunc(*right.numeral) == *right.numeral &&
+            std::abs(*right.numeral) <= kMaxAddedConstant) {
+            return {join(left.value, "+", Negated(right).value)};
+        }
         if (op.left != kComparisonStrength) return {join(left.value, op.symbol, right.value)};
         // All order comes from "<", which matters for tag methods and NaN.
         if (op.symbol == "<=") return Expr::Truth("not(" + join(left.value, ">", right.value) + ")");
@@ -245,11 +272,17 @@ private:
     }
 
     static Expr Parenthesised(const Expr& inner, const string& open, const string& close) {
-        return {.value = open + inner.value + close, .test = inner.test.empty() ? "" : open + inner.test + close};
+        return {.value = open + inner.value + close,
+                .test = inner.test.empty() ? "" : open + inner.test + close,
+                .numeral = inner.numeral};
     }
 
     Expr SimpleExpression() {
-        if (m_token.kind == Kind::Number || m_token.Is("nil")) return {Copy()};
+        if (m_token.kind == Kind::Number) {
+            const double value = NumeralValue(m_token.text);
+            return {.value = Copy(), .numeral = value};
+        }
+        if (m_token.Is("nil")) return {Copy()};
         if (m_token.kind == Kind::String) return {StringLiteral()};
         if (m_token.kind == Kind::Name || m_token.Is("%")) return VariableOrCall();
         if (m_token.Is("{")) return {Constructor()};
