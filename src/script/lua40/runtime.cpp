@@ -24,7 +24,13 @@ int Concat(lua_State* state) {
         if (texts >= 2) {
             for (int i = 1; i <= texts; ++i) NumberToText(state, -i);
             lua_concat(state, texts);
-        } else if (!CallBinaryTagMethod(state, "concat")) {
+            continue;
+        }
+        // As Lua 4.0 gives them to the tag method: a number turns into its text, the right one only after a left one
+        // that is a text.
+        NumberToText(state, -2);
+        if (lua_isstring(state, -2)) NumberToText(state, -1);
+        if (!CallBinaryTagMethod(state, "concat")) {
             return luaL_error(state, "attempt to concat a %s value",
                               luaL_typename(state, lua_isstring(state, -2) ? -1 : -2));
         }

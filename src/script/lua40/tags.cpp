@@ -46,6 +46,10 @@ constexpr Event kEvents[] = {
     {"setglobal", nullptr, Binding::None, kGlobalAccessFixed},
 };
 
+// Of the basic tags.
+constexpr const char* kTypeNames[] = {"userdata", "nil", "number", "string", "table", "function"};
+static_assert(std::size(kTypeNames) == kBasicTagCount);
+
 bool IsFixed(const Event& event, int tag) { return tag < kBasicTagCount && (event.fixedFor & Bit(tag)); }
 
 int TagCount(lua_State* state) {
@@ -143,7 +147,12 @@ int LuaSetTagMethod(lua_State* state) {
     const int tag = CheckTag(state, 1);
     const Event& event = CheckEvent(state, 2);
     luaL_argcheck(state, lua_isfunction(state, 3) || lua_isnil(state, 3), 3, "function or nil expected");
-    if (IsFixed(event, tag)) return luaL_error(state, "cannot change `%s' tag method for tag %d", event.name, tag);
+    if (IsFixed(event, tag)) {
+        // Tables and userdata may also have tags of their own.
+        const bool shared = tag == kTableTag || tag == kUserdataTag;
+        return luaL_error(state, "cannot change `%s' tag method for type `%s'%s", event.name, kTypeNames[tag],
+                          shared ? " with default tag" : "");
+    }
     PushTagMethod(state, tag, event);
     lua_pushvalue(state, 3);
     StoreTagMethod(state, tag, event);
