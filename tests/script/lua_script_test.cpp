@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <lua.hpp>
 #include <string>
 
@@ -115,6 +116,36 @@ TEST_F(LuaScriptTest, AFailedCallLeavesNoStaleResult) {
     }
     EXPECT_THAT(log, HasSubstr("error: broken\n  at line 4 of quest.lua"));
     EXPECT_THAT(log, HasSubstr("ScriptError 4:[1] (quest.lua)"));
+}
+
+// Scripts come with downloaded packs, so their files stay in a folder of their own and they cannot end the client.
+TEST_F(LuaScriptTest, AScriptKeepsToItsFolderAndCannotEndTheClient) {
+    home.Write("data/settings.pak", "pack");
+    home.Write("UserData/UiCommon.ini", "[Common]\n");
+    ASSERT_TRUE(Run(R"(
+        writeto("notes.txt") write("kept") writeto()
+        function Refusal(path)
+          local written, message, code = writeto(path)
+          writeto()
+          return (written and "written " or "") .. (remove(path) and "removed " or "") ..
+                 (openfile(path, "r") and "opened " or "") .. (dofile(path) and "ran " or "") .. message .. " " .. code
+        end
+        function Leave() exit(3) end)"));
+    EXPECT_EQ(home.Read("script-files/notes.txt"), "kept");
+
+    std::filesystem::create_symlink(home.Path("UserData"), home.Path("script-files/settings"));
+    const std::string paths[] = {"data/settings.pak",     "../UserData/UiCommon.ini",    "a/../../data/settings.pak",
+                                 "settings/UiCommon.ini", "settings/../notes.txt",       "/etc/passwd",
+                                 "notes.txt/../../x",     home.Path("data/settings.pak")};
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(script.CallFunction("Refusal", 1, {path})) << log;
+        EXPECT_EQ(script.ResultText(), "No such file or directory 2") << path;
+    }
+    EXPECT_EQ(home.Read("data/settings.pak"), "pack");
+    EXPECT_EQ(home.Read("UserData/UiCommon.ini"), "[Common]\n");
+
+    EXPECT_FALSE(script.CallFunction("Leave", 0));
+    EXPECT_THAT(log, HasSubstr("error: scripts may not end the client"));
 }
 
 TEST_F(LuaScriptTest, LoadsFilesAndCanBeReopened) {

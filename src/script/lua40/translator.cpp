@@ -41,7 +41,7 @@ struct Expr {
 
     string value;  // never yields a boolean
     Form form = Form::Plain;
-    string test;  // a cheaper rendition for where only truth matters; empty when there is none
+    string test;                    // a cheaper rendition for where only truth matters; empty when there is none
     std::optional<double> numeral;  // of a numeric constant, such as "-(2)"
 
     const string& Condition() const { return test.empty() ? value : test; }
