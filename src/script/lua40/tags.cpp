@@ -78,14 +78,6 @@ void PushTagMethod(lua_State* state, int tag, const Event& event) {
     lua_remove(state, -2);
 }
 
-int ApplyOperator(lua_State* state) {
-    const char* event = lua_tostring(state, lua_upvalueindex(1));
-    if (std::string_view(event) == "unm") lua_settop(state, 1);  // its second operand is nil
-    lua_settop(state, 2);
-    if (!CallBinaryTagMethod(state, event)) return luaL_error(state, "no tag method for `%s'", event);
-    return 1;
-}
-
 // Lua 5.1 compares two values only when they have the very same metamethod, so there is one function an event.
 void PushOperator(lua_State* state, const Event& event) {
     lua_getfield(state, LUA_REGISTRYINDEX, kOperatorsKey);
@@ -241,6 +233,14 @@ void PushTagMetatable(lua_State* state, int tag) {
     lua_getfield(state, LUA_REGISTRYINDEX, kTagsKey);
     lua_rawgeti(state, -1, tag + 1);
     lua_remove(state, -2);
+}
+
+int ApplyOperator(lua_State* state) {
+    const char* event = lua_tostring(state, lua_upvalueindex(1));
+    if (std::string_view(event) == "unm") lua_settop(state, 1);  // its second operand is nil
+    lua_settop(state, 2);
+    if (!CallBinaryTagMethod(state, event)) return luaL_error(state, "no tag method for `%s'", event);
+    return 1;
 }
 
 bool PushTagMethodOf(lua_State* state, int index, const char* event) { return luaL_getmetafield(state, index, event); }

@@ -72,7 +72,7 @@ string GlobalName(const string& name) {
     return NeedsEscape(name) ? helper::kGlobals + ("[" + Quote(name) + "]") : name;
 }
 
-string UpvalueName(const string& name) { return helper::kPrefix + ("up_" + name); }
+string UpvalueName(const string& name) { return helper::kUpvalue + name; }
 
 string FieldAccess(const string& name) { return IsReservedIn51(name) ? "[" + Quote(name) + "]" : " ." + name; }
 
