@@ -76,6 +76,23 @@ TEST_F(LuaScriptTest, RefusesWhatLua40Refuses) {
     }
 }
 
+// Lua 4.0 works arithmetic out as the script runs; where Lua 5.1 would work it out when compiling, a -0 must not become
+// a constant, which would then stand for every 0 of the function.
+TEST_F(LuaScriptTest, ArithmeticOnConstantsLeavesTheZerosOfItsFunctionAlone) {
+    ASSERT_TRUE(Run(R"(
+        function f()
+          return 0 * -1, 0, -(0 * 5), 0 / -4, (0 * 2) * -1, 1e-300 * -1e-300, -2 ^ -2001, 0, -0 .. "", 0 - 0, 2 * -3
+        end
+        function Join(...)
+          local text = ""
+          for i = 1, arg.n do text = text .. " " .. arg[i] end
+          return text
+        end
+        function g() return Join(f()) end)"));
+    ASSERT_TRUE(script.CallFunction("g", 1));
+    EXPECT_EQ(script.ResultText(), " -0 0 -0 -0 -0 -0 -0 0 0 0 -6");
+}
+
 TEST_F(LuaScriptTest, RunawayRecursionIsAnErrorThatTheScriptSurvives) {
     ASSERT_TRUE(Run(R"(
         function plain() return 1 + plain() end
