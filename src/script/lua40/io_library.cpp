@@ -290,8 +290,9 @@ std::optional<std::string> ScriptFilePath(std::string_view name) {
         return std::nullopt;
     }
     // The system would follow a link out of the folder, and through its ".." too, so no step may be one.
-    std::string path = ScriptFolder();
-    for (const std::string_view step : SplitText(name, '/')) {
+    const std::string relative = kScriptFolder + std::string(name);
+    std::string path = engine::WritablePath();
+    for (const std::string_view step : SplitText(relative, '/')) {
         path.append(step);
         std::error_code error;
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return std::nullopt;
