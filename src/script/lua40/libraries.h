@@ -17,6 +17,10 @@ void OpenStringLibrary(lua_State* state);
 void OpenMathLibrary(lua_State* state);
 void OpenDebugLibrary(lua_State* state);
 
+// The C function through which gsub calls a script's replacement function: its upvalues are that function and whether
+// the pattern has captures.
+int CallReplacement(lua_State* state);
+
 // The length of a list: its field "n", or else its largest numeric key.
 int ListLength(lua_State* state, int table);
 

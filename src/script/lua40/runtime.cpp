@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/log.h"
+#include "script/lua40/libraries.h"
 #include "script/lua40/tags.h"
 #include "script/lua40/translator.h"
 
@@ -165,6 +166,7 @@ bool IsHelper(lua_CFunction function) {
                                                 ReportError,
                                                 CallGlobal,
                                                 ApplyOperator,
+                                                CallReplacement,
                                                 ThroughGateway<GetGlobal>,
                                                 ThroughGateway<SetGlobal>};
     return std::ranges::find(kHidden, function) != std::end(kHidden);
