@@ -93,6 +93,28 @@ TEST_F(LuaScriptTest, ArithmeticOnConstantsLeavesTheZerosOfItsFunctionAlone) {
     EXPECT_EQ(script.ResultText(), " -0 0 -0 -0 -0 -0 -0 0 0 0 -6");
 }
 
+// Global variables, the ".." operator, upvalues and library functions all take calls of the translation's own.
+TEST_F(LuaScriptTest, TheDebugFunctionsSeeOnlyTheCallsThatLua40Makes) {
+    ASSERT_TRUE(Run(R"(
+        events = ""
+        function Record(event)
+          local info = getinfo(2, "n")
+          events = events .. event .. " " .. (info.name or "?") .. getinfo(3, "l").currentline .. ", "
+        end
+        function Watched()
+          local up = 1
+          setcallhook(Record)
+          x = gsub("a" .. up, "a", function(match) return match end)
+          local f = function() return %up end
+          f()
+          setcallhook(nil)
+          return events
+        end)"));
+    ASSERT_TRUE(script.CallFunction("Watched", 1));
+    EXPECT_EQ(script.ResultText(),
+              "call gsub10, call ?-1, return ?-1, return gsub10, call f12, return f12, call setcallhook13, ");
+}
+
 TEST_F(LuaScriptTest, RunawayRecursionIsAnErrorThatTheScriptSurvives) {
     ASSERT_TRUE(Run(R"(
         function plain() return 1 + plain() end
