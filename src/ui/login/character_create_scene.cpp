@@ -24,9 +24,8 @@ constexpr ButtonLook kCancelLook{"ui/create_character/cancel_normal.png", "ui/cr
 constexpr size_t kMaxDescriptionLength = 511;
 constexpr float kModelScale = 1.8f;
 
-bool FitsAsName(std::string_view name) {
-    return name.size() >= kMinRoleNameLength && name.size() <= kMaxRoleNameLength;
-}
+// Counted in the bytes the protocol carries, one a letter, not in the bytes the box holds.
+bool FitsAsName(const GameText& name) { return name.size() >= kMinRoleNameLength && name.size() <= kMaxRoleNameLength; }
 
 // Of the model's image before it is scaled.
 Vec2 ModelCorner(bool female) { return {VisibleSize().width / 2 - (female ? 40 : 720), -40}; }
@@ -110,9 +109,9 @@ void KuiNewPlayer::OnTouches(engine::TouchPhase phase, std::span<const engine::T
 }
 
 void KuiNewPlayer::mainEnterCallback() {
-    const DisplayText name = m_pNameBox->Text();
+    const GameText name = utf2tcvn(m_pNameBox->Text());
     if (!FitsAsName(name)) return showInformation2("Tên nhân vật độ dài 4-12 ký tự"_tcvn);
-    CreateRole(utf2tcvn(name));
+    CreateRole(name);
 }
 
 void KuiNewPlayer::CreateRole(const GameText& name) {
