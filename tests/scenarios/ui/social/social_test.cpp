@@ -132,6 +132,9 @@ TEST_F(Social, ThePeopleMenuStartsAPrivateLineToAnAccentedName) {
     Tap(Pic("ui/selnpc2.png"));
     WaitFor("Oẳn tù tì");
     Screenshot("people-menu");
+    const Rect menu = Find(Pic("ui/button_list_frame.png")).WorldBounds();
+    EXPECT_EQ(menu.Origin().x, 500);
+    EXPECT_EQ(menu.Top(), VisibleSize().height - 80);
 
     Tap("Nhắn tin");
     auto& pad = Find<KuiPlayerFun>();
