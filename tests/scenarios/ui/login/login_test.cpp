@@ -265,7 +265,12 @@ TEST_F(Login, TheListShowsTheCharactersAndSelectsTheLastOnePlayed) {
     Screenshot("character-select");
 
     Tap("Mặc Lâm");
-    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/tab.png"))), ElementsAre("Mặc Lâm"));
+    engine::Node& tab = Find(Pic("ui/select_character/tab.png"));
+    EXPECT_THAT(Texts(&tab), ElementsAre("Mặc Lâm"));
+    const Rect name = Find(support::Target("Mặc Lâm").In(tab)).WorldBounds();
+    EXPECT_EQ(name.width, 126);
+    EXPECT_EQ(name.height, 30);
+    EXPECT_EQ(name.Center(), tab.WorldBounds().Center());
     Tap(Pic("ui/select_character/back_normal_btn.png"));
     WaitFor(OfType<KuiSelServer>());
 }
