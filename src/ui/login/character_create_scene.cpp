@@ -69,13 +69,16 @@ void KuiNewPlayer::BuildClassChoices() {
 void KuiNewPlayer::BuildNameForm() {
     AddButton(*this, {.at = {Width() / 2 + 84, 34}, .look = kConfirmLook}, [this] { mainEnterCallback(); });
     AddButton(*this, {.at = {Width() / 2 - 84, 34}, .anchor = kBottomRight, .look = kCancelLook}, ReturnToStart);
-    m_pNameBox = &Add<engine::EditBox>({.at = {Width() / 2, 130}, .anchor = kBottomCenter},
-                                       engine::EditBoxOptions{.size = {430, 50},
-                                                              .background = "ui/create_character/box_text.png",
-                                                              .style = {.size = 24},
-                                                              .placeholder = " Tên nhân vật ",
-                                                              .placeholderColor = kInkColor,
-                                                              .maxLength = 32});
+    m_pNameBox = &Add<engine::EditBox>(
+        {.at = {Width() / 2, 130}, .anchor = kBottomCenter},
+        engine::EditBoxOptions{
+            .size = {430, 50},
+            .background = "ui/create_character/box_text.png",
+            .style = {.size = 24},
+            .placeholder = " Tên nhân vật ",
+            .placeholderColor = kInkColor,
+            .maxLength = 32,
+            .keyboard = {.returnKey = engine::ReturnKey::Send, .capitalization = engine::Capitalization::Words}});
 }
 
 void KuiNewPlayer::mainSelectCallback(int playerClass) {

@@ -68,13 +68,15 @@ const Refusal& RefusalFor(const LoginReply& reply) {
 
 float FormLeft() { return (VisibleSize().width - kBoxSize.width) / 2; }
 
-engine::EditBox& AddBox(engine::Node& parent, float y, std::string_view placeholder, size_t maxLength) {
+engine::EditBox& AddBox(engine::Node& parent, float y, std::string_view placeholder, float placeholderSize,
+                        size_t maxLength) {
     return parent.Add<engine::EditBox>({.at = {FormLeft(), y}, .anchor = kBottomLeft},
                                        engine::EditBoxOptions{.size = kBoxSize,
                                                               .background = "ui/login/box-ten-dang-nhap.png",
                                                               .style = {.size = 16},
                                                               .placeholder = placeholder,
                                                               .placeholderColor = engine::kWhite,
+                                                              .placeholderSize = placeholderSize,
                                                               .maxLength = maxLength});
 }
 
@@ -114,8 +116,8 @@ void KuiLogin::BuildButtons() {
 }
 
 void KuiLogin::BuildEditBoxes() {
-    m_pAccountBox = &AddBox(m_MainLayer, 396, "Tên đăng nhập", 32);
-    m_pPasswordBox = &AddBox(m_MainLayer, 326, "Mật khẩu", 16);
+    m_pAccountBox = &AddBox(m_MainLayer, 396, "Tên đăng nhập", 10, 32);
+    m_pPasswordBox = &AddBox(m_MainLayer, 326, "Mật khẩu", 16, 16);
     m_pPasswordBox->SetHidden(true);
     m_pPasswordBox->SetText(kPasswordMask);
 

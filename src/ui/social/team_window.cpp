@@ -149,8 +149,8 @@ engine::Node& KuiTeam::BuildMemberBox(engine::Node& container) {
         AddLabel(box, layout);
     };
     addLabel(TEAM_TYPE_TITLE, 38);
-    m_pTeamPicks = &box.Add<engine::CheckBox>(
-        {.at = {166, kPickUpRowY}, .anchor = kBottomLeft, .tag = kTeamPicksTag}, pictures, true);
+    m_pTeamPicks = &box.Add<engine::CheckBox>({.at = {166, kPickUpRowY}, .anchor = kBottomLeft, .tag = kTeamPicksTag},
+                                              pictures, true);
     addLabel(TEAM_TYPE_TEAM_ACTION, 216);
     m_pCaptainPicks = &box.Add<engine::CheckBox>(
         {.at = {294, kPickUpRowY}, .anchor = kBottomLeft, .tag = kCaptainPicksTag}, pictures);

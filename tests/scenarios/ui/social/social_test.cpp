@@ -103,8 +103,8 @@ TEST_F(Social, TheTeamIsFormedHandedOverAndLeft) {
     EXPECT_EQ(heading.Right(), inBox.Right() - 134);
     EXPECT_EQ(heading.Top(), inBox.Top() - 52);
     EXPECT_EQ(heading.width, inBox.width - 130);
-    for (const support::Target& part : {support::Target("Cơ chế nhặt"), OfType<engine::CheckBox>(),
-                                         support::Target("Đội trưởng")}) {
+    for (const support::Target& part :
+         {support::Target("Cơ chế nhặt"), OfType<engine::CheckBox>(), support::Target("Đội trưởng")}) {
         EXPECT_EQ(Find(part.In(box)).WorldBounds().y, inBox.y + 26) << part.Description();
     }
 
