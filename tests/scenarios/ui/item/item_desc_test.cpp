@@ -193,6 +193,21 @@ TEST_F(ItemDesc, ThePopupPricesGoodsAsTheShopWindowDoes) {
     Screenshot("shop-goods-detail");
 }
 
+// Less money than one piece costs: the quantity starts at 0, and confirming it buys nothing and keeps the popup.
+TEST_F(ItemDesc, ConfirmingNoPiecesBuysNothingAndKeepsThePopup) {
+    Play([](sandbox::Character& hero) { hero.bagMoney = 10; });
+    OpenGeneralStore();
+    Choose<KuiShop>(Spr("\\spr\\item\\goods1_00.spr"), "Mua");
+    WaitFor(OfType<KuiNewTradeConfirm>());
+    ASSERT_EQ(Find<KuiNewTradeConfirm>().Quantity(), 0);
+    Tap(support::Target("Xác nhận").In(Find<KuiNewTradeConfirm>()));
+    EXPECT_FALSE(Shows<KuiNewTradeConfirm>());
+    EXPECT_TRUE(Shows<KuiDesc>()) << "nothing was bought";
+    RunFrames(2);
+    EXPECT_TRUE(Received<BuyPacket>().empty());
+    EXPECT_EQ(Hero().bagMoney, 10);
+}
+
 TEST_F(ItemDesc, ItemsGoIntoTheChestAndComeOutAgain) {
     Play([](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(sample::kWildHerb, 4), false); });
     OpenBag();
