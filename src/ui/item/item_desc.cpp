@@ -89,7 +89,9 @@ KuiDesc::KuiDesc(const KUiItemdObject& record, int context, int figure, const KU
     addItemDesc(figure, beside);
 }
 
-KuiDesc::KuiDesc(std::string_view text, Vec2 point) : KuiWindow(TouchPolicy::Pass) { addCustomDesc(text, point); }
+KuiDesc::KuiDesc(std::string_view text, Vec2 point) : KuiWindow(TouchPolicy::Pass), m_bCustomText(true) {
+    addCustomDesc(text, point);
+}
 
 engine::Sprite& KuiDesc::AddCard(Vec2 center) {
     auto& card = AddPicture(*this, kCardPicture, center, kCenter);
