@@ -7,10 +7,10 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "engine/files.h"
 #include "engine/main_thread.h"
+#include "engine/thread.h"
 
 namespace engine {
 namespace {
@@ -135,6 +135,14 @@ private:
 // Serves HttpGet's requests one after another. Destroying it abandons those that are left.
 class Worker {
 public:
+    ~Worker() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_thread.RequestStop();
+        }
+        m_wake.notify_one();
+    }
+
     void Add(HttpRequest request, std::function<void(const HttpResponse&)> done) {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back({std::move(request), std::move(done)});
@@ -147,34 +155,34 @@ private:
         std::function<void(const HttpResponse&)> done;
     };
 
-    void Run(const std::stop_token& stop) {
+    void Run(const StopToken& stop) {
         while (auto job = Next(stop)) {
             std::string body;
             const auto keep = [&](std::span<const uint8_t> data) {
                 return body.append(AsText(data)).size() <= kMaxBodySize;
             };
-            HttpResponse response = PerformHttpTransfer(
-                job->request, {.onData = keep, .keepGoing = [&] { return !stop.stop_requested(); }});
+            HttpResponse response =
+                PerformHttpTransfer(job->request, {.onData = keep, .keepGoing = [&] { return !stop.StopRequested(); }});
             response.body = std::move(body);
             PostToMainThread([stop, done = std::move(job->done), response = std::move(response)] {
-                if (!stop.stop_requested()) done(response);
+                if (!stop.StopRequested()) done(response);
             });
         }
     }
 
-    std::optional<Job> Next(const std::stop_token& stop) {
+    std::optional<Job> Next(const StopToken& stop) {
         std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, stop, [&] { return !m_jobs.empty(); });
-        if (stop.stop_requested()) return std::nullopt;
+        m_wake.wait(lock, [&] { return stop.StopRequested() || !m_jobs.empty(); });
+        if (stop.StopRequested()) return std::nullopt;
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         return job;
     }
 
     std::mutex m_mutex;
-    std::condition_variable_any m_wake;
+    std::condition_variable m_wake;
     std::deque<Job> m_jobs;
-    std::jthread m_thread{[this](const std::stop_token& stop) { Run(stop); }};
+    Thread m_thread{[this](const StopToken& stop) { Run(stop); }};
 };
 
 std::mutex g_workerMutex;

@@ -13,6 +13,7 @@
 #include "base/pak_list.h"
 #include "base/string_util.h"
 #include "engine/message_box.h"
+#include "engine/thread.h"
 #include "support/home.h"
 #include "writers/pack_writer.h"
 
@@ -225,7 +226,7 @@ TEST_F(Images, TwoThreadsReadWhileTheStoreIsFreed) {
         for (const char* name : kNames) EXPECT_EQ(store.GetImage(name, 1).value().runs.back(), 1);
         EXPECT_TRUE(ReadGameFile("whole.spr"));
     };
-    const std::jthread loader([&] {
+    const engine::Thread loader([&] {
         for (int pass = 0; pass < 200; ++pass) readAll();
     });
     for (int pass = 0; pass < 200; ++pass) {
