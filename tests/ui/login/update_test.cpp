@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "authority/authority.h"
 #include "base/string_util.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
@@ -147,6 +148,58 @@ TEST_F(DownloadTest, ADraftIsContinuedOnlyWhenItBeginsTheListedVersion) {
     }
 }
 
+// A reply is taken only when it brings the listed version's bytes: its length must be the list's, and a part must
+// begin where it was asked to. Until then the old file and its version stay.
+TEST_F(DownloadTest, AReplyIsTakenOnlyWithTheListedLengthAndTheRangeAsked) {
+    const struct {
+        std::string_view what;
+        Behaviour behaviour;
+        std::string draft;  // of the listed version, from an earlier run
+        DownloadOutcome outcome;
+    } kCases[] = {
+        {"half the length", {.packContent = content.substr(0, 25000)}, "", DLFILE_WRONG_SIZE},
+        {"twice the length", {.packContent = content + content}, "", DLFILE_WRONG_SIZE},
+        {"more than listed, of no length", {.packContent = content + "more", .announceLength = false}, "",
+         DLFILE_WRONG_SIZE},
+        {"less than listed, of no length", {.packContent = content.substr(1), .announceLength = false}, "",
+         DLFILE_WRONG_SIZE},
+        {"more than listed, continued", {.packContent = content + "more"}, content.substr(0, 30000), DLFILE_WRONG_SIZE},
+        {"a part from the start", {.partFrom = 0}, content.substr(0, 30000), DLFILE_INTERRUPTED},
+        {"a part from elsewhere", {.partFrom = 20000}, content.substr(0, 30000), DLFILE_INTERRUPTED},
+    };
+    for (const auto& test : kCases) {
+        HaveLocally("old content", "old");
+        if (!test.draft.empty()) HaveDraft(test.draft, "new");
+        service->Change([&](Behaviour& b) { b = test.behaviour; });
+        EXPECT_EQ(Download(), test.outcome) << test.what;
+        EXPECT_TRUE(home.Read("data/a.pak") == "old content") << test.what;
+        EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old") << test.what;
+
+        // What came is no beginning of the listed version, so the next try begins anew.
+        service->Change([](Behaviour& b) { b = {}; });
+        service->TakeRequests();
+        EXPECT_EQ(Download(), DLFILE_FINISHED) << test.what;
+        EXPECT_EQ(service->TakeRequests().back().range, "") << test.what;
+        EXPECT_TRUE(IsUpToDate()) << test.what;
+    }
+}
+
+// A pack host is trusted as the list's host is, and one that is not gets the same answer as a plain address.
+TEST_F(DownloadTest, APackHostOfAnotherAuthorityIsRefused) {
+    const auto stranger = devkit::CreateAuthority("A stranger");
+    ASSERT_TRUE(stranger && devkit::SaveAuthority(*stranger, home.Path("stranger")));
+    std::string error;
+    const auto other = sandbox::UpdateService::Start(
+        {support::SecondLoopbackAddress(), home.Path("served"), home.Path("stranger")}, error);
+    ASSERT_TRUE(other) << error;
+    item.url = other->PackUrl("a.pak");
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
+    item.size = DownloadLinkItem::kUnknownSize;  // asked for first
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
+    EXPECT_EQ(home.Read("data/a.pak"), "old content");
+    EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
+}
+
 TEST_F(DownloadTest, AnUnknownSizeIsAskedFor) {
     item.size = DownloadLinkItem::kUnknownSize;
     EXPECT_EQ(Download(), DLFILE_FINISHED);
@@ -162,9 +215,9 @@ TEST_F(DownloadTest, NothingChangesUntilASuccessfulReplyBegins) {
     EXPECT_EQ(Download(), DLFILE_INSECURE);
 
     service->Change([](Behaviour& b) { b = {}; });
-    home.Write("assets/cacert.pem", "");
+    home.Write("assets/cacert.pem", "");  // nothing to trust
     engine::SetDirectories({.assets = home.Path("assets"), .writable = home.Path()});
-    EXPECT_EQ(Download(), DLFILE_INTERRUPTED);
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
 
     item.url = "file://" + home.Path("served/a.pak");
     EXPECT_EQ(Download(), DLFILE_INSECURE);
