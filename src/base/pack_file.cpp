@@ -118,8 +118,9 @@ std::optional<XPackElemFileRef> XPackFile::XFindElemFile(uint32_t id) const {
 }
 
 bool XPackFile::IsPlausible(const XPackIndexRecord& record) const {
-    if (record.size > kMaxDecodedSize || uint64_t{record.offset} + record.StoredSize() > m_nSize) return false;
-    return record.Method() != kPackMethodStored || record.StoredSize() == record.size;
+    if (uint64_t{record.offset} + record.StoredSize() > m_nSize) return false;
+    if (record.Method() == kPackMethodStored) return record.StoredSize() == record.size;
+    return IsDecodable(record.size, record.StoredSize(), kMaxNrv2bExpansion);
 }
 
 const XPackIndexRecord* XPackFile::RecordOf(int elementIndex, uint32_t id) const {
@@ -196,6 +197,7 @@ std::optional<Bytes> XPackFile::ReadSprFrame(const KSprFile& sprite, int frame) 
 std::optional<Bytes> XPackFile::ExtractRead(uint32_t size, uint8_t method, uint64_t offset, uint32_t storedSize) const {
     if (size == 0 || size > kMaxDecodedSize) return std::nullopt;
     if (method == kPackMethodStored) return storedSize == size ? DirectRead(offset, size) : std::nullopt;
+    if (!IsDecodable(size, storedSize, kMaxNrv2bExpansion)) return std::nullopt;
     const auto stored = DirectRead(offset, storedSize);
     return stored ? DecodeNrv2b(*stored, size) : std::nullopt;
 }
