@@ -175,16 +175,16 @@ void UpdateService::ServePack(const httplib::Request& request, httplib::Response
     if (behaviour.announceLength) return response.set_content_provider(size - begin, "application/octet-stream", send);
 
     const_cast<httplib::Request&>(request).ranges.clear();
-    response.set_chunked_content_provider("application/octet-stream", [send, sent = size_t{0}](
-                                                                          size_t, httplib::DataSink& sink) mutable {
-        constexpr size_t kChunk = 16 << 10;
-        if (!send(sent, kChunk, sink)) {
-            sink.done();
-            return true;
-        }
-        sent += kChunk;
-        return true;
-    });
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [send, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                              constexpr size_t kChunk = 16 << 10;
+                                              if (!send(sent, kChunk, sink)) {
+                                                  sink.done();
+                                                  return true;
+                                              }
+                                              sent += kChunk;
+                                              return true;
+                                          });
 }
 
 }  // namespace sandbox

@@ -63,6 +63,7 @@ void XPackFile::Reset() {
     m_pShared->cache.DropPack(m_nPackIndex);
     m_File.reset();
     m_Index = {};
+    m_bDamaged = false;
     m_nBase = m_nSize = 0;
     m_nPackIndex = -1;
 }
@@ -95,6 +96,11 @@ bool XPackFile::ReadIndex() {
     const auto index = DirectRead(header.indexOffset, uint64_t{header.count} * sizeof(XPackIndexRecord));
     if (!index) return false;
     m_Index = ByteReader(*index).ReadArray<XPackIndexRecord>(header.count).value();
+    const auto isAfter = [](const XPackIndexRecord& earlier, const XPackIndexRecord& later) {
+        return later.id <= earlier.id;
+    };
+    m_bDamaged = std::ranges::adjacent_find(m_Index, isAfter) != m_Index.end() ||
+                 !std::ranges::all_of(m_Index, [this](const XPackIndexRecord& record) { return IsPlausible(record); });
     engine::Log("index: %d - %lld", static_cast<int>(header.indexOffset), static_cast<long long>(m_nBase));
     return true;
 }
