@@ -230,6 +230,35 @@ TEST_F(DownloadTest, NothingChangesUntilASuccessfulReplyBegins) {
     EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
 }
 
+// Storage that fails for another reason than space is told apart from a full disk, and changes nothing.
+TEST_F(DownloadTest, AStorageErrorOtherThanAFullDiskIsNotCalledOne) {
+    const struct {
+        std::string_view what;
+        std::string folder;    // of the pack
+        std::string obstacle;  // a folder in the place of this file
+    } kCases[] = {
+        {"a folder that does not exist", "nowhere/", ""},
+        {"stored settings that cannot be written", "data/", "stored-settings"},
+        {"a draft that cannot be written", "data/", "data/a.pak.part"},
+    };
+    for (const auto& test : kCases) {
+        const std::string obstacle = home.Path(test.obstacle), aside = obstacle + ".aside";
+        if (!test.obstacle.empty()) {
+            if (fs::exists(obstacle)) fs::rename(obstacle, aside);
+            fs::create_directories(obstacle);
+        }
+        item.subDirectory = test.folder;
+        EXPECT_EQ(Download(), DLFILE_STORAGE_FAILED) << test.what;
+        if (!test.obstacle.empty()) {
+            fs::remove_all(obstacle);
+            if (fs::exists(aside)) fs::rename(aside, obstacle);
+        }
+        EXPECT_TRUE(home.Read("data/a.pak") == "old content") << test.what;
+        EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old") << test.what;
+        EXPECT_FALSE(fs::exists(home.Path("nowhere"))) << test.what;
+    }
+}
+
 // The old file and its version outlive a disk that fills up during the transfer, and the next try goes on from
 // what was written.
 TEST_F(DownloadTest, AFullDiskIsReportedAndLosesNothing) {
