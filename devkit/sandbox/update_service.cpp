@@ -174,17 +174,14 @@ void UpdateService::ServePack(const httplib::Request& request, httplib::Response
     };
     if (behaviour.announceLength) return response.set_content_provider(size - begin, "application/octet-stream", send);
 
+    // In pieces, as a server does that does not know the length beforehand.
     const_cast<httplib::Request&>(request).ranges.clear();
-    response.set_chunked_content_provider("application/octet-stream",
-                                          [send, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
-                                              constexpr size_t kChunk = 16 << 10;
-                                              if (!send(sent, kChunk, sink)) {
-                                                  sink.done();
-                                                  return true;
-                                              }
-                                              sent += kChunk;
-                                              return true;
-                                          });
+    constexpr size_t kPiece = 16 << 10;
+    const auto sendPiece = [send](size_t offset, httplib::DataSink& sink) {
+        if (!send(offset, kPiece, sink)) sink.done();
+        return true;
+    };
+    response.set_chunked_content_provider("application/octet-stream", sendPiece);
 }
 
 }  // namespace sandbox
