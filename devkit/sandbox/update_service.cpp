@@ -150,8 +150,10 @@ void UpdateService::ServePack(const httplib::Request& request, httplib::Response
     if (behaviour.packError) return Refuse(response, *behaviour.packError);
     if (behaviour.packRedirect) return response.set_redirect(*behaviour.packRedirect);
 
-    auto file = behaviour.packContent ? engine::Bytes(behaviour.packContent->begin(), behaviour.packContent->end())
-                                      : engine::ReadFile(m_options.packsFolder + "/" + request.matches[1].str());
+    const std::string name = request.matches[1].str();
+    const auto content = behaviour.packContents.find(name);
+    auto file = content != behaviour.packContents.end() ? engine::Bytes(content->second.begin(), content->second.end())
+                                                        : engine::ReadFile(m_options.packsFolder + "/" + name);
     if (!file) return Refuse(response, kNotFound);
 
     const size_t size = file->size();

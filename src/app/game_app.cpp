@@ -140,7 +140,7 @@ void KGameApp::onGameReady() {
     m_bIsClientConnecting = false;
     m_ImageStore.Init();
     OpenPacks();
-    if (ForgetDamagedPacks()) return StartUpdate();
+    if (ForgetDamagedPacks() && !std::exchange(m_bRefetchedDamagedPacks, true)) return StartUpdate();
     KuiInit::Show();
 }
 

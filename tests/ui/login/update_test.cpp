@@ -151,25 +151,20 @@ TEST_F(DownloadTest, ADraftIsContinuedOnlyWhenItBeginsTheListedVersion) {
 // A reply is taken only when it brings the listed version's bytes: its length must be the list's, and a part must
 // begin where it was asked to. Until then the old file and its version stay.
 TEST_F(DownloadTest, AReplyIsTakenOnlyWithTheListedLengthAndTheRangeAsked) {
+    const std::string half = content.substr(0, 25000), begun = content.substr(0, 30000), more = content + "more";
     const struct {
         std::string_view what;
-        Behaviour behaviour;
         std::string draft;  // of the listed version, from an earlier run
         DownloadOutcome outcome;
+        Behaviour behaviour;
     } kCases[] = {
-        {"half the length", {.packContent = content.substr(0, 25000)}, "", DLFILE_WRONG_SIZE},
-        {"twice the length", {.packContent = content + content}, "", DLFILE_WRONG_SIZE},
-        {"more than listed, of no length",
-         {.packContent = content + "more", .announceLength = false},
-         "",
-         DLFILE_WRONG_SIZE},
-        {"less than listed, of no length",
-         {.packContent = content.substr(1), .announceLength = false},
-         "",
-         DLFILE_WRONG_SIZE},
-        {"more than listed, continued", {.packContent = content + "more"}, content.substr(0, 30000), DLFILE_WRONG_SIZE},
-        {"a part from the start", {.partFrom = 0}, content.substr(0, 30000), DLFILE_INTERRUPTED},
-        {"a part from elsewhere", {.partFrom = 20000}, content.substr(0, 30000), DLFILE_INTERRUPTED},
+        {"half the length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", half}}}},
+        {"twice the length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", content + content}}}},
+        {"more, of no length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", more}}, .announceLength = false}},
+        {"less, of no length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", half}}, .announceLength = false}},
+        {"more, continued", begun, DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", more}}}},
+        {"a part from the start", begun, DLFILE_INTERRUPTED, {.partFrom = 0}},
+        {"a part from elsewhere", begun, DLFILE_INTERRUPTED, {.partFrom = 20000}},
     };
     for (const auto& test : kCases) {
         HaveLocally("old content", "old");

@@ -1,6 +1,7 @@
 // From the splash to the server list: the packs come from the update service.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -274,27 +275,41 @@ TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
     }
 }
 
-// A pack whose index cannot be read has its version forgotten, and is fetched again before the game goes on.
+// A pack whose index cannot be read has its version forgotten, and is fetched again before the game goes on. One that
+// comes damaged again is not fetched a third time in the same run.
 TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     Launch({.update = true});
     RunUntilServerList();
     Quit();
 
     // One byte of a record's id in the middle of the index: its table is lost, and the index is out of order.
-    std::string pack = Home().Read("data/settings.pak").value();
-    const auto header = ByteReader(AsBytes(pack)).Read<XPackHeader>().value();
-    pack[header.indexOffset + header.count / 2 * sizeof(XPackIndexRecord) + 3] ^= 0x80;
-    fs::remove(Home().Path("data/settings.pak"));
-    Home().Write("data/settings.pak", pack);
+    std::string damaged = SamplePack("settings.pak");
+    const auto header = ByteReader(AsBytes(damaged)).Read<XPackHeader>().value();
+    damaged[header.indexOffset + header.count / 2 * sizeof(XPackIndexRecord) + 3] ^= 0x80;
+    const auto damage = [&] {
+        fs::remove(Home().Path("data/settings.pak"));
+        Home().Write("data/settings.pak", damaged);
+    };
+    // Found damaged, as the log tells each time; the message box shows the same text once.
+    const auto foundDamaged = [this] { return std::ranges::count(LogLines(), "Damaged packs: settings.pak"); };
+    damage();
     PackRequests();
-
     Restart({.update = true});
     RunUntilServerList();
-    const auto boxes = TakeMessageBoxes();
-    ASSERT_THAT(boxes, SizeIs(1));
-    EXPECT_THAT(boxes[0].text, testing::HasSubstr("settings.pak"));
+    EXPECT_THAT(TakeMessageBoxes(),
+                ElementsAre(engine::MessageBox{"A damaged pack is fetched again: settings.pak", "Init Error"}));
     EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
     ExpectSamplePacks();
+
+    Quit();
+    damage();
+    Updates().Change([&](Behaviour& behaviour) { behaviour.packContents = {{"settings.pak", damaged}}; });
+    Restart({.update = true});
+    RunUntilServerList();
+    EXPECT_EQ(foundDamaged(), 1 + 2);  // the first start's, then as found and as fetched again
+    TakeMessageBoxes();                // the tables that are missing are told as well
+    EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
+    EXPECT_EQ(engine::GetStoredSetting("settings.pak"), "") << "fetched again at the next start";
 }
 
 // A disk that fills up during the transfer leaves the old pack and its version, and shows the game's own popup. Once
