@@ -84,10 +84,12 @@ DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const
         }
         // A server that ignores the range sends the whole file.
         present = reply.status == kPartialContent ? resumeFrom : 0;
-        std::optional<uint64_t> whole;
+        std::optional<uint64_t> whole;  // the file's length, as the reply gives it
         if (reply.length) whole = present + *reply.length;
-        const bool consistent = !reply.range || !reply.range->total || whole == reply.range->total;
-        if (!consistent || (listed && whole && *whole != size)) {
+        const auto total = reply.range ? reply.range->total : std::nullopt;
+        const bool consistent = !total || !whole || whole == total;
+        if (!whole) whole = total;
+        if (!consistent || whole == 0u || (listed && whole && *whole != size)) {
             engine::Log("%s: %" PRIu64 " bytes, listed %" PRIu64, m_Item.fileName.c_str(), whole.value_or(0), size);
             failure = DLFILE_WRONG_SIZE;
             return false;
