@@ -30,15 +30,15 @@ install_packages() {
         fail "the packages could not be installed."
 }
 
-# apt_in STATE APT-GET-ARGUMENT...: apt-get with a state of its own in the folder STATE, in which nothing is installed,
-# for fetching what is not to be installed on this machine: another processor's libraries, or sources.
+# apt_in FOLDER APT-GET-ARGUMENT...: apt-get with a state of its own in FOLDER, in which nothing is installed, for
+# fetching what is not to be installed on this machine: another processor's libraries, or sources.
 apt_in() {
-    local state=$1
+    local folder=$1
     shift
-    mkdir -p "$state"/{lists,archives}/partial
-    touch "$state/status"
-    apt-get -qq -o APT::Sandbox::User="$(id -un)" -o Dir::State="$state" -o Dir::State::status="$state/status" \
-        -o Dir::Cache="$state" -o Debug::NoLocking=1 "$@"
+    mkdir -p "$folder"/{lists,archives}/partial
+    touch "$folder/status"
+    apt-get -qq -o APT::Sandbox::User="$(id -un)" -o Dir::State="$folder" -o Dir::State::status="$folder/status" \
+        -o Dir::Cache="$folder" -o Debug::NoLocking=1 "$@"
 }
 
 # build PRESET [TARGET...]
