@@ -21,7 +21,7 @@ inline constexpr MapPoint kCentre = sample::wild::kBanditClearing;
 inline void LoadWild(support::TempHome& home) {
     home.MountSamplePacks();
     g_InitCore();
-    g_RandomSeed(1);
+    g_RandomStart(1);
     const int mapId = sample::kWildMap.id;
     CurrentWorld().LoadMapC(mapId, mapId, RegionIdAt(kCentre.x, kCentre.y), kCentre.x, kCentre.y, true);
 }
