@@ -24,9 +24,7 @@ void g_RandomStart(uint32_t seed) { std::srand(seed); }
 
 void g_RandomSeed(uint32_t seed) { l_StoredSeed = seed; }
 
-uint32_t g_SessionSeed() {
-    return l_PinnedSessionSeed.value_or(static_cast<uint32_t>(engine::clock::WallSeconds()));
-}
+uint32_t g_SessionSeed() { return l_PinnedSessionSeed.value_or(static_cast<uint32_t>(engine::clock::WallSeconds())); }
 
 void g_PinSessionSeed(uint32_t seed) { l_PinnedSessionSeed = seed; }
 

@@ -11,7 +11,7 @@ void g_RandomStart(uint32_t seed);
 // Keeps a seed that no generator reads.
 void g_RandomSeed(uint32_t seed);
 
-// A seed that differs from one session to the next: the time of day in seconds. A test pins it, so that its runs repeat.
+// A seed that differs from one session to the next: the time of day in seconds. A test pins it, so its runs repeat.
 uint32_t g_SessionSeed();
 void g_PinSessionSeed(uint32_t seed);
 

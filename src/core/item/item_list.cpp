@@ -200,13 +200,14 @@ bool KItemList::AutoMoveItem(const ItemPos& from, const ItemPos& to) {
     KInventory& source = *RoomAt(from.nPlace);
     KInventory& target = *RoomAt(to.nPlace);
 
-    const int item = source.FindItem(from.nX, from.nY);
-    PlayerItem* entry = FindEntry(item);
+    const int onGrid = source.FindItem(from.nX, from.nY);
+    PlayerItem* entry = onGrid > 0 ? FindEntry(onGrid) : onGrid == 0 ? OwnOfferAt(from) : nullptr;
     if (!entry) return false;
+    const int item = entry->nIdx;
 
     Lift(source, item, from.nX, from.nY);
     if (!target.CheckRoom(to.nX, to.nY, Item[item].m_nWidth, Item[item].m_nHeight)) {
-        Place(source, item, from.nX, from.nY);
+        if (onGrid > 0) Place(source, item, from.nX, from.nY);
         return false;
     }
     Place(target, item, to.nX, to.nY);
@@ -216,6 +217,15 @@ bool KItemList::AutoMoveItem(const ItemPos& from, const ItemPos& to) {
     NotifyChange(before, false);
     NotifyChange(after, true);
     return true;
+}
+
+// The end of a trade clears the own offer's cells before the server moves what was offered back home.
+PlayerItem* KItemList::OwnOfferAt(const ItemPos& at) {
+    if (at.nPlace != POS_TRADE) return nullptr;
+    const auto found = std::ranges::find_if(m_Items, [&](const PlayerItem& entry) {
+        return entry.nPlace == POS_TRADE && entry.nX == at.nX && entry.nY == at.nY;
+    });
+    return found == m_Items.end() ? nullptr : &*found;
 }
 
 void KItemList::SetMoney(int bag, int repository, int trade) {
