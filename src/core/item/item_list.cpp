@@ -103,13 +103,36 @@ bool KItemList::Add(int item, int place, int x, int y) {
     if (!IsItemIndex(item) || Item[item].m_dwID == 0 || std::ssize(m_Items) >= kMaxItems || FindSame(item))
         return false;
 
-    const PlayerItem entry{item, place, place == POS_HAND ? 0 : x, IsGrid(place) ? y : 0};
-    if (!Occupy(entry)) return false;
+    PlayerItem entry{item, place, place == POS_HAND ? 0 : x, IsGrid(place) ? y : 0};
+    if (!KeepOffTakenCells(entry) || !Occupy(entry)) return false;
     m_Items.insert(m_Items.begin(), entry);
 
     if (place == POS_EQUIP) Equip(item, x);
     if (place == POS_ENCHASE) GetEnchaseRecipe();
     NotifyChange(entry, true);
+    return true;
+}
+
+// An item sent onto cells that another item covers takes the first free place of the same room instead, so that the
+// other is not hidden; without one it is refused.
+bool KItemList::KeepOffTakenCells(PlayerItem& entry) const {
+    if (!IsGrid(entry.nPlace)) return true;
+    const KInventory& room = m_Room[entry.nPlace - POS_BAG];
+    const int width = Item[entry.nIdx].m_nWidth, height = Item[entry.nIdx].m_nHeight;
+    if (!room.Contains(entry.nX, entry.nY, width, height) || room.CheckRoom(entry.nX, entry.nY, width, height)) {
+        return true;
+    }
+
+    std::optional<GridCell> free;
+    if (entry.nPlace == POS_BAG || entry.nPlace == POS_REPOSITORY) {
+        const auto usable = entry.nPlace == POS_BAG ? SearchPosition(width, height) : SearchBoxPosition(width, height);
+        if (usable) free = GridCell{usable->nX, usable->nY};
+    } else {
+        free = room.FindRoom(width, height);
+    }
+    if (!free) return false;
+    entry.nX = free->x;
+    entry.nY = free->y;
     return true;
 }
 
