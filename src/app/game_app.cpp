@@ -13,6 +13,7 @@
 #include "base/pak_list.h"
 #include "base/string_util.h"
 #include "core/core.h"
+#include "core/login_session.h"
 #include "core/protocol/client_commands.h"
 #include "engine/audio.h"
 #include "engine/files.h"
@@ -25,7 +26,6 @@
 #include "ui/base/ui_base.h"
 #include "ui/base/vocabulary.h"
 #include "ui/login/init_scene.h"
-#include "ui/login/login_session.h"
 #include "ui/login/update/splash_scene.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "base/ini_file.h"
 #include "core/core.h"
+#include "core/login_session.h"
 #include "core/npc/npc.h"
 #include "core/options.h"
 #include "core/player/player.h"
@@ -28,7 +29,6 @@
 #include "net/game_client.h"
 #include "scene/scene_place.h"
 #include "ui/login/init_scene.h"
-#include "ui/login/login_session.h"
 
 namespace {
 
