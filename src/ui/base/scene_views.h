@@ -96,3 +96,25 @@ public:
 protected:
     ~IHandInView() = default;
 };
+
+// A link in rich text, which any window may show, opens its item's popup here. The main game scene sets it for as long
+// as it exists, and it is null otherwise.
+inline IDescView* g_pLinkDescView = nullptr;
+
+// The scene's own controls, which the system menu and the loading screen use.
+class IGameSceneView {
+public:
+    // Closes both connections and the world, and shows the init scene from the next frame on.
+    virtual void NotifyToQuitGame() = 0;
+    // The loading screen has the player's character on the new map: the map takes no touches until it closes.
+    virtual void NotifyToChangeWorld() = 0;
+    // Whether the logic steps have caught up with the logic clock.
+    virtual bool isGameLoopPerfect() const = 0;
+    // Zooms the map for a value of OPTION_MAP_ZOOM.
+    virtual void SetMapZoom(int option) = 0;
+    // Empties every slot of the skill pad and stores the empty pad.
+    virtual void RemoveSkillSettings() = 0;
+
+protected:
+    ~IGameSceneView() = default;
+};
