@@ -1,12 +1,13 @@
 // The windows that lie over the map, by tag. A table in the source gives each tag its z order, whether it blocks the
 // map and the HUD, and how it takes part in closing everything.
 //
-//     auto& shop = windows.Open<KuiShop>(WindowTag::NpcShop, info);
+//     auto& shop = windows.Open<KuiShop>(WindowTag::NpcShop, descs, info);
 //     shop.onClose = [this](int) { ... };  // only if more is to be done than closing
 //     if (auto* bag = windows.Find<KuiItem>(WindowTag::Bag)) ...
 //
 // Whether a window is open, and whether touch is blocked, is read off the scene. There are no flags or counts to keep:
-// a window that removes or hides itself is closed.
+// a window that removes or hides itself is closed. The tags, which the windows ask about too, are in
+// ui/base/scene_views.h.
 #pragma once
 
 #include <concepts>

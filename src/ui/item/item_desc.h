@@ -28,8 +28,8 @@ struct DescViews {
     IHandInView& handIn;
 };
 
-// Builds nothing without the core shell. Its buttons act on the item only while its pool slot
-// still holds the item it was opened for.
+// Builds nothing without the core shell. Its buttons act on the item only while its pool slot still holds the item it
+// was opened for.
 class KuiDesc final : public KuiWindow {
 public:
     // `compared` is the worn item to show beside it; its index is 0 for none. The figures are FIGURE_FEMALE or
