@@ -80,8 +80,6 @@ public:
     void SetMapZoom(int option);
     // Whether the logic steps have caught up with the logic clock.
     bool isGameLoopPerfect() const;
-    // Logic steps taken since the logic clock was last restarted.
-    uint32_t StepCount() const { return m_nStepCount; }
 
 protected:
     void Update(float seconds) override;
