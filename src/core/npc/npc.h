@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -463,10 +464,10 @@ private:
     void Walk(int speed);
     void ServeMove(int speed);
     void ServeJump(int speed);
-    bool StepTowardDestination(int speed);
+    bool StepTowardDestination(int speed, bool flying = false);
     bool DoBlurMove();
     void OnBlurMove();
-    bool IsDashFree() const;
+    std::optional<MapPoint> FindDashEnd() const;
     void FinishDash();
 
     // npc_skill.cpp
