@@ -16,9 +16,11 @@
 #include "core/client_callback.h"
 #include "engine/layer.h"
 #include "engine/texture.h"
+#include "net/protocol/message_sizes.h"
 #include "ui/base/ui_base.h"
 
 class AutoPlayWindows;
+class CGameClient;
 class CharacterWindows;
 class ChatRouting;
 class DialogueWindows;
@@ -94,6 +96,18 @@ private:
     void LoadMapZoom();
     void NotifyToStartGame();
 
+    // A frame from the game server whose messages are being handed on; what a display frame left waits here.
+    struct ReceivedFrame {
+        ReceivedFrame(const CGameClient* from, ByteView received)
+            : client(from), bytes(received.begin(), received.end()) {}
+
+        const CGameClient* client;
+        // A message may replace the game client or end the game, and so free what it received: the walk is over a
+        // copy.
+        const Bytes bytes;
+        MessageWalk walk{bytes};
+    };
+
     // game_world_loop.cpp
     void TakeGameMessages();
     void StepCore();
@@ -116,6 +130,7 @@ private:
     std::unique_ptr<DialogueWindows> m_pDialogue;
     std::unique_ptr<CharacterWindows> m_pCharacter;
     std::unique_ptr<AutoPlayWindows> m_pAutoPlay;
+    std::unique_ptr<ReceivedFrame> m_pFrame;
 
     engine::Sprite* m_pTouchMarker = nullptr;
     std::vector<engine::TexturePtr> m_TouchAnimation;

@@ -1,6 +1,9 @@
 #include "game/server_link.h"
 
+#include <algorithm>
+
 #include "base/format.h"
+#include "base/timer.h"
 #include "base/string_util.h"
 #include "core/core.h"
 #include "core/world/sub_world.h"
@@ -16,8 +19,8 @@
 
 namespace {
 
-// The frames of a countdown that make one of its announced seconds.
-constexpr int kFramesPerAnnouncedSecond = 50;
+// A draw pass later than this after the last counts only this long: the time in the background is the pause rule's.
+constexpr uint32_t kLongestCountedFrame = 1'000;  // milliseconds
 constexpr int64_t kEnterGameDelay = 1000;  // milliseconds after the role list
 constexpr int kSwitchAttempts = 3;
 
@@ -29,28 +32,50 @@ LoginFiller& ReloginFiller() {
 
 uint32_t WallSeconds() { return static_cast<uint32_t>(engine::clock::WallSeconds()); }
 
+// The whole seconds that a countdown announces, rounded up, so that it ends on 0.
+uint32_t AnnouncedSeconds(uint32_t milliseconds) { return (milliseconds + 999) / 1000; }
+
 }  // namespace
 
 ServerLink::ServerLink(KGameWorld& world) : m_World(world) {}
 
-void ServerLink::Watch() {
-    if (m_State != State::Stopped) {
-        if (m_nLinkWatchdog > 0) {
-            --m_nLinkWatchdog;
-            if (m_State == State::Reconnecting && m_nLinkWatchdog % kFramesPerAnnouncedSecond == 0) {
-                PostSystemLine(t_sprintf("Sau %d giây hệ thống sẽ tự kết nối lại..."_tcvn,
-                                         m_nLinkWatchdog / kFramesPerAnnouncedSecond));
-            }
-        }
-        if (m_State == State::Linked && g_pClient && !g_pClient->m_bConnected) {
-            LaunchReconnect();
-        } else if (m_nLastDrawTime != 0 && WallSeconds() - static_cast<uint32_t>(m_nLastDrawTime) > kLongestPause) {
-            LaunchReconnect();
-        } else if (m_nLinkWatchdog == 0) {
-            LaunchReconnect();
-        }
+void ServerLink::OnFrame(bool walked) {
+    if (walked) {
+        m_nMisreadFrames = 0;
+        m_nLinkWatchdog = kLinkedPatience;
+    } else if (++m_nMisreadFrames >= kMisreadFramesToDrop && m_State == State::Linked) {
+        LaunchReconnect();
+    }
+}
+
+bool ServerLink::NoticeLongPause() {
+    if (m_State == State::Stopped || m_nLastDrawTime == 0 ||
+        WallSeconds() - static_cast<uint32_t>(m_nLastDrawTime) <= kLongestPause) {
+        return false;
     }
     m_nLastDrawTime = engine::clock::WallSeconds();
+    m_nLastWatchTime.reset();
+    LaunchReconnect();
+    return true;
+}
+
+void ServerLink::Watch() {
+    const uint32_t now = IR_GetCurrentTime();
+    const uint32_t elapsed = m_nLastWatchTime ? std::min(now - *m_nLastWatchTime, kLongestCountedFrame) : 0;
+    m_nLastWatchTime = now;
+    m_nLastDrawTime = engine::clock::WallSeconds();
+    if (m_State == State::Stopped) return;
+
+    const uint32_t before = m_nLinkWatchdog;
+    m_nLinkWatchdog -= std::min(elapsed, m_nLinkWatchdog);
+    if (m_State == State::Reconnecting && AnnouncedSeconds(m_nLinkWatchdog) < AnnouncedSeconds(before)) {
+        PostSystemLine(t_sprintf("Sau %d giây hệ thống sẽ tự kết nối lại..."_tcvn, AnnouncedSeconds(m_nLinkWatchdog)));
+    }
+    if (m_State == State::Linked && g_pClient && !g_pClient->m_bConnected) {
+        LaunchReconnect();
+    } else if (m_nLinkWatchdog == 0) {
+        LaunchReconnect();
+    }
 }
 
 void ServerLink::LaunchReconnect() {
@@ -61,6 +86,7 @@ void ServerLink::LaunchReconnect() {
 void ServerLink::BreakDown() {
     m_State = State::Reconnecting;
     m_nLinkWatchdog = kFirstAttemptDelay;
+    m_nMisreadFrames = 0;
     m_EnterGameAt.reset();
     PostSystemLine("Bạn bị mất kết nối, hệ thống sẽ tự kết nối lại..."_tcvn);
 
@@ -162,6 +188,7 @@ void ServerLink::ProcessToLoginGameServResponse(ByteView frame) {
     m_State = State::Linked;
     m_nReloginStep = ReloginStep::None;
     m_nLinkWatchdog = kLinkedPatience;
+    m_nMisreadFrames = 0;
     PostSystemLine("Đang đăng nhập máy chủ"_tcvn);
 }
 
