@@ -35,6 +35,7 @@ void KGameWorld::Update(float) {
     // After a long time in the background the link is rebuilt first, and the stale world is not stepped through it.
     if (m_pLink->NoticeLongPause()) RestartLogicClock();
     if (m_pLink->GetState() != ServerLink::State::Linked) m_pFrame.reset();
+    m_pLink->PollConnection();
     switch (m_pLink->GetState()) {
         case ServerLink::State::Linked:
             TakeGameMessages();

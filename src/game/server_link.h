@@ -7,6 +7,8 @@
 
 #include "base/byte_reader.h"
 #include "net/protocol/account_messages.h"
+#include "net/socket_client.h"
+#include "ui/login/login_session.h"
 
 class KGameWorld;
 
@@ -50,8 +52,11 @@ public:
     void Watch();
     // While reconnecting, once per display frame: reads the account server's replies.
     void TakeAccountMessages();
-    // The server's order to move to another game server. False when the player stays, or the login was not sent.
+    // The server's order to move to another game server. False when the player stays.
     bool ProcessSwitchGameSvrMsg(ByteView message);
+    // At the start of every update pass: carries on with a connection that is being made. Meanwhile the watchdog waits,
+    // as the connection has waits of its own.
+    void PollConnection();
 
     // With the link up, breaks it down; while reconnecting, makes one relogin attempt.
     void LaunchReconnect();
@@ -64,10 +69,24 @@ private:
     void ProcessRoleListResponse(ByteView frame);
     void SendEnterGame();
     void ProcessToLoginGameServResponse(ByteView frame);
+    void OnAccountConnection(ConnectProgress progress);
+    void OnGameServerLogin(GameLoginOutcome outcome);
+    void OnSwitchLogin(GameLoginOutcome outcome);
     // Shows a box whose button leaves the game, and stops trying.
     void Stop(const GameText& text);
 
+    // The connection being made, and what it is for.
+    enum class Connecting { kNone, kAccountServer, kGameServer, kSwitch };
+    struct GameServerAddress {
+        Ipv4Address address{};
+        uint16_t port = 0;
+        LoginKey key{};
+    };
+
     KGameWorld& m_World;
+    Connecting m_Connecting = Connecting::kNone;
+    GameServerAddress m_GameServer;  // of the connection to a game server
+    int m_nSwitchAttempts = 0;
     State m_State = State::Linked;
     ReloginStep m_nReloginStep = ReloginStep::None;
     uint32_t m_nLinkWatchdog = kLinkedPatience;

@@ -22,6 +22,7 @@
 namespace {
 
 using testing::ElementsAre;
+using Greeting = sandbox::Listener::Greeting;
 
 // A relogin waits for the watchdog and then for its answers, at 20 frames a second.
 constexpr int kReloginPatience = 60'000;
@@ -225,11 +226,67 @@ TEST_F(Link, TheServerSendsThePlayerToAnotherGameServer) {
 TEST_F(Link, ASwitchThatCannotConnectEndsInARelogin) {
     EnterWorld();
     sandbox::GameServer& other = Sandbox().AddGameServer();
-    other.GetListener().SetRefusing(true);
+    other.GetListener().SetGreeting(Greeting::kReset);
     Server().SwitchServer(Session(), other);
     WaitUntil([this] { return LinkState() == ServerLink::State::Reconnecting; });
     WaitUntilBack();
     EXPECT_EQ(&Session().server, &Server());
+}
+
+// The frames go on while a server does not greet as it should: each try waits out the handshake's five seconds, or
+// ends as the handshake's fault says, and after the third the relogin takes over.
+TEST_F(Link, ASwitchToAServerThatDoesNotGreetKeepsTheFramesGoing) {
+    const struct {
+        const char* what;
+        Greeting greeting;
+        int wait;  // milliseconds, of each try
+    } kCases[] = {
+        {"silence", Greeting::kNothing, 5'000},
+        {"a wrong protocol byte", Greeting::kWrongProtocol, 0},
+        {"an unknown cipher mode", Greeting::kCipherMode, 0},
+    };
+    EnterWorld();
+    for (const auto& [what, greeting, wait] : kCases) {
+        SCOPED_TRACE(what);
+        sandbox::GameServer& other = Sandbox().AddGameServer();
+        other.GetListener().SetGreeting(greeting);
+        Server().SwitchServer(Session(), other);
+        const int64_t start = Now();
+        RunFrames(2);
+        if (wait > 0) {
+            EXPECT_EQ(other.GetListener().HeldCount(), 1u) << "the tries did not wait for the next frames";
+            EXPECT_EQ(LinkState(), ServerLink::State::Linked);
+        }
+        WaitUntil([this] { return LinkState() == ServerLink::State::Reconnecting; }, kReloginPatience);
+        EXPECT_NEAR(Now() - start, 3 * wait, 500);  // and a frame or two for each try
+        EXPECT_EQ(other.GetListener().HeldCount(), 3u);
+        if (greeting == Greeting::kCipherMode) {
+            EXPECT_THAT(TakeMessageBoxes(), ElementsAre(engine::MessageBox{"Server send cliper mode error", "cliper"}));
+        }
+        WaitUntilBack();
+    }
+}
+
+TEST_F(Link, AReloginToServersThatDoNotGreetKeepsTheFramesGoing) {
+    EnterWorld();
+    Accounts().GetListener().SetGreeting(Greeting::kNothing);
+    Server().Disconnect(Session());
+    WaitFor(TextWith("Đang tự kết nối lại..."), kReloginPatience);
+    RunFrames(2);
+    EXPECT_FALSE(Shows(TextWith("Kết nối máy chủ thất bại")));
+    Advance(5'000);
+    EXPECT_TRUE(Shows(TextWith("Kết nối máy chủ thất bại")));
+
+    Accounts().GetListener().SetGreeting(Greeting::kHandshake);
+    Server().GetListener().SetGreeting(Greeting::kNothing);
+    WaitUntil([this] { return Server().GetListener().HeldCount() == 1; }, kReloginPatience);
+    RunFrames(2);
+    EXPECT_FALSE(Shows(TextWith("Kết nối server thất bại")));
+    Advance(5'000);
+    EXPECT_TRUE(Shows(TextWith("Kết nối server thất bại")));
+
+    Server().GetListener().SetGreeting(Greeting::kHandshake);
+    WaitUntilBack();
 }
 
 TEST_F(Link, ASwitchWithoutAnAddressKeepsThePlayerWhereHeIs) {
