@@ -56,6 +56,12 @@ std::vector<std::unique_ptr<Connection>> Listener::TakeAccepted() {
     return std::exchange(m_accepted, {});
 }
 
+bool Listener::HasAccepted(uint16_t peerPort) {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_accepted,
+                               [peerPort](const auto& accepted) { return accepted->PeerPort() == peerPort; });
+}
+
 void Listener::SetGreeting(Greeting greeting) {
     const std::lock_guard lock(m_mutex);
     m_greeting = greeting;

@@ -38,6 +38,8 @@ public:
 
     // The connections that have been greeted since the last call.
     std::vector<std::unique_ptr<Connection>> TakeAccepted();
+    // Whether one from that port of the client's has been greeted and waits to be taken.
+    bool HasAccepted(uint16_t peerPort);
 
     void SetGreeting(Greeting greeting);
 

@@ -22,4 +22,10 @@ bool Sandbox::HoldsSilently(uint16_t peerPort) {
         m_servers, [peerPort](const auto& server) { return server->GetListener().HoldsSilently(peerPort); });
 }
 
+bool Sandbox::Knows(uint16_t peerPort) {
+    return std::ranges::any_of(m_servers, [peerPort](const auto& server) {
+        return server->FindConnection(peerPort) || server->GetListener().HasAccepted(peerPort);
+    });
+}
+
 }  // namespace sandbox

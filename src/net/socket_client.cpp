@@ -78,7 +78,7 @@ bool CSocketClient::StartConnections(const std::string& address, uint16_t port) 
         CloseSocket();
         return false;
     }
-    m_statistics = {.localPort = m_socket.LocalPort()};
+    m_statistics = {.handshaking = true, .localPort = m_socket.LocalPort()};
     m_Progress = ConnectProgress::kConnecting;
     m_nHandshakeReceived = 0;
     m_nHandshakeDeadline = engine::clock::Milliseconds() + kHandshakeBudget;
@@ -93,6 +93,7 @@ ConnectProgress CSocketClient::PollConnection() {
     if (m_Progress == ConnectProgress::kFailed) {
         CloseSocket();
     } else if (m_Progress == ConnectProgress::kConnected) {
+        m_statistics.handshaking = false;
         m_statistics.open = true;
     }
     return m_Progress;
@@ -105,6 +106,7 @@ void CSocketClient::StopConnections() {
 
 void CSocketClient::CloseSocket() {
     if (m_Progress == ConnectProgress::kConnecting) m_Progress = ConnectProgress::kFailed;
+    m_statistics.handshaking = false;
     if (!m_socket.IsOpen()) return;
     m_socket.AbortiveClose();
     m_statistics.open = false;

@@ -22,6 +22,7 @@ extern std::atomic<bool> m_bIsClientConnecting;
 
 // The state of a connection, for diagnostics. The counts leave out the handshake.
 struct LinkStatistics {
+    bool handshaking = false;  // the connection is begun and the server's handshake has not come whole
     bool open = false;
     uint16_t localPort = 0;
     uint64_t bytesSent = 0;

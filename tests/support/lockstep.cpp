@@ -23,11 +23,18 @@ void AwaitTransfer(Condition done) {
     }
 }
 
-// A listener that says nothing leaves the handshake to the client's own time limit.
+// Once the handshake has come, the server takes the connection at its next Step, and so the client's first request. A
+// listener that says nothing leaves the handshake to the client's own time limit.
 void AwaitHandshake(sandbox::Sandbox& sandbox, CGameClient& client) {
+    if (!client.GetStatistics().handshaking) return;
     AwaitTransfer([&] {
-        return client.PollConnection() != ConnectProgress::kConnecting ||
-               sandbox.HoldsSilently(client.GetStatistics().localPort);
+        const uint16_t port = client.GetStatistics().localPort;
+        switch (client.PollConnection()) {
+            case ConnectProgress::kConnecting: return sandbox.HoldsSilently(port);
+            case ConnectProgress::kConnected: return sandbox.Knows(port);
+            case ConnectProgress::kFailed: return true;
+        }
+        return true;
     });
 }
 
