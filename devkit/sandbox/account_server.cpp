@@ -57,6 +57,7 @@ void AccountServer::LogIn(Connection& connection, ByteReader packet) {
     reply.head.size = sizeof reply - 1;
     reply.head.param = kLoginVersion | static_cast<uint32_t>(result);
     connection.Send(MakePacket(reply));
+    if (result != LoginResult::kAccepted && behaviour.hangUp) return connection.HangUp();
 
     if (result != LoginResult::kAccepted || !account) return;
     m_logins[&connection] = account;

@@ -23,6 +23,7 @@ public:
         EnterGameResult enterResult = EnterGameResult::kGo;
         std::optional<GameText> noticeName;  // in place of the character's
         bool silent = false;                 // answers nothing
+        bool hangUp = false;                 // closes the connection right after refusing a login
     };
 
     explicit AccountServer(Sandbox& sandbox);

@@ -1,5 +1,7 @@
 #include "sandbox/connection.h"
 
+#include <sys/socket.h>
+
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -31,6 +33,11 @@ void Connection::Flush() {
     const CSocket::Transfer sent = m_socket.Send(m_outgoing);
     if (sent.ended) Drop();
     m_outgoing.erase(m_outgoing.begin(), m_outgoing.begin() + static_cast<std::ptrdiff_t>(sent.bytes));
+}
+
+void Connection::HangUp() {
+    Flush();
+    if (IsOpen()) shutdown(m_socket.Descriptor(), SHUT_WR);
 }
 
 std::optional<Packet> Connection::Take() {

@@ -31,6 +31,9 @@ public:
     // Queues bytes as they are, neither framed nor transformed.
     void SendRaw(ByteView bytes);
 
+    // Sends what is queued, then ends the connection in order, so that the client reads all of it before the end.
+    void HangUp();
+
     // Resets the connection. What is still queued is lost.
     void Drop() { m_socket.AbortiveClose(); }
 

@@ -15,8 +15,19 @@ struct Finger {
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
 
 // What the keyboard types into.
+// What a target asks of the on-screen keyboard. A keyboard without such a choice, or a physical one, ignores it.
+enum class ReturnKey { Done, Send };
+enum class Capitalization { None, Words };
+struct KeyboardHints {
+    ReturnKey returnKey = ReturnKey::Done;
+    Capitalization capitalization = Capitalization::None;
+
+    bool operator==(const KeyboardHints&) const = default;
+};
+
 class TextInputTarget {
 public:
+    virtual KeyboardHints Hints() const { return {}; }
     virtual void InsertText(std::string_view text) = 0;
     // The letters that an input method is still working on. They are shown but not yet part of the text.
     virtual void SetComposition(std::string_view text) = 0;

@@ -34,7 +34,13 @@ void CharacterWindows::OpenSkills() {
                                    SaveSkillShortcut(slot, SkillShortcut{.skillId = skillId});
                                    pad.SetSubSkillInfo(PadRequest::Toggle, skillId, SkillUseMode::NearestTarget, slot);
                                } else {
-                                   pad.SetSubSkillInfo(PadRequest::Add, skillId, SkillUseMode::NearestTarget);
+                                   // A skill that the window places by itself is kept as one the player places.
+                                   const PadResult placed =
+                                       pad.SetSubSkillInfo(PadRequest::Add, skillId, SkillUseMode::NearestTarget);
+                                   const int at = pad.GetSubIndexBySkillID(skillId);
+                                   if (placed != PadResult::Refused && placed != PadResult::AlreadyThere && at >= 0) {
+                                       SaveSkillShortcut(at, SkillShortcut{.skillId = skillId});
+                                   }
                                }
                            },
                        .clear = [&pad] { pad.RemoveSkillSettings(); }});

@@ -36,6 +36,8 @@ public:
     void OpenDesc(int kind, const KUiItemdObject& record, int context, int figure);
     // A popup of free text at a point of the screen.
     void OpenCustomDesc(const GameText& text, engine::Vec2 point);
+    // Takes away the popup of free text, if that is the one open.
+    void CloseCustomDesc();
     // The detail popup for a chat link. The item is given back to the pool as soon as this returns.
     void OpenLinkedItemDesc(int item);
 

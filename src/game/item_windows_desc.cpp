@@ -53,6 +53,11 @@ void ItemWindows::OpenCustomDesc(const GameText& text, engine::Vec2 point) {
     m_Windows.Open<KuiDesc>(WindowTag::Description, text, point);
 }
 
+void ItemWindows::CloseCustomDesc() {
+    const auto* desc = m_Windows.Find<KuiDesc>(WindowTag::Description);
+    if (desc && desc->IsCustomText()) m_Windows.Remove(WindowTag::Description);
+}
+
 void ItemWindows::OpenLinkedItemDesc(int item) {
     if (!g_pCoreShell || !IsItemIndex(item)) return;
     const KItem& linked = Item[item];

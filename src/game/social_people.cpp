@@ -22,8 +22,8 @@ enum PeopleAction { kTalk = 0, kViewInfo = 1, kFollow = 2, kTeam = 3, kTrade = 4
 constexpr std::string_view kPeopleActions[] = {"Nhắn tin", "Xem thông tin", "Theo sau",
                                                "Tổ đội",   "Giao dịch",     "Oẳn tù tì"};
 constexpr std::string_view kPeopleMenuFrame = "ui/button_list_frame.png";
-// Beside the target panel, which lies in the middle of the screen's top, so that the player sees whom it is about.
-constexpr Vec2 kPeopleMenuAt{140, 80};  // from the middle of the screen's top
+constexpr float kPeopleMenuLeft = 500;
+constexpr float kPeopleMenuBelowTop = 80;
 
 bool IsPlayer(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()) && Npc[npc].IsKindPlayer(); }
 
@@ -165,7 +165,7 @@ void SocialWindows::PopUpContextPeopleMenu(int variant) {
     auto& popup =
         panel.Add<KuiButtonListPopup>({.z = kWindowZ, .tag = TargetPanel::kMenuTag}, buttons, kPeopleMenuFrame);
     popup.onAction = [this, variant](int tag) { ProcessPupupPeople(tag, variant); };
-    popup.SetPopupPos({VisibleSize().width / 2 + kPeopleMenuAt.x, VisibleSize().height - kPeopleMenuAt.y});
+    popup.SetPopupPos({kPeopleMenuLeft, VisibleSize().height - kPeopleMenuBelowTop});
 }
 
 void SocialWindows::ProcessPupupPeople(int tag, int variant) {

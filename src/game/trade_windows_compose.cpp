@@ -32,7 +32,11 @@ void TradeWindows::OpenEnchase() {
 void TradeWindows::OpenTreasureChest(int slot) {
     auto& wheel = m_Windows.Open<KuiTreasureChest>(WindowTag::TreasureChest, slot);
     if (!wheel.IsReady()) return m_Windows.Remove(WindowTag::TreasureChest);
-    wheel.onClose = [](int) { g_pCoreShell->OperationRequest(OP_CHEST_CLEAR); };
+    // The name of a slot that the player touched goes with the wheel.
+    wheel.onClose = [this](int) {
+        g_pCoreShell->OperationRequest(OP_CHEST_CLEAR);
+        m_World.Items().CloseCustomDesc();
+    };
 }
 
 void TradeWindows::ShowEveryBagItem() const {

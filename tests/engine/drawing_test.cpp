@@ -15,6 +15,7 @@
 #include "engine/rich_text.h"
 #include "engine/shapes.h"
 #include "engine/texture_cache.h"
+#include "engine/widgets/button.h"
 
 namespace engine {
 namespace {
@@ -91,6 +92,19 @@ TEST_F(DrawingTest, NineSlicesKeepTheirCornersAndBarsUncoverTheirPicture) {
     bar.SetPercent(40);
     EXPECT_TRUE(Shows(100, 18, kRed));
     EXPECT_TRUE(Shows(100, 17, kBlack));
+}
+
+// A button whose other looks are its own picture dimmed: pressed and disabled, it is drawn at that opacity.
+TEST_F(DrawingTest, AButtonDimsItsPressedAndDisabledLooks) {
+    const Picture red = Texture::Create(Image::Filled(10, 10, kRed));
+    auto& button = scene->Add<Button>(kAtOrigin, ButtonPictures{red, red, red, 150});
+    EXPECT_TRUE(Shows(5, 5, kRed));
+    director->InputTouch(TouchPhase::Began, {5, 5});
+    EXPECT_TRUE(Shows(5, 5, {150, 0, 0}));
+    director->InputTouch(TouchPhase::Cancelled, {5, 5});
+    EXPECT_TRUE(Shows(5, 5, kRed));
+    button.SetEnabled(false);
+    EXPECT_TRUE(Shows(5, 5, {150, 0, 0}));
 }
 
 TEST_F(DrawingTest, RectanglesAndNestedStencilsClip) {

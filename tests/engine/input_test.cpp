@@ -258,5 +258,29 @@ TEST_F(InputTest, AnEditBoxFiltersNumbersAndHidesSecrets) {
     }
 }
 
+// The placeholder may be smaller than the text; what the keyboard is asked for is the focused box's own.
+TEST_F(InputTest, AnEditBoxHasItsPlaceholdersSizeAndAsksTheKeyboardForItsKeys) {
+    const KeyboardHints naming{.returnKey = ReturnKey::Send, .capitalization = Capitalization::Words};
+    auto& box = scene->Add<EditBox>(EditBoxOptions{
+        .size = {200, 30}, .style = {.size = 16}, .placeholder = "Tên", .placeholderSize = 10, .keyboard = naming});
+    const auto shownSize = [&box] {
+        float size = 0;
+        box.Walk([&](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node)) size = label->Style().size;
+            return true;
+        });
+        return size;
+    };
+    EXPECT_EQ(shownSize(), 10);
+    box.BeginEditing();
+    EXPECT_EQ(director->Focus()->Hints(), naming);
+    director->InputText("An");
+    EXPECT_EQ(shownSize(), 16);
+
+    auto& plain = scene->Add<EditBox>(EditBoxOptions{.size = {200, 30}});
+    plain.BeginEditing();
+    EXPECT_EQ(director->Focus()->Hints(), KeyboardHints{});
+}
+
 }  // namespace
 }  // namespace engine

@@ -83,7 +83,9 @@ void KPlayer::s2cTradeDecision(ByteReader message) {
         EndTrade(m_cTrade.m_bWager ? "Bạn cùng với %s hủy bỏ oẳn tù tì"_tcvn
                                    : "Bạn cùng với %s giao dịch thất bại"_tcvn);
     } else if (decision->outcome == TradeOutcome::kReopened && CheckTrading()) {
+        // A new hand: neither side has locked or confirmed it yet.
         m_cTrade.m_bLocked = m_cTrade.m_bConfirmed = false;
+        m_cTrade.m_bPartnerLocked = m_cTrade.m_bPartnerConfirmed = false;
         m_ItemList.StartTrade();
         CoreDataChanged(NTF_TRADE_END, true);
     }

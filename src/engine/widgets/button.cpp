@@ -28,8 +28,9 @@ void ButtonPictures::Draw(Renderer& renderer, const Node& owner, bool isPressed,
     const Size base = normal ? normal.GetSize() : shown.GetSize();
     const Size size{owner.Width() + shown.GetSize().width - base.width,
                     owner.Height() + shown.GetSize().height - base.height};
+    const int opacity = &shown == &normal ? owner.Opacity() : owner.Opacity() * dimmedOpacity / 255;
     renderer.DrawNineSlice(*shown.GetTexture(), {owner.GetSize().Center() - size.Center(), size},
-                           color.WithAlpha(owner.Opacity()));
+                           color.WithAlpha(static_cast<uint8_t>(opacity)));
 }
 
 Button::Button(const ButtonPictures& pictures) : m_title(Add<Label>()) {

@@ -1,6 +1,7 @@
 // Buttons, check boxes and sliders. All start touch-enabled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct ButtonPictures {
     Picture normal;
     Picture pressed;
     Picture disabled;
+    // Of the pressed and the disabled look, 0 to 255: less for a button whose other looks are its picture dimmed.
+    uint8_t dimmedOpacity = 255;
 
     // For the nodes that show them: draws the look of a state over the owner, as a nine-slice.
     void Draw(Renderer& renderer, const Node& owner, bool isPressed, bool isEnabled) const;

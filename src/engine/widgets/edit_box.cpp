@@ -39,9 +39,12 @@ EditBox::EditBox(const EditBoxOptions& options)
       m_placeholderColor(options.placeholderColor),
       m_align(options.style.align),
       m_placeholder(options.placeholder),
+      m_textSize(options.style.size),
+      m_placeholderSize(options.placeholderSize > 0 ? options.placeholderSize : options.style.size),
       m_maxLength(options.maxLength),
       m_mode(options.mode),
       m_hidden(options.hidden),
+      m_keyboard(options.keyboard),
       m_field(Add<ClipNode>(Size())),
       m_label(m_field.Add<Label>({.anchor = kMiddleLeft}, "", OneLine(options.style))),
       m_caretMark(m_field.Add<Sprite>({.anchor = kMiddleLeft}, Size(kCaretWidth, options.style.size), m_textColor)) {
@@ -165,9 +168,11 @@ void EditBox::Refresh() {
     if (m_hidden) shown.assign(shown.size(), kHiddenCharacter);
     std::ranges::replace(shown, U'\n', U' ');
     m_label.SetText(EncodeUtf8(std::u32string_view(shown).substr(0, m_caret + m_composition.size())));
+    m_label.SetFontSize(m_textSize);
     const float caretX = m_label.Width();
     m_label.SetText(shown.empty() ? m_placeholder : EncodeUtf8(shown));
     m_label.SetColor(shown.empty() ? m_placeholderColor : m_textColor);
+    m_label.SetFontSize(shown.empty() ? m_placeholderSize : m_textSize);
 
     // The field clips only sideways: tall letters may stick out of a low box.
     const Size field{std::max(0.f, Width() - kPadding), Height() * 2};

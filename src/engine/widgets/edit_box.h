@@ -23,9 +23,11 @@ struct EditBoxOptions {
     TextStyle style;     // of which the box and the vertical alignment are not used
     std::string_view placeholder;
     Color placeholderColor{166, 166, 166};
-    size_t maxLength = 0;  // in characters; 0 for no limit
+    float placeholderSize = 0;  // of its letters; 0 for the text's size
+    size_t maxLength = 0;       // in characters; 0 for no limit
     InputMode mode = InputMode::Text;
     bool hidden = false;  // shows a dot for each character
+    KeyboardHints keyboard;
 };
 
 // A tap begins the editing; the return key, Escape or a touch elsewhere ends it. Texts are UTF-8, and typed Vietnamese
@@ -65,6 +67,8 @@ protected:
     void OnResize() override { Refresh(); }
     void OnExit() override;
 
+    KeyboardHints Hints() const override { return m_keyboard; }
+
 private:
     void InsertText(std::string_view text) override;
     void SetComposition(std::string_view text) override;
@@ -80,9 +84,12 @@ private:
     Color m_placeholderColor;
     Align m_align;
     std::string m_placeholder;
+    float m_textSize;
+    float m_placeholderSize;
     size_t m_maxLength;
     InputMode m_mode;
     bool m_hidden;
+    KeyboardHints m_keyboard;
 
     std::u32string m_text;
     std::u32string m_composition;

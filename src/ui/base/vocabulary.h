@@ -36,8 +36,9 @@ struct ButtonLook {
     std::string_view normal;
     std::string_view pressed;
     std::string_view disabled;
+    uint8_t dimmedOpacity = 255;  // of the pressed and the disabled look
 
-    engine::ButtonPictures Load() const { return {normal, pressed, disabled}; }
+    engine::ButtonPictures Load() const { return {normal, pressed, disabled, dimmedOpacity}; }
 };
 
 inline constexpr ButtonLook kBlueButton{"ui/common/bt-xanh-duong-120-x-40-normal.png",

@@ -32,7 +32,11 @@ constexpr std::string_view common = "Phổ Thông";
 constexpr std::string_view yet = "Chưa";
 
 constexpr std::string_view kPetFrame = "ui/equip/pet/bg-thu-nuoi.png";
-constexpr std::string_view kFeedPicture = "ui/equip/pet/bt-dang-chon.png";
+// Pressed, and while the pet is not out, the same picture dimmed.
+constexpr ButtonLook kFeedLook{.normal = "ui/equip/pet/bt-dang-chon.png",
+                               .pressed = "ui/equip/pet/bt-dang-chon.png",
+                               .disabled = "ui/equip/pet/bt-dang-chon.png",
+                               .dimmedOpacity = 150};
 constexpr ButtonLook kSummonLook{"ui/equip/pet/bt-trieu-goi_normal.png", "ui/equip/pet/bt-trieu-goi.png"};
 constexpr std::string_view kSlotRow = "ui/equip/pet/pet_image_bg.png";
 constexpr std::string_view kSlotPicture = "ui/equip/pet/image_bg.png";
@@ -141,7 +145,7 @@ void KuiItem::addPetLayer(bool shown) {
         button.SetEnabled(false);
         return button;
     };
-    m_pFeedButton = &petButton(kFeedTag, feeding, {kFeedPicture, kFeedPicture}, {iw / 2 - 100, ih + 10});
+    m_pFeedButton = &petButton(kFeedTag, feeding, kFeedLook, {iw / 2 - 100, ih + 10});
     m_pSummonButton = &petButton(kSummonTag, summon, kSummonLook, {iw / 2 - 100, ih - 60});
     m_pUnsummonButton = &petButton(kUnsummonTag, unsummon, kSummonLook, {iw / 2 - 100, ih - 60});
 

@@ -89,7 +89,9 @@ KuiDesc::KuiDesc(const KUiItemdObject& record, int context, int figure, const KU
     addItemDesc(figure, beside);
 }
 
-KuiDesc::KuiDesc(std::string_view text, Vec2 point) : KuiWindow(TouchPolicy::Pass) { addCustomDesc(text, point); }
+KuiDesc::KuiDesc(std::string_view text, Vec2 point) : KuiWindow(TouchPolicy::Pass), m_bCustomText(true) {
+    addCustomDesc(text, point);
+}
 
 engine::Sprite& KuiDesc::AddCard(Vec2 center) {
     auto& card = AddPicture(*this, kCardPicture, center, kCenter);
@@ -184,10 +186,15 @@ void KuiDesc::AddHeader(engine::Sprite& card, const KItem& item, int figure, boo
 }
 
 void KuiDesc::AddRows(const KItem& item, int index, bool worn) {
-    const DescRowSource source{.context = m_nContext,
-                               .container = m_Record.container,
-                               .wornCard = worn,
-                               .npcShopOpen = g_pGameWorld->Windows().IsOpen(WindowTag::NpcShop)};
+    DescRowSource source{.context = m_nContext,
+                         .container = m_Record.container,
+                         .wornCard = worn,
+                         .npcShopOpen = g_pGameWorld->Windows().IsOpen(WindowTag::NpcShop)};
+    // The price that the shop window and the confirmation show; the worn card prices the worn item so.
+    if (source.npcShopOpen && source.container == UOC_SHOP) {
+        const KUiObjAtContRegion priced = worn ? KUiObjAtContRegion{{UOK_ITEM, index}, UOC_SHOP} : ObjectIn(UOC_SHOP);
+        source.shopPrice = g_pCoreShell->GetGameData(GD_ITEM_PRICE, priced);
+    }
     for (const DescRow& row : DescribeItem(item, index, source)) addInfoItem(row);
 }
 

@@ -28,12 +28,14 @@ public:
     // FIGURE_MALE.
     KuiDesc(const KUiItemdObject& record, int context, int figure, const KUiItemdObject& compared = {},
             int comparedFigure = FIGURE_MALE);
-    // Free text (a game text) at a point of the screen. It stays until another popup replaces it.
+    // Free text (a game text) at a point of the screen. It stays until another popup replaces it or its opener takes
+    // it away.
     KuiDesc(std::string_view text, Vec2 point);
 
     const KUiItemdObject& Record() const { return m_Record; }
     int Context() const { return m_nContext; }
     bool HasItemCard() const { return m_pItemCard != nullptr; }
+    bool IsCustomText() const { return m_bCustomText; }
     // Whether the worn item's card stands beside the item's.
     bool Compares() const { return m_pWornCard != nullptr; }
     // The buttons' tags, in their order.
@@ -70,6 +72,7 @@ private:
     KUiItemdObject m_Compared;
     int m_nContext = DESC_BAG;
     uint32_t m_uItemId = 0;  // of an own item, when the popup opened
+    bool m_bCustomText = false;
 
     engine::Sprite* m_pItemCard = nullptr;
     engine::Sprite* m_pWornCard = nullptr;

@@ -169,11 +169,8 @@ std::string_view CurrencyWord(int currency) {
 GameText PriceRow(const KItem& item, const DescRowSource& source) {
     if (!source.npcShopOpen) return {};
     if (source.container == UOC_BAG) return PriceText(item.GetSellPrice()) + " tiền"_tcvn;
-    if (source.container != UOC_SHOP) return {};
-    const BuySellInfo& shop = LocalPlayer().m_BuyInfo;
-    const int64_t base = item.m_nShopPrice != 0 ? item.m_nShopPrice : item.m_nPrice;
-    const int64_t price = base * static_cast<uint8_t>(shop.pricePercent) / 100;
-    return PriceText(price).append(CurrencyWord(shop.moneyKind));
+    if (source.container != UOC_SHOP || !source.shopPrice) return {};
+    return PriceText(source.shopPrice->tradePrice).append(CurrencyWord(source.shopPrice->currency));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/game_text.h"
@@ -54,6 +55,8 @@ struct DescRowSource {
     UiContainer container = UOC_NONE;  // of the record the popup was opened for, also on the worn card
     bool wornCard = false;             // the card of the worn item beside a compared one
     bool npcShopOpen = false;          // only then is a price shown
+    // What the open shop asks for the item, as the core prices it, when the container is the shop's.
+    std::optional<KUiItemBuySelInfo> shopPrice;
 };
 
 // `index` is the item's place in Item, or 0 for shop goods. The last row, the price, is always there and may be empty.

@@ -202,9 +202,10 @@ void KuiNewTradeConfirm::OnConfirm() {
     if (!g_pCoreShell) return;
     iCoreShell& shell = *g_pCoreShell;
     switch (m_nMode) {
+        // No piece bought is no purchase: the popup beneath stays open.
         case NTCA_BUY:
-            if (m_Object.kind == UOK_SHOP_GOODS && Quantity() > 0)
-                shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
+            if (m_Object.kind != UOK_SHOP_GOODS || Quantity() <= 0) return closePopLayer(kCancelChoice);
+            shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
             break;
         // The pool slot may have been given to another item while the window was open: that one is never sold.
         case NTCA_SELL:

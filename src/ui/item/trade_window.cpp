@@ -360,6 +360,8 @@ void KuiPlayerTrade::UpdateTradeOperData(int value) {
 bool KuiPlayerTrade::UpdateTradeEnd(bool restarted) {
     if (!restarted || !IsWager()) return false;
     clearData();
+    // The new hand starts unlocked on both sides, whenever the server's next state comes.
+    UpdateTradeOperData(HAND_NONE);
     return true;
 }
 

@@ -45,6 +45,7 @@ public:
     ItemCells* PartnerCells() { return m_PartnerCells ? &*m_PartnerCells : nullptr; }
     KuiPlayerFolk* Folk() const { return m_pFolk; }
     engine::EditBox* MoneyBox() const { return m_pMoneyBox; }
+    engine::Button* LockButton() const { return m_pLockButton; }
     engine::Button* TradeButton() const { return m_pTradeButton; }
 
 protected:

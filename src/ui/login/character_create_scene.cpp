@@ -24,9 +24,8 @@ constexpr ButtonLook kCancelLook{"ui/create_character/cancel_normal.png", "ui/cr
 constexpr size_t kMaxDescriptionLength = 511;
 constexpr float kModelScale = 1.8f;
 
-bool FitsAsName(std::string_view name) {
-    return name.size() >= kMinRoleNameLength && name.size() <= kMaxRoleNameLength;
-}
+// Counted in the bytes the protocol carries, one a letter, not in the bytes the box holds.
+bool FitsAsName(const GameText& name) { return name.size() >= kMinRoleNameLength && name.size() <= kMaxRoleNameLength; }
 
 // Of the model's image before it is scaled.
 Vec2 ModelCorner(bool female) { return {VisibleSize().width / 2 - (female ? 40 : 720), -40}; }
@@ -70,13 +69,16 @@ void KuiNewPlayer::BuildClassChoices() {
 void KuiNewPlayer::BuildNameForm() {
     AddButton(*this, {.at = {Width() / 2 + 84, 34}, .look = kConfirmLook}, [this] { mainEnterCallback(); });
     AddButton(*this, {.at = {Width() / 2 - 84, 34}, .anchor = kBottomRight, .look = kCancelLook}, ReturnToStart);
-    m_pNameBox = &Add<engine::EditBox>({.at = {Width() / 2, 130}, .anchor = kBottomCenter},
-                                       engine::EditBoxOptions{.size = {430, 50},
-                                                              .background = "ui/create_character/box_text.png",
-                                                              .style = {.size = 24},
-                                                              .placeholder = " Tên nhân vật ",
-                                                              .placeholderColor = kInkColor,
-                                                              .maxLength = 32});
+    m_pNameBox = &Add<engine::EditBox>(
+        {.at = {Width() / 2, 130}, .anchor = kBottomCenter},
+        engine::EditBoxOptions{
+            .size = {430, 50},
+            .background = "ui/create_character/box_text.png",
+            .style = {.size = 24},
+            .placeholder = " Tên nhân vật ",
+            .placeholderColor = kInkColor,
+            .maxLength = 32,
+            .keyboard = {.returnKey = engine::ReturnKey::Send, .capitalization = engine::Capitalization::Words}});
 }
 
 void KuiNewPlayer::mainSelectCallback(int playerClass) {
@@ -110,9 +112,9 @@ void KuiNewPlayer::OnTouches(engine::TouchPhase phase, std::span<const engine::T
 }
 
 void KuiNewPlayer::mainEnterCallback() {
-    const DisplayText name = m_pNameBox->Text();
+    const GameText name = utf2tcvn(m_pNameBox->Text());
     if (!FitsAsName(name)) return showInformation2("Tên nhân vật độ dài 4-12 ký tự"_tcvn);
-    CreateRole(utf2tcvn(name));
+    CreateRole(name);
 }
 
 void KuiNewPlayer::CreateRole(const GameText& name) {

@@ -51,8 +51,12 @@ KuiSelPlayer::KuiSelPlayer() {
     BuildButtons();
     auto& tab = m_MainLayer.Add<engine::Sprite>({.at = {Width() / 2, 76}, .anchor = kBottomCenter, .z = kNameTabZ},
                                                 "ui/select_character/tab.png");
-    m_pNameLabel =
-        &AddLabel(tab, {.at = tab.GetSize().Center(), .anchor = kCenter, .size = kFontSize, .color = kGoldText});
+    m_pNameLabel = &AddLabel(tab, {.at = tab.GetSize().Center(),
+                                   .anchor = kCenter,
+                                   .size = kFontSize,
+                                   .color = kGoldText,
+                                   .box = {126, 30},
+                                   .align = Align::Center});
     BuildList();
 }
 

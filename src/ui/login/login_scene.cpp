@@ -68,13 +68,15 @@ const Refusal& RefusalFor(const LoginReply& reply) {
 
 float FormLeft() { return (VisibleSize().width - kBoxSize.width) / 2; }
 
-engine::EditBox& AddBox(engine::Node& parent, float y, std::string_view placeholder, size_t maxLength) {
+engine::EditBox& AddBox(engine::Node& parent, float y, std::string_view placeholder, float placeholderSize,
+                        size_t maxLength) {
     return parent.Add<engine::EditBox>({.at = {FormLeft(), y}, .anchor = kBottomLeft},
                                        engine::EditBoxOptions{.size = kBoxSize,
                                                               .background = "ui/login/box-ten-dang-nhap.png",
                                                               .style = {.size = 16},
                                                               .placeholder = placeholder,
                                                               .placeholderColor = engine::kWhite,
+                                                              .placeholderSize = placeholderSize,
                                                               .maxLength = maxLength});
 }
 
@@ -114,15 +116,18 @@ void KuiLogin::BuildButtons() {
 }
 
 void KuiLogin::BuildEditBoxes() {
-    m_pAccountBox = &AddBox(m_MainLayer, 396, "Tên đăng nhập", 32);
-    m_pPasswordBox = &AddBox(m_MainLayer, 326, "Mật khẩu", 16);
+    m_pAccountBox = &AddBox(m_MainLayer, 396, "Tên đăng nhập", 10, 32);
+    m_pPasswordBox = &AddBox(m_MainLayer, 326, "Mật khẩu", 16, 16);
     m_pPasswordBox->SetHidden(true);
     m_pPasswordBox->SetText(kPasswordMask);
 
-    m_pAccountBox->onChange = m_pPasswordBox->onChange = [this] { m_PasswordSource = PasswordSource::kTyped; };
+    m_pAccountBox->onChange = [this] { OnAccountChanged(); };
+    m_pPasswordBox->onChange = [this] { m_PasswordSource = PasswordSource::kTyped; };
     m_pPasswordBox->onBegin = [this] {
         m_pPasswordBox->SetText({});
         m_Password.clear();
+        m_PasswordSource = PasswordSource::kTyped;
+        m_Remembered.reset();
     };
     m_pPasswordBox->onEnd = [this] {
         m_Password = m_pPasswordBox->Text().substr(0, kMaxPasswordBytes);
@@ -140,7 +145,20 @@ void KuiLogin::LoadLastLogin() {
     const auto digest = stored.empty() ? std::nullopt : engine::OpenSecret(stored);
     m_Password = digest.value_or(stored.substr(0, kMaxPasswordBytes));
     m_PasswordSource = digest ? PasswordSource::kRemembered : PasswordSource::kTyped;
+    if (digest) m_Remembered = AccountCredentials{TypedAccount(), *digest};
 }
+
+// The remembered record stands for its own account only. Sent for another, it would be refused, and hashing it as a
+// typed password would save a record that no login accepts.
+void KuiLogin::OnAccountChanged() {
+    if (!m_Remembered) return;
+    const bool own = TypedAccount() == m_Remembered->account;
+    m_Password = own ? m_Remembered->digest : std::string();
+    m_PasswordSource = own ? PasswordSource::kRemembered : PasswordSource::kTyped;
+    m_pPasswordBox->SetText(own ? kPasswordMask : std::string_view());
+}
+
+std::string KuiLogin::TypedAccount() const { return g_StrLower(m_pAccountBox->Text()).substr(0, kMaxAccountLength); }
 
 void KuiLogin::SaveLastLogin(const AccountCredentials& credentials) const {
     KIniFile& settings = g_UiBase.GetCommSettingFile();
@@ -160,7 +178,7 @@ void KuiLogin::mainRememberCallback(bool remember) {
 }
 
 void KuiLogin::mainLoginCallback() {
-    const std::string account = g_StrLower(m_pAccountBox->Text()).substr(0, kMaxAccountLength);
+    const std::string account = TypedAccount();
     if (account.empty() || m_Password.empty()) return m_pHint->SetText("Vui lòng nhập Tài khoản và Mật khẩu");
     if (!IsAccountServerInUse()) return;
 
@@ -170,18 +188,20 @@ void KuiLogin::mainLoginCallback() {
     SaveLastLogin(credentials);
 
     m_State = State::AwaitingReply;
+    m_bAnswered = false;
     if (!SendRequest(MakeLoginRequest(credentials, m_PasswordSource, l_Filler))) return;
     logAppEvent("screen_login__login_pass");
     showInformation2("Đang kết nối đến máy chủ"_tcvn);
 }
 
 void KuiLogin::Update(float) {
-    // Read before the messages are taken, so that a refusal which the server follows by hanging up is still shown.
+    // Read before the messages are taken, so that a reply which came with the end of the link is read first. Servers
+    // often hang up after a refusal: the refusal then stays on screen, and closing it ends the attempt.
     const bool dropped = IsAccountServerInUse() && !g_pAcclient->m_bConnected;
     TakeAccountMessages();
     if (m_State == State::Done) {
         engine::Director::Instance().ReplaceScene<KuiSelPlayer>();
-    } else if (m_State == State::AwaitingReply && dropped) {
+    } else if (m_State == State::AwaitingReply && dropped && !m_bAnswered) {
         StopAccountClient();
         ShowConnectionFailure();
         logAppEvent("screen_login__login_failed");
@@ -196,6 +216,7 @@ void KuiLogin::AcceptNetMsg(ByteView message) {
 void KuiLogin::ProcessAccountLoginResponse(ByteView message) {
     const auto reply = ReadLoginReply(message, m_ClientChoices.GetAccountPassword());
     if (!reply) return;
+    m_bAnswered = true;
     if (reply->echoMatches && reply->result == LoginResult::kAccepted) {
         m_State = State::AwaitingRoleList;
         return logAppEvent("screen_login__login_success");

@@ -425,12 +425,13 @@ void KuiMaxMap::DrawMarkers() {
 
     std::vector<KRPosition2> path;
     AutoRobotMgr::Singleton().GetWalkingPos(path);
-    const int points = std::min<int>(static_cast<int>(path.size()), kPathEndTag - kFirstPathTag);
+    // The route is walked on the current map: another map's picture shows none of it.
+    const int points = current ? std::min<int>(static_cast<int>(path.size()), kPathEndTag - kFirstPathTag) : 0;
     if (points != m_nPathPoints) {
         for (int tag = kFirstPathTag; tag <= kPathEndTag; ++tag) HideMarker(tag);
         m_nPathPoints = points;
     }
-    for (int point = 0; point < points && current; ++point) {
+    for (int point = 0; point < points; ++point) {
         const Vec2 at = MarkerAt(path[point].nX, path[point].nY);
         DrawSquare(kFirstPathTag + point, at, kPathSquare, kPathColor);
         static const std::string kPathEndFile = "\\Spr\\Ui4\\小地图\\小旗子.spr"_gbk;
@@ -439,8 +440,10 @@ void KuiMaxMap::DrawMarkers() {
 
     const int gridLeft = maxMapRc.left * (kRegionWidth / kCellSize);
     const int gridTop = maxMapRc.top * (kRegionHeight / kCellSize);
+    // The flags are the current map's, as the minimap has them.
     int flags = 0;
     for (const KMapFlag& flag : m_mapFlagMap) {
+        if (!current) break;
         if (flag.nKind != KMapFlag::kText && flag.nKind != KMapFlag::kPicture) continue;
         const Vec2 at = MarkerAt(flag.nX * kMapPictureUnitsX + gridLeft * kCellSize + 8,
                                  flag.nY * kMapPictureUnitsY + gridTop * kCellSize + 8);
@@ -451,7 +454,7 @@ void KuiMaxMap::DrawMarkers() {
         }
         ++flags;
     }
-    // Flags that the server has taken away since the last frame.
+    // Flags that the server has taken away since the last frame, or all of them over another map.
     for (int gone = flags; gone < m_nFlagMarkers; ++gone) HideMarker(kFirstFlagTag + gone);
     m_nFlagMarkers = flags;
 }

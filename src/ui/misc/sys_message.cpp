@@ -43,7 +43,8 @@ void KuiSysMessage::Update(float) {
     }
 }
 
-// Only whole lines show: the newest that fit within the strip's greatest height, and always the newest one.
+// Only whole lines show: the newest that fit within the strip's greatest height, and always the newest one, whose
+// bottom is shown when it alone is taller than the strip.
 void KuiSysMessage::FitToLines() {
     float height = 0;
     for (int line = m_Lines.ItemCount() - 1; line >= 0; --line) {
@@ -51,7 +52,7 @@ void KuiSysMessage::FitToLines() {
         if (height > 0 && height + lineHeight > kMaxHeight) break;
         height += lineHeight;
     }
-    const Size size{kWidth, height};
+    const Size size{kWidth, std::min(height, kMaxHeight)};
     m_Frame.SetSize(size);
     m_Lines.SetSize(size);
     m_Lines.ScrollToBottom();

@@ -76,8 +76,8 @@ void AddHeadings(engine::Node& box, std::string_view title, float columnsDrop) {
     label.box = {80, 36}, label.align = Align::Center;
     AddLabel(box, label);
     label = heading;
-    // Over the names, which begin 42 units into the list.
-    label.text = TEAM_NAME_TITLE, label.at = {66, top - columnsDrop}, label.anchor = kTopLeft;
+    label.text = TEAM_NAME_TITLE, label.at = {box.Width() - 134, top - columnsDrop}, label.anchor = kTopRight,
+    label.box = {box.Width() - 130, 36}, label.align = Align::Center;
     AddLabel(box, label);
 }
 
@@ -140,20 +140,20 @@ engine::Node& KuiTeam::BuildMemberBox(engine::Node& container) {
     m_pMembers = &AddList(box);
     m_pMembers->onSelect = [this](int index) { OnSelectMember(index); };
 
-    const LabelLayout label{
-        .size = kTextSize, .color = kHeadingColor, .outline = kNoOutline, .verticalAlign = VerticalAlign::Center};
+    constexpr float kPickUpRowY = 26;
+    const LabelLayout label{.size = kTextSize, .color = kHeadingColor, .outline = kNoOutline};
     const engine::CheckBoxPictures pictures{"ui/checkbox/checkbox-uncheck.png", "ui/checkbox/checkbox-checked.png"};
     const auto addLabel = [&](std::string_view text, float x) {
         auto layout = label;
-        layout.text = text, layout.at = {x, 46}, layout.anchor = kMiddleLeft;
+        layout.text = text, layout.at = {x, kPickUpRowY}, layout.anchor = kBottomLeft;
         AddLabel(box, layout);
     };
     addLabel(TEAM_TYPE_TITLE, 38);
-    m_pTeamPicks =
-        &box.Add<engine::CheckBox>({.at = {166, 46}, .anchor = kMiddleLeft, .tag = kTeamPicksTag}, pictures, true);
+    m_pTeamPicks = &box.Add<engine::CheckBox>({.at = {166, kPickUpRowY}, .anchor = kBottomLeft, .tag = kTeamPicksTag},
+                                              pictures, true);
     addLabel(TEAM_TYPE_TEAM_ACTION, 216);
-    m_pCaptainPicks =
-        &box.Add<engine::CheckBox>({.at = {294, 46}, .anchor = kMiddleLeft, .tag = kCaptainPicksTag}, pictures);
+    m_pCaptainPicks = &box.Add<engine::CheckBox>(
+        {.at = {294, kPickUpRowY}, .anchor = kBottomLeft, .tag = kCaptainPicksTag}, pictures);
     addLabel(TEAM_TYPE_CAPTAIN_ACTION, 344);
     m_pTeamPicks->SetEnabled(false);
     m_pTeamPicks->onChange = [this](bool) { OnPickUpMode(kTeamPicksTag); };

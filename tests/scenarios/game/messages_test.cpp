@@ -94,6 +94,17 @@ TEST_F(Messages, TheStripShowsOnlyWholeLines) {
     EXPECT_FALSE(Shows(TextWith("Dòng một").In(strip)));
 }
 
+// A line that wraps to more than the strip holds is cut at the strip's height, not shown whole over the screen.
+TEST_F(Messages, OneTallLineDoesNotStretchTheStrip) {
+    EnterWorld();
+    std::string tall;
+    for (int word = 0; word < 60; ++word) tall += "Thông báo dài ";
+    PostSystemMessage(utf2tcvn(tall));
+    RunFrames();
+    const KuiSysMessage& strip = Find<KuiSysMessage>();
+    EXPECT_EQ(Find(OfType<engine::ColorLayer>().In(strip)).WorldBounds().height, 100);
+}
+
 TEST_F(Messages, RequestsWaitBehindTheNoticeIconNewestFirst) {
     EnterWorld();
     const KUiPlayerItem asking{.name = "Phong"_tcvn, .id = 7, .index = 3};

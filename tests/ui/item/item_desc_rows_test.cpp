@@ -119,34 +119,36 @@ TEST_F(DescRows, SuiteRowsLightUpByThePiecesWorn) {
     EXPECT_THAT(suiteColors(worn[0], DESC_WORN), ElementsAre(kYellow, kYellow, kYellow, kYellow, kYellow));
 }
 
+// The shop's price is the core's, as the shop window shows it; the rows only write it out.
 TEST_F(DescRows, ThePriceIsShownOnlyWhileAShopIsOpen) {
-    BuySellInfo& shop = LocalPlayer().m_BuyInfo;
-    shop.pricePercent = 150;
     const struct {
         UiContainer container;
-        int price, shopPrice, currency;
+        int price;  // of the item in the tables, or what the shop asks for it
+        int currency;
         DisplayText text;
     } cases[] = {
-        {UOC_BAG, 100000, 0, CURRENCY_MONEY, "Giá: 2V 5000 tiền"},  // sells for a quarter
-        {UOC_BAG, 120000, 0, CURRENCY_MONEY, "Giá: 3V tiền"},
-        {UOC_BAG, 39996, 0, CURRENCY_MONEY, "Giá: 9999 tiền"},
-        {UOC_SHOP, 1000, 0, CURRENCY_COINS, "Giá: 1500 Xu"},
-        {UOC_SHOP, 1000, 2000, CURRENCY_REPUTATION, "Giá: 3000 danh vọng"},
-        {UOC_SHOP, 1000, 0, CURRENCY_POINTS, "Giá: 1500"},
-        {UOC_SHOP, 10000, 0, CURRENCY_MONEY, "Giá: 1V 5000 tiền"},
-        {UOC_STORE_BOX, 1000, 0, CURRENCY_MONEY, ""},
+        {UOC_BAG, 100000, CURRENCY_MONEY, "Giá: 2V 5000 tiền"},  // sells for a quarter
+        {UOC_BAG, 120000, CURRENCY_MONEY, "Giá: 3V tiền"},
+        {UOC_BAG, 39996, CURRENCY_MONEY, "Giá: 9999 tiền"},
+        {UOC_SHOP, 1500, CURRENCY_COINS, "Giá: 1500 Xu"},
+        {UOC_SHOP, 3000, CURRENCY_REPUTATION, "Giá: 3000 danh vọng"},
+        {UOC_SHOP, 1500, CURRENCY_POINTS, "Giá: 1500"},
+        {UOC_SHOP, 15000, CURRENCY_MONEY, "Giá: 1V 5000 tiền"},
+        {UOC_STORE_BOX, 1000, CURRENCY_MONEY, ""},
     };
     for (const auto& test : cases) {
         KItem item;
         item.m_nPrice = test.price;
-        item.m_nShopPrice = test.shopPrice;
         item.m_nStackCount = 1;
-        shop.moneyKind = test.currency;
-        const auto rows = Shown(DescribeItem(item, 0, {.container = test.container, .npcShopOpen = true}));
+        const KUiItemBuySelInfo shopPrice{.tradePrice = test.price, .currency = test.currency};
+        const auto rows =
+            Shown(DescribeItem(item, 0, {.container = test.container, .npcShopOpen = true, .shopPrice = shopPrice}));
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows.back().text, test.text);
-        EXPECT_EQ(Shown(DescribeItem(item, 0, {.container = test.container})).back().text, "");
+        EXPECT_EQ(Shown(DescribeItem(item, 0, {.container = test.container, .shopPrice = shopPrice})).back().text, "");
     }
+    // Goods that the core does not price, while a purchase awaits the server's answer.
+    EXPECT_EQ(Shown(DescribeItem(KItem{}, 0, {.container = UOC_SHOP, .npcShopOpen = true})).back().text, "");
 }
 
 TEST_F(DescRows, TimeLimitsOfGoodsAndOfItems) {

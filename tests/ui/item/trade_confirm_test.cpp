@@ -89,10 +89,10 @@ TEST_F(ConfirmTest, BuyingIsCappedByTheHoldings) {
     EXPECT_FALSE(ButtonShowing(window, "ui/common/decrease-btn.png").IsEnabled());
     EXPECT_TRUE(ButtonShowing(window, "ui/common/increase-btn.png").IsEnabled());
 
-    // A quantity of 0 buys nothing, though the window reports the confirmation.
+    // A quantity of 0 buys nothing, and the window says so.
     window.OnConfirm();
     EXPECT_THAT(Sent<BuyPacket>(), IsEmpty());
-    EXPECT_THAT(m_choices, ElementsAre(kConfirmChoice));
+    EXPECT_THAT(m_choices, ElementsAre(kCancelChoice));
 }
 
 TEST_F(ConfirmTest, TheQuantityStartsAtZeroWhenOneCannotBePaid) {

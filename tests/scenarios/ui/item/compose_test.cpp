@@ -125,6 +125,27 @@ TEST_F(ComposeScenario, TheWheelStopsOnTheEldersDrawAndItIsPaid) {
     WaitFor(TextWith("Quẻ tốt!"));
 }
 
+// The name of a touched slot is shown beside the wheel, and goes when the wheel closes.
+TEST_F(ComposeScenario, ASlotsNameGoesWithTheWheel) {
+    EnterGame({.prepare = [](sandbox::Character& hero) { hero.bagMoney = 100; }});
+    TalkTo(sample::kNpcElder, "Xin quẻ Thái Tuế");
+    WaitFor(OfType<KuiTreasureChest>());
+    auto& wheel = Find<KuiTreasureChest>();
+    constexpr int kSlot = 5;
+    const KuiTreasureChest::SlotRecord& slot = KuiTreasureChest::kSlots[kSlot];
+    // Where the marker stands on the slot, in the wheel's space.
+    const Vec2 marker{static_cast<float>(slot.x) + 18, wheel.Wheel().Height() - 48 - static_cast<float>(slot.y)};
+    TapAt(wheel.Wheel().ToWorld(marker));
+    const support::Target name(slot.name);
+    EXPECT_TRUE(Shows(name));
+    RunFrames(60);  // up to full speed
+    Screenshot("lottery-slot-name");
+
+    Tap(*wheel.StopButton());
+    WaitUntilGone(OfType<KuiTreasureChest>());
+    EXPECT_FALSE(Shows(name));
+}
+
 // No message of the server opens the box: the core's notification does.
 TEST_F(ComposeScenario, ThreeItemsAreHandedInFromTheBag) {
     EnterGame({.prepare = [](sandbox::Character& hero) {

@@ -175,6 +175,39 @@ TEST_F(ItemDesc, BuyThreeSellRepairAndSplit) {
     EXPECT_EQ(Count(OfType<KuiDesc>()), 0);
 }
 
+// At a price the server sets above 255 percent, the popup still reads what the shop window reads.
+TEST_F(ItemDesc, ThePopupPricesGoodsAsTheShopWindowDoes) {
+    Play({});
+    OpenGeneralStore();
+    Send(OpenShopMessage{
+        .info = {.shopIndex = sample::kShopGeneralStore, .moneyKind = CURRENCY_MONEY, .pricePercent = 300}});
+    WaitFor(OfType<KuiShop>());
+    constexpr int kPotionPrice = 40;
+    const std::string price = std::to_string(kPotionPrice * 3);
+    EXPECT_TRUE(Shows(support::Target(price).In(Find<KuiShop>())));
+
+    Tap(Spr("\\spr\\item\\goods1_00.spr").In(Find<KuiShop>()));
+    WaitFor(OfType<KuiDesc>());
+    EXPECT_TRUE(Shows(support::Target("Giá: " + price + " tiền").In(Find<KuiDesc>())));
+    RunFrames(2);
+    Screenshot("shop-goods-detail");
+}
+
+// Less money than one piece costs: the quantity starts at 0, and confirming it buys nothing and keeps the popup.
+TEST_F(ItemDesc, ConfirmingNoPiecesBuysNothingAndKeepsThePopup) {
+    Play([](sandbox::Character& hero) { hero.bagMoney = 10; });
+    OpenGeneralStore();
+    Choose<KuiShop>(Spr("\\spr\\item\\goods1_00.spr"), "Mua");
+    WaitFor(OfType<KuiNewTradeConfirm>());
+    ASSERT_EQ(Find<KuiNewTradeConfirm>().Quantity(), 0);
+    Tap(support::Target("Xác nhận").In(Find<KuiNewTradeConfirm>()));
+    EXPECT_FALSE(Shows<KuiNewTradeConfirm>());
+    EXPECT_TRUE(Shows<KuiDesc>()) << "nothing was bought";
+    RunFrames(2);
+    EXPECT_TRUE(Received<BuyPacket>().empty());
+    EXPECT_EQ(Hero().bagMoney, 10);
+}
+
 TEST_F(ItemDesc, ItemsGoIntoTheChestAndComeOutAgain) {
     Play([](sandbox::Character& hero) { sandbox::GiveItem(hero, sandbox::MakeItem(sample::kWildHerb, 4), false); });
     OpenBag();

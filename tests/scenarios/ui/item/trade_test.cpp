@@ -11,6 +11,7 @@
 #include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/window_stack.h"
+#include "net/protocol/trade_messages.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/town.h"
@@ -162,6 +163,25 @@ TEST_F(Trading, TwoHandsOfAWager) {
     RunFrames(2);
     EXPECT_FALSE(g_pCoreShell->GetTradeState());
     ExpectNothingLostOrMade(partner);
+}
+
+// A server may restart the wager and send the new hand's state only later: the window shows both sides unlocked at
+// once, as the new hand begins.
+TEST_F(Trading, ARestartedWagerShowsBothSidesUnlocked) {
+    EnterWithGoods();
+    AcceptInvitation(Partner("Khoa"), true);
+    const support::Target lockFrame = Pic("ui/giao_dich/oan_tu_ti/lock_frame.png").In(Window());
+    Tap(Pic("ui/giao_dich/oan_tu_ti/khoa-chua-chon.png").In(Window()));
+    ASSERT_EQ(Count(lockFrame), 2);
+    ASSERT_TRUE(Window().LockButton()->IsHighlighted());
+
+    Send(TradeDecisionMessage{.outcome = TradeOutcome::kReopened});
+    EXPECT_EQ(Count(lockFrame), 0);
+    EXPECT_FALSE(Window().LockButton()->IsHighlighted());
+    EXPECT_TRUE(Window().MoneyBox()->IsEnabled());
+    EXPECT_FALSE(Window().TradeButton()->IsEnabled());
+    Advance(8000);  // until the notices over the partner's name have gone
+    Screenshot("wager-restarted");
 }
 
 TEST_F(Trading, ViewAPlayer) {

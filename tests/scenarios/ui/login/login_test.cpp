@@ -157,6 +157,32 @@ TEST_F(Login, ALostConnectionIsReportedButDoesNotHideARefusal) {
     EXPECT_EQ(Reminder(), "Tài khoản hoặc Mật khẩu không đúng");
 }
 
+// Servers often hang up right after a refusal: what they said is still what the player reads.
+TEST_F(Login, ARefusalFollowedByAHangUpIsShownAsItIs) {
+    const struct {
+        uint32_t result;
+        bool echo;
+        std::string text, event;
+    } kCases[] = {
+        {2, true, "Kết nối máy chủ thất bại", "connect_failed"},
+        {6, false, "Máy chủ đang bảo trì định kỳ", "login_pass"},
+        {10, false, "Đã có bản cập nhật mới", "invalid_protocol_version"},
+        {77, true, "Kết nối máy chủ thất bại", "connect_failed_default"},
+    };
+    Launch();
+    for (const auto& refusal : kCases) {
+        SCOPED_TRACE(refusal.result);
+        Accounts().behaviour = {.loginResult = LoginResult{refusal.result}, .echo = refusal.echo, .hangUp = true};
+        ChooseServer();
+        LogIn();
+        RunFrames(5);
+        EXPECT_EQ(Reminder(), refusal.text);
+        EXPECT_THAT(AnalyticsEvents(), Contains("screen_login__" + refusal.event));
+        EXPECT_THAT(AnalyticsEvents(), Not(Contains("screen_login__login_failed")));
+        CloseReminder();
+    }
+}
+
 TEST_F(Login, TheRememberedLoginWorksAfterARestartAndIsNeverInTheClear) {
     Launch();
     ChooseServer();
@@ -184,6 +210,39 @@ TEST_F(Login, TheRememberedLoginWorksAfterARestartAndIsNeverInTheClear) {
     EXPECT_TRUE(Shows("Vui lòng nhập Tài khoản và Mật khẩu"));
 }
 
+// The remembered record belongs to the account it was saved for: retyping that account keeps it, another account
+// needs its own password, and the record itself is never hashed again.
+TEST_F(Login, TheRememberedPasswordFollowsItsAccount) {
+    const support::Target accountBox = Pic("ui/login/box-ten-dang-nhap.png").Nth(0);
+    Launch();
+    ChooseServer();
+    LogIn(kAccount, kPassword);
+    WaitFor(OfType<KuiSelPlayer>());
+
+    Restart();
+    ChooseServer();
+    Fill(accountBox, "TESTER");
+    Tap("Đăng nhập");
+    WaitFor(OfType<KuiSelPlayer>());
+
+    Restart();
+    ChooseServer();
+    Fill(accountBox, "someone");
+    Accounts().ForgetReceived();
+    Tap("Đăng nhập");
+    EXPECT_TRUE(Shows("Vui lòng nhập Tài khoản và Mật khẩu"));
+    EXPECT_THAT(Accounts().ReceivedPackets(), IsEmpty());
+    Fill(accountBox, kAccount);
+    Tap("Đăng nhập");
+    WaitFor(OfType<KuiSelPlayer>());
+
+    // What was saved on the way is still the record that logs in.
+    Restart();
+    ChooseServer();
+    Tap("Đăng nhập");
+    WaitFor(OfType<KuiSelPlayer>());
+}
+
 TEST_F(Login, APasswordStoredInThePlainFormIsUsedAndThenProtected) {
     Home().Write(kCommonFile, "[LastLogin]\r\nX=tester\r\nY=secret\r\n");
     Launch();
@@ -206,7 +265,12 @@ TEST_F(Login, TheListShowsTheCharactersAndSelectsTheLastOnePlayed) {
     Screenshot("character-select");
 
     Tap("Mặc Lâm");
-    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/tab.png"))), ElementsAre("Mặc Lâm"));
+    engine::Node& tab = Find(Pic("ui/select_character/tab.png"));
+    EXPECT_THAT(Texts(&tab), ElementsAre("Mặc Lâm"));
+    const Rect name = Find(support::Target("Mặc Lâm").In(tab)).WorldBounds();
+    EXPECT_EQ(name.width, 126);
+    EXPECT_EQ(name.height, 30);
+    EXPECT_EQ(name.Center(), tab.WorldBounds().Center());
     Tap(Pic("ui/select_character/back_normal_btn.png"));
     WaitFor(OfType<KuiSelServer>());
 }
@@ -253,7 +317,8 @@ TEST_F(Login, ABadNameKeepsTheSceneAndATakenOneEndsTheLogin) {
     ReachCharacters();
     Tap(create);
     Accounts().ForgetReceived();
-    for (const char* name : {"abc", "abcdefghijklm"}) {
+    // Letters are counted as the protocol carries them, one byte each, not as the box holds them.
+    for (const char* name : {"abc", "Ánh", "abcdefghijklm", "Nguyễn Văn Hải"}) {
         Fill(nameBox, name);
         Tap(confirm);
         EXPECT_EQ(Reminder(), "Tên nhân vật độ dài 4-12 ký tự");
@@ -266,6 +331,16 @@ TEST_F(Login, ABadNameKeepsTheSceneAndATakenOneEndsTheLogin) {
     EXPECT_EQ(Reminder(), "Tên nhân vật đã có hoặc không hợp lệ");
     CloseReminder();
     WaitFor(OfType<KuiSelServer>());
+}
+
+TEST_F(Login, ANameOfTwelveLettersOrFewerIsAcceptedWhateverItsAccents) {
+    Launch();
+    ReachCharacters();
+    Tap(create);
+    Fill(nameBox, "Nguyễn Văn");
+    Tap(confirm);
+    WaitUntil([] { return m_bIsPlayerInGame; });
+    EXPECT_TRUE(Sandbox().GetState().FindCharacter("Nguyễn Văn"_tcvn));
 }
 
 TEST_F(Login, ACharacterIsCreatedAndEntersTheGame) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/client_callback.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
@@ -262,6 +263,25 @@ TEST_F(Character, ASkillPutOnTheSecondSetIsCastAndComesBackAfterANewLogin) {
     KuiSkill& again = OpenSkills();
     Tap("Bộ 2");
     EXPECT_TRUE(Shows(support::Target(OfType<engine::Sprite>()).In(again.SlotButton(3))));
+}
+
+// A listed skill that reaches level 2 while the window is open goes onto the pad by itself, and is stored there as a
+// skill that the player places is.
+TEST_F(Character, ASkillThatTheWindowPlacesByItselfComesBackAfterANewLogin) {
+    Play([](sandbox::Character& hero) { hero.skills.push_back({.skillId = sample::kSkillSwordWave, .level = 2}); });
+    OpenSkills();
+    ASSERT_EQ(Pad().GetSubIndexBySkillID(sample::kSkillSwordWave), -1);
+    CoreDataChanged(NTF_SKILLS_CHANGED, KUiSkillData{kSkillKindListed, sample::kSkillSwordWave, 2});
+    RunFrames(2);
+    const int slot = Pad().GetSubIndexBySkillID(sample::kSkillSwordWave);
+    ASSERT_GE(slot, 1);
+    ASSERT_EQ(Received<SetTaskPacket>().size(), 1u);
+    EXPECT_EQ(uint16_t{Received<SetTaskPacket>()[0].taskId}, kFirstSkillValue + slot);
+    EXPECT_EQ(int32_t{Received<SetTaskPacket>()[0].value}, sample::kSkillSwordWave * 10);
+
+    Restart();
+    Play();
+    EXPECT_EQ(Pad().GetSkillIDBySubIndex(slot), sample::kSkillSwordWave);
 }
 
 TEST_F(Character, AMageHasFourSkillTabs) {

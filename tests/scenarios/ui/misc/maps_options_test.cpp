@@ -157,11 +157,44 @@ TEST_F(MapsAndOptions, TheServersFlagsComeAndGoWhileTheMapIsOpen) {
     EnterGame();
     OpenAreaMap();
     const support::Target flag = support::Target("Chợ phiên").In(Find<KuiMaxMap>());
-    sandbox::SendCommand(Session(), "//SETFLAGMAP//", "7,1,300,1000,Chợ phiên");
+    sandbox::SendCommand(Session(), "//SETFLAGMAP//", "7,1,340,1150,Chợ phiên");
     WaitFor(flag);
     // A flag that the server takes away leaves no marker behind.
     sandbox::SendCommand(Session(), "//SETFLAGMAP//", "-2");
     WaitUntilGone(flag);
+}
+
+// The route being walked and the server's flags belong to the current map: another map's picture shows neither.
+TEST_F(MapsAndOptions, TheTownsRouteAndFlagsStayOffAnotherMapsPicture) {
+    EnterGame();
+    OpenAreaMap();
+    auto& map = Find<KuiMaxMap>();
+    const support::Target flag = support::Target("Chợ phiên").In(map);
+    sandbox::SendCommand(Session(), "//SETFLAGMAP//", "7,1,340,1150,Chợ phiên");
+    WaitFor(flag);
+    TapAt(PictureSpot(sample::town::kMerchantSpot));
+    const support::Target routeEnd = Spr("\\spr\\ui4\\小地图\\小旗子.spr"_gbk).In(map);
+    WaitFor(routeEnd);
+    // The route's markers are tagged from 2000 on, and its end's flag 2999.
+    const support::Target routeDots = support::Target("a dot of the route", [](const engine::Node& node) {
+                                          return node.Tag() >= 2000 && node.Tag() < 2999;
+                                      }).In(map);
+    ASSERT_GT(Count(routeDots), 0);
+    Screenshot("area-map-route");
+
+    Tap("Bản đồ");
+    Tap(std::string(kWildMap.name));
+    ASSERT_EQ(map.ShownMapId(), kWildMap.id);
+    ASSERT_FALSE(Route().empty()) << "the walk goes on";
+    EXPECT_EQ(Count(routeDots), 0);
+    EXPECT_FALSE(Shows(routeEnd));
+    EXPECT_FALSE(Shows(flag));
+    Screenshot("area-map-other");
+
+    // The town's picture shows its flags again.
+    Tap(std::string(kTownMap.name));
+    EXPECT_EQ(map.ShownMapId(), kTownMap.id);
+    WaitFor(flag);
 }
 
 // Nothing in the sandbox forms a team, so the team's record is filled here.

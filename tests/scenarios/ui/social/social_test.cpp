@@ -96,6 +96,18 @@ TEST_F(Social, TheTeamIsFormedHandedOverAndLeft) {
     WaitUntilGone(OfType<KuiSysMessage>());
     Screenshot("team");
 
+    // The member box's name heading and pick-up row, where the window's layout puts them.
+    engine::Node& box = Find(Pic("ui/team/team-left-box-bg.png"));
+    const Rect inBox = box.WorldBounds();
+    const Rect heading = Find(support::Target("Tên").In(box)).WorldBounds();
+    EXPECT_EQ(heading.Right(), inBox.Right() - 134);
+    EXPECT_EQ(heading.Top(), inBox.Top() - 52);
+    EXPECT_EQ(heading.width, inBox.width - 130);
+    for (const support::Target& part :
+         {support::Target("Cơ chế nhặt"), OfType<engine::CheckBox>(), support::Target("Đội trưởng")}) {
+        EXPECT_EQ(Find(part.In(box)).WorldBounds().y, inBox.y + 26) << part.Description();
+    }
+
     // Kick Phong, then hand the team over to Nguyệt.
     Tap(support::Target("Phong").Nth(0).In(team));
     Tap("Trục xuất");
@@ -132,6 +144,9 @@ TEST_F(Social, ThePeopleMenuStartsAPrivateLineToAnAccentedName) {
     Tap(Pic("ui/selnpc2.png"));
     WaitFor("Oẳn tù tì");
     Screenshot("people-menu");
+    const Rect menu = Find(Pic("ui/button_list_frame.png")).WorldBounds();
+    EXPECT_EQ(menu.Origin().x, 500);
+    EXPECT_EQ(menu.Top(), VisibleSize().height - 80);
 
     Tap("Nhắn tin");
     auto& pad = Find<KuiPlayerFun>();
