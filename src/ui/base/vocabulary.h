@@ -92,6 +92,3 @@ engine::Picture SprPicture(std::string_view path, int frame = 0);
 // Two frames of a sprite file as a button's looks; nothing when either is missing.
 std::optional<engine::ButtonPictures> SprButtonPictures(std::string_view path, int normalFrame = 0,
                                                         int pressedFrame = 1);
-
-// An amount in units and a remainder: with the unit 10,000 and the mark "V", 120,034 reads " 12V 34 word ".
-DisplayText AmountText(int64_t value, int64_t unit, std::string_view mark, std::string_view word);

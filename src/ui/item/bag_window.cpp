@@ -13,6 +13,7 @@
 #include "game/item_windows.h"
 #include "game/window_stack.h"
 #include "scene/sprite_frames.h"
+#include "ui/base/money.h"
 #include "ui/base/ui_base.h"
 
 namespace {
@@ -44,9 +45,6 @@ constexpr Outline kPanelTitleOutline{engine::kWhite, 1.6f};
 constexpr Color kAmountColor{165, 105, 6};
 constexpr Color kLockLabelColor = kInkColor;
 constexpr Outline kArrangeOutline{{93, 108, 3}, 2};
-
-constexpr int kMoneyUnit = 10'000;
-constexpr std::string_view kUnitMark = "V";
 
 constexpr std::string_view kBagBackground = "ui/bag/bg.png";
 constexpr std::string_view kItemFrame = "ui/bag/frame-items.png";
@@ -364,9 +362,9 @@ void KuiItem::Update(float) {
     const CarriedWeight weight = LocalPlayer().m_ItemList.GetItemWeight();
     m_pWeightLabel->SetText(" " + std::to_string(weight.weight) + "/" + std::to_string(weight.capacity) + " ");
     m_nMoney = g_pCoreShell->GetGameData(GD_BAG_MONEY);
-    m_pMoneyLabel->SetText(AmountText(m_nMoney, kMoneyUnit, kUnitMark, "tiền"));
+    m_pMoneyLabel->SetText(AmountText(m_nMoney, CurrencyWord(CURRENCY_MONEY)));
     // Points are counted in units as money is; without the mark 120,000 would read "12".
-    m_pPointLabel->SetText(AmountText(LocalPlayer().GetExtPoint(1), kMoneyUnit, kUnitMark, "đồng"));
+    m_pPointLabel->SetText(AmountText(LocalPlayer().GetExtPoint(1), "đồng"));
     refreshCells();
     updatePetPage();
     if (m_bExpandWatch) updateBagBoxExpand();

@@ -9,6 +9,7 @@
 #include "game/game_world.h"
 #include "game/item_windows.h"
 #include "game/window_stack.h"
+#include "ui/base/money.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr float kToolGap = 61;
 constexpr float kInfoWidth = 396;
 constexpr float kCostY = 162, kVerdictY = 122;
 
-constexpr int kCostUnit = 10'000;
 constexpr std::string_view kCostMark = "V ";
 constexpr std::string_view kCostWord = "Tien dong";
 
@@ -130,7 +130,7 @@ void KuiEnchase::UpdateEnchaseInfo(int recipe, int cost) {
     m_nRecipe = recipe;
     if (!m_pVerdict) return;
     m_pVerdict->SetText(recipe == kNoRecipe ? ENCHASE_VALIDATE_ERROR : ENCHASE_VALIDATE_SUCCESS);
-    m_pCost->SetText(AmountText(cost, kCostUnit, kCostMark, kCostWord));
+    m_pCost->SetText(AmountText(cost, kCostWord, kCostMark));
 }
 
 bool KuiEnchase::OnTouchBegan(const engine::Touch& touch) {

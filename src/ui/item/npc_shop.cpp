@@ -7,9 +7,9 @@
 #include "core/core_shell.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
-#include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -29,32 +29,12 @@ constexpr uint8_t kCannotUseOpacity = 90;
 
 constexpr ButtonLook kPageButton{"ui/common/chuyen-trang-len-normal.png", "ui/common/chuyen-trang-len-click.png"};
 
-constexpr std::string_view CurrencySuffix(int currency) {
-    switch (currency) {
-        case CURRENCY_BLESSING: return " phúc duyên";
-        case CURRENCY_REPUTATION: return " danh vọng";
-        case CURRENCY_ACCUMULATED: return " tích lũy";
-        case CURRENCY_HONOUR: return " vinh dự";
-        case CURRENCY_RENOWN: return " uy danh";
-        default: return "";
-    }
-}
-
 std::string NodeName(std::string_view kind, int number) { return Format("%s_%d", std::string(kind).c_str(), number); }
 
 }  // namespace
 
-GameText ShopPriceText(int64_t price, int currency) {
-    constexpr int64_t kUnit = 10'000;
-    std::string text;
-    if (price < kUnit) {
-        text = std::to_string(price);
-    } else if (price % kUnit == 0) {
-        text = Format("%lldV", static_cast<long long>(price / kUnit));
-    } else {
-        text = Format("%lldV %lld", static_cast<long long>(price / kUnit), static_cast<long long>(price % kUnit));
-    }
-    return text + utf2tcvn(CurrencySuffix(currency));
+DisplayText ShopPriceText(const KUiGoodsPrice& price) {
+    return MoneyText(price.price) + CurrencySuffixBesideIcon(price.currency);
 }
 
 KuiShop::KuiShop(const BuySellInfo& info)
@@ -161,10 +141,9 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .outline = kNoOutline,
                    .box = {150, 30},
                    .align = Align::Left});
-    AddPicture(tab, "ui/common/icon-gold.png", {120, 28}, kCenter);
-    const int listPrice = item->m_nShopPrice != 0 ? item->m_nShopPrice : item->m_nPrice;
-    const int64_t price = int64_t{listPrice} * LocalPlayer().m_BuyInfo.pricePercent / 100;
-    AddLabel(tab, {.text = tcvn2utf8(ShopPriceText(price, LocalPlayer().m_BuyInfo.moneyKind)),
+    AddPicture(tab, CurrencyIcon(CURRENCY_MONEY), {120, 28}, kCenter);
+    const auto price = g_pCoreShell->GetGameData(GD_GOODS_PRICE, m_Info.shopIndex, goods.index);
+    AddLabel(tab, {.text = price ? ShopPriceText(*price) : DisplayText{},
                    .at = {144, 18},
                    .size = 22,
                    .color = kPriceColor,

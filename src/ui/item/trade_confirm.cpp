@@ -7,6 +7,7 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/edit_box.h"
+#include "ui/base/money.h"
 
 namespace {
 
@@ -47,24 +48,8 @@ DisplayText KuiNewTradeConfirm::GetTitleString(int mode) {
     }
 }
 
-std::string_view KuiNewTradeConfirm::GetMoneyUnitSprite(int currency) {
-    switch (currency) {
-        case CURRENCY_MONEY: return "ui/common/icon-gold.png";
-        case CURRENCY_COINS: return "ui/common/icon-coin.png";
-        default: return {};
-    }
-}
-
-GameText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
-    GameText text = std::to_string(amount);
-    switch (currency) {
-        case CURRENCY_BLESSING: return text + " phúc duyên"_tcvn;
-        case CURRENCY_REPUTATION: return text + " danh vọng"_tcvn;
-        case CURRENCY_ACCUMULATED: return text + " tích lũy"_tcvn;
-        case CURRENCY_HONOUR: return text + " vinh dự"_tcvn;
-        case CURRENCY_RENOWN: return text + " uy danh"_tcvn;
-        default: return text;
-    }
+DisplayText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
+    return std::to_string(amount) + CurrencySuffixBesideIcon(currency);
 }
 
 void KuiNewTradeConfirm::addDialogData() {
@@ -129,7 +114,7 @@ void KuiNewTradeConfirm::addDialogData() {
                               .box = {214, 42},
                               .align = Align::Center,
                               .verticalAlign = VerticalAlign::Center});
-    if (const auto icon = GetMoneyUnitSprite(m_Price.currency); !icon.empty()) {
+    if (const auto icon = CurrencyIcon(m_Price.currency); !icon.empty()) {
         AddPicture(m_Background, icon, {410, 129}, kCenter);
     }
     LabelLayout quantityPrompt = prompt;
@@ -167,7 +152,7 @@ void KuiNewTradeConfirm::SetQuantity(int quantity) {
 void KuiNewTradeConfirm::OnUpdatePriceInfo() {
     if (!m_pPriceLabel || !m_pEditBox) return;
     const int64_t amount = static_cast<int64_t>(Quantity()) * m_Price.tradePrice;
-    m_pPriceLabel->SetText(tcvn2utf8(PriceText(amount, m_Price.currency)));
+    m_pPriceLabel->SetText(PriceText(amount, m_Price.currency));
 }
 
 void KuiNewTradeConfirm::OnCheckEditBoxInput() {

@@ -10,13 +10,11 @@
 #include "game/chat/chat_routing.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "ui/base/money.h"
 #include "ui/item/wager_window.h"
 
 namespace {
 
-constexpr int kMoneyUnit = 10'000;
-constexpr std::string_view kMoneyMark = "V";
-constexpr std::string_view kMoneyWord = "tiền";
 constexpr int kMoneyDigits = 9;
 
 // What the detail popup is told about the cell's window.
@@ -266,7 +264,7 @@ void KuiPlayerTrade::addGrids(const TradeLayout& layout) {
 // ---- Money
 
 void KuiPlayerTrade::ShowMoney(engine::Label* label, int amount) const {
-    if (label) label->SetText(AmountText(amount, kMoneyUnit, kMoneyMark, kMoneyWord));
+    if (label) label->SetText(AmountText(amount, CurrencyWord(CURRENCY_MONEY)));
 }
 
 void KuiPlayerTrade::OnEditBegan() {

@@ -10,6 +10,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/list_view.h"
 #include "game/game_world.h"
+#include "ui/base/money.h"
 #include "ui/base/popup_layer.h"
 #include "ui/base/ui_base.h"
 #include "ui/social/tong_pads.h"
@@ -26,7 +27,6 @@ constexpr size_t kMaxFieldLength = 31;
 constexpr size_t kMaxNoticeLength = 256;
 constexpr size_t kShortNameLength = 12;
 constexpr int64_t kSecondsADay = 86400;
-constexpr int kUnit = 10000;
 
 struct ActionButton {
     std::string_view title;
@@ -305,8 +305,8 @@ void KuiTongInfo::selectedItemEvent(int index) {
     m_pDetail[0]->SetText(
         entry->name.size() >= kShortNameLength ? tcvn2utf8(entry->name.substr(0, kShortNameLength)) + "..." : name);
     const int64_t days = (engine::clock::WallSeconds() - entry->joinTime) / kSecondsADay;
-    SetIfChanged(*m_pDetail[1], days <= 0 ? DisplayText("Mới gia nhập") : AmountText(days, kUnit, "V", "ngày"));
-    SetIfChanged(*m_pDetail[2], AmountText(entry->contribution, kUnit, "V", "điểm"));
+    SetIfChanged(*m_pDetail[1], days <= 0 ? DisplayText("Mới gia nhập") : AmountText(days, "ngày"));
+    SetIfChanged(*m_pDetail[2], AmountText(entry->contribution, "điểm"));
 }
 
 // ---- Actions
