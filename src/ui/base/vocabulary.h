@@ -51,13 +51,17 @@ inline constexpr ButtonLook kTextButton{"ui/textbg2_1.png", "ui/textbg2_2.png"};
 inline constexpr ButtonLook kCloseButton{"ui/common/btn_close.png", "ui/common/btn_close_click.png"};
 inline constexpr ButtonLook kFrameCloseButton{"ui/popup/popup-close-btn.png", "ui/popup/popup-close-selected-btn.png"};
 
+// A thin black line around each letter, for texts over the map and over pictures.
+inline constexpr Outline kBlackOutline{.color = engine::kBlack, .width = 1};
+
+// The plain dialog label is the default: without an outline.
 struct LabelLayout {
     std::string_view text;
     Vec2 at;
     Vec2 anchor = kBottomLeft;
     float size = 20;
     Color color = engine::kWhite;
-    Outline outline;
+    Outline outline = kNoOutline;
     Size box;  // a side that is 0 follows the text
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;

@@ -190,7 +190,7 @@ void KuiItem::addBagSide() {
         const engine::Picture icon(row.icon);
         AddPicture(bag, icon, {bw - icon.GetSize().width / 2 - 138, bh - icon.GetSize().height / 2 - row.iconDown},
                    kCenter);
-        auto& label = AddLabel(bag, {.anchor = kCenter, .size = 22, .color = kAmountColor, .outline = kNoOutline});
+        auto& label = AddLabel(bag, {.anchor = kCenter, .size = 22, .color = kAmountColor});
         label.SetPosition({490 + label.Width() / 2, bh - label.Height() / 2 - row.labelDown});
         return label;
     };
@@ -204,12 +204,7 @@ void KuiItem::addBagSide() {
                                 .look = {m_bDiscardLock ? kLockOn : kLockOff, m_bDiscardLock ? kLockOn : kLockOff},
                                 .tag = kDiscardLockTag},
                                onButton);
-    AddLabel(bag, {.text = " Cấm bỏ ",
-                   .at = {bw - 145, 265},
-                   .anchor = kCenter,
-                   .size = 22,
-                   .color = kLockLabelColor,
-                   .outline = kNoOutline});
+    AddLabel(bag, {.text = " Cấm bỏ ", .at = {bw - 145, 265}, .anchor = kCenter, .size = 22, .color = kLockLabelColor});
     AddButton(bag,
               {.title = " Sắp xếp ",
                .at = {bw - 155, 210},

@@ -54,7 +54,6 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
                    .anchor = kMiddleLeft,
                    .size = 22,
                    .color = kPriceCaptionColor,
-                   .outline = kNoOutline,
                    .box = {48, 32},
                    .align = Align::Right,
                    .verticalAlign = VerticalAlign::Center});
@@ -63,7 +62,6 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
                    .anchor = kMiddleLeft,
                    .size = 22,
                    .color = kPriceColor,
-                   .outline = kNoOutline,
                    .box = {100, 32},
                    .align = Align::Left,
                    .verticalAlign = VerticalAlign::Center});
@@ -92,12 +90,8 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
     auto& strip = AddPicture(content, "ui/cashshop/line-roll.png", {45, 274}, kCenter);
     AddButton(strip, {.at = {27, 245}, .anchor = kCenter, .look = kPreviousPage}, [this] { LeftCallBackFunc(); });
     AddButton(strip, {.at = {27, 28}, .anchor = kCenter, .look = kNextPage}, [this] { RightCallBackFunc(); });
-    m_pPageLabel = &AddLabel(strip, {.text = "10",
-                                     .at = {27, 137},
-                                     .anchor = kCenter,
-                                     .size = 28,
-                                     .color = kDialogTextColor,
-                                     .outline = kNoOutline});
+    m_pPageLabel =
+        &AddLabel(strip, {.text = "10", .at = {27, 137}, .anchor = kCenter, .size = 28, .color = kDialogTextColor});
 
     AddButton(background, {.at = {size.width + 2, size.height - 66}, .anchor = kTopRight, .look = kCloseButton},
               [this] { closePopLayer(); });
@@ -114,7 +108,6 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
                                .at = {110, 26},
                                .anchor = kCenter,
                                .size = 22,
-                               .outline = kNoOutline,
                                .box = {136, 40},
                                .align = Align::Center,
                                .verticalAlign = VerticalAlign::Center});
@@ -131,7 +124,6 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
                        .anchor = kCenter,
                        .size = 18,
                        .color = kNoticeColor,
-                       .outline = kNoOutline,
                        .box = {854, 36},
                        .align = Align::Center,
                        .verticalAlign = VerticalAlign::Center});
@@ -150,7 +142,6 @@ void KuiSuperShop::InitShopTabs(engine::Node& background) {
                         .anchor = kCenter,
                         .size = 22,
                         .color = kTitleColor,
-                        .outline = kNoOutline,
                         .box = item.GetSize(),
                         .align = Align::Center,
                         .verticalAlign = VerticalAlign::Center});
@@ -219,7 +210,6 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
                    .anchor = kCenter,
                    .size = 22,
                    .color = kDialogTextColor,
-                   .outline = kNoOutline,
                    .box = {278, 38},
                    .align = Align::Center,
                    .verticalAlign = VerticalAlign::Center});

@@ -65,7 +65,6 @@ void KuiEnchase::BuildContent() {
                      .anchor = kTopLeft,
                      .size = 22,
                      .color = kInfoColor,
-                     .outline = kNoOutline,
                      .box = {158, 36},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -83,7 +82,6 @@ void KuiEnchase::BuildContent() {
                            .anchor = kBottomCenter,
                            .size = 22,
                            .color = kInfoColor,
-                           .outline = kNoOutline,
                            .box = {kInfoWidth, 0},
                            .align = Align::Center};
     m_pCost = &AddLabel(layer, info);

@@ -59,7 +59,6 @@ KuiShop::KuiShop(const BuySellInfo& info)
                                        .anchor = kCenter,
                                        .size = 24,
                                        .color = kDialogTextColor,
-                                       .outline = kNoOutline,
                                        .box = pageBox.GetSize(),
                                        .align = Align::Center,
                                        .verticalAlign = VerticalAlign::Center});
@@ -138,7 +137,6 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .at = {94, 54},
                    .size = 20,
                    .color = kDialogTextColor,
-                   .outline = kNoOutline,
                    .box = {150, 30},
                    .align = Align::Left});
     AddPicture(tab, CurrencyIcon(CURRENCY_MONEY), {120, 28}, kCenter);
@@ -147,7 +145,6 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .at = {144, 18},
                    .size = 22,
                    .color = kPriceColor,
-                   .outline = kNoOutline,
                    .box = {90, 30},
                    .align = Align::Left});
 

@@ -82,7 +82,6 @@ KuiStoreBox::KuiStoreBox()
                                     .anchor = kTopCenter,
                                     .size = 18,
                                     .color = kMoneyColor,
-                                    .outline = kNoOutline,
                                     .box = {box.Width(), 0},
                                     .align = Align::Center,
                                     .z = 1});

@@ -56,11 +56,7 @@ void KuiNewTradeConfirm::addDialogData() {
     m_nHoldings = g_pCoreShell->GetOwnValue(m_Price.currency);
     if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
     const auto [width, height] = m_Background.GetSize();
-    const auto addText = [this](const LabelLayout& layout) -> engine::Label& {
-        LabelLayout style = layout;
-        style.outline = kNoOutline;
-        return AddLabel(m_Background, style);
-    };
+    const auto addText = [this](const LabelLayout& layout) -> engine::Label& { return AddLabel(m_Background, layout); };
 
     addText({.text = GetTitleString(m_nMode),
              .at = {276, 338},

@@ -107,8 +107,7 @@ void KuiOptions::AddCatalogPage() {
                     .at = {width - 165, height - 30},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor,
-                    .outline = kNoOutline});
+                    .color = kTitleColor});
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
     AddButton(page, {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag},
               onButton);
@@ -157,8 +156,7 @@ void KuiOptions::AddSettingsPage() {
                     .at = {width / 2 - 10, height - 40},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor,
-                    .outline = kNoOutline});
+                    .color = kTitleColor});
 
     m_pGeneralGroup = &page.Add<engine::Node>();
     m_pPictureGroup = &page.Add<engine::Node>();
@@ -177,7 +175,6 @@ void KuiOptions::AddSettingsPage() {
                        .at = tab.GetSize().Center() - Vec2{3, 3},
                        .anchor = kCenter,
                        .size = kTextSize,
-                       .outline = kNoOutline,
                        .tag = titleTag});
         return &tab;
     };
@@ -199,12 +196,8 @@ void KuiOptions::AddSettingsPage() {
               onButton);
 
     const auto addHeader = [this](std::string_view text, float y) {
-        AddLabel(*m_pGeneralGroup, {.text = text,
-                                    .at = {125, y},
-                                    .anchor = kMiddleLeft,
-                                    .size = 24,
-                                    .color = kFrameTitleColor,
-                                    .outline = kNoOutline});
+        AddLabel(*m_pGeneralGroup,
+                 {.text = text, .at = {125, y}, .anchor = kMiddleLeft, .size = 24, .color = kFrameTitleColor});
     };
     addHeader(" Âm thanh ", height - 115);
     addHeader(" Tùy chọn khác ", height - 220);
@@ -215,8 +208,7 @@ void KuiOptions::AddSettingsPage() {
                                     .at = {origin + row.textX, y},
                                     .anchor = kMiddleLeft,
                                     .size = kTextSize,
-                                    .color = kSliderTextColor,
-                                    .outline = kNoOutline});
+                                    .color = kSliderTextColor});
         auto& slider = m_pGeneralGroup->Add<engine::Slider>(
             {.at = {origin + row.sliderX, y}, .tag = row.option},
             engine::SliderPictures{.track = "ui/setting/ghi_2.png", .fill = "ui/setting/xanh_2.png", .knob = row.ball},
@@ -245,8 +237,7 @@ engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 
                      .at = {textX, at.y},
                      .anchor = kMiddleLeft,
                      .size = kTextSize,
-                     .color = general ? kGeneralBoxColor : kDialogTextColor,
-                     .outline = kNoOutline});
+                     .color = general ? kGeneralBoxColor : kDialogTextColor});
     (general ? m_GeneralBoxes : m_PictureBoxes).push_back(&box);
     return box;
 }
