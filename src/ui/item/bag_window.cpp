@@ -59,6 +59,23 @@ constexpr std::string_view kLockOff = "ui/equip/pet/box.png";
 constexpr std::string_view kLockOn = "ui/equip/pet/boxcheck.png";
 constexpr ButtonLook kTabLook{"ui/equip/tab-normal.png", "ui/equip/tab-click.png"};
 
+// The bag side's buttons and texts: x from its right edge, y from its top or, lower down, from its bottom.
+struct HeadButtonRow {
+    std::string_view title;
+    float fromRight, fromTop;
+    ButtonLook look;
+    int tag;
+};
+
+constexpr HeadButtonRow kHeadButtons[] = {
+    {{}, 29, 113, kPanelClose, kCloseBagTag},
+    {" Trang bị ", 155, 128, kEquipmentButton, kEquipmentTag},
+};
+
+constexpr Vec2 kTitleAt{170, 60};  // from the left edge and the top
+constexpr float kDiscardLockFromRight = 205, kDiscardCaptionFromRight = 145, kDiscardY = 265;
+constexpr float kArrangeFromRight = 155, kArrangeY = 210;
+
 struct AmountRow {
     std::string_view icon;
     float iconDown;
@@ -160,14 +177,15 @@ void KuiItem::addBagSide() {
     const float bh = bag.Height();
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
 
-    AddButton(bag, {.at = {bw - 29, bh - 113}, .anchor = kCenter, .look = kPanelClose, .tag = kCloseBagTag}, onButton);
-    AddButton(bag,
-              {.title = " Trang bị ",
-               .at = {bw - 155, bh - 128},
-               .anchor = kCenter,
-               .look = kEquipmentButton,
-               .tag = kEquipmentTag},
-              onButton);
+    for (const HeadButtonRow& row : kHeadButtons) {
+        AddButton(bag,
+                  {.title = row.title,
+                   .at = {bw - row.fromRight, bh - row.fromTop},
+                   .anchor = kCenter,
+                   .look = row.look,
+                   .tag = row.tag},
+                  onButton);
+    }
     auto& frame = AddPicture(bag, engine::Picture(kItemFrame), {210, 285}, kCenter);
     frame.SetZ(1);
     m_pGrid = &bag.Add<engine::Node>({.at = {30, 34}, .anchor = kBottomLeft, .z = 2});
@@ -179,7 +197,7 @@ void KuiItem::addBagSide() {
                                            .borderByQuality = true,
                                            .enhancePrefix = "#"});
     AddLabel(bag, {.text = " Túi đồ ",
-                   .at = {170, bh - 60},
+                   .at = {kTitleAt.x, bh - kTitleAt.y},
                    .anchor = kCenter,
                    .size = 24,
                    .color = kPanelTitleFill,
@@ -199,15 +217,19 @@ void KuiItem::addBagSide() {
     m_pWeightLabel = &addAmount(kWeightRow);
 
     m_pDiscardBox = &AddButton(bag,
-                               {.at = {bw - 205, 265},
+                               {.at = {bw - kDiscardLockFromRight, kDiscardY},
                                 .anchor = kCenter,
                                 .look = {m_bDiscardLock ? kLockOn : kLockOff, m_bDiscardLock ? kLockOn : kLockOff},
                                 .tag = kDiscardLockTag},
                                onButton);
-    AddLabel(bag, {.text = " Cấm bỏ ", .at = {bw - 145, 265}, .anchor = kCenter, .size = 22, .color = kLockLabelColor});
+    AddLabel(bag, {.text = " Cấm bỏ ",
+                   .at = {bw - kDiscardCaptionFromRight, kDiscardY},
+                   .anchor = kCenter,
+                   .size = 22,
+                   .color = kLockLabelColor});
     AddButton(bag,
               {.title = " Sắp xếp ",
-               .at = {bw - 155, 210},
+               .at = {bw - kArrangeFromRight, kArrangeY},
                .anchor = kCenter,
                .look = kArrangeButton,
                .titleColor = engine::kWhite,
