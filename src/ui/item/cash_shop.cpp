@@ -14,6 +14,7 @@
 #include "engine/widgets/menu.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -113,7 +114,7 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
                                .verticalAlign = VerticalAlign::Center});
     };
     m_pPointsLabel = addCounter({552, 524}, "ui/common/t-point.png", "");
-    m_pCoinLabel = addCounter({768, 524}, "ui/common/icon-coin.png", "2324242");
+    m_pCoinLabel = addCounter({768, 524}, CurrencyIcon(CURRENCY_COINS), "2324242");
 
     m_pPage = &content.Add<engine::Node>({.at = {86, 492}, .anchor = kTopLeft});
     m_pPage->SetSize(kPageSize);
