@@ -58,8 +58,8 @@ bool Save(const Bio& pem, const std::string& path, engine::FileAccess access) {
 
 }  // namespace
 
-std::optional<Identity> CreateAuthority() {
-    return Issue(nullptr, "Selvar sandbox authority",
+std::optional<Identity> CreateAuthority(const std::string& name) {
+    return Issue(nullptr, name,
                  {{NID_basic_constraints, "critical,CA:TRUE"}, {NID_key_usage, "critical,keyCertSign"}});
 }
 

@@ -16,7 +16,7 @@ struct Identity {
     std::unique_ptr<X509, decltype(&X509_free)> certificate{nullptr, X509_free};
 };
 
-std::optional<Identity> CreateAuthority();
+std::optional<Identity> CreateAuthority(const std::string& name = "Selvar sandbox authority");
 
 // An authority is kept in a folder as "cacert.pem" and "cakey.pem".
 bool SaveAuthority(const Identity& authority, const std::string& folder);

@@ -36,7 +36,9 @@ devkit::Sprite MakeRisingSparks(Color color, Glyph spark) {
 
         Dice dice(7);
         for (int i = 0; i < 9; ++i) {
-            const Point at{kFeet.x + (i - 4) * 10, kFeet.y - dice.Between(0, 30) - time * dice.Between(50, 120)};
+            const double start = dice.Between(0, 30);  // a draw a statement, in the order that any compiler keeps
+            const double speed = dice.Between(50, 120);
+            const Point at{kFeet.x + (i - 4) * 10, kFeet.y - start - time * speed};
             DrawGlyph(canvas, spark, Box::Around(at, 6 + 10 * strength), color.Lighter(0.4).WithAlpha(strength));
         }
     });

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/string_util.h"
+#include "engine/thread.h"
 #include "sample/kit/sprite.h"
 
 namespace sample {
@@ -28,7 +29,7 @@ std::vector<World> RunSideBySide(const std::vector<World::Task>& tasks) {
         }
     };
     {
-        std::vector<std::jthread> workers;
+        std::vector<engine::Thread> workers;
         for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) workers.emplace_back(work);
         work();
     }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kPartialContent = 206;
 constexpr size_t kWorkerThreads = 2;
 
 void Refuse(httplib::Response& response, int status) {
@@ -149,7 +150,10 @@ void UpdateService::ServePack(const httplib::Request& request, httplib::Response
     if (behaviour.packError) return Refuse(response, *behaviour.packError);
     if (behaviour.packRedirect) return response.set_redirect(*behaviour.packRedirect);
 
-    auto file = engine::ReadFile(m_options.packsFolder + "/" + request.matches[1].str());
+    const std::string name = request.matches[1].str();
+    const auto content = behaviour.packContents.find(name);
+    auto file = content != behaviour.packContents.end() ? engine::Bytes(content->second.begin(), content->second.end())
+                                                        : engine::ReadFile(m_options.packsFolder + "/" + name);
     if (!file) return Refuse(response, kNotFound);
 
     const size_t size = file->size();
@@ -158,10 +162,28 @@ void UpdateService::ServePack(const httplib::Request& request, httplib::Response
         end = std::min(end, *behaviour.cutNextPackAfter);
         Change([](Behaviour& next) { next.cutNextPackAfter.reset(); });
     }
-    const auto send = [content = std::move(*file), end](size_t offset, size_t length, httplib::DataSink& sink) {
+    size_t begin = 0;
+    if (behaviour.partFrom) {
+        begin = std::min(*behaviour.partFrom, size);
+        const_cast<httplib::Request&>(request).ranges.clear();
+        response.status = kPartialContent;
+        response.set_header("Content-Range", "bytes " + std::to_string(begin) + "-" + std::to_string(size - 1) + "/" +
+                                                 std::to_string(size));
+    }
+    const auto send = [content = std::move(*file), begin, end](size_t offset, size_t length, httplib::DataSink& sink) {
+        offset += begin;
         return offset < end && sink.write(engine::AsText(content).data() + offset, std::min(length, end - offset));
     };
-    response.set_content_provider(size, "application/octet-stream", send);
+    if (behaviour.announceLength) return response.set_content_provider(size - begin, "application/octet-stream", send);
+
+    // In pieces, as a server does that does not know the length beforehand.
+    const_cast<httplib::Request&>(request).ranges.clear();
+    constexpr size_t kPiece = 16 << 10;
+    const auto sendPiece = [send](size_t offset, httplib::DataSink& sink) {
+        if (!send(offset, kPiece, sink)) sink.done();
+        return true;
+    };
+    response.set_chunked_content_provider("application/octet-stream", sendPiece);
 }
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,9 @@ public:
         std::optional<std::string> packRedirect;
         std::optional<size_t> cutNextPackAfter;  // bytes
         bool honourRanges = true;
+        std::map<std::string, std::string> packContents;  // by name, served in place of a pack's bytes
+        bool announceLength = true;                       // false: the packs come in pieces, of no announced length
+        std::optional<size_t> partFrom;                   // a partial reply from this byte, whatever range was asked
     };
 
     struct Request {

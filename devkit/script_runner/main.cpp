@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     const bool wantsHelp = argc == 2 && std::string_view(argv[1]) == "--help";
     if (argc != 2 || wantsHelp) {
         std::fputs(
-            "Usage: selvar-script FILE\nRuns a Lua 4.0 script. It can reach only files under the current directory.\n",
+            "Usage: selvar-script FILE\nRuns a Lua 4.0 script. The files that it opens are those of the folder\n"
+            "script-files in the current directory.\n",
             wantsHelp ? stdout : stderr);
         return wantsHelp ? 0 : 2;
     }

@@ -16,7 +16,9 @@
 #include "core/protocol/client_commands.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/message_box.h"
+#include "engine/stored_settings.h"
 #include "engine/texture_cache.h"
 #include "net/game_client.h"
 #include "scene/sprite_frames.h"
@@ -76,6 +78,21 @@ void OpenPacks() {
     _getinidata.ForgetFrames();
 }
 
+// A damaged pack that the update brought loses its version, so that the update fetches it whole. Says so once, and
+// whether there was any.
+bool ForgetDamagedPacks() {
+    std::string names;
+    for (const std::string& name : g_pcPakList.Damaged()) {
+        if (engine::GetStoredSetting(name).empty()) continue;  // not the update's
+        engine::SetStoredSetting(name, "");
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    if (names.empty()) return false;
+    engine::Log("Damaged packs: %s", names.c_str());
+    ReportInitError("A damaged pack is fetched again: " + names);
+    return true;
+}
+
 }  // namespace
 
 KGameApp::KGameApp(AppHost host) : m_Host(std::move(host)) {}
@@ -112,6 +129,10 @@ void KGameApp::onPermissionReady(bool granted) {
     // Other threads may be reading the paths when this step is repeated.
     if (m_SDcardDirPath != engine::WritablePath()) m_SDcardDirPath = engine::WritablePath();
     if (m_PreDownloadDirPath != engine::PreDownloadPath()) m_PreDownloadDirPath = engine::PreDownloadPath();
+    StartUpdate();
+}
+
+void KGameApp::StartUpdate() {
     engine::Director::Instance().ReplaceScene<SplashScene>(UpdateContext{Version(), [this] { onGameReady(); }});
 }
 
@@ -119,6 +140,7 @@ void KGameApp::onGameReady() {
     m_bIsClientConnecting = false;
     m_ImageStore.Init();
     OpenPacks();
+    if (ForgetDamagedPacks() && !std::exchange(m_bRefetchedDamagedPacks, true)) return StartUpdate();
     KuiInit::Show();
 }
 

@@ -35,7 +35,8 @@ public:
 
     // Starts at the splash scene, if the permission was granted.
     void onPermissionReady(bool granted);
-    // The packs are up to date: opens them and shows the init scene.
+    // The packs are up to date: opens them and shows the init scene, or, when one of the update's is damaged, updates
+    // again, once a run.
     void onGameReady();
     // The host's own download dialog has ended.
     void finishDownload(bool succeeded);
@@ -49,7 +50,9 @@ public:
 
 private:
     uint32_t Version() const;
+    void StartUpdate();
 
     AppHost m_Host;
     bool m_bFreeingTextures = false;
+    bool m_bRefetchedDamagedPacks = false;  // a server that sends them damaged is not asked again and again
 };

@@ -38,7 +38,8 @@ std::optional<Bytes> Unpack(ByteReader file) {
         return Bytes(stored->begin(), stored->end());
     }
     static const bool lzoWorks = lzo_init() == LZO_E_OK;
-    if (header->method != PackedIniMethod::Lzo || !lzoWorks || stored->empty()) return std::nullopt;
+    const bool decodable = IsDecodable(header->textSize, stored->size(), kMaxLzoExpansion);
+    if (header->method != PackedIniMethod::Lzo || !lzoWorks || !decodable) return std::nullopt;
 
     Bytes text(header->textSize);
     lzo_uint length = text.size();

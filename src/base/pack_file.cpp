@@ -63,6 +63,7 @@ void XPackFile::Reset() {
     m_pShared->cache.DropPack(m_nPackIndex);
     m_File.reset();
     m_Index = {};
+    m_bDamaged = false;
     m_nBase = m_nSize = 0;
     m_nPackIndex = -1;
 }
@@ -95,6 +96,11 @@ bool XPackFile::ReadIndex() {
     const auto index = DirectRead(header.indexOffset, uint64_t{header.count} * sizeof(XPackIndexRecord));
     if (!index) return false;
     m_Index = ByteReader(*index).ReadArray<XPackIndexRecord>(header.count).value();
+    const auto isAfter = [](const XPackIndexRecord& earlier, const XPackIndexRecord& later) {
+        return later.id <= earlier.id;
+    };
+    m_bDamaged = std::ranges::adjacent_find(m_Index, isAfter) != m_Index.end() ||
+                 !std::ranges::all_of(m_Index, [this](const XPackIndexRecord& record) { return IsPlausible(record); });
     engine::Log("index: %d - %lld", static_cast<int>(header.indexOffset), static_cast<long long>(m_nBase));
     return true;
 }
@@ -118,8 +124,9 @@ std::optional<XPackElemFileRef> XPackFile::XFindElemFile(uint32_t id) const {
 }
 
 bool XPackFile::IsPlausible(const XPackIndexRecord& record) const {
-    if (record.size > kMaxDecodedSize || uint64_t{record.offset} + record.StoredSize() > m_nSize) return false;
-    return record.Method() != kPackMethodStored || record.StoredSize() == record.size;
+    if (uint64_t{record.offset} + record.StoredSize() > m_nSize) return false;
+    if (record.Method() == kPackMethodStored) return record.StoredSize() == record.size;
+    return IsDecodable(record.size, record.StoredSize(), kMaxNrv2bExpansion);
 }
 
 const XPackIndexRecord* XPackFile::RecordOf(int elementIndex, uint32_t id) const {
@@ -196,6 +203,7 @@ std::optional<Bytes> XPackFile::ReadSprFrame(const KSprFile& sprite, int frame) 
 std::optional<Bytes> XPackFile::ExtractRead(uint32_t size, uint8_t method, uint64_t offset, uint32_t storedSize) const {
     if (size == 0 || size > kMaxDecodedSize) return std::nullopt;
     if (method == kPackMethodStored) return storedSize == size ? DirectRead(offset, size) : std::nullopt;
+    if (!IsDecodable(size, storedSize, kMaxNrv2bExpansion)) return std::nullopt;
     const auto stored = DirectRead(offset, storedSize);
     return stored ? DecodeNrv2b(*stored, size) : std::nullopt;
 }

@@ -34,6 +34,9 @@ public:
     bool Open(std::string_view name, int packIndex);
     void Close();
 
+    // Whether some records of the open index are out of order or lead outside the pack. The others are still served.
+    bool IsDamaged() const { return m_bDamaged; }
+
     std::optional<XPackElemFileRef> XFindElemFile(uint32_t id) const;
 
     // Copies from the reference's position and advances it. Gives the bytes copied.
@@ -65,4 +68,5 @@ private:
     uint64_t m_nSize = 0;
     int m_nPackIndex = -1;
     std::vector<XPackIndexRecord> m_Index;
+    bool m_bDamaged = false;
 };

@@ -39,6 +39,17 @@ static_assert(sizeof(XPackIndexRecord) == 16);
 // Nothing larger is decoded, whatever size a damaged or hostile file claims.
 constexpr uint32_t kMaxDecodedSize = 256u << 20;
 
+// The most that one stored byte can become. LZO1X spends at least a byte on every 255 bytes of a match, so none of its
+// streams decodes to more than some 255 times its length. NRV2B's codes are bits: its encoder makes a run of one byte
+// some 656 times smaller, at any level, and 1024 leaves room for other encoders.
+constexpr uint32_t kMaxLzoExpansion = 256;
+constexpr uint32_t kMaxNrv2bExpansion = 1024;
+
+// Whether a stream of `stored` bytes can claim `size` decoded bytes; a buffer is made only for a claim that passes.
+constexpr bool IsDecodable(uint32_t size, uint64_t stored, uint32_t expansion) {
+    return size <= kMaxDecodedSize && size <= stored * expansion;
+}
+
 enum class PackedIniMethod : uint32_t { Stored = 0, Lzo = 2 };
 
 struct PackedIniHeader {

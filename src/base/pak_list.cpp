@@ -6,6 +6,7 @@
 #include "base/file_path.h"
 #include "base/game_text.h"
 #include "base/ini_file.h"
+#include "engine/files.h"
 
 KPakList* g_pPakList = nullptr;
 KPakList g_pcPakList;
@@ -27,13 +28,19 @@ int KPakList::Open(std::string_view listFile) {
     for (int key = 0; key < kMaxPacks; ++key) {
         const std::string name = list.GetString(kSection, std::to_string(key), {}, kMaxNameLength);
         if (name.empty()) continue;
+        const std::string path = "data/" + name;
         auto pack = std::make_unique<XPackFile>();
-        if (pack->Open("data/" + name, GetCount())) m_Packs.push_back(std::move(pack));
+        const bool opened = pack->Open(path, GetCount());
+        if (opened ? pack->IsDamaged() : engine::FileExists(m_SDcardDirPath + path)) m_Damaged.push_back(name);
+        if (opened) m_Packs.push_back(std::move(pack));
     }
     return GetCount();
 }
 
-void KPakList::Close() { m_Packs.clear(); }
+void KPakList::Close() {
+    m_Packs.clear();
+    m_Damaged.clear();
+}
 
 std::optional<XPackElemFileRef> KPakList::pGetFilePath(std::string_view name) const {
     if (name.empty()) return std::nullopt;

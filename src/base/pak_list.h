@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     void Close();
     int GetCount() const { return static_cast<int>(m_Packs.size()); }
 
+    // The names, as listed, of the packs of the last Open that are there but cannot be read whole.
+    const std::vector<std::string>& Damaged() const { return m_Damaged; }
+
     // Locates a game file, whether its name is stored, or given, in GBK or in UTF-8.
     std::optional<XPackElemFileRef> pGetFilePath(std::string_view name) const;
     std::optional<XPackElemFileRef> pFindElemFileA(uint32_t id) const;
@@ -37,6 +41,7 @@ private:
     const XPackFile* PackAt(int index) const;
 
     std::vector<std::unique_ptr<XPackFile>> m_Packs;
+    std::vector<std::string> m_Damaged;
     KPakList* m_pPrevious = nullptr;
 };
 

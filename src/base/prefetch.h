@@ -13,3 +13,6 @@ inline void PrefetchLines(const void* first) {
     const char* const at = static_cast<const char*>(first);
     for (size_t i = 0; i < Lines; ++i) __builtin_prefetch(at + i * kCacheLine, 1);
 }
+
+// How many cache lines bytes [begin, end) of an object that starts a line lie on.
+constexpr size_t LinesSpanned(size_t begin, size_t end) { return (end - 1) / kCacheLine - begin / kCacheLine + 1; }

@@ -2,15 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <charconv>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "engine/files.h"
 #include "engine/main_thread.h"
+#include "engine/thread.h"
 
 namespace engine {
 namespace {
@@ -35,8 +36,10 @@ public:
         if (result == CURLE_OK && !Start()) result = CURLE_ABORTED_BY_CALLBACK;
         curl_multi_remove_handle(m_multi.get(), m_easy.get());
 
-        HttpResponse response{
-            .succeeded = result == CURLE_OK, .refusedScheme = result == CURLE_UNSUPPORTED_PROTOCOL, .status = Status()};
+        HttpResponse response{.succeeded = result == CURLE_OK,
+                              .refusedScheme = result == CURLE_UNSUPPORTED_PROTOCOL,
+                              .untrustedPeer = IsUntrusted(result),
+                              .status = Status()};
         if (response.status != 0 && !IsSuccess(response.status) && !response.refusedScheme) {
             response.error = "HTTP status " + std::to_string(response.status);
         } else if (result != CURLE_OK) {
@@ -106,6 +109,10 @@ private:
         return static_cast<int>(status);
     }
 
+    static bool IsUntrusted(CURLcode result) {
+        return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CACERT_BADFILE;
+    }
+
     // Announces the reply the first time; false when its body is not wanted.
     bool Start() {
         if (m_started) return true;
@@ -114,6 +121,11 @@ private:
         curl_off_t length = -1;
         curl_easy_getinfo(m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length >= 0) start.length = length;
+        curl_header* range = nullptr;
+        constexpr int kLastRequest = -1;  // after any redirects
+        if (curl_easy_header(m_easy.get(), "Content-Range", 0, CURLH_HEADER, kLastRequest, &range) == CURLHE_OK) {
+            start.range = ParseContentRange(range->value);
+        }
         m_started = true;
         return !m_callbacks.onStart || m_callbacks.onStart(start);
     }
@@ -135,6 +147,14 @@ private:
 // Serves HttpGet's requests one after another. Destroying it abandons those that are left.
 class Worker {
 public:
+    ~Worker() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_thread.RequestStop();
+        }
+        m_wake.notify_one();
+    }
+
     void Add(HttpRequest request, std::function<void(const HttpResponse&)> done) {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back({std::move(request), std::move(done)});
@@ -147,40 +167,60 @@ private:
         std::function<void(const HttpResponse&)> done;
     };
 
-    void Run(const std::stop_token& stop) {
+    void Run(const StopToken& stop) {
         while (auto job = Next(stop)) {
             std::string body;
             const auto keep = [&](std::span<const uint8_t> data) {
                 return body.append(AsText(data)).size() <= kMaxBodySize;
             };
-            HttpResponse response = PerformHttpTransfer(
-                job->request, {.onData = keep, .keepGoing = [&] { return !stop.stop_requested(); }});
+            HttpResponse response =
+                PerformHttpTransfer(job->request, {.onData = keep, .keepGoing = [&] { return !stop.StopRequested(); }});
             response.body = std::move(body);
             PostToMainThread([stop, done = std::move(job->done), response = std::move(response)] {
-                if (!stop.stop_requested()) done(response);
+                if (!stop.StopRequested()) done(response);
             });
         }
     }
 
-    std::optional<Job> Next(const std::stop_token& stop) {
+    std::optional<Job> Next(const StopToken& stop) {
         std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, stop, [&] { return !m_jobs.empty(); });
-        if (stop.stop_requested()) return std::nullopt;
+        m_wake.wait(lock, [&] { return stop.StopRequested() || !m_jobs.empty(); });
+        if (stop.StopRequested()) return std::nullopt;
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         return job;
     }
 
     std::mutex m_mutex;
-    std::condition_variable_any m_wake;
+    std::condition_variable m_wake;
     std::deque<Job> m_jobs;
-    std::jthread m_thread{[this](const std::stop_token& stop) { Run(stop); }};
+    Thread m_thread{[this](const StopToken& stop) { Run(stop); }};
 };
 
 std::mutex g_workerMutex;
 std::unique_ptr<Worker> g_worker;
 
 }  // namespace
+
+std::optional<HttpReplyStart::Range> ParseContentRange(std::string_view value) {
+    constexpr std::string_view kUnit = "bytes ";
+    if (!value.starts_with(kUnit)) return std::nullopt;
+    value.remove_prefix(kUnit.size());
+    const auto number = [&value](uint64_t& out, std::string_view end) {
+        const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+        value.remove_prefix(rest - value.data());
+        if (error != std::errc() || !value.starts_with(end)) return false;
+        value.remove_prefix(end.size());
+        return true;
+    };
+    HttpReplyStart::Range range;
+    if (!number(range.first, "-") || !number(range.last, "/") || range.last < range.first) return std::nullopt;
+    if (value == "*") return range;
+    uint64_t total = 0;
+    if (!number(total, "") || !value.empty() || total <= range.last) return std::nullopt;
+    range.total = total;
+    return range;
+}
 
 void HttpGet(HttpRequest request, std::function<void(const HttpResponse&)> done) {
     const std::lock_guard lock(g_workerMutex);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,7 @@ struct HttpRequest {
 struct HttpResponse {
     bool succeeded = false;      // the transfer ended well, with a 2xx status
     bool refusedScheme = false;  // the address, or a redirect, was not https
+    bool untrustedPeer = false;  // the server's certificate or name did not pass, or there was nothing to trust
     int status = 0;
     std::string body;
     std::string error;
@@ -37,7 +39,16 @@ void CancelHttpRequests();
 struct HttpReplyStart {
     int status = 0;
     std::optional<uint64_t> length;  // of this reply's body, when the server announces it
+    // Of a partial reply: "Content-Range: bytes first-last/total", the total when it is known.
+    struct Range {
+        uint64_t first = 0, last = 0;
+        std::optional<uint64_t> total;
+    };
+    std::optional<Range> range;
 };
+
+// Nothing when the value is not a range of bytes.
+std::optional<HttpReplyStart::Range> ParseContentRange(std::string_view value);
 
 struct HttpTransfer {
     bool headOnly = false;

@@ -35,16 +35,6 @@ struct ArgumentPusher {
     }
 };
 
-// (name, ...): the lookup belongs inside the protected call, because a tag method may fail in it.
-int CallGlobal(lua_State* state) {
-    const char* name = lua_tostring(state, 1);
-    lua_getglobal(state, name);
-    if (lua_isnil(state, -1)) return luaL_error(state, "attempt to call global `%s' (a nil value)", name);
-    lua_replace(state, 1);
-    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
-    return lua_gettop(state);
-}
-
 }  // namespace
 
 KLuaScript::KLuaScript() : m_LuaState(nullptr, lua_close) { OpenState(); }
@@ -138,7 +128,7 @@ bool KLuaScript::CallFunction(std::string_view function, int results, std::initi
 
     lua_State* state = GetState();
     const ArgumentPusher push{state, lua_gettop(state)};
-    push(CallGlobal);
+    push(lua40::CallGlobal);
     push(function);
     for (const LuaArgument& argument : arguments) std::visit(push, argument);
 

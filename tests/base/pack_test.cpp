@@ -13,6 +13,7 @@
 #include "base/pak_list.h"
 #include "base/string_util.h"
 #include "engine/message_box.h"
+#include "engine/thread.h"
 #include "support/home.h"
 #include "writers/pack_writer.h"
 
@@ -153,6 +154,27 @@ TEST_F(Packs, DamageReadsAsAMissingFile) {
     }
 }
 
+// A size that the stored bytes cannot decode to is refused before a buffer of that size is made: the element is not
+// there at all.
+TEST_F(Packs, AClaimedSizeThatTheStoredBytesCannotGiveIsRefused) {
+    const Bytes pack = PackOf("a", std::string(100'000, 'x'));  // some 600 times smaller when compressed
+    const size_t record = pack.size() - sizeof(XPackIndexRecord);
+    ByteReader reader(pack);
+    reader.Seek(record + 12);
+    const uint32_t stored = reader.Read<uint32_t>().value() & XPackIndexRecord::kMaxStoredSize;
+    const struct {
+        uint32_t size;
+        bool found;
+    } cases[] = {{100'000, true}, {stored * 1024, true}, {stored * 1024 + 1, false}, {255u << 20, false}};
+    for (const auto& [size, found] : cases) {
+        ByteWriter claimed;
+        claimed.WriteBytes(pack).WriteAt(record + 8, size);
+        ASSERT_EQ(OpenOnly(claimed.View()), 1);
+        EXPECT_EQ(g_pcPakList.pGetFilePath("a").has_value(), found) << size;
+    }
+    EXPECT_EQ(TextOf("a"), "(missing)");
+}
+
 TEST(ElementCache, EvictsTheElementUsedLongestAgo) {
     XElementCache cache;
     for (uint32_t id = 1; id <= 11; ++id) cache.AddElemFileToCache({.id = id, .packIndex = 0});
@@ -225,7 +247,7 @@ TEST_F(Images, TwoThreadsReadWhileTheStoreIsFreed) {
         for (const char* name : kNames) EXPECT_EQ(store.GetImage(name, 1).value().runs.back(), 1);
         EXPECT_TRUE(ReadGameFile("whole.spr"));
     };
-    const std::jthread loader([&] {
+    const engine::Thread loader([&] {
         for (int pass = 0; pass < 200; ++pass) readAll();
     });
     for (int pass = 0; pass < 200; ++pass) {

@@ -1,6 +1,8 @@
 // Replacing a file: whenever the process dies and however full the disk, the old content or the new is there whole.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <random>
 #include <string>
 #include <thread>
@@ -136,6 +139,19 @@ TEST_F(FilesTest, ADraftTakesTheFilesPlaceOnlyWhenCommitted) {
     EXPECT_FALSE(nowhere);
     EXPECT_EQ(nowhere.Error(), ENOENT);
     EXPECT_FALSE(nowhere.Write(AsBytes("x")));
+}
+
+// Only a regular file is read: a pipe or a device could keep the reader waiting for ever.
+TEST_F(FilesTest, OnlyARegularFileIsRead) {
+    const std::string pipe = WritablePath() + "stored-settings";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] { return ReadFile(pipe); });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "Reading a pipe waits for a writer";
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets it go on
+    }
+    EXPECT_EQ(reading.get(), std::nullopt);
+    EXPECT_EQ(ReadFile(WritablePath()), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <lua.hpp>
 #include <string>
 
@@ -38,6 +39,7 @@ protected:
 };
 
 TEST_P(Lua40Case, PrintsWhatLua40Prints) {
+    script.SetScriptName(GetParam() + std::string(".lua"));
     testing::internal::CaptureStdout();
     const bool ran = Run(Read(".lua"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), Read(".out"));
@@ -45,8 +47,9 @@ TEST_P(Lua40Case, PrintsWhatLua40Prints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lua40Case,
-                         testing::Values("calls", "files", "mixed", "numbers", "scopes", "strings", "tables",
-                                         "tag_methods", "tags", "truth", "upvalues"),
+                         testing::Values("calls", "concat_tags", "files", "hooks", "minus_zero", "mixed", "numbers",
+                                         "reads", "scopes", "strings", "tables", "tag_methods", "tags", "truth",
+                                         "upvalues"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(LuaScriptTest, RefusesWhatLua40Refuses) {
@@ -71,6 +74,45 @@ TEST_F(LuaScriptTest, RefusesWhatLua40Refuses) {
         EXPECT_THAT(log, HasSubstr(complaint));
         EXPECT_EQ(script.SafeCallBegin(), 0);
     }
+}
+
+// Lua 4.0 works arithmetic out as the script runs; where Lua 5.1 would work it out when compiling, a -0 must not become
+// a constant, which would then stand for every 0 of the function.
+TEST_F(LuaScriptTest, ArithmeticOnConstantsLeavesTheZerosOfItsFunctionAlone) {
+    ASSERT_TRUE(Run(R"(
+        function f()
+          return 0 * -1, 0, -(0 * 5), 0 / -4, (0 * 2) * -1, 1e-300 * -1e-300, -2 ^ -2001, 0, -0 .. "", 0 - 0, 2 * -3
+        end
+        function Join(...)
+          local text = ""
+          for i = 1, arg.n do text = text .. " " .. arg[i] end
+          return text
+        end
+        function g() return Join(f()) end)"));
+    ASSERT_TRUE(script.CallFunction("g", 1));
+    EXPECT_EQ(script.ResultText(), " -0 0 -0 -0 -0 -0 -0 0 0 0 -6");
+}
+
+// Global variables, the ".." operator, upvalues and library functions all take calls of the translation's own.
+TEST_F(LuaScriptTest, TheDebugFunctionsSeeOnlyTheCallsThatLua40Makes) {
+    ASSERT_TRUE(Run(R"(
+        events = ""
+        function Record(event)
+          local info = getinfo(2, "n")
+          events = events .. event .. " " .. (info.name or "?") .. getinfo(3, "l").currentline .. ", "
+        end
+        function Watched()
+          local up = 1
+          setcallhook(Record)
+          x = gsub("a" .. up, "a", function(match) return match end)
+          local f = function() return %up end
+          f()
+          setcallhook(nil)
+          return events
+        end)"));
+    ASSERT_TRUE(script.CallFunction("Watched", 1));
+    EXPECT_EQ(script.ResultText(),
+              "call gsub10, call ?-1, return ?-1, return gsub10, call f12, return f12, call setcallhook13, ");
 }
 
 TEST_F(LuaScriptTest, RunawayRecursionIsAnErrorThatTheScriptSurvives) {
@@ -113,6 +155,36 @@ TEST_F(LuaScriptTest, AFailedCallLeavesNoStaleResult) {
     }
     EXPECT_THAT(log, HasSubstr("error: broken\n  at line 4 of quest.lua"));
     EXPECT_THAT(log, HasSubstr("ScriptError 4:[1] (quest.lua)"));
+}
+
+// Scripts come with downloaded packs, so their files stay in a folder of their own and they cannot end the client.
+TEST_F(LuaScriptTest, AScriptKeepsToItsFolderAndCannotEndTheClient) {
+    home.Write("data/settings.pak", "pack");
+    home.Write("UserData/UiCommon.ini", "[Common]\n");
+    ASSERT_TRUE(Run(R"(
+        writeto("notes.txt") write("kept") writeto()
+        function Refusal(path)
+          local written, message, code = writeto(path)
+          writeto()
+          return (written and "written " or "") .. (remove(path) and "removed " or "") ..
+                 (openfile(path, "r") and "opened " or "") .. (dofile(path) and "ran " or "") .. message .. " " .. code
+        end
+        function Leave() exit(3) end)"));
+    EXPECT_EQ(home.Read("script-files/notes.txt"), "kept");
+
+    std::filesystem::create_symlink(home.Path("UserData"), home.Path("script-files/settings"));
+    const std::string paths[] = {"data/settings.pak",     "../UserData/UiCommon.ini",    "a/../../data/settings.pak",
+                                 "settings/UiCommon.ini", "settings/../notes.txt",       "/etc/passwd",
+                                 "notes.txt/../../x",     home.Path("data/settings.pak")};
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(script.CallFunction("Refusal", 1, {path})) << log;
+        EXPECT_EQ(script.ResultText(), "No such file or directory 2") << path;
+    }
+    EXPECT_EQ(home.Read("data/settings.pak"), "pack");
+    EXPECT_EQ(home.Read("UserData/UiCommon.ini"), "[Common]\n");
+
+    EXPECT_FALSE(script.CallFunction("Leave", 0));
+    EXPECT_THAT(log, HasSubstr("error: scripts may not end the client"));
 }
 
 TEST_F(LuaScriptTest, LoadsFilesAndCanBeReopened) {

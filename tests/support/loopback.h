@@ -14,4 +14,11 @@ inline std::string OwnLoopbackAddress() {
            std::to_string(1 + (id & 0x7F));
 }
 
+// Another address that is this process's alone, for a second server on the same port.
+inline std::string SecondLoopbackAddress() {
+    const int id = getpid();
+    return "127." + std::to_string(1 + (id >> 14 & 0xFF) % 254) + "." + std::to_string(128 + (id >> 7 & 0x7F)) + "." +
+           std::to_string(1 + (id & 0x7F));
+}
+
 }  // namespace support

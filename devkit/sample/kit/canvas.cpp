@@ -1,8 +1,8 @@
 #include "sample/kit/canvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
@@ -34,11 +34,14 @@ public:
         return m_Command;
     }
 
+    // Not every standard library has std::from_chars for double. strtod follows the locale, which the generator leaves
+    // at "C", and needs the number's characters ended.
     double Number() {
-        double value = 0;
-        const auto result = std::from_chars(m_Rest.data(), m_Rest.data() + m_Rest.size(), value);
-        if (result.ec != std::errc()) Fail();
-        m_Rest = TrimText(m_Rest.substr(result.ptr - m_Rest.data()));
+        const std::string text(m_Rest.substr(0, m_Rest.find_first_not_of("0123456789+-.eE")));
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str()) Fail();
+        m_Rest = TrimText(m_Rest.substr(end - text.c_str()));
         return value;
     }
 

@@ -42,8 +42,13 @@ void Blades(Pattern& pattern, Dice& dice) {
 
 void Grit(Pattern& pattern, Dice& dice) {
     for (int i = 0; i < 7; ++i) {
-        Mark(pattern, dice.Below(28), dice.Below(30), 2 + dice.Below(3), 1 + dice.Below(2),
-             i % 2 != 0 ? kDark : kLight);
+        // One draw a statement, since the compiler chooses the order of a call's arguments; this is the order in which
+        // the sample world was first drawn.
+        const int height = 1 + dice.Below(2);
+        const int width = 2 + dice.Below(3);
+        const int y = dice.Below(30);
+        const int x = dice.Below(28);
+        Mark(pattern, x, y, width, height, i % 2 != 0 ? kDark : kLight);
     }
 }
 
@@ -57,7 +62,12 @@ void Flagstones(Pattern& pattern, Dice& dice) {
 }
 
 void Ripples(Pattern& pattern, Dice& dice) {
-    for (int i = dice.Below(3); i > 0; --i) Mark(pattern, dice.Below(18), dice.Below(31), 6 + dice.Below(8), 1, kLight);
+    for (int i = dice.Below(3); i > 0; --i) {
+        const int width = 6 + dice.Below(8);  // drawn in the order of Grit's
+        const int y = dice.Below(31);
+        const int x = dice.Below(18);
+        Mark(pattern, x, y, width, 1, kLight);
+    }
 }
 
 struct TerrainArt {

@@ -14,19 +14,8 @@ std::array<KNpc, MAX_NPC> Npc;
 
 namespace {
 
-// The lines that KNpc::PrefetchStep asks for. offsetof is only conditionally supported on a class with both public and
-// private members; the compilers in use support it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr size_t LineOf(size_t offset) { return offset / kCacheLine; }
-static_assert(LineOf(offsetof(KNpc, m_Res) + KNpcRes::kStepHeadBytes - 1) - LineOf(offsetof(KNpc, m_Cur.walkSpeed)) +
-                      1 ==
-                  KNpc::kStepLines,
-              "a step's fields from the current walking and running speeds to the picture's head take kStepLines");
-static_assert(LineOf(offsetof(KNpc, m_Base.walkSpeed)) == LineOf(offsetof(KNpc, m_FrameCounts)) &&
-                  LineOf(offsetof(KNpc, m_FrameCounts.run) + sizeof(int) - 1) == LineOf(offsetof(KNpc, m_FrameCounts)),
-              "stopping and starting to move read one line of the values");
-#pragma GCC diagnostic pop
+// KNpc::PrefetchStep counts the lines of a record from its start.
+static_assert(alignof(KNpc) % kCacheLine == 0);
 
 int ShareInPercent(int value, int maximum) {
     return maximum > 0 ? static_cast<int>(int64_t{value} * 100 / maximum) : 100;

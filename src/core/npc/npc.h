@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -185,8 +187,8 @@ public:
     NpcTargets m_Target;
 
     // Values. The current ones come last, so that the speeds at their end share a line with the step's fields. A
-    // move starts with its frame count and both speeds, so the frame counts follow the base speeds: the base speeds
-    // and the counts of standing, walking and running share one line, which KNpc::PrefetchStep asks for.
+    // move starts with its frame count and both speeds, so the frame counts follow the base speeds: with libstdc++ the
+    // base speeds and the counts of standing, walking and running share one line, which KNpc::PrefetchStep asks for.
     int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
     NpcBonuses m_Bonus;
     PerElement<DamageRange> m_Damage, m_MagicDamage;
@@ -196,9 +198,9 @@ public:
 
     // What every step of a character reads and writes, from here to the end of the record. KNpc's own step members
     // and the head of its picture follow straight on, so that from the current walking and running speeds to the
-    // picture's head a step touches five consecutive cache lines (checked in npc.cpp). A field added here or before, or
-    // a gap that alignment leaves, can cost every step one more line.
-    static constexpr size_t kStepLines = 5;
+    // picture's head a step touches consecutive cache lines: five with libstdc++, whose strings and vectors lie
+    // before and among them. A field added here or before, or a gap that alignment leaves, can cost every step one
+    // more line.
 
     // Place.
     int m_nSubWorld = 0;
@@ -352,11 +354,20 @@ public:
     // the picture's head.
     // Stopping and starting to move read the line of the frame counts: in a crowd many characters stop or start at
     // every step, and the line is asked for with the others, as no one knows beforehand which of them will.
+    // The lines are counted from the layout, which follows the sizes of the standard library's types. offsetof is only
+    // conditionally supported on a class with both public and private members; the compilers in use support it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
     void PrefetchStep() const {
+        constexpr size_t kStepBegin = offsetof(KNpc, m_Cur.walkSpeed);
+        constexpr size_t kStepEnd = offsetof(KNpc, m_Res) + KNpcRes::kStepHeadBytes;
+        constexpr size_t kMoveBegin = offsetof(KNpc, m_Base.walkSpeed);
+        constexpr size_t kMoveEnd = offsetof(KNpc, m_FrameCounts.run) + sizeof(int);
         PrefetchLines<1>(&m_nIndex);
-        PrefetchLines<kStepLines>(&m_Cur.walkSpeed);
-        PrefetchLines<1>(&m_FrameCounts);
+        PrefetchLines<LinesSpanned(kStepBegin, kStepEnd)>(&m_Cur.walkSpeed);
+        PrefetchLines<LinesSpanned(kMoveBegin, kMoveEnd)>(&m_Base.walkSpeed);
     }
+#pragma GCC diagnostic pop
 
     // ---- Painting (npc_paint.cpp)
 
@@ -453,10 +464,10 @@ private:
     void Walk(int speed);
     void ServeMove(int speed);
     void ServeJump(int speed);
-    bool StepTowardDestination(int speed);
+    bool StepTowardDestination(int speed, bool flying = false);
     bool DoBlurMove();
     void OnBlurMove();
-    bool IsDashFree() const;
+    std::optional<MapPoint> FindDashEnd() const;
     void FinishDash();
 
     // npc_skill.cpp

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "base/file_path.h"
+#include "base/string_util.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "script/lua40/libraries.h"
@@ -68,15 +70,17 @@ bool Close(FILE** handle) {
     return closed;
 }
 
+// A name that leads out of the scripts' folder fails as a missing file does.
 std::optional<std::string> CheckPath(lua_State* state, int index) {
     auto path = ScriptFilePath(CheckText(state, index));
-    if (!path) errno = EACCES;
+    if (!path) errno = ENOENT;
     return path;
 }
 
 // Pushes the file that argument 1 names, or nothing.
 bool Open(lua_State* state, const char* mode) {
     const auto path = CheckPath(state, 1);
+    if (path && std::strpbrk(mode, "wa+")) engine::CreateDirectories(ScriptFolder());
     FILE* file = path ? std::fopen(path->c_str(), mode) : nullptr;
     if (file) PushFile(state, file);
     return file != nullptr;
@@ -175,10 +179,10 @@ int Read(lua_State* state) {
     if (lua_gettop(state) == 1) lua_pushliteral(state, "*l");
     const int last = lua_gettop(state);
     luaL_checkstack(state, last + LUA_MINSTACK, "too many arguments");
+    // A format that fails ends the results, and gives none itself.
     for (int index = 2; index <= last; ++index) {
         if (ReadOne(state, file, index)) continue;
         lua_pop(state, 1);
-        lua_pushnil(state);
         break;
     }
     return lua_gettop(state) - last;
@@ -224,7 +228,7 @@ int TemporaryName(lua_State* state) {
     std::string name;
     do {
         name = "script-" + std::to_string(++count) + ".tmp";
-    } while (engine::FileExists(engine::WritablePath() + name));
+    } while (engine::FileExists(ScriptFolder() + name));
     PushText(state, name);
     return 1;
 }
@@ -247,12 +251,8 @@ int Execute(lua_State* state) {
     return 1;
 }
 
-// Other threads are running, so the statics must not be destroyed under them.
-int Exit(lua_State* state) {
-    const int code = OptionalInt(state, 1, EXIT_SUCCESS);
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
+// Scripts arrive in downloaded packs, and only the player ends the client.
+int Exit(lua_State* state) { return luaL_error(state, "scripts may not end the client"); }
 
 // The locale belongs to the whole client, whose number parsing relies on "C".
 int SetLocale(lua_State* state) {
@@ -282,11 +282,24 @@ constexpr NativeFunction kUnchanged[] = {{"clock", "clock"}, {"getenv", "getenv"
 
 }  // namespace
 
+std::string ScriptFolder() { return engine::WritablePath() + kScriptFolder; }
+
 std::optional<std::string> ScriptFilePath(std::string_view name) {
-    if (name.starts_with(engine::WritablePath())) name.remove_prefix(engine::WritablePath().size());
     // A leading "|" asks for a pipe.
-    if (name.empty() || name.starts_with('|') || name.starts_with('/') || !IsSafePath(name)) return std::nullopt;
-    return engine::WritablePath() + std::string(name);
+    if (name.empty() || name.starts_with('|') || IsPathSeparator(name.front()) || !IsSafePath(name)) {
+        return std::nullopt;
+    }
+    // The system would follow a link out of the folder, and through its ".." too, so no step may be one.
+    const std::string relative = kScriptFolder + std::string(name);
+    std::string path = engine::WritablePath();
+    for (const std::string_view step : SplitText(relative, '/')) {
+        path.append(step);
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return std::nullopt;
+        path += '/';
+    }
+    path.pop_back();
+    return path;
 }
 
 void OpenIoLibrary(lua_State* state) {

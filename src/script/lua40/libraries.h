@@ -11,16 +11,25 @@ namespace lua40 {
 void OpenBaseLibrary(lua_State* state);
 // getn, tinsert, sort and the other table functions of the base library.
 void OpenTableFunctions(lua_State* state);
-// Runs no commands, and reaches only files of the writable directory.
+// Runs no commands, cannot end the client, and reaches only the files of the scripts' folder.
 void OpenIoLibrary(lua_State* state);
 void OpenStringLibrary(lua_State* state);
 void OpenMathLibrary(lua_State* state);
 void OpenDebugLibrary(lua_State* state);
 
+// The C function through which gsub calls a script's replacement function: its upvalues are that function and whether
+// the pattern has captures.
+int CallReplacement(lua_State* state);
+
 // The length of a list: its field "n", or else its largest numeric key.
 int ListLength(lua_State* state, int table);
 
-// Where a file that a script names lies on the disk; nothing when the name leads out of the writable directory.
+// The scripts' own files lie in this folder of the writable directory, which is made when a script first writes.
+inline constexpr char kScriptFolder[] = "script-files/";
+std::string ScriptFolder();
+
+// Where a file that a script names lies on the disk; nothing when the name is absolute, or leads out of the scripts'
+// folder, or passes through a link.
 std::optional<std::string> ScriptFilePath(std::string_view name);
 
 }  // namespace lua40

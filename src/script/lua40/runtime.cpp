@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/log.h"
+#include "script/lua40/libraries.h"
 #include "script/lua40/tags.h"
 #include "script/lua40/translator.h"
 
@@ -24,7 +25,13 @@ int Concat(lua_State* state) {
         if (texts >= 2) {
             for (int i = 1; i <= texts; ++i) NumberToText(state, -i);
             lua_concat(state, texts);
-        } else if (!CallBinaryTagMethod(state, "concat")) {
+            continue;
+        }
+        // As Lua 4.0 gives them to the tag method: a number turns into its text, the right one only after a left one
+        // that is a text.
+        NumberToText(state, -2);
+        if (lua_isstring(state, -2)) NumberToText(state, -1);
+        if (!CallBinaryTagMethod(state, "concat")) {
             return luaL_error(state, "attempt to concat a %s value",
                               luaL_typename(state, lua_isstring(state, -2) ? -1 : -2));
         }
@@ -146,6 +153,39 @@ int ReportError(lua_State* state) {
     return 0;
 }
 
+// The calls of these do what Lua 4.0's machine does itself.
+bool IsHelper(lua_CFunction function) {
+    static constexpr lua_CFunction kHidden[] = {Concat,
+                                                Table,
+                                                Each,
+                                                Bounds,
+                                                Results,
+                                                Method,
+                                                CallBound,
+                                                Step,
+                                                ReportError,
+                                                CallGlobal,
+                                                ApplyOperator,
+                                                CallReplacement,
+                                                ThroughGateway<GetGlobal>,
+                                                ThroughGateway<SetGlobal>};
+    return std::ranges::find(kHidden, function) != std::end(kHidden);
+}
+
+// Whether the function on top of the stack is the first upvalue of the C function that called it, not a helper.
+bool IsCalledByItsAdapter(lua_State* state, int level) {
+    lua_Debug caller;
+    if (!lua_getstack(state, level + 1, &caller)) return false;
+    lua_getinfo(state, "f", &caller);
+    bool adapted = false;
+    if (lua_iscfunction(state, -1) && !IsHelper(lua_tocfunction(state, -1)) && lua_getupvalue(state, -1, 1)) {
+        adapted = lua_rawequal(state, -1, -3);
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    return adapted;
+}
+
 LuaStatus ReportSyntaxError(lua_State* state, const std::string& message) {
     lua_pushcfunction(state, RaiseError);
     PushText(state, message);
@@ -187,6 +227,30 @@ int RaiseError(lua_State* state) {
     lua_settop(state, 1);
     if (!lua_isnil(state, 1)) CheckText(state, 1);
     return lua_error(state);
+}
+
+int CallGlobal(lua_State* state) {
+    const char* name = lua_tostring(state, 1);
+    lua_getglobal(state, name);
+    if (lua_isnil(state, -1)) return luaL_error(state, "attempt to call global `%s' (a nil value)", name);
+    lua_replace(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+bool IsHiddenLevel(lua_State* state, int level) {
+    lua_Debug frame;
+    if (!lua_getstack(state, level, &frame)) return false;
+    lua_getinfo(state, "f", &frame);
+    bool hidden = false;
+    if (lua_iscfunction(state, -1)) {
+        hidden = IsHelper(lua_tocfunction(state, -1)) || IsCalledByItsAdapter(state, level);
+    } else if (const char* first = lua_getlocal(state, &frame, 1)) {
+        hidden = std::string_view(first).starts_with(helper::kUpvalue);
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    return hidden;
 }
 
 void PushGlobals(lua_State* state) { lua_getfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }

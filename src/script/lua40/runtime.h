@@ -29,6 +29,15 @@ LuaStatus ProtectedCall(lua_State* state, int arguments, int results);
 // The script's "error": raises its argument as it is. A nil error is not reported.
 int RaiseError(lua_State* state);
 
+// (name, ...): calls the global function of that name, for the host. The lookup is part of the call, because a tag
+// method may fail in it.
+int CallGlobal(lua_State* state);
+
+// Whether a level of the stack (0 for the running function) is a call that Lua 4.0 would not make: a helper of the
+// translation, the function that makes a function with upvalues, or a function of Lua 5.1's called by the function
+// that adapts it. The debug functions count no such level.
+bool IsHiddenLevel(lua_State* state, int level);
+
 // The table that holds the global variables. Lua's own is only a gateway to it, so that tag methods see every access.
 void PushGlobals(lua_State* state);
 void ReplaceGlobals(lua_State* state);

@@ -69,23 +69,13 @@ int Find(lua_State* state) {
     return CallUpvalue(state);
 }
 
-// The script's replacement function sees only real captures, and a result that is no text removes the match.
-int Replace(lua_State* state) {
-    if (!lua_toboolean(state, lua_upvalueindex(2))) lua_settop(state, 0);
-    CallUpvalue(state);
-    lua_settop(state, 1);
-    NumberToText(state, 1);
-    if (!lua_isstring(state, 1)) lua_pushliteral(state, "");
-    return 1;
-}
-
 int Substitute(lua_State* state) {
     CheckText(state, 1);
     const std::string_view pattern = CheckPattern(state, 2);
     if (lua_isfunction(state, 3)) {
         lua_pushvalue(state, 3);
         lua_pushboolean(state, HasCaptures(pattern));
-        lua_pushcclosure(state, Replace, 2);
+        lua_pushcclosure(state, CallReplacement, 2);
         lua_replace(state, 3);
     } else {
         luaL_argcheck(state, lua_isstring(state, 3), 3, "string or function expected");
@@ -179,6 +169,16 @@ constexpr NativeFunction kAdapted[] = {
 };
 
 }  // namespace
+
+// The script's replacement function sees only real captures, and a result that is no text removes the match.
+int CallReplacement(lua_State* state) {
+    if (!lua_toboolean(state, lua_upvalueindex(2))) lua_settop(state, 0);
+    CallUpvalue(state);
+    lua_settop(state, 1);
+    NumberToText(state, 1);
+    if (!lua_isstring(state, 1)) lua_pushliteral(state, "");
+    return 1;
+}
 
 void OpenStringLibrary(lua_State* state) {
     SetGlobalFunctions(state, kFunctions);

@@ -46,6 +46,10 @@ constexpr Event kEvents[] = {
     {"setglobal", nullptr, Binding::None, kGlobalAccessFixed},
 };
 
+// Of the basic tags.
+constexpr const char* kTypeNames[] = {"userdata", "nil", "number", "string", "table", "function"};
+static_assert(std::size(kTypeNames) == kBasicTagCount);
+
 bool IsFixed(const Event& event, int tag) { return tag < kBasicTagCount && (event.fixedFor & Bit(tag)); }
 
 int TagCount(lua_State* state) {
@@ -72,14 +76,6 @@ void PushTagMethod(lua_State* state, int tag, const Event& event) {
     PushTagMetatable(state, tag);
     lua_getfield(state, -1, event.name);
     lua_remove(state, -2);
-}
-
-int ApplyOperator(lua_State* state) {
-    const char* event = lua_tostring(state, lua_upvalueindex(1));
-    if (std::string_view(event) == "unm") lua_settop(state, 1);  // its second operand is nil
-    lua_settop(state, 2);
-    if (!CallBinaryTagMethod(state, event)) return luaL_error(state, "no tag method for `%s'", event);
-    return 1;
 }
 
 // Lua 5.1 compares two values only when they have the very same metamethod, so there is one function an event.
@@ -143,7 +139,12 @@ int LuaSetTagMethod(lua_State* state) {
     const int tag = CheckTag(state, 1);
     const Event& event = CheckEvent(state, 2);
     luaL_argcheck(state, lua_isfunction(state, 3) || lua_isnil(state, 3), 3, "function or nil expected");
-    if (IsFixed(event, tag)) return luaL_error(state, "cannot change `%s' tag method for tag %d", event.name, tag);
+    if (IsFixed(event, tag)) {
+        // Tables and userdata may also have tags of their own.
+        const bool shared = tag == kTableTag || tag == kUserdataTag;
+        return luaL_error(state, "cannot change `%s' tag method for type `%s'%s", event.name, kTypeNames[tag],
+                          shared ? " with default tag" : "");
+    }
     PushTagMethod(state, tag, event);
     lua_pushvalue(state, 3);
     StoreTagMethod(state, tag, event);
@@ -232,6 +233,14 @@ void PushTagMetatable(lua_State* state, int tag) {
     lua_getfield(state, LUA_REGISTRYINDEX, kTagsKey);
     lua_rawgeti(state, -1, tag + 1);
     lua_remove(state, -2);
+}
+
+int ApplyOperator(lua_State* state) {
+    const char* event = lua_tostring(state, lua_upvalueindex(1));
+    if (std::string_view(event) == "unm") lua_settop(state, 1);  // its second operand is nil
+    lua_settop(state, 2);
+    if (!CallBinaryTagMethod(state, event)) return luaL_error(state, "no tag method for `%s'", event);
+    return 1;
 }
 
 bool PushTagMethodOf(lua_State* state, int index, const char* event) { return luaL_getmetafield(state, index, event); }

@@ -30,6 +30,9 @@ void PushTagMetatable(lua_State* state, int tag);
 // Pushes the method that the value's tag has for the event; pushes nothing when it has none.
 bool PushTagMethodOf(lua_State* state, int index, const char* event);
 
+// The metamethod of the arithmetic and order events, which calls the tag method.
+int ApplyOperator(lua_State* state);
+
 // Replaces the two values on top of the stack by the result of their method for the event, if they have one.
 bool CallBinaryTagMethod(lua_State* state, const char* event);
 

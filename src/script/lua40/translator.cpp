@@ -1,6 +1,9 @@
 #include "script/lua40/translator.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,6 +29,9 @@ constexpr int kLogicalStrength = 1;
 constexpr int kComparisonStrength = 2;
 constexpr int kConcatStrength = 4;
 constexpr int kUnaryStrength = 7;
+// Lua 4.0 turns "x - k" into an addition of -k, for an integral constant k that fits its instructions' signed 26-bit
+// argument, so that such a subtraction calls the "add" tag method.
+constexpr double kMaxAddedConstant = (1 << 25) - 1;
 constexpr Operator kOperators[] = {
     {"and", 1, 1}, {"or", 1, 1}, {"==", 2, 2}, {"~=", 2, 2}, {"<", 2, 2}, {"<=", 2, 2}, {">", 2, 2},
     {">=", 2, 2},  {"..", 4, 4}, {"+", 5, 5},  {"-", 5, 5},  {"*", 6, 6}, {"/", 6, 6},  {"^", 9, 8},
@@ -36,7 +42,9 @@ struct Expr {
 
     string value;  // never yields a boolean
     Form form = Form::Plain;
-    string test;  // a cheaper rendition for where only truth matters; empty when there is none
+    string test;                    // a cheaper rendition for where only truth matters; empty when there is none
+    std::optional<double> numeral;  // of a numeric constant, such as "-(2)"
+    std::optional<double> folded;   // the constant that Lua 5.1 makes of it, such as "2 * 3"; never -0
 
     const string& Condition() const { return test.empty() ? value : test; }
     // Cut to one value.
@@ -66,11 +74,62 @@ string GlobalName(const string& name) {
     return NeedsEscape(name) ? helper::kGlobals + ("[" + Quote(name) + "]") : name;
 }
 
-string UpvalueName(const string& name) { return helper::kPrefix + ("up_" + name); }
+string UpvalueName(const string& name) { return helper::kUpvalue + name; }
 
 string FieldAccess(const string& name) { return IsReservedIn51(name) ? "[" + Quote(name) + "]" : " ." + name; }
 
 string CallOf(const char* function, const string& arguments) { return function + ("(" + arguments + ")"); }
+
+double NumeralValue(const string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// Lua 5.1 works out arithmetic on constants when it compiles, and a -0 that it makes is a constant that then stands for
+// every 0 of the function too. Lua 4.0 works the arithmetic out as the script runs, which 5.1 does as well when an
+// operand is a text: this is the constant as one, after the line breaks of its code.
+string Unfolded(const Expr& constant) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", constant.folded.value());
+    return string(std::ranges::count(constant.value, '\n'), '\n') + Quote(text);
+}
+
+bool IsMinusZero(double value) { return value == 0 && std::signbit(value); }
+
+// A negated constant is a constant in Lua 4.0 as in 5.1, but a zero stays 0 in 4.0.
+Expr Negated(const Expr& numeral) {
+    const double value = -numeral.numeral.value();
+    if (value == 0) return {.value = numeral.value, .numeral = 0.0, .folded = 0.0};
+    return {.value = "- " + numeral.value, .numeral = value, .folded = value};
+}
+
+// The negation of any other value.
+Expr Negation(const Expr& operand) {
+    if (!operand.folded) return {"- " + operand.value};
+    const double value = -*operand.folded;
+    if (IsMinusZero(value)) return {"- " + Unfolded(operand)};
+    return {.value = "- " + operand.value, .folded = value};
+}
+
+// What Lua 5.1 makes of an arithmetic operator on two constants, if it works it out when compiling.
+std::optional<double> Folded(std::string_view symbol, double a, double b) {
+    double value;
+    if (symbol == "+") {
+        value = a + b;
+    } else if (symbol == "-") {
+        value = a - b;
+    } else if (symbol == "*") {
+        value = a * b;
+    } else if (symbol == "/") {
+        if (b == 0) return std::nullopt;
+        value = a / b;
+    } else {
+        value = std::pow(a, b);
+    }
+    if (std::isnan(value)) return std::nullopt;
+    return value;
+}
 
 class Parser {
 public:
@@ -209,9 +268,12 @@ private:
     Expr Operand() {
         if (!m_token.Is("not") && !m_token.Is("-")) return SimpleExpression();
         const bool negation = m_token.Is("not");
-        const string op = Copy();
+        const string space = Skip();
         const Expr operand = Expression(kUnaryStrength);
-        return negation ? Expr::Truth(op + operand.Condition()) : Expr{op + operand.value};
+        if (negation) return Expr::Truth(space + "not " + operand.Condition());
+        Expr negated = operand.numeral ? Negated(operand) : Negation(operand);
+        negated.value.insert(0, space);
+        return negated;
     }
 
     Expr Concatenation(const Expr& first) {
@@ -237,19 +299,39 @@ private:
                     .form = op.symbol == "or" ? Expr::Form::Disjunction : Expr::Form::Plain,
                     .test = join(left.Condition(), op.symbol, right.Condition())};
         }
-        if (op.left != kComparisonStrength) return {join(left.value, op.symbol, right.value)};
+        if (op.left != kComparisonStrength) {
+            if (op.symbol == "-" && right.numeral && std::trunc(*right.numeral) == *right.numeral &&
+                std::abs(*right.numeral) <= kMaxAddedConstant) {
+                return Arithmetic(left, "+", Negated(right), join);
+            }
+            return Arithmetic(left, op.symbol, right, join);
+        }
         // All order comes from "<", which matters for tag methods and NaN.
         if (op.symbol == "<=") return Expr::Truth("not(" + join(left.value, ">", right.value) + ")");
         if (op.symbol == ">=") return Expr::Truth("not(" + join(left.value, "<", right.value) + ")");
         return Expr::Truth(join(left.value, op.symbol, right.value));
     }
 
+    template <typename Join>
+    static Expr Arithmetic(const Expr& left, std::string_view symbol, const Expr& right, const Join& join) {
+        const auto folded = left.folded && right.folded ? Folded(symbol, *left.folded, *right.folded) : std::nullopt;
+        if (folded && IsMinusZero(*folded)) return {join(Unfolded(left), symbol, right.value)};
+        return {.value = join(left.value, symbol, right.value), .folded = folded};
+    }
+
     static Expr Parenthesised(const Expr& inner, const string& open, const string& close) {
-        return {.value = open + inner.value + close, .test = inner.test.empty() ? "" : open + inner.test + close};
+        return {.value = open + inner.value + close,
+                .test = inner.test.empty() ? "" : open + inner.test + close,
+                .numeral = inner.numeral,
+                .folded = inner.folded};
     }
 
     Expr SimpleExpression() {
-        if (m_token.kind == Kind::Number || m_token.Is("nil")) return {Copy()};
+        if (m_token.kind == Kind::Number) {
+            const double value = NumeralValue(m_token.text);
+            return {.value = Copy(), .numeral = value, .folded = value};
+        }
+        if (m_token.Is("nil")) return {Copy()};
         if (m_token.kind == Kind::String) return {StringLiteral()};
         if (m_token.kind == Kind::Name || m_token.Is("%")) return VariableOrCall();
         if (m_token.Is("{")) return {Constructor()};

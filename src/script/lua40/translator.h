@@ -20,6 +20,8 @@ inline constexpr char kBounds[] = "__40bounds";    // (start, limit, step): chec
 inline constexpr char kResults[] = "__40results";  // (...): its arguments; keeps a call from being a tail call
 inline constexpr char kMethod[] = "__40method";    // (object, name): that method, bound to the object
 inline constexpr char kGlobals[] = "__40globals";  // a table: the global variables by name
+// The parameters of the function that makes a function with upvalues, and only of that one.
+inline constexpr char kUpvalue[] = "__40up_";
 }  // namespace helper
 
 std::variant<std::string, SyntaxError> Translate(std::string_view source);

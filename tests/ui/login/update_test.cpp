@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "authority/authority.h"
 #include "base/string_util.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
@@ -147,6 +148,57 @@ TEST_F(DownloadTest, ADraftIsContinuedOnlyWhenItBeginsTheListedVersion) {
     }
 }
 
+// A reply is taken only when it brings the listed version's bytes: its length must be the list's, and a part must
+// begin where it was asked to. Until then the old file and its version stay.
+TEST_F(DownloadTest, AReplyIsTakenOnlyWithTheListedLengthAndTheRangeAsked) {
+    const std::string half = content.substr(0, 25000), begun = content.substr(0, 30000), more = content + "more";
+    const struct {
+        std::string_view what;
+        std::string draft;  // of the listed version, from an earlier run
+        DownloadOutcome outcome;
+        Behaviour behaviour;
+    } kCases[] = {
+        {"half the length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", half}}}},
+        {"twice the length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", content + content}}}},
+        {"more, of no length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", more}}, .announceLength = false}},
+        {"less, of no length", "", DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", half}}, .announceLength = false}},
+        {"more, continued", begun, DLFILE_WRONG_SIZE, {.packContents = {{"a.pak", more}}}},
+        {"a part from the start", begun, DLFILE_INTERRUPTED, {.partFrom = 0}},
+        {"a part from elsewhere", begun, DLFILE_INTERRUPTED, {.partFrom = 20000}},
+    };
+    for (const auto& test : kCases) {
+        HaveLocally("old content", "old");
+        if (!test.draft.empty()) HaveDraft(test.draft, "new");
+        service->Change([&](Behaviour& b) { b = test.behaviour; });
+        EXPECT_EQ(Download(), test.outcome) << test.what;
+        EXPECT_TRUE(home.Read("data/a.pak") == "old content") << test.what;
+        EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old") << test.what;
+
+        // What came is no beginning of the listed version, so the next try begins anew.
+        service->Change([](Behaviour& b) { b = {}; });
+        service->TakeRequests();
+        EXPECT_EQ(Download(), DLFILE_FINISHED) << test.what;
+        EXPECT_EQ(service->TakeRequests().back().range, "") << test.what;
+        EXPECT_TRUE(IsUpToDate()) << test.what;
+    }
+}
+
+// A pack host is trusted as the list's host is, and one that is not gets the same answer as a plain address.
+TEST_F(DownloadTest, APackHostOfAnotherAuthorityIsRefused) {
+    const auto stranger = devkit::CreateAuthority("A stranger");
+    ASSERT_TRUE(stranger && devkit::SaveAuthority(*stranger, home.Path("stranger")));
+    std::string error;
+    const auto other = sandbox::UpdateService::Start(
+        {support::SecondLoopbackAddress(), home.Path("served"), home.Path("stranger")}, error);
+    ASSERT_TRUE(other) << error;
+    item.url = other->PackUrl("a.pak");
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
+    item.size = DownloadLinkItem::kUnknownSize;  // asked for first
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
+    EXPECT_EQ(home.Read("data/a.pak"), "old content");
+    EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
+}
+
 TEST_F(DownloadTest, AnUnknownSizeIsAskedFor) {
     item.size = DownloadLinkItem::kUnknownSize;
     EXPECT_EQ(Download(), DLFILE_FINISHED);
@@ -162,15 +214,44 @@ TEST_F(DownloadTest, NothingChangesUntilASuccessfulReplyBegins) {
     EXPECT_EQ(Download(), DLFILE_INSECURE);
 
     service->Change([](Behaviour& b) { b = {}; });
-    home.Write("assets/cacert.pem", "");
+    home.Write("assets/cacert.pem", "");  // nothing to trust
     engine::SetDirectories({.assets = home.Path("assets"), .writable = home.Path()});
-    EXPECT_EQ(Download(), DLFILE_INTERRUPTED);
+    EXPECT_EQ(Download(), DLFILE_INSECURE);
 
     item.url = "file://" + home.Path("served/a.pak");
     EXPECT_EQ(Download(), DLFILE_INSECURE);
 
     EXPECT_EQ(home.Read("data/a.pak"), "old content");
     EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
+}
+
+// Storage that fails for another reason than space is told apart from a full disk, and changes nothing.
+TEST_F(DownloadTest, AStorageErrorOtherThanAFullDiskIsNotCalledOne) {
+    const struct {
+        std::string_view what;
+        std::string folder;    // of the pack
+        std::string obstacle;  // a folder in the place of this file
+    } kCases[] = {
+        {"a folder that does not exist", "nowhere/", ""},
+        {"stored settings that cannot be written", "data/", "stored-settings"},
+        {"a draft that cannot be written", "data/", "data/a.pak.part"},
+    };
+    for (const auto& test : kCases) {
+        const std::string obstacle = home.Path(test.obstacle), aside = obstacle + ".aside";
+        if (!test.obstacle.empty()) {
+            if (fs::exists(obstacle)) fs::rename(obstacle, aside);
+            fs::create_directories(obstacle);
+        }
+        item.subDirectory = test.folder;
+        EXPECT_EQ(Download(), DLFILE_STORAGE_FAILED) << test.what;
+        if (!test.obstacle.empty()) {
+            fs::remove_all(obstacle);
+            if (fs::exists(aside)) fs::rename(aside, obstacle);
+        }
+        EXPECT_TRUE(home.Read("data/a.pak") == "old content") << test.what;
+        EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old") << test.what;
+        EXPECT_FALSE(fs::exists(home.Path("nowhere"))) << test.what;
+    }
 }
 
 // The old file and its version outlive a disk that fills up during the transfer, and the next try goes on from

@@ -24,11 +24,13 @@ int TimeAllowed(uint64_t size) {
     return size < kBytesPerSecond ? 0 : static_cast<int>(std::clamp(size / kBytesPerSecond, kLeast, kMost));
 }
 
-// A disk that is full or failing cannot be helped by another try; anything else can, once the draft is gone.
+// Only a full disk is worth telling as such; any other failure to store may pass, and the player is asked to try again.
 DownloadOutcome StorageFailure(int error) {
-    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO;
-    return full ? DLFILE_WRITE_FAILED : DLFILE_CREATE_FAILED;
+    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
+    return full ? DLFILE_WRITE_FAILED : DLFILE_STORAGE_FAILED;
 }
+
+bool IsRefused(const engine::HttpResponse& response) { return response.refusedScheme || response.untrustedPeer; }
 
 }  // namespace
 
@@ -37,7 +39,7 @@ downloadFile::downloadFile(DownloadLinkItem item, bool resume) : m_Item(std::mov
 DownloadOutcome downloadFile::DownLoadFile(const std::function<bool()>& keepGoing) {
     const uint64_t size = m_Item.KnownSize() > 0 ? m_Item.KnownSize() : getDownloadFileLenth(keepGoing).value_or(0);
     engine::Log("file size: %" PRIu64, size);
-    if (size == 0) return m_LastResponse.refusedScheme ? DLFILE_INSECURE : DLFILE_SIZE_UNKNOWN;
+    if (size == 0) return IsRefused(m_LastResponse) ? DLFILE_INSECURE : DLFILE_SIZE_UNKNOWN;
 
     uint64_t present = m_bResume ? getLocalFileLenth(m_Item.DraftPath()) : 0;
     if (present == size) {
@@ -67,33 +69,53 @@ std::optional<uint64_t> downloadFile::getDownloadFileLenth(const std::function<b
 
 DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const std::function<bool()>& keepGoing) {
     using engine::FileDraft;
+    const bool listed = m_Item.KnownSize() > 0;  // a size that was only looked up gives way to the reply's
     std::optional<FileDraft> draft;
-    std::optional<DownloadOutcome> diskFailure;
+    std::optional<DownloadOutcome> failure;
+    bool misplaced = false;  // a part from another byte than the one asked for
     uint64_t present = 0;
 
     const auto begin = [&](const engine::HttpReplyStart& reply) {
+        if (reply.status == kPartialContent && (!reply.range || reply.range->first != resumeFrom)) {
+            engine::Log("%s: a part that does not begin at byte %" PRIu64, m_Item.fileName.c_str(), resumeFrom);
+            misplaced = true;
+            failure = DLFILE_INTERRUPTED;
+            return false;
+        }
         // A server that ignores the range sends the whole file.
         present = reply.status == kPartialContent ? resumeFrom : 0;
-        if (reply.length) size = present + *reply.length;
+        std::optional<uint64_t> whole;  // the file's length, as the reply gives it
+        if (reply.length) whole = present + *reply.length;
+        const auto total = reply.range ? reply.range->total : std::nullopt;
+        const bool consistent = !total || !whole || whole == total;
+        if (!whole) whole = total;
+        if (!consistent || whole == 0u || (listed && whole && *whole != size)) {
+            engine::Log("%s: %" PRIu64 " bytes, listed %" PRIu64, m_Item.fileName.c_str(), whole.value_or(0), size);
+            failure = DLFILE_WRONG_SIZE;
+            return false;
+        }
+        if (whole) size = *whole;
         draft.emplace(m_Item.LocalPath(), DownloadLinkItem::kDraftSuffix,
                       present > 0 ? FileDraft::Start::Continue : FileDraft::Start::Empty);
         if (!*draft) {
-            diskFailure = StorageFailure(draft->Error());
+            failure = StorageFailure(draft->Error());
         } else if (draft->Size() != present) {
-            diskFailure = DLFILE_CREATE_FAILED;  // changed since it was measured: begun anew
+            failure = DLFILE_CREATE_FAILED;  // changed since it was measured: begun anew
         } else if (present == 0 && !engine::SetStoredSetting(m_Item.DraftKey(), m_Item.hash)) {
-            diskFailure = DLFILE_WRITE_FAILED;
+            failure = DLFILE_STORAGE_FAILED;
         }
-        return !diskFailure;
+        return !failure;
     };
     const auto store = [&](std::span<const uint8_t> data) {
-        if (!draft->Write(data)) {
+        if (present + data.size() > size) {
+            failure = DLFILE_WRONG_SIZE;
+        } else if (!draft->Write(data)) {
             engine::Log("Cannot write %s: %s", draft->DraftPath().c_str(), std::strerror(draft->Error()));
-            diskFailure = DLFILE_WRITE_FAILED;
+            failure = StorageFailure(draft->Error());
         }
         present += data.size();
         if (size > 0) m_fPercent = static_cast<float>(std::min(100.0 * present / size, 100.0));
-        return !diskFailure;
+        return !failure;
     };
 
     engine::HttpRequest request = TrustedRequest(m_Item.url);
@@ -104,12 +126,18 @@ DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const
     engine::Log("response code: %d - res: %s", m_LastResponse.status,
                 m_LastResponse.succeeded ? "0" : m_LastResponse.error.c_str());
 
-    if (diskFailure) return *diskFailure;
-    if (!m_LastResponse.succeeded) return m_LastResponse.refusedScheme ? DLFILE_INSECURE : DLFILE_INTERRUPTED;
-    if (!draft || draft->Size() != size) {
+    // A reply that ended in good order short of the length has no more to give.
+    if (!failure && m_LastResponse.succeeded && (!draft || draft->Size() != size)) {
         engine::Log("%s: %" PRIu64 " bytes of %" PRIu64, m_Item.fileName.c_str(), draft ? draft->Size() : 0, size);
-        return DLFILE_INTERRUPTED;
+        failure = DLFILE_WRONG_SIZE;
     }
+    // Bytes that are not the listed version's, or not where they were asked for, are no beginning to go on from.
+    if (misplaced || failure == DLFILE_WRONG_SIZE) {
+        draft.reset();
+        std::remove(m_Item.DraftPath().c_str());
+    }
+    if (failure) return *failure;
+    if (!m_LastResponse.succeeded) return IsRefused(m_LastResponse) ? DLFILE_INSECURE : DLFILE_INTERRUPTED;
     return Install(*draft);
 }
 
@@ -118,7 +146,7 @@ DownloadOutcome downloadFile::Install(engine::FileDraft& draft) {
         engine::Log("Cannot replace %s: %s", m_Item.LocalPath().c_str(), std::strerror(draft.Error()));
         return StorageFailure(draft.Error());
     }
-    if (!engine::SetStoredSetting(m_Item.fileName, m_Item.hash)) return DLFILE_WRITE_FAILED;
+    if (!engine::SetStoredSetting(m_Item.fileName, m_Item.hash)) return DLFILE_STORAGE_FAILED;
     engine::SetStoredSetting(m_Item.DraftKey(), "");  // only tidies: no draft is left that it could vouch for
     return DLFILE_FINISHED;
 }

@@ -11,12 +11,14 @@
 
 enum DownloadOutcome {
     DLFILE_INTERRUPTED,  // by the network, an error reply or the caller; worth another try
-    DLFILE_INSECURE,     // the address or a redirect is not https
+    DLFILE_INSECURE,     // the address or a redirect is not https, or the server's certificate is not trusted
     DLFILE_CREATE_FAILED,
     DLFILE_SIZE_UNKNOWN,
     DLFILE_FINISHED,
     DLFILE_ALREADY_COMPLETE,
-    DLFILE_WRITE_FAILED,
+    DLFILE_WRITE_FAILED,    // the disk is full
+    DLFILE_WRONG_SIZE,      // the server's file is not of the listed length
+    DLFILE_STORAGE_FAILED,  // the file or the stored versions cannot be written, for another reason than space
 };
 
 // The bytes go into a draft beside the local file (see `DownloadLinkItem`), which is begun only once a successful reply

@@ -28,6 +28,11 @@ constexpr int kSkipUpdateTag = -4;
 
 bool IsComplete(DownloadOutcome outcome) { return outcome == DLFILE_FINISHED || outcome == DLFILE_ALREADY_COMPLETE; }
 
+// Failures that the same try would meet again: the player is asked before the next one.
+bool NeedsThePlayer(DownloadOutcome outcome) {
+    return outcome == DLFILE_INSECURE || outcome == DLFILE_WRONG_SIZE || outcome == DLFILE_STORAGE_FAILED;
+}
+
 bool Succeeded(const engine::HttpResponse& response) {
     if (response.succeeded) return true;
     engine::Log("response failed");
@@ -99,7 +104,7 @@ void KGameDownloader::TransferFile() {
     changeState(DLSTATE_TRANSFER);
     m_Outcome = m_pDownload->DownLoadFile([this] { return CThread::IsRunning(); });
     if (IsComplete(m_Outcome)) return changeState(DLSTATE_NEXT_FILE);
-    if (m_Outcome != DLFILE_INSECURE) Pause(kRetryPause);
+    if (!NeedsThePlayer(m_Outcome)) Pause(kRetryPause);
     changeState(DLSTATE_FILE_FAILED);
 }
 
@@ -140,6 +145,10 @@ void KGameDownloader::onHttpRequestCompleted(const engine::HttpResponse& respons
     engine::Log("response code: %d", response.status);
     if (!Succeeded(response)) return changeState(DLSTATE_PACK_LIST_FAILED);
     m_List = processPackageInfo(response.body);
+    if (m_List.items.empty()) {
+        engine::Log("Error: the pack list names no pack");
+        return changeState(DLSTATE_PACK_LIST_FAILED);
+    }
     changeState(DLSTATE_VERSION_CHECK);
 }
 
@@ -174,7 +183,7 @@ void KGameDownloader::downloadNextFile() {
 void KGameDownloader::HandleFailedFile() {
     engine::Log("error state: %d", m_Outcome);
     if (m_Outcome == DLFILE_WRITE_FAILED) return TellDiskIsFull();
-    if (m_Outcome == DLFILE_INSECURE) return AskToRetry(DLSTATE_PREPARE_FILE);
+    if (NeedsThePlayer(m_Outcome)) return AskToRetry(DLSTATE_PREPARE_FILE);
     if (m_Outcome == DLFILE_CREATE_FAILED) clearDownloadFile(CurrentItem());
     downloadPakage();
 }

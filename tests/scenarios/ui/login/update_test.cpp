@@ -1,13 +1,16 @@
 // From the splash to the server list: the packs come from the update service.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "authority/authority.h"
+#include "base/byte_reader.h"
 #include "base/deployment.h"
+#include "base/pack_format.h"
 #include "base/string_util.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
@@ -15,6 +18,7 @@
 #include "support/build_paths.h"
 #include "support/file_size_limit.h"
 #include "support/home.h"
+#include "support/loopback.h"
 #include "support/scenario.h"
 #include "ui/base/popup_layer.h"
 #include "ui/login/server_list_scene.h"
@@ -29,6 +33,7 @@ using testing::SizeIs;
 
 const std::vector<std::string> kPacks = {"maps.pak", "media.pak", "settings.pak", "sprites.pak"};
 constexpr std::string_view kRetryText = "Có lỗi trong quá trình download.\n Bạn có muốn thử lại không?";
+constexpr std::string_view kNoSpaceTitle = "Không đủ dung lượng download.";
 
 class Update : public support::Scenario {
 protected:
@@ -70,6 +75,14 @@ protected:
         for (const std::string& name : kPacks) {
             EXPECT_TRUE(Home().Read("data/" + name) == SamplePack(name)) << name << " differs from the sample";
         }
+    }
+
+    // The entry of the pack list for a sample pack, with changes.
+    std::string EntryFor(const std::string& name, const std::string& url = {}, const std::string& folder = "data/",
+                         int64_t extraSize = 0) {
+        const std::string content = SamplePack(name);
+        return (url.empty() ? Updates().PackUrl(name) : url) + "," + folder + "," + name + "," +
+               std::to_string(content.size() + extraSize) + ",1," + VDM_StringToMD5String(content);
     }
 
     // The list that the service would give, with the entries of `hostile` among them.
@@ -194,6 +207,109 @@ TEST_F(Update, AForcedUpdateLeadsOnlyToTheStoreAndARecommendedOneMayBeSkipped) {
     Tap("Không");
     RunUntilServerList();
     ExpectSamplePacks();
+}
+
+TEST_F(Update, AListOfNoPackIsAFailedList) {
+    Updates().Change([](Behaviour& behaviour) { behaviour.packList = "<html><body>Bảo trì</body></html>"; });
+    Launch({.update = true});
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(kRetryText));
+    EXPECT_THAT(PackRequests(), IsEmpty());
+
+    Updates().Change([](Behaviour& behaviour) { behaviour.packList.reset(); });
+    Tap("Có");
+    RunUntilServerList();
+    ExpectSamplePacks();
+}
+
+// A pack that no further try can bring as it is listed, or that cannot be stored, ends in the popup from which the
+// player tries again; only a full disk is told as such.
+TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
+    const auto stranger = devkit::CreateAuthority("A stranger");
+    ASSERT_TRUE(stranger && devkit::SaveAuthority(*stranger, Home().Path("stranger")));
+    std::string error;
+    const auto strangers = sandbox::UpdateService::Start(
+        {support::SecondLoopbackAddress(), support::SamplePath("packs/"), Home().Path("stranger")}, error);
+    ASSERT_TRUE(strangers) << error;
+
+    const struct {
+        std::string_view what;
+        std::function<void(Behaviour&)> misbehave;
+        std::string_view settingsFolder;  // stands where the stored settings belong
+    } kCases[] = {
+        {"a folder that does not exist",
+         [this](Behaviour& b) { b.packList = PackListWith({EntryFor("media.pak", {}, "nowhere/")}); }},
+        {"a listed size that a server of no lengths disagrees with",
+         [this](Behaviour& b) {
+             b.packList = PackListWith({EntryFor("media.pak", {}, "data/", 1000)});
+             b.announceLength = false;
+         }},
+        {"a pack host that is not trusted",
+         [&](Behaviour& b) { b.packList = PackListWith({EntryFor("media.pak", strangers->PackUrl("media.pak"))}); }},
+        {"stored settings that cannot be written", [](Behaviour&) {}, "stored-settings"},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.what);
+        Updates().Change([&](Behaviour& b) {
+            b = {};
+            test.misbehave(b);
+        });
+        if (!test.settingsFolder.empty()) {
+            fs::remove(Home().Path(test.settingsFolder));
+            fs::create_directories(Home().Path(test.settingsFolder));
+        }
+        Launch({.update = true});
+        for (int round = 0; round < 2; ++round) {
+            RunUntilPopup();
+            EXPECT_TRUE(Shows(kRetryText));
+            EXPECT_FALSE(Shows(kNoSpaceTitle));
+            if (test.what == kCases[0].what && round == 0) Screenshot("update-pack-failed");
+            Tap("Có");  // tries the same pack again
+        }
+        Quit();
+        for (const std::string& name : kPacks) {
+            EXPECT_FALSE(fs::exists(Home().Path("data/" + name))) << name;
+            EXPECT_EQ(engine::GetStoredSetting(name), "") << name;
+        }
+        if (!test.settingsFolder.empty()) fs::remove_all(Home().Path(test.settingsFolder));
+    }
+}
+
+// A pack whose index cannot be read has its version forgotten, and is fetched again before the game goes on. One that
+// comes damaged again is not fetched a third time in the same run.
+TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
+    Launch({.update = true});
+    RunUntilServerList();
+    Quit();
+
+    // One byte of a record's id in the middle of the index: its table is lost, and the index is out of order.
+    std::string damaged = SamplePack("settings.pak");
+    const auto header = ByteReader(AsBytes(damaged)).Read<XPackHeader>().value();
+    damaged[header.indexOffset + header.count / 2 * sizeof(XPackIndexRecord) + 3] ^= 0x80;
+    const auto damage = [&] {
+        fs::remove(Home().Path("data/settings.pak"));
+        Home().Write("data/settings.pak", damaged);
+    };
+    // Found damaged, as the log tells each time; the message box shows the same text once.
+    const auto foundDamaged = [this] { return std::ranges::count(LogLines(), "Damaged packs: settings.pak"); };
+    damage();
+    PackRequests();
+    Restart({.update = true});
+    RunUntilServerList();
+    EXPECT_THAT(TakeMessageBoxes(),
+                ElementsAre(engine::MessageBox{"A damaged pack is fetched again: settings.pak", "Init Error"}));
+    EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
+    ExpectSamplePacks();
+
+    Quit();
+    damage();
+    Updates().Change([&](Behaviour& behaviour) { behaviour.packContents = {{"settings.pak", damaged}}; });
+    Restart({.update = true});
+    RunUntilServerList();
+    EXPECT_EQ(foundDamaged(), 1 + 2);  // the first start's, then as found and as fetched again
+    TakeMessageBoxes();                // the tables that are missing are told as well
+    EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
+    EXPECT_EQ(engine::GetStoredSetting("settings.pak"), "") << "fetched again at the next start";
 }
 
 // A disk that fills up during the transfer leaves the old pack and its version, and shows the game's own popup. Once
