@@ -7,8 +7,6 @@
 #include "core/core_shell.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
@@ -37,8 +35,9 @@ DisplayText ShopPriceText(const KUiGoodsPrice& price) {
     return MoneyText(price.price) + CurrencySuffixBesideIcon(price.currency);
 }
 
-KuiShop::KuiShop(const BuySellInfo& info)
+KuiShop::KuiShop(IDescView& descs, const BuySellInfo& info)
     : KuiWindow(TouchPolicy::Panel),
+      m_Descs(descs),
       m_Info(info),
       m_Background(AddBackground("ui/npcshop.png", VisibleSize().Center() + Vec2(-315, 4))) {
     if (!g_pCoreShell) return;
@@ -169,7 +168,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
             continue;
         }
         icon->SetColor(engine::kYellow);
-        if (!g_pCoreShell || !g_pGameWorld) continue;
+        if (!g_pCoreShell) continue;
         const KUiItemdObject record{.kind = UOK_SHOP_GOODS,
                                     .index = goods.index,
                                     .ordinal = m_Info.shopIndex,
@@ -177,7 +176,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
                                     .height = goods.height,
                                     .container = UOC_SHOP,
                                     .rect = cell};
-        g_pGameWorld->Items().OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
+        m_Descs.OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
     }
     return KuiWindow::OnTouchBegan(touch);
 }
