@@ -92,9 +92,12 @@ KuiSelServer::KuiSelServer() : KuiLoginFlowScene("ui/select_server/bg.png") {
 void KuiSelServer::BuildRegionPanel() {
     auto& panel = Add<engine::Sprite>({.at = {70, Height()}, .anchor = kTopLeft, .z = 1}, "ui/select_server/sc_bg.png");
     const auto [width, height] = panel.GetSize();
-    AddLabel(
-        panel,
-        {.text = "Cụm máy chủ", .at = {width / 2, height - 50}, .anchor = kCenter, .size = 22, .color = kGoldText});
+    AddLabel(panel, {.text = "Cụm máy chủ",
+                     .at = {width / 2, height - 50},
+                     .anchor = kCenter,
+                     .size = 22,
+                     .color = kGoldText,
+                     .outline = kBlackOutline});
     m_pRegionList =
         &Add<engine::ListView>({.at = {width / 2 - 32, height / 2 - 30}, .z = 2}, Size{width + 30, kListHeight});
 }
