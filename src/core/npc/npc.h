@@ -471,15 +471,19 @@ private:
 
     uint32_t m_dwID = 0;
     uint32_t m_nStepCount = 0;  // logic steps taken since Init
+
+    // The doing under way.
+    Progress m_Progress;
+    KNpcFindPath m_PathFinder;
+
+    // Looks and painting.
     int m_nAppliedTransformation = kNoTransformation;
     int m_nShownDir = 0;  // follows m_nDir over a few frames
     bool m_bMenuStateDrawn = false;
-    Progress m_Progress;
-    KNpcFindPath m_PathFinder;
     FlyNumbers m_FlyNumbers;
 
 public:
-    KNpcRes m_Res;
+    KNpcRes m_Res;  // its picture
     KSkillList m_SkillList;
 };
 
