@@ -13,6 +13,7 @@
 #include "base/pak_list.h"
 #include "base/string_util.h"
 #include "core/core.h"
+#include "core/core_shell.h"
 #include "core/protocol/client_commands.h"
 #include "engine/audio.h"
 #include "engine/files.h"
@@ -101,7 +102,10 @@ KGameApp::~KGameApp() {
     StopAccountClient();
     g_pAcclient.reset();
     DropGameClient();
-    if (std::exchange(g_bInitCore, false)) g_ReleaseCore();
+    if (std::exchange(g_bInitCore, false)) {
+        g_ReleaseCore();
+        g_pCoreShell = nullptr;
+    }
     g_UiBase.Release();
     engine::Audio::Instance().End();
     engine::TextureCache::Instance().SetFallbackReader(nullptr);

@@ -98,17 +98,17 @@ void KClientCallback::FriendStatus(const GameText& name, int status) {
 
     if (status == FRIEND_CUT_BY_PLAYER || status == FRIEND_CUT_BY_OTHER) {
         friends->DeleteFriendInfo(*group, name);
+        // These cut the name, which only the C library's printf can do.
+        const auto withName = [&name](const GameText& format) { return Format(format.c_str(), name.c_str()); };
         if (status == FRIEND_CUT_BY_PLAYER) {
-            return RelationNotice(*friends, *group, t_sprintf("Bạn đã cắt quan hệ hảo hữu với %.32s!"_tcvn, name));
+            return RelationNotice(*friends, *group, withName("Bạn đã cắt quan hệ hảo hữu với %.32s!"_tcvn));
         }
-        const auto plain = [&name](const GameText& format) {
-            Notice(t_sprintf(format, name), SMT_FRIEND_STATUS, SMCT_NOTICE);
-        };
+        const auto plain = [&](const GameText& format) { Notice(withName(format), SMT_FRIEND_STATUS, SMCT_NOTICE); };
         switch (*group) {
             case kFriendGroup: return plain("%.32s đã cắt quan hệ hảo hữu với bạn!"_tcvn);
             case kFoeGroup: return plain("%.32s đã cắt quan hệ thân nhân với bạn!"_tcvn);
             case kSpouseGroup: return plain("%.32s đã hủy quan hệ phu thê với bạn!"_tcvn);
-            default: return RelationNotice(*friends, *group, t_sprintf("%.32s đã hủy quan hệ với bạn!"_tcvn, name));
+            default: return RelationNotice(*friends, *group, withName("%.32s đã hủy quan hệ với bạn!"_tcvn));
         }
     }
 

@@ -77,7 +77,9 @@ public:
     virtual void DrawPrimitives_RolePoint(const KRUImage& record, MarkerKind kind, int index, int z,
                                           std::string_view name = {}) = 0;
     virtual void HideRolePoint(int index) = 0;
-    virtual void DrawPrimitives_MiniMap(const RECT& mapRegions, const std::string& picturePath) = 0;
+    // The view is the part of the map that the markers were placed in, in picture pixels from the map origin; the
+    // picture shows that part.
+    virtual void DrawPrimitives_MiniMap(const RECT& mapRegions, const std::string& picturePath, const RECT& view) = 0;
 
     // The scene place's pass. What is not painted between its beginning and its end is not shown.
 

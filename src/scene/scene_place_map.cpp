@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "base/game_text.h"
 #include "base/image_store.h"
@@ -79,27 +80,39 @@ void KScenePlaceMapC::Free() {
 
 void KScenePlaceMapC::LoadPicture(const std::string& folder) {
     m_szPicture = folder + "24.jpg";
-    if (const auto picture = GetPackedPicture(m_szPicture)) {
-        m_PicSize = {picture->Width(), picture->Height()};
-    } else {
+    auto picture = GetPackedPicture(m_szPicture);
+    if (!picture) {
         m_szPicture = "maps/tongyong.jpg";
+        picture = GetPackedPicture(m_szPicture);
     }
+    m_PicSize = picture ? KRPosition2{picture->Width(), picture->Height()} : KRPosition2{};
 }
 
 void KScenePlaceMapC::Load(const KIniFile& worldFile, const std::string& folder) {
     Free();
     LoadPicture(folder);
-    m_bValid = true;
-    if (worldFile.GetInteger2("MAIN", "MapLTRegionIndex")) return;
-
+    // A map may name its top-left region on its own, which then stands for the rectangle's.
     m_MapRect = worldFile.GetRect("MAIN", "rect").value_or(RECT{-1, -1, -1, -1});
+    if (const auto corner = worldFile.GetInteger2("MAIN", "MapLTRegionIndex")) {
+        std::tie(m_MapRect.left, m_MapRect.top) = *corner;
+    }
     const auto isRegion = [](int number) { return number >= 0 && number <= kMaxRegionNumber; };
     m_bValid = isRegion(m_MapRect.left) && isRegion(m_MapRect.top);
     if (!m_bValid) return;
     m_PicOrigin = {};
     m_FocusMin = {m_MapRect.left * kRegionWidth + m_Size.nX * kMapPictureUnitsX / 2,
                   m_MapRect.top * kRegionHeight + m_Size.nY * kMapPictureUnitsY / 2};
-    m_FocusMax = {kNoLimit, kNoLimit};
+    SetFocusMax();
+}
+
+// So that the view stops at the picture's right and bottom edges. Without a picture it does not stop.
+void KScenePlaceMapC::SetFocusMax() {
+    if (m_PicSize == KRPosition2{}) {
+        m_FocusMax = {kNoLimit, kNoLimit};
+        return;
+    }
+    m_FocusMax = {m_FocusMin.nX + std::max(m_PicSize.nX - m_Size.nX, 0) * kMapPictureUnitsX,
+                  m_FocusMin.nY + std::max(m_PicSize.nY - m_Size.nY, 0) * kMapPictureUnitsY};
 }
 
 void KScenePlaceMapC::SetFocusPosition(int x, int y, bool recentre) {
@@ -116,8 +129,7 @@ void KScenePlaceMapC::Recentre() {
     if (across == 0 && down == 0) return;
     m_PicOrigin.nX += across * kOriginStep.nX;
     m_PicOrigin.nY += down * kOriginStep.nY;
-    m_FocusMax = {m_FocusMin.nX + std::max(m_PicSize.nX - m_Size.nX, 0) * kMapPictureUnitsX,
-                  m_FocusMin.nY + std::max(m_PicSize.nY - m_Size.nY, 0) * kMapPictureUnitsY};
+    SetFocusMax();
 }
 
 void KScenePlaceMapC::SetSize(int width, int height) {
@@ -141,7 +153,7 @@ void KScenePlaceMapC::SetShowElemsFlag(uint32_t flags) {
 void KScenePlaceMapC::PaintMap(int x, int y) const {
     if (!g_pRenderBridge) return;
     if ((m_nShowFlags & kMiniMapPicture) && !m_szPicture.empty()) {
-        g_pRenderBridge->DrawPrimitives_MiniMap(m_MapRect, m_szPicture);
+        g_pRenderBridge->DrawPrimitives_MiniMap(m_MapRect, m_szPicture, m_View);
     }
     if (!m_bValid) return;
     if ((m_nShowFlags & kMiniMapCharacters) && (m_nShowFlags & kMiniMapTeam)) PaintCharacters({x, y});

@@ -62,6 +62,7 @@ public:
 private:
     void LoadPicture(const std::string& folder);
     void Recentre();
+    void SetFocusMax();
     void PaintCharacters(KRPosition2 corner) const;
     void PaintPlayerArrow(KRPosition2 corner) const;
     std::optional<KRPosition2> MarkerPosition(const KNpc& npc, KRPosition2 corner) const;

@@ -118,6 +118,27 @@ TEST_F(ItemMessages, WearWarnsNearTheEnd) {
     EXPECT_THAT(SystemMessages(), ElementsAre(HasSubstr("sắp hỏng"), EndsWith("đã bị hỏng rồi")));
 }
 
+TEST_F(ItemMessages, WearLeavesAnIndestructibleItemAloneAndStopsAtNothing) {
+    const struct {
+        int durability, change;
+        int after;
+        bool broken;
+    } cases[] = {{kIndestructible, -3, kIndestructible, false}, {2, -5, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.durability);
+        List().RemoveAll();
+        Forget();
+        Deliver(Sync(1).I32(46, c.durability));
+        Deliver(Wire(149, 9).I32(1, kId).I32(5, c.change));
+        EXPECT_EQ(Held().m_nDurability, c.after);
+        if (c.broken) {
+            EXPECT_THAT(SystemMessages(), ElementsAre(EndsWith("đã bị hỏng rồi")));
+        } else {
+            EXPECT_THAT(SystemMessages(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(ItemMessages, MoneyTimersShopsAndViewsReachTheirHolders) {
     Receive(Hex("6f 0a000000 14000000 00000000"));
     EXPECT_EQ(std::tuple(List().GetRoomMoney(ROOM_BAG), List().GetRoomMoney(ROOM_REPOSITORY)), std::tuple(10, 20));

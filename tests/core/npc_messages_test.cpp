@@ -87,14 +87,15 @@ TEST_F(NpcMessages, ACharacterArrivesMovesBetweenRegionsAndGoes) {
     EXPECT_EQ(std::tuple(NpcSet.SearchID(kId), NpcSet.SearchID(kId + 1)), std::tuple(0, 0));
 }
 
-TEST_F(NpcMessages, RemovingThePlayerOrAStrangerOnlyClearsTheSprites) {
+TEST_F(NpcMessages, RemovingAStrangerChangesNothingAndRemovingThePlayerClearsTheSprites) {
     struct : support::NullRenderBridge {
         void FreeAllSprite() override { ++cleared; }
         int cleared = 0;
     } bridge;
-    Deliver(Order(83, 5, kPlayerId));
     Deliver(Order(83, 5));
-    EXPECT_EQ(bridge.cleared, 2);
+    EXPECT_EQ(bridge.cleared, 0);
+    Deliver(Order(83, 5, kPlayerId));
+    EXPECT_EQ(bridge.cleared, 1);
     EXPECT_TRUE(Body().IsOnMap());
 }
 
@@ -127,11 +128,14 @@ TEST_F(NpcMessages, ThePositionMessageCorrectsByTheCharactersHistory) {
         std::tuple(false, true, false, true));
     EXPECT_EQ(std::tie(npc.m_FrameCounts.playerCast, npc.m_StateGraphics.back(), npc.m_ObstacleMode),
               std::tuple(12, 6, OBSTACLE_MODE_MAP_ONLY));
-    EXPECT_NE(npc.m_Command.cmd, DO_RUN) << "it is off in x only";
+    const auto orderedTo = [&npc] { return std::tuple(npc.m_Command.cmd, npc.m_Command.p1, npc.m_Command.p2); };
+    EXPECT_EQ(orderedTo(), std::tuple(DO_RUN, kNear.x + 50, kNear.y)) << "off in x only";
+    Deliver(Position({kNear.x, kNear.y - 50}));
+    EXPECT_EQ(orderedTo(), std::tuple(DO_RUN, kNear.x, kNear.y - 50)) << "off in y only";
 
     const MapPoint apart{kNear.x + 50, kNear.y - 50};
     Deliver(Position(apart));
-    EXPECT_EQ(std::tie(npc.m_Command.cmd, npc.m_Command.p1, npc.m_Command.p2), std::tuple(DO_RUN, apart.x, apart.y));
+    EXPECT_EQ(orderedTo(), std::tuple(DO_RUN, apart.x, apart.y));
 
     npc.m_nDeathCount = 1;
     Deliver(Position(apart));

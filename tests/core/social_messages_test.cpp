@@ -156,9 +156,13 @@ TEST_F(SocialMessages, ChatLinesReachTheScene) {
     Deliver(Extended(251, 11, 269).U8(8, 2).Text(9, "!own").I32(265, -1).Text(269, "Lan").U8(301, 2).Text(302, "yo"));
     Deliver(Extended(251, 11, 269).U8(8, 1).Text(9, "!own").I32(265, 7).U8(269, 1).Text(270, "1"));
     Deliver(Extended(251, 7, 297).U8(296, 3).Text(297, "hi"));  // longer than its message
-    EXPECT_THAT(chat.calls, ElementsAre("id WORLD 7 2", "Lan>Tester hi [!item] 1",
-                                        "Lan>#7 " + g_GetStringRes(sample::kStringGreeting) + " [] 1",
-                                        "Tester>Lan yo [!own] 1", "Tester>#7 1 [] 0"));
+    // Digits that name no string are a player's own line.
+    Deliver(Extended(251, 8, 301).Text(8, "Lan").I32(296, 7).U8(300, 4).Text(301, "2024"));
+    Deliver(Extended(251, 7, 297).Text(8, "Lan").U8(296, 3).Text(297, "911"));
+    EXPECT_THAT(chat.calls,
+                ElementsAre("id WORLD 7 2", "Lan>Tester hi [!item] 1",
+                            "Lan>#7 " + g_GetStringRes(sample::kStringGreeting) + " [] 1", "Tester>Lan yo [!own] 1",
+                            "Tester>#7 1 [] 0", "Lan>#7 2024 [] 1", "Lan>Tester 911 [] 1"));
 }
 
 TEST_F(SocialMessages, RelationsGoToTheGroupsOfTheFriendsWindow) {

@@ -4,11 +4,13 @@
 
 #include <map>
 
+#include "base/ini_file.h"
 #include "base/timer.h"
 #include "core/options.h"
 #include "engine/clock.h"
 #include "sample/npc_ids.h"
 #include "scene/map_obstacle_mgr.h"
+#include "scene/scene_place_map.h"
 #include "support/core_fixture.h"
 #include "support/null_render_bridge.h"
 
@@ -34,12 +36,16 @@ struct Painted : support::NullRenderBridge {
         markers[index] = record;
     }
     void HideRolePoint(int index) override { markers.erase(index); }
+    void DrawPrimitives_MiniMap(const RECT& regions, const std::string&, const RECT&) override {
+        miniMapRegions = regions;
+    }
 
     std::vector<KRPosition2> regions;
     std::map<std::string, KRUImage4> buildings;
     std::string background;
     int aboveHead = 0;
     std::map<int, KRUImage> markers;
+    RECT miniMapRegions{};
 };
 
 class ScenePlaceTest : public support::CoreFixture {
@@ -170,6 +176,39 @@ TEST_F(ScenePlaceTest, FlagsLieRelativeToTheMapsCorner) {
     EXPECT_EQ(std::tuple(flag.nId, flag.nKind, flag.nX, flag.nY, flag.szName.size()), std::tuple(5, 2, 20, 7, 79u));
     m_place.SetFlagMap("-2");
     EXPECT_TRUE(m_mapFlagMap.empty());
+}
+
+// A map may name its top-left region apart from its rectangle; it is then clamped and placed by that corner.
+TEST_F(ScenePlaceTest, TheMinimapTakesEachMapsOwnCorner) {
+    struct Case {
+        const char* name;
+        const char* world;
+        MapPoint corner;  // regions
+    };
+    const Case cases[] = {
+        {"the town", "[MAIN]\nrect=19,30,29,36\n", {19, 30}},
+        {"a map named by its corner", "[MAIN]\nMapLTRegionIndex=40,60\n", {40, 60}},
+        {"the town again", "[MAIN]\nrect=19,30,29,36\n", {19, 30}},
+        {"a corner beside a rectangle", "[MAIN]\nrect=19,30,29,36\nMapLTRegionIndex=41,62\n", {41, 62}},
+    };
+    EnterWorld();
+    KScenePlaceMapC miniMap;
+    miniMap.SetSize(190, 144);
+    miniMap.SetShowElemsFlag(kMiniMapEverything);
+    for (const Case& c : cases) {
+        KIniFile world;
+        ASSERT_TRUE(world.Parse(c.world));
+        miniMap.Load(world, "\\maps\\willowford");
+        // A little inside the corner, where the view stops.
+        miniMap.SetFocusPosition(c.corner.x * kRegionWidth + 100, c.corner.y * kRegionHeight + 100, true);
+        miniMap.PaintMap(1000, 22);
+
+        const RECT& view = miniMap.GetView();
+        EXPECT_EQ(std::pair(view.left, view.top), std::pair(c.corner.x * 32, c.corner.y * 32)) << c.name;
+        EXPECT_EQ(std::pair(m_painted.miniMapRegions.left, m_painted.miniMapRegions.top),
+                  std::pair(c.corner.x, c.corner.y))
+            << c.name;
+    }
 }
 
 }  // namespace

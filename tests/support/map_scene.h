@@ -15,7 +15,8 @@ namespace support {
 class MapScene : public engine::Node {
 public:
     MapScene() : view(Add<MapView>()), markers(Add<engine::Node>()) {
-        const engine::Vec2 corner(kMiniMapCorner.nX + 10, engine::VisibleSize().height - kMiniMapCorner.nY - 8);
+        // Where the minimap's markers are painted, as the HUD lays it.
+        const engine::Vec2 corner(kMiniMapCorner.nX, engine::VisibleSize().height - kMiniMapCorner.nY);
         miniMap = &markers.Add<engine::Sprite>({.at = corner, .anchor = engine::kTopLeft});
         view.MiniMap().Attach(markers, *miniMap);
         g_ScenePlace.SetMapParam(kMiniMapEverything, kMiniMapWidth | kMiniMapHeight << 16);

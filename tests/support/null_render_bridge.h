@@ -30,7 +30,7 @@ public:
     void DrawPrimitives_Obj(int, const KRUImage&, KRColor, std::string_view) override {}
     void DrawPrimitives_RolePoint(const KRUImage&, MarkerKind, int, int, std::string_view) override {}
     void HideRolePoint(int) override {}
-    void DrawPrimitives_MiniMap(const RECT&, const std::string&) override {}
+    void DrawPrimitives_MiniMap(const RECT&, const std::string&, const RECT&) override {}
     void BeginMapPass() override {}
     void EndMapPass() override {}
     void DrawPrimitives_MapBackground(const std::string&, KRPosition2) override {}

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "scene/map_obstacle_mgr.h"
 
@@ -38,6 +39,14 @@ bool CutsACorner(const ObstacleMapEntry& grid, MapPoint from, MapPoint to) {
     return from.x != to.x && from.y != to.y && !(grid.IsFree(to.x, from.y) && grid.IsFree(from.x, to.y));
 }
 
+// From a free neighbour, without cutting a corner.
+bool CanBeEntered(const ObstacleMapEntry& grid, MapPoint cell) {
+    return grid.IsFree(cell.x, cell.y) && std::ranges::any_of(kNeighbourOffsets, [&](MapPoint offset) {
+               const MapPoint from{cell.x + offset.x, cell.y + offset.y};
+               return grid.IsFree(from.x, from.y) && !CutsACorner(grid, from, cell);
+           });
+}
+
 }  // namespace
 
 int GetCostInUnarySearch(const ObstacleMapEntry& grid, MapPoint from, MapPoint to) {
@@ -69,6 +78,10 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
     };
     const auto offsetOf = [&grid](MapPoint step) { return static_cast<ptrdiff_t>(step.y) * grid.width + step.x; };
 
+    // A target seen across a corner is entered by another way, if there is one; failing that the path ends where
+    // the target was first seen, as it does beside a target that is blocked.
+    const bool mayEnter = CanBeEntered(grid, target);
+    std::optional<MapPoint> besideTarget;
     while (!open.Empty()) {
         const size_t at = open.Pop();
         m_Marks[at] |= kClosed;
@@ -80,8 +93,13 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
             const MapPoint step = kNeighbourOffsets[way];
             const MapPoint cell{from.x + step.x, from.y + step.y};
             if (cell == target) {
+                const bool enters = GetCostInUnarySearch(grid, from, cell) != kImpossibleStep;
+                if (!enters && mayEnter) {
+                    if (!besideTarget) besideTarget = from;
+                    continue;
+                }
                 auto path = ConstructPath(grid, start, from);
-                if (GetCostInUnarySearch(grid, from, cell) != kImpossibleStep) path.push_back(cell);
+                if (enters) path.push_back(cell);
                 return path;
             }
             const bool diagonal = step.x != 0 && step.y != 0;
@@ -121,6 +139,7 @@ std::vector<MapPoint> AStarPathFinder::FindPath(const ObstacleMapEntry& grid, Ma
             if (isNew) open.Push(cost + Estimate(cell, target), index);
         }
     }
+    if (besideTarget) return ConstructPath(grid, start, *besideTarget);
     return {};
 }
 

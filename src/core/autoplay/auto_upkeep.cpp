@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kInviteHoldSteps = 150;
 constexpr uint32_t kItemPause = 5000;  // milliseconds between two portals, or two looks at a buff
+// Milliseconds that a request for a team waits for its answer before it is sent again; a server that refuses then
+// hears from the player, and the player reads the refusal, once in that time.
+constexpr uint32_t kTeamRequestPause = 5000;
 
-constexpr int kAny = -1;
 constexpr int kPortalGenre = 5;
 constexpr int kMallGenre = 8;
 constexpr int kMallPortalDetail = 291;
@@ -45,11 +47,11 @@ bool IsPortal(const KItem& item) {
            item.IsOfKind(kMallGenre, kMallPortalDetail, kMallPortalParticular);
 }
 
-bool HasMedicine(const PotionKind& kind) {
-    const auto count = [](int particular) {
-        return LocalPlayer().m_ItemList.CountCommonItem(NATURE_PLAIN, GENRE_MEDICINE, kAny, particular, kAny, POS_BAG);
-    };
-    return count(kind.particular) > 0 || count(kMixedPotion) > 0;
+// Any potion that the automatic play would drink, mall potions too.
+bool HasPotion(const PotionKind& kind) {
+    return std::ranges::any_of(LocalPlayer().m_ItemList.Items(), [&](const PlayerItem& entry) {
+        return entry.nPlace == POS_BAG && IsPotion(Item[entry.nIdx], kind);
+    });
 }
 
 // Uses the first item in the bag that is accepted.
@@ -111,10 +113,15 @@ void AutoUpkeep::FillTeam() {
     const KPlayer& player = LocalPlayer();
     if (player.m_cTeam.m_bForbid) return;
     if (!player.m_cTeam.m_bInTeam) {
-        player.ApplyCreateTeam();
+        const uint32_t now = IR_GetCurrentTime();
+        if (!m_nTeamRequestTime || now - *m_nTeamRequestTime > kTeamRequestPause) {
+            player.ApplyCreateTeam();
+            m_nTeamRequestTime = now;
+        }
         m_Invitations = {};
         return;
     }
+    m_nTeamRequestTime.reset();  // answered
 
     for (Invitation& invitation : m_Invitations) {
         if (invitation.holdSteps > 0 && --invitation.holdSteps == 0) invitation = {};
@@ -136,8 +143,8 @@ void AutoUpkeep::Invite(uint32_t playerId) {
 
 bool AutoUpkeep::IsPortalDue() const {
     const KPlayer& player = LocalPlayer();
-    return (m_Settings.m_bPortalNoLifePotion && !HasMedicine(kLifePotion)) ||
-           (m_Settings.m_bPortalNoManaPotion && !HasMedicine(kManaPotion)) ||
+    return (m_Settings.m_bPortalNoLifePotion && !HasPotion(kLifePotion)) ||
+           (m_Settings.m_bPortalNoManaPotion && !HasPotion(kManaPotion)) ||
            (m_Settings.m_bPortalOnLife && player.Body().GetLifePercent() < m_Settings.m_nPortalLifePercent) ||
            (m_Settings.m_bPortalOnDamage && player.m_ItemList.HaveDamageItem(m_Settings.m_nPortalDurability) != 0);
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/autoplay/auto_play_settings.h"
@@ -33,4 +34,5 @@ private:
     uint32_t m_nLifePotionTime = 0, m_nManaPotionTime = 0;
     uint32_t m_nPortalTime = 0;
     uint32_t m_nDoubleExpTime = 0, m_nDoubleSkillTime = 0;
+    std::optional<uint32_t> m_nTeamRequestTime;  // of the request for a team that is not yet answered
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -424,10 +425,10 @@ private:
     void Walk(int speed);
     void ServeMove(int speed);
     void ServeJump(int speed);
-    bool StepTowardDestination(int speed);
+    bool StepTowardDestination(int speed, bool flying = false);
     bool DoBlurMove();
     void OnBlurMove();
-    bool IsDashFree() const;
+    std::optional<MapPoint> FindDashEnd() const;
     void FinishDash();
 
     // npc_skill.cpp

@@ -46,8 +46,9 @@ void KNpc::ServeMove(int speed) {
     if (IsMoving() || GetDoing() == DO_RUNATTACK) StepTowardDestination(speed);
 }
 
-// True when it took a full step and has further to go.
-bool KNpc::StepTowardDestination(int speed) {
+// True when it took a full step and has further to go. A flight goes straight over whatever lies below it: TestJump
+// has looked at the ground on the way.
+bool KNpc::StepTowardDestination(int speed, bool flying) {
     if (speed <= 0 || m_Dest.subWorld != m_nSubWorld) return false;
     const int step = std::min(speed, kLongestStep);
     const MapPoint at = GetMpsPos();
@@ -55,7 +56,7 @@ bool KNpc::StepTowardDestination(int speed) {
     if (!KNpcFindPath::CheckDistance(at, GetDestPoint(), step)) {
         const int dx = (m_Dest.x - at.x) * kOffsetScale;
         const int dy = (m_Dest.y - at.y) * kOffsetScale;
-        if (m_PathFinder.CheckBarrier(dx, dy) == kNoBarrier) {
+        if (flying || m_PathFinder.CheckBarrier(dx, dy) == kNoBarrier) {
             MovePos(dx, dy);
             m_PathFinder.ClearSomeParameter();
         }
@@ -64,7 +65,13 @@ bool KNpc::StepTowardDestination(int speed) {
     }
 
     int dir = 0;
-    switch (m_PathFinder.GetDir(at, GetDestPoint(), step, dir)) {
+    auto way = KNpcFindPath::Result::kGo;
+    if (flying) {
+        dir = WrapDirection(DirectionTo(at, GetDestPoint()));
+    } else {
+        way = m_PathFinder.GetDir(at, GetDestPoint(), step, dir);
+    }
+    switch (way) {
         case KNpcFindPath::Result::kGo:
             m_nDir = dir;
             MovePos(step * g_nCos[dir], step * g_nSin[dir]);
@@ -128,7 +135,7 @@ void KNpc::OnJump() {
 
 // A parabola that touches the ground at the first and at the last step.
 void KNpc::ServeJump(int speed) {
-    if (!StepTowardDestination(speed)) return;
+    if (!StepTowardDestination(speed, true)) return;
     m_nHeight = std::max(0, kJumpGravity * m_nFrame * (m_nFrames - 1 - m_nFrame) / kJumpHeightDivisor);
 }
 
@@ -137,10 +144,13 @@ bool KNpc::DoBlurMove() {
     const KSkill* skill = GetActiveOrdinSkill();
     if (!skill || !IsOnMap() || IsHurtOrDead() || m_Progress.dashLength < 1) return false;
     switch (m_Progress.subStep) {
-        case kDashCheck:
-            if (!IsDashFree()) return false;
+        case kDashCheck: {
+            const std::optional<MapPoint> end = FindDashEnd();
+            if (!end) return false;
+            m_Dest = {m_nSubWorld, end->x, end->y};
             Begin(DO_BLURMOVE, m_nAction, m_nFrames);
             break;
+        }
         case kDashWait: Begin(DO_BLURMOVE, m_nAction, skill->GetMissleGenerateTime(0)); break;
         default: FinishDash(); break;
     }
@@ -154,20 +164,29 @@ void KNpc::OnBlurMove() {
     if (!DoBlurMove()) EndAction();
 }
 
-// The line must be clear, and so must the cells around its end.
-bool KNpc::IsDashFree() const {
+// A dash ends on its destination, or as far toward it as its length goes, and the line there must be clear, and so
+// must the cells around its end. None when it is not. Aimed at a character, it goes to where the character stands.
+std::optional<MapPoint> KNpc::FindDashEnd() const {
+    MapPoint target = GetDestPoint();
+    if (m_Dest.x == kCastAtCharacter) {
+        if (!IsNpcIndex(m_Dest.y)) return std::nullopt;
+        target = Npc[m_Dest.y].GetMpsPos();
+    }
     const MapPoint from = GetMpsPos();
-    const int length = std::min(Distance(from, GetDestPoint()), m_Progress.dashLength);
-    if (length <= 0 || m_Dest.subWorld != m_nSubWorld) return false;
+    const int distance = Distance(from, target);
+    const int length = std::min(distance, m_Progress.dashLength);
+    if (length <= 0 || m_Dest.subWorld != m_nSubWorld) return std::nullopt;
 
-    const int dir = DirectionTo(from, GetDestPoint());
+    const int dir = DirectionTo(from, target);
     for (int probe = 1; probe <= length / kDashProbeSpacing + 1; ++probe) {
-        if (!IsFreeGround(PointAlong(from, dir, probe * kDashProbeSpacing))) return false;
+        if (!IsFreeGround(PointAlong(from, dir, probe * kDashProbeSpacing))) return std::nullopt;
     }
     const MapPoint end = PointAlong(from, dir, length);
-    return IsFreeGround(end) && std::ranges::all_of(kNeighbourOffsets, [end](MapPoint offset) {
-               return IsFreeGround({end.x + offset.x * kCellSize, end.y + offset.y * kCellSize});
-           });
+    const bool endIsFree = IsFreeGround(end) && std::ranges::all_of(kNeighbourOffsets, [end](MapPoint offset) {
+                               return IsFreeGround({end.x + offset.x * kCellSize, end.y + offset.y * kCellSize});
+                           });
+    if (!endIsFree) return std::nullopt;
+    return length < distance ? end : target;
 }
 
 void KNpc::FinishDash() {

@@ -24,14 +24,16 @@ bool g_bUISelIntelActiveWithServer = false;
 bool g_bUISpeakActiveWithServer = false;
 int g_bUISelLastSelCount = 0;
 
-GameText g_GetStringRes(int number) {
+GameText g_GetStringRes(int number) { return FindStringRes(number).value_or(GameText()); }
+
+std::optional<GameText> FindStringRes(int number) {
     // The table's own search goes by prefix, and would take row "12" for row "1".
     const KTabFile& table = g_StringResourseTabFile;
     const std::string name = std::to_string(number);
     for (int row = 1; row <= table.GetHeight(); ++row) {
         if (table.GetValue(row, 1) == name) return table.GetString(row, "STRING");
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // What the server's script actions leave behind for the dialogue windows, and the numbered texts they refer to.
 #pragma once
 
+#include <optional>
+
 #include "base/game_text.h"
 
 // The server waits for an answer to the question or talk window.
@@ -12,3 +14,5 @@ extern int g_bUISelLastSelCount;
 
 // Empty when the string-resource table lacks the number.
 GameText g_GetStringRes(int number);
+// Nothing when the table lacks the number.
+std::optional<GameText> FindStringRes(int number);

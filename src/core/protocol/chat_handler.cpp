@@ -15,9 +15,11 @@ namespace {
 
 const GameText& OwnName() { return LocalPlayer().Body().m_strName; }
 
-// A line of nothing but digits stands for the string resource of that number.
+// A line of nothing but digits stands for the string resource of that number, if there is one; a player may also
+// type digits.
 GameText ResolveLine(std::string_view text) {
-    return IsIntegerNumber(text) ? g_GetStringRes(ParseInteger(text)) : GameText(text);
+    if (!IsIntegerNumber(text)) return GameText(text);
+    return FindStringRes(ParseInteger(text)).value_or(GameText(text));
 }
 
 void OnChannelId(const ChannelIdMessage& message, ByteReader) {

@@ -1,4 +1,5 @@
 // The player's items and money, the equipment of others, shops and the store box.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -118,7 +119,8 @@ void ItemChangeDurability(const ItemDurabilityMessage& message) {
     const int index = ItemSet.SearchID(message.itemId);
     if (!IsItemIndex(index)) return;
     KItem& item = Item[index];
-    item.SetDurability(WrappingAdd(item.m_nDurability, message.change));
+    if (item.m_nDurability == kIndestructible) return;
+    item.SetDurability(std::max(WrappingAdd(item.m_nDurability, message.change), 0));
 
     if (item.IsBroken()) {
         if (item.IsEquipment() && KItemList::GetEquipPlace(item.m_nDetailType) == PLACE_WEAPON) {

@@ -105,9 +105,12 @@ void s2cDirectlyCastSkill(const DirectCastMessage& message) {
     caster->m_SkillList.SetNextCastTime(message.skillId, hasCooldown ? skill->GetDelayPerCast() : 0);
 }
 
+// A character that the client has already dropped by itself, for want of news, is no longer held; its removal changes
+// nothing.
 void NetCommandRemoveNpc(const RemoveNpcMessage& message) {
     const KNpc* npc = FindHeldNpc(message.npcId);
-    if (npc && !npc->IsPlayer()) {
+    if (!npc) return;
+    if (!npc->IsPlayer()) {
         NpcSet.Remove(npc->m_nIndex);
     } else if (g_pRenderBridge) {
         g_pRenderBridge->FreeAllSprite();

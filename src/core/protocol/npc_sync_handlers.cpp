@@ -92,8 +92,8 @@ void CorrectInRegion(KNpc& npc, const SyncNpcMinMessage& message, const RegionPo
         if (message.doing == DO_STAND) npc.ProcNetCommand(DO_STAND);
         npc.m_nDeathCount = 0;
     } else if (message.doing <= DO_STAND && npc.GetDoing() <= DO_STAND) {
-        const MapPoint here = npc.GetMpsPos();
-        if (here.x != message.x && here.y != message.y) npc.SendCommand(DO_RUN, message.x, message.y);
+        const MapPoint there{message.x, message.y};
+        if (npc.GetMpsPos() != there) npc.SendCommand(DO_RUN, there.x, there.y);
     }
 }
 

@@ -151,9 +151,11 @@ void KSkillList::AllSkillV(int id, int levels) {
         AddLevels(entry.currentLevel, levels);
     }
 
+    // Only a cast starts a cooldown: this runs whenever the player's values are recomputed, at every change of
+    // equipment among others. The skill pad is told of the new level.
     if (const ISkill* skill = g_SkillManager.GetSkill(id, GetCurrentLevel(id))) {
         CastIfPassive(id, skill->GetSkillLevel());
-        SetNextCastTime(id, skill->GetDelayPerCast());
+        CoreDataChanged(NTF_SUB_SKILL_CHANGED);
     }
 }
 

@@ -104,6 +104,6 @@ void MapView::DrawPrimitives_RolePoint(const KRUImage& record, MarkerKind kind, 
 
 void MapView::HideRolePoint(int index) { m_MiniMap.HideMarker(index); }
 
-void MapView::DrawPrimitives_MiniMap(const RECT& mapRegions, const std::string& picturePath) {
-    m_MiniMap.ShowPicture(mapRegions, picturePath);
+void MapView::DrawPrimitives_MiniMap(const RECT& mapRegions, const std::string& picturePath, const RECT& view) {
+    m_MiniMap.ShowPicture(mapRegions, picturePath, view);
 }

@@ -67,7 +67,7 @@ public:
     void DrawPrimitives_RolePoint(const KRUImage& record, MarkerKind kind, int index, int z,
                                   std::string_view name) override;
     void HideRolePoint(int index) override;
-    void DrawPrimitives_MiniMap(const RECT& mapRegions, const std::string& picturePath) override;
+    void DrawPrimitives_MiniMap(const RECT& mapRegions, const std::string& picturePath, const RECT& view) override;
 
     void BeginMapPass() override;
     void EndMapPass() override;

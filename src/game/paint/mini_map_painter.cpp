@@ -1,29 +1,18 @@
 #include "game/paint/mini_map_painter.h"
 
-#include <algorithm>
-
 #include "core/core.h"
 #include "core/player/player.h"
 #include "core/world/geometry.h"
 #include "engine/screen.h"
 #include "game/paint/game_label.h"
 #include "game/paint/view_space.h"
-#include "scene/scene_place.h"
+#include "scene/scene_place_map.h"
+#include "scene/sprite_frames.h"
 
 namespace {
 
-// The shown part starts this many pixels before the focus, and then a little further left.
-constexpr int kFocusInset = 64;
-constexpr int kExtraLeft = 21;
-
 constexpr float kNameSize = 12;
 constexpr float kNameBelowDot = 5;
-
-// Where the view starts on one axis of the picture.
-int ViewStart(int focus, int viewSize, int pictureSize) {
-    if (pictureSize < viewSize) return (viewSize - pictureSize) / 2;
-    return std::clamp(focus - kFocusInset, 0, pictureSize - viewSize);
-}
 
 }  // namespace
 
@@ -32,7 +21,7 @@ void MiniMapPainter::Attach(engine::Node& markerLayer, engine::Sprite& picture) 
     m_Picture = picture;
 }
 
-void MiniMapPainter::ShowPicture(const RECT& mapRegions, const std::string& picturePath) {
+void MiniMapPainter::ShowPicture(const RECT& mapRegions, const std::string& picturePath, const RECT& view) {
     if (!m_Picture || !m_bIsPlayerInGame || LocalPlayer().m_nIndex <= 0) return;
     maxMapPicPath = picturePath;
     maxMapRc = mapRegions;
@@ -44,12 +33,11 @@ void MiniMapPainter::ShowPicture(const RECT& mapRegions, const std::string& pict
     m_Picture->SetVisible(m_bPictureShown);
     if (!m_bPictureShown) return;
 
-    const KRPosition2 focus = g_ScenePlace.GetFocus();
-    const int x = (focus.nX - mapRegions.left * kRegionWidth) / kMapPictureUnitsX;
-    const int y = (focus.nY - mapRegions.top * kRegionHeight) / kMapPictureUnitsY;
+    // The markers and the picture show the same part of the map, wherever the view has stopped at its edges.
+    const int left = view.left - mapRegions.left * (kRegionWidth / kMapPictureUnitsX);
+    const int top = view.top - mapRegions.top * (kRegionHeight / kMapPictureUnitsY);
     if (m_Picture->GetTexture() != m_Texture) m_Picture->SetPicture(m_Texture);
-    m_Picture->SetTextureRect({ViewStart(x, kMiniMapWidth, m_Texture->Width()) - kExtraLeft,
-                               ViewStart(y, kMiniMapHeight, m_Texture->Height()), kMiniMapWidth, kMiniMapHeight});
+    m_Picture->SetTextureRect({left, top, view.right - view.left, view.bottom - view.top});
 }
 
 // A pool index may pass from a character with a dot to the player with an arrow, so the sprite is made to fit.

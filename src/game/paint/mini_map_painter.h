@@ -21,7 +21,8 @@ public:
     // Whether the current map has a picture, which the large map then finds in the texture cache.
     bool IsPictureShown() const { return m_bPictureShown; }
 
-    void ShowPicture(const RECT& mapRegions, const std::string& picturePath);
+    // The view in picture pixels from the map origin, as the markers are placed.
+    void ShowPicture(const RECT& mapRegions, const std::string& picturePath, const RECT& view);
     void ShowMarker(const KRUImage& record, MarkerKind kind, int index, int z, std::string_view name);
     void HideMarker(int index);
 

@@ -9,6 +9,7 @@
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/object_messages.h"
 #include "net/protocol/player_messages.h"
+#include "net/protocol/team_messages.h"
 #include "sample/ground_objects.h"
 #include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
@@ -60,6 +61,43 @@ TEST_F(PlayerAI, DrinksWhileHurtAndKeepsBothCharmsGoing) {
     EXPECT_THAT(UsedItems(), IsEmpty());
     Step(5 * kStepsPerSecond);
     EXPECT_THAT(UsedItems(), ElementsAre(Item[expCharm].m_dwID, Item[skillCharm].m_dwID));
+}
+
+// A mall potion, which the automatic play drinks as well.
+TEST_F(PlayerAI, MallPotionsKeepThePortalScrollInTheBag) {
+    constexpr sample::ItemKind kMallLifePotion{8, 28, 3};
+    constexpr sample::ItemKind kMallManaPotion{8, 29, 4};
+    const int lifePotions = Give(kMallLifePotion, {POS_BAG, 0, 0}, {.count = 10});
+    ASSERT_NE(lifePotions, 0);
+    ASSERT_NE(Give(kMallManaPotion, {POS_BAG, 1, 0}, {.count = 10}), 0);
+    const int portal = Give(sample::kTownPortal, {POS_BAG, 2, 0}, {.count = 5});
+    Settings().m_bPortalNoLifePotion = Settings().m_bPortalNoManaPotion = true;
+    SwitchOn();
+    m_sent.clear();
+
+    Step(6 * kStepsPerSecond);
+    EXPECT_THAT(UsedItems(), IsEmpty());
+    Take(lifePotions);
+    Step(6 * kStepsPerSecond);
+    EXPECT_THAT(UsedItems(), ElementsAre(Item[portal].m_dwID, Item[portal].m_dwID));
+}
+
+TEST_F(PlayerAI, AsksForATeamOnceUntilTheServerAnswersOrFiveSecondsPass) {
+    Settings().m_bAutoInvite = true;
+    SwitchOn();
+    m_sent.clear();
+
+    Step(kStepsPerSecond);
+    EXPECT_EQ(Sent<CreateTeamPacket>().size(), 1u);
+    Step(5 * kStepsPerSecond);
+    EXPECT_EQ(Sent<CreateTeamPacket>().size(), 2u);
+
+    Receive(CreateTeamMessage{.teamId = 3});
+    Step();
+    Receive(LeaveTeamMessage{.npcId = Body().GetID()});
+    m_sent.clear();
+    Step();
+    EXPECT_EQ(Sent<CreateTeamPacket>().size(), 1u);  // at once: the last request was answered
 }
 
 TEST_F(PlayerAI, PatrolsEveryPointThatIsLeftAfterADeletion) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "core/autoplay/a_star_path_finder.h"
 #include "core/autoplay/auto_robot_mgr.h"
@@ -13,13 +15,13 @@ namespace {
 
 using testing::ElementsAre;
 
-// Whether straight steps over free cells lead from the start to the target or a cell beside it.
-bool FloodTouches(ObstacleMapEntry grid, MapPoint start, MapPoint target) {
+// Whether straight steps over free cells lead from the start to the target, or to a cell beside it.
+bool FloodTouches(ObstacleMapEntry grid, MapPoint start, MapPoint target, int beside = 1) {
     for (std::vector<MapPoint> pending{start}; !pending.empty();) {
         const auto [x, y] = pending.back();
         pending.pop_back();
         if (!grid.IsFree(x, y)) continue;
-        if (std::abs(x - target.x) <= 1 && std::abs(y - target.y) <= 1) return true;
+        if (std::abs(x - target.x) <= beside && std::abs(y - target.y) <= beside) return true;
         grid.data[(y - grid.top) * grid.width + x - grid.left] = ObstacleMapEntry::kBlocked;
         pending.insert(pending.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
     }
@@ -42,6 +44,9 @@ TEST(AStarPathFinder, FindsALegalPathWheneverAFloodGetsThere) {
         ++found;
         EXPECT_EQ(path.front(), start);
         EXPECT_EQ(Distance(path.back(), target) / 2, 0);
+        if (FloodTouches(grid, start, target, 0)) {
+            EXPECT_EQ(path.back(), target) << round;
+        }
         for (size_t i = 1; i < path.size(); ++i) {
             const MapPoint from = path[i - 1], to = path[i];
             EXPECT_EQ(Distance(from, to), 1);
@@ -50,6 +55,50 @@ TEST(AStarPathFinder, FindsALegalPathWheneverAFloodGetsThere) {
     }
     EXPECT_GT(found, 20);
     EXPECT_LT(found, 180);
+}
+
+// Grids drawn row by row: '#' blocked, 'S' the start, 'E' where the path must end, and the target there too unless a
+// 'T' (free) or an 'X' (blocked) marks it.
+TEST(AStarPathFinder, EntersAFreeTargetEvenWhenItIsFirstSeenAcrossACorner) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> rows;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a free target beside the start", {"S#.",
+                                            ".E.",
+                                            "..."}},
+        {"a free target further on", {"S..#.",
+                                      "...#.",
+                                      "..#E.",
+                                      "....."}},
+        {"a blocked target", {"S.#",
+                              ".E#",
+                              "##X"}},
+        {"a free target that only a corner leads to", {"S.#",
+                                                        ".E#",
+                                                        "##T"}},
+    };
+    // clang-format on
+    AStarPathFinder finder;
+    for (const Case& c : cases) {
+        ObstacleMapEntry grid{.width = static_cast<int>(c.rows[0].size()), .height = static_cast<int>(c.rows.size())};
+        MapPoint start, end;
+        std::optional<MapPoint> target;
+        for (int y = 0; y < grid.height; ++y) {
+            for (int x = 0; x < grid.width; ++x) {
+                const char cell = c.rows[y][x];
+                if (cell == 'S') start = {x, y};
+                if (cell == 'E') end = {x, y};
+                if (cell == 'T' || cell == 'X') target = MapPoint{x, y};
+                grid.data.push_back(cell == '#' || cell == 'X' ? ObstacleMapEntry::kBlocked : ObstacleMapEntry::kFree);
+            }
+        }
+        const auto path = finder.FindPath(grid, start, target.value_or(end));
+        ASSERT_FALSE(path.empty()) << c.name;
+        EXPECT_EQ(path.back(), end) << c.name;
+    }
 }
 
 class Route : public support::CoreFixture {

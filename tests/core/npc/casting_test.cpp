@@ -22,7 +22,7 @@ constexpr std::string_view kSkillTable =
     "904\t1\t9\t0\t0\t0\t7\t0\t0\t300\t0\t0\t0\t0\n"
     "905\t1\t11\t901\t1\t0\t4\t20\t0\t300\t1\t0\t0\t0\n"
     "906\t1\t12\t901\t3\t0\t4\t4\t0\t300\t1\t0\t0\t0\n"
-    "907\t1\t13\t0\t0\t0\t4\t3\t200\t300\t0\t0\t0\t0\n"
+    "907\t1\t13\t0\t0\t0\t4\t3\t200\t300\t1\t0\t0\t0\n"
     "908\t2\t0\t909\t1\t0\t14\t0\t0\t0\t0\t1\t1\t0\n"
     "909\t0\t7\t400\t1\t1\t14\t0\t0\t0\t0\t1\t0\t0\n";
 
@@ -109,6 +109,45 @@ TEST_F(CastingTest, ADashDoesNotEndBesideAnObstacle) {
     caster.ProcNetCommand(DO_SKILL, At(60, 100).x, At(60, 100).y, kDash);
     EXPECT_EQ(caster.GetDoing(), DO_STAND);
     EXPECT_TRUE(caster.CheckCanSkill());
+}
+
+// The dash reaches 200 units; the caster starts at x -60.
+TEST_F(CastingTest, JumpsAndDashesLandWhereTheyAimedAndNeverBeyondAWall) {
+    constexpr int kNoWall = 0;  // as a kind
+    const struct {
+        int skill;
+        int targetX;
+        int wallX, wallKind;
+        int landsAtX;
+    } cases[] = {
+        {kJump, 60, 0, 3, 60},          // over a low wall, not round it
+        {kDash, 300, 0, kNoWall, 140},  // no further than its length
+        {kDash, 300, 220, 1, 140},      // and so not through the wall beyond it
+        {kDash, 60, 0, 1, -60},         // a wall within its length holds it back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << " to " << c.targetX);
+        for (int dy = -100; c.wallKind != kNoWall && dy <= 300; dy += kCellSize) {
+            ASSERT_TRUE(g_ScenePlace.AddObstacle(At(c.wallX, dy).x, At(c.wallX, dy).y, c.wallKind));
+        }
+        KNpc& caster = Caster(c.skill);
+        caster.ProcNetCommand(DO_SKILL, At(c.targetX, 100).x, At(c.targetX, 100).y, c.skill);
+        for (int step = 0; step < 50 && !caster.CheckCanSkill(); ++step) caster.Activate();
+        EXPECT_EQ(caster.GetMpsPos(), At(c.landsAtX, 100));
+        EXPECT_EQ(caster.GetDoing(), DO_STAND);
+
+        NpcSet.Remove(caster.m_nIndex);
+        for (int dy = -100; c.wallKind != kNoWall && dy <= 300; dy += kCellSize) {
+            g_ScenePlace.ClearObstacle(At(c.wallX, dy).x, At(c.wallX, dy).y);
+        }
+    }
+
+    // Aimed at a character, it makes for where the character stands.
+    Body().SetFightMode(true);
+    KNpc& caster = Caster(kDash);
+    caster.ProcNetCommand(DO_SKILL, kCastAtCharacter, Body().m_nIndex, kDash);
+    for (int step = 0; step < 50 && !caster.CheckCanSkill(); ++step) caster.Activate();
+    EXPECT_EQ(caster.GetMpsPos(), Body().GetMpsPos());
 }
 
 TEST_F(CastingTest, AnAuraIsRenewedEveryFortiethStep) {

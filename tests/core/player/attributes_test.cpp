@@ -4,6 +4,7 @@
 #include "core/player/player_set.h"
 #include "net/protocol/player_messages.h"
 #include "sample/player_ids.h"
+#include "sample/skill_ids.h"
 #include "support/item_fixture.h"
 #include "writers/pack_writer.h"
 
@@ -183,6 +184,26 @@ TEST_F(PlayerValues, PartnerTriggersOnlyInAFight) {
     EXPECT_TRUE(player.m_cPartner.CanCastTriggerSkill());
     Receive(PartnerInfoMessage{.info = {.summoned = 1, .triggerSkill = 9, .flags = kPartnerGuardBit}});
     EXPECT_FALSE(player.m_cPartner.CanCastTriggerSkill());
+}
+
+// A helm that raises one skill and grants another; boots put on and taken off recompute everything.
+TEST_F(PlayerValues, BonusLevelsComeAndGoWithoutStartingACooldown) {
+    KSkillList& skills = Body().m_SkillList;
+    skills.Add(sample::kSkillFlurry, 1);
+    const int helm = Wear(sample::Gear(EQUIP_HELM));
+    Item[helm].m_aryMagicAttrib[0] = {.nAttribType = magic::allskill_v, .nValue = {1, 0, sample::kSkillFlurry}};
+    Item[helm].m_aryMagicAttrib[1] = {.nAttribType = magic::allskill_v, .nValue = {1, 0, sample::kSkillHeal}};
+    player.UpdateCurData();
+    ASSERT_EQ(skills.GetCurrentLevel(sample::kSkillFlurry), 2);
+    EXPECT_TRUE(skills.CanCast(sample::kSkillFlurry, false));
+    EXPECT_TRUE(skills.CanCast(sample::kSkillHeal, false)) << "granted, never cast";
+
+    skills.SetNextCastTime(sample::kSkillFlurry, 36);
+    const uint32_t ready = skills.GetNextCastTime(sample::kSkillFlurry);
+    Step(30);
+    Take(Wear(sample::Gear(EQUIP_BOOTS)));
+    EXPECT_EQ(skills.GetNextCastTime(sample::kSkillFlurry), ready);
+    EXPECT_TRUE(skills.CanCast(sample::kSkillHeal, false));
 }
 
 }  // namespace

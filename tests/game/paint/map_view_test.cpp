@@ -116,8 +116,56 @@ TEST_F(MapViewTest, TheTownWithItsPeople) {
 
     EXPECT_THAT(Seen(), IsSupersetOf({"Tester", "Lan", "Hội Liễu Xanh", "3", "ui/topserver.png", "ui/life/0-0.png"}));
     EXPECT_TRUE(m_scene->view.MiniMap().IsPictureShown());
-    EXPECT_EQ(m_scene->miniMap->TextureRect(), engine::Rect(160 - 64 - 21, 102 - 64, 190, 144));
+    // The player's place, 160 by 102 pixels into the picture, in the middle of the view.
+    EXPECT_EQ(m_scene->miniMap->TextureRect(), engine::Rect(160 - 95, 102 - 72, 190, 144));
     EXPECT_LE(m_director->LastFrameStats().drawCalls, 30);
+}
+
+// In the middle of the map and at its edges, where the picture stops.
+TEST_F(MapViewTest, TheMinimapsDotsAndArrowLieWhereItsPictureShowsTheirPlaces) {
+    struct Case {
+        const char* name;
+        MapPoint player;
+        MapPoint wolfOffset;
+    };
+    const Case cases[] = {
+        {"the square", town::kSpawn, {96, 64}},
+        {"the left edge", kTownMap.At(64, 1640), {96, 64}},
+        {"the top-left corner", kTownMap.At(64, 48), {96, 64}},
+        {"the bottom-right corner", kTownMap.At(5600, 3560), {-96, -64}},
+    };
+    const engine::Sprite& picture = *m_scene->miniMap;
+    // Where the picture shows a map point on the screen.
+    const auto onPicture = [&](MapPoint point) {
+        const engine::Rect shown = picture.TextureRect();
+        const float x = static_cast<float>(point.x - kTownMap.left * kRegionWidth) / kMapPictureUnitsX;
+        const float y = static_cast<float>(point.y - kTownMap.top * kRegionHeight) / kMapPictureUnitsY;
+        return picture.ToWorld({x - shown.x, shown.height - (y - shown.y)});
+    };
+    for (const Case& c : cases) {
+        Visit(kTownMap, c.player);
+        const MapPoint wolfAt{c.player.x + c.wolfOffset.x, c.player.y + c.wolfOffset.y};
+        const int wolf = Spawn({.settingIndex = kNpcWolf, .at = wolfAt});
+        Frame();
+        const engine::Sprite* dot = nullptr;
+        const engine::Sprite* arrow = nullptr;
+        for (const auto& child : m_scene->markers.Children()) {
+            const auto* marker = dynamic_cast<const engine::Sprite*>(child.get());
+            if (!marker || marker == &picture || !marker->IsVisible()) continue;
+            (marker->HasPicture() ? arrow : dot) = marker;
+        }
+        ASSERT_TRUE(dot && arrow) << c.name;
+        // The dot grows up and right from the character's place, and the arrow's tip lies a little above its corner.
+        const engine::Vec2 dotAt = dot->ToWorld({});
+        const engine::Vec2 arrowAt = arrow->ToWorld({}) + engine::Vec2(3, 6);
+        const engine::Vec2 wolfSeen = onPicture(wolfAt);
+        const engine::Vec2 playerSeen = onPicture(c.player);
+        EXPECT_NEAR(dotAt.x, wolfSeen.x, 2) << c.name;
+        EXPECT_NEAR(dotAt.y, wolfSeen.y, 1) << c.name;
+        EXPECT_NEAR(arrowAt.x, playerSeen.x, 2) << c.name;
+        EXPECT_NEAR(arrowAt.y, playerSeen.y, 1) << c.name;
+        NpcSet.Remove(wolf);
+    }
 }
 
 TEST_F(MapViewTest, ASlantedWallHidesOnlyWhoStandsBehindIt) {

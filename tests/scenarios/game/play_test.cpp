@@ -1,13 +1,17 @@
 // Playing on: a kill that levels the player up, and the music and sounds that go with the maps and the fighting.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "game/game_world.h"
 #include "game/hud/role_state_panel.h"
 #include "game/paint/map_view.h"
 #include "game/window_stack.h"
+#include "net/protocol/npc_messages.h"
 #include "sample/item_ids.h"
 #include "sample/map_ids.h"
 #include "sample/npc_ids.h"
@@ -115,6 +119,24 @@ TEST_F(Progress, EachMapPlaysItsOwnMusicAndBlowsAreHeard) {
     ASSERT_GT(effects.size(), heardBefore);
     EXPECT_THAT(std::vector(effects.begin() + static_cast<std::ptrdiff_t>(heardBefore), effects.end()),
                 Contains("sound/figure/swing.wav"));
+}
+
+TEST_F(Progress, EachBlowIsHeardOnceWhateverTheFrameRate) {
+    EnterGame({.prepare = Arm});
+    GoToTheWild();
+    for (const double framesPerSecond : {20.0, 60.0}) {
+        SCOPED_TRACE(framesPerSecond);
+        engine::Director::Instance().SetFrameInterval(1 / framesPerSecond);
+        Server().ForgetReceived();
+        const size_t heardBefore = PlayedEffects().size();
+        KillAWolf();
+        RunFrames(30);
+        const std::vector<std::string> effects = PlayedEffects();
+        const auto swings = std::count(effects.begin() + static_cast<std::ptrdiff_t>(heardBefore), effects.end(),
+                                       "sound/figure/swing.wav");
+        EXPECT_GE(swings, 1);
+        EXPECT_EQ(static_cast<size_t>(swings), Received<SkillPacket>().size());
+    }
 }
 
 }  // namespace

@@ -136,6 +136,37 @@ TEST_F(SocialTest, ServerRelationsFillTheGroupsOnlineFirst) {
     EXPECT_FALSE(friends.AddFriendInfo(KuiChatCentre::kFriendGroup, "", ""));
 }
 
+// A longer name than the server sends is cut.
+TEST_F(SocialTest, ALostRelationIsNoticedByName) {
+    struct Case {
+        int status;
+        GameText group;
+        std::string name, notice;
+    };
+    const std::string longName = "Long" + std::string(40, 'g');
+    const std::string cut = longName.substr(0, 32);
+    const GameText friends = utf2tcvn("Hảo hữu\n");
+    const Case cases[] = {
+        {FRIEND_CUT_BY_PLAYER, friends, "Lan", "Bạn đã cắt quan hệ hảo hữu với Lan!"},
+        {FRIEND_CUT_BY_OTHER, friends, "Lan", "Lan đã cắt quan hệ hảo hữu với bạn!"},
+        {FRIEND_CUT_BY_OTHER, "C\uFFFDu nh\uFFFDn\n", "Lan", "Lan đã cắt quan hệ thân nhân với bạn!"},
+        {FRIEND_CUT_BY_PLAYER, "", longName, "Bạn đã cắt quan hệ hảo hữu với " + cut + "!"},
+    };
+    EnterWithSettings();
+    for (const Case& c : cases) {
+        if (c.name.size() < kNameFieldSize) {
+            Receive(FriendList({{c.group, {{FRIEND_ONLINE, c.name}}}}));
+        } else {
+            g_ClientCallback.FriendInfo(c.name, c.group, "", FRIEND_ONLINE, 0);
+        }
+        Forget();
+        SetClientCallback(&m_callback);  // to read the notice
+        g_ClientCallback.FriendStatus(c.name, c.status);
+        SetClientCallback(&g_ClientCallback);
+        EXPECT_THAT(SystemMessages(), ElementsAre(c.notice)) << c.notice;
+    }
+}
+
 TEST_F(SocialTest, ThePlayersDeleteReachesTheServerAndTheServersDoesNotGoBack) {
     KuiChatCentre& friends = EnterWithSettings();
     Receive(FriendList(

@@ -155,6 +155,7 @@ void KNpcRes::ResolveAction() {
     const KNpcResNode& node = *m_pNode;
     const int action = node.GetActNo(m_nAction, m_Looks[LOOK_WEAPON], m_bRiding);
     m_nActionNo = action;
+    m_nSoundedFrame = kNotSounding;
     LoadShadow(m_Shadow, node.GetShadow(action));
     // A local, as the parts' writes might alias the member and have it read and written again at every part.
     uint16_t partsWithFile = m_uPartsWithFile;

@@ -95,6 +95,7 @@ private:
     void SetMenuStateSpr();
     void DropAfterImages();
 
+    void SoundAction(int frames, int frame);
     void PlaySound() const;
     bool IsOnScreen() const;
     KRUImage MakePartRecord(int npc, int part, KRPosition3 position, uint8_t alpha) const;
@@ -118,6 +119,11 @@ private:
     // What a change of pose writes, together: the row of the type's action table that the action, the weapon and
     // riding come to, the shadow and the body parts. Starting to run also sets the after-images, so they are here too.
     int m_nActionNo = -1;
+    // A step is drawn as many times as the display shows frames, and the sound of an action starts at the first of
+    // them in the first quarter of its doing: the step last drawn in that quarter, or kNotSounding outside it and
+    // before a new action is drawn.
+    static constexpr int kNotSounding = -1;
+    int m_nSoundedFrame = kNotSounding;
     int m_nBlurPeriod = kDefaultBlurPeriod;
     bool m_bBlur = false;
     uint8_t m_uAlpha = kOpaque;

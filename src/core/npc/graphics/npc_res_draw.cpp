@@ -137,7 +137,7 @@ void KNpcRes::Draw(int npc, int direction, int frames, int frame) {
     const PartOrder* order = AnimateParts(parts, *m_pNode, m_nActionNo, direction, frames, frame);
     m_States.Animate();
     if (m_Special.GetNextFrame(false) && m_Special.CheckEnd()) m_Special.Release();
-    if (frame < frames / 4) PlaySound();
+    SoundAction(frames, frame);
     if (!order) return;
     m_Order = *order;
 
@@ -162,6 +162,16 @@ bool KNpcRes::IsOnScreen() const {
     const KRPosition2 centre = g_ScenePlace.GetFocus();
     return static_cast<float>(std::abs(m_Position.nX - centre.nX)) <= (view.x / 2 + kScreenMargin) / g_nMapScale &&
            static_cast<float>(std::abs(m_Position.nY - centre.nY)) <= (view.y + kScreenMargin) / g_nMapScale;
+}
+
+// A step that comes back to an earlier one has begun the doing anew.
+void KNpcRes::SoundAction(int frames, int frame) {
+    if (frame >= frames / 4) {
+        m_nSoundedFrame = kNotSounding;
+        return;
+    }
+    if (m_nSoundedFrame == kNotSounding || frame < m_nSoundedFrame) PlaySound();
+    m_nSoundedFrame = frame;
 }
 
 void KNpcRes::PlaySound() const {
