@@ -16,9 +16,12 @@
 #include "core/client_callback.h"
 #include "engine/layer.h"
 #include "engine/texture.h"
+#include "net/protocol/message_sizes.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/ui_base.h"
 
 class AutoPlayWindows;
+class CGameClient;
 class CharacterWindows;
 class ChatRouting;
 class DialogueWindows;
@@ -37,7 +40,10 @@ class Sprite;
 class WindowFamily;
 class WindowStack;
 
-class KGameWorld final : public engine::Layer, public IWorldChangeView, public IPrivateSettingsUser {
+class KGameWorld final : public engine::Layer,
+                         public IWorldChangeView,
+                         public IPrivateSettingsUser,
+                         public IGameSceneView {
 public:
     // For Director::ReplaceScene. The game client's frames wait in its buffer until the scene's first update.
     static std::unique_ptr<engine::Node> scene();
@@ -71,15 +77,11 @@ public:
 
     void NotifyToCloseIfVisible() override;
     void NotifyToSyncWorld() override;
-    // Closes both connections and the world, and shows the init scene from the next frame on.
-    void NotifyToQuitGame();
-    // The loading screen has the player's character on the new map: the map takes no touches until it closes.
-    void NotifyToChangeWorld();
-
-    // Zooms the map for a value of OPTION_MAP_ZOOM.
-    void SetMapZoom(int option);
-    // Whether the logic steps have caught up with the logic clock.
-    bool isGameLoopPerfect() const;
+    void NotifyToQuitGame() override;
+    void NotifyToChangeWorld() override;
+    void SetMapZoom(int option) override;
+    bool isGameLoopPerfect() const override;
+    void RemoveSkillSettings() override;
     // Logic steps taken since the logic clock was last restarted.
     uint32_t StepCount() const { return m_nStepCount; }
 
@@ -93,6 +95,18 @@ private:
     void BuildTouchMarker();
     void LoadMapZoom();
     void NotifyToStartGame();
+
+    // A frame from the game server whose messages are being handed on; what a display frame left waits here.
+    struct ReceivedFrame {
+        ReceivedFrame(const CGameClient* from, ByteView received)
+            : client(from), bytes(received.begin(), received.end()) {}
+
+        const CGameClient* client;
+        // A message may replace the game client or end the game, and so free what it received: the walk is over a
+        // copy.
+        const Bytes bytes;
+        MessageWalk walk{bytes};
+    };
 
     // game_world_loop.cpp
     void TakeGameMessages();
@@ -116,6 +130,7 @@ private:
     std::unique_ptr<DialogueWindows> m_pDialogue;
     std::unique_ptr<CharacterWindows> m_pCharacter;
     std::unique_ptr<AutoPlayWindows> m_pAutoPlay;
+    std::unique_ptr<ReceivedFrame> m_pFrame;
 
     engine::Sprite* m_pTouchMarker = nullptr;
     std::vector<engine::TexturePtr> m_TouchAnimation;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "core/login_session.h"
 #include "engine/shapes.h"
 #include "engine/widgets/menu.h"
 #include "game/character_windows.h"
@@ -12,7 +13,6 @@
 #include "scene/scene_place_map.h"
 #include "ui/base/rounded_mask.h"
 #include "ui/base/vocabulary.h"
-#include "ui/login/login_session.h"
 
 namespace {
 
@@ -39,11 +39,13 @@ MiniMapPanel::MiniMapPanel(KGameWorld& world)
     AddLabel(m_Title, {.text = m_ClientChoices.serverTitle,
                        .at = {10, 5},
                        .size = kTextSize,
+                       .outline = kBlackOutline,
                        .box = {title.width - 10, title.height - 5},
                        .verticalAlign = VerticalAlign::Center,
                        .z = 8});
     m_pMapNameLabel = &AddLabel(m_Title, {.at = {0, 5},
                                           .size = kTextSize,
+                                          .outline = kBlackOutline,
                                           .box = {title.width - 5, title.height - 5},
                                           .align = Align::Right,
                                           .verticalAlign = VerticalAlign::Center,
@@ -63,6 +65,7 @@ MiniMapPanel::MiniMapPanel(KGameWorld& world)
     m_pMapPosLabel = &AddLabel(*this, {.at = {screen.width - 95, screen.height - 50},
                                        .anchor = kCenter,
                                        .size = kTextSize,
+                                       .outline = kBlackOutline,
                                        .box = {kMiniMapWidth, 30},
                                        .align = Align::Center,
                                        .z = 1002,

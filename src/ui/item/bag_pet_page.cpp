@@ -7,7 +7,6 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/graphics/npc_res.h"
-#include "game/game_world.h"
 #include "scene/paint_records.h"
 #include "scene/render_bridge.h"
 #include "scene/sprite_frames.h"
@@ -128,7 +127,6 @@ void KuiItem::addPetLayer(bool shown) {
                                           .anchor = kCenter,
                                           .size = 22,
                                           .color = kNameColor,
-                                          .outline = kNoOutline,
                                           .box = {185, 25},
                                           .align = Align::Center});
 
@@ -168,8 +166,7 @@ void KuiItem::addPetLayer(bool shown) {
                                 .at = middle + row.at + Vec2(60, 0),
                                 .anchor = kCenter,
                                 .size = 22,
-                                .color = kCaptionColor,
-                                .outline = kNoOutline});
+                                .color = kCaptionColor});
     }
 
     firstUpdateRuntimePetInfo(g_pCoreShell->GetGameData(GD_PARTNER_INFO));
@@ -194,16 +191,14 @@ void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
                                                 .at = middle + attribute.at,
                                                 .anchor = kMiddleLeft,
                                                 .size = 22,
-                                                .color = kCaptionColor,
-                                                .outline = kNoOutline});
+                                                .color = kCaptionColor});
         const std::string value =
             attribute.task == kAptitudeTask ? std::string(AptitudeGrade(values[row])) : std::to_string(values[row]);
         AddLabel(*m_pPetFrame, {.text = value,
                                 .at = middle + attribute.at + Vec2(caption.Width() + 10, 0),
                                 .anchor = kMiddleLeft,
                                 .size = 22,
-                                .color = kValueColor,
-                                .outline = kNoOutline});
+                                .color = kValueColor});
     }
 }
 
@@ -239,7 +234,7 @@ void KuiItem::unSummonBtnPress() {
 }
 
 void KuiItem::checkBoxStateEvent(int tag) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     switch (tag) {
         case kChatBox: g_pCoreShell->OperationRequest(OP_PET_CHAT); break;
         case kGuardBox: g_pCoreShell->OperationRequest(OP_PET_GUARD); break;
@@ -249,7 +244,7 @@ void KuiItem::checkBoxStateEvent(int tag) {
 }
 
 void KuiItem::DrawPrimitives(const KRUImage& record, int group, int part, int z) {
-    if (!g_pGameWorld || !m_pPreview) return;
+    if (!m_pPreview) return;
     m_pPreview->SetVisible(true);
     const int tag = FigurePartTag(group, part);
     if (tag == 0) return;

@@ -12,8 +12,7 @@
 #include "core/player/player.h"
 #include "core/player/script_action.h"
 #include "engine/widgets/menu.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -54,7 +53,6 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
                    .anchor = kMiddleLeft,
                    .size = 22,
                    .color = kPriceCaptionColor,
-                   .outline = kNoOutline,
                    .box = {48, 32},
                    .align = Align::Right,
                    .verticalAlign = VerticalAlign::Center});
@@ -63,7 +61,6 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
                    .anchor = kMiddleLeft,
                    .size = 22,
                    .color = kPriceColor,
-                   .outline = kNoOutline,
                    .box = {100, 32},
                    .align = Align::Left,
                    .verticalAlign = VerticalAlign::Center});
@@ -71,7 +68,8 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
 
 }  // namespace
 
-KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Modal), m_Info(info) {
+KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
+    : KuiWindow(TouchPolicy::Modal), m_Descs(descs), m_Info(info) {
     auto& background = AddBackground("ui/cashshop/cashshop-bg.png");
     const Size size = background.GetSize();
     ScheduleUpdate();
@@ -92,18 +90,14 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
     auto& strip = AddPicture(content, "ui/cashshop/line-roll.png", {45, 274}, kCenter);
     AddButton(strip, {.at = {27, 245}, .anchor = kCenter, .look = kPreviousPage}, [this] { LeftCallBackFunc(); });
     AddButton(strip, {.at = {27, 28}, .anchor = kCenter, .look = kNextPage}, [this] { RightCallBackFunc(); });
-    m_pPageLabel = &AddLabel(strip, {.text = "10",
-                                     .at = {27, 137},
-                                     .anchor = kCenter,
-                                     .size = 28,
-                                     .color = kDialogTextColor,
-                                     .outline = kNoOutline});
+    m_pPageLabel =
+        &AddLabel(strip, {.text = "10", .at = {27, 137}, .anchor = kCenter, .size = 28, .color = kDialogTextColor});
 
     AddButton(background, {.at = {size.width + 2, size.height - 66}, .anchor = kTopRight, .look = kCloseButton},
               [this] { closePopLayer(); });
 
     auto& exchange = AddButton(content, {.at = {85, 499}, .look = kExchangeButton}, [] {
-        if (g_pCoreShell && g_pGameWorld) g_pCoreShell->OperationRequest(OP_EXCHANGE_COIN);
+        if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_EXCHANGE_COIN);
     });
     exchange.SetTitle("Đổi đồng", {.size = 22, .color = kDialogTextColor, .outline = kNoOutline});
 
@@ -114,13 +108,12 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
                                .at = {110, 26},
                                .anchor = kCenter,
                                .size = 22,
-                               .outline = kNoOutline,
                                .box = {136, 40},
                                .align = Align::Center,
                                .verticalAlign = VerticalAlign::Center});
     };
     m_pPointsLabel = addCounter({552, 524}, "ui/common/t-point.png", "");
-    m_pCoinLabel = addCounter({768, 524}, "ui/common/icon-coin.png", "2324242");
+    m_pCoinLabel = addCounter({768, 524}, CurrencyIcon(CURRENCY_COINS), "2324242");
 
     m_pPage = &content.Add<engine::Node>({.at = {86, 492}, .anchor = kTopLeft});
     m_pPage->SetSize(kPageSize);
@@ -131,7 +124,6 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
                        .anchor = kCenter,
                        .size = 18,
                        .color = kNoticeColor,
-                       .outline = kNoOutline,
                        .box = {854, 36},
                        .align = Align::Center,
                        .verticalAlign = VerticalAlign::Center});
@@ -150,7 +142,6 @@ void KuiSuperShop::InitShopTabs(engine::Node& background) {
                         .anchor = kCenter,
                         .size = 22,
                         .color = kTitleColor,
-                        .outline = kNoOutline,
                         .box = item.GetSize(),
                         .align = Align::Center,
                         .verticalAlign = VerticalAlign::Center});
@@ -219,7 +210,6 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
                    .anchor = kCenter,
                    .size = 22,
                    .color = kDialogTextColor,
-                   .outline = kNoOutline,
                    .box = {278, 38},
                    .align = Align::Center,
                    .verticalAlign = VerticalAlign::Center});
@@ -240,7 +230,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
 }
 
 void KuiSuperShop::OnSwitchShop(int tab) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     SetTabLook(tab, true);
     if (tab == m_nCurrentTab) return;
     SetTabLook(m_nCurrentTab, false);
@@ -249,7 +239,7 @@ void KuiSuperShop::OnSwitchShop(int tab) {
 }
 
 void KuiSuperShop::OnBuyItem(int goodsColumn) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     RemoveByTag(kConfirmationTag);
     const KUiObjAtContRegion object = GoodsObject(goodsColumn);
     const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, object);
@@ -261,10 +251,10 @@ void KuiSuperShop::OnBuyItem(int goodsColumn) {
 }
 
 void KuiSuperShop::OnItemDetail(int goodsColumn) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     const KUiItemdObject record{
         .kind = UOK_SHOP_GOODS, .index = goodsColumn, .ordinal = m_Info.shopIndex, .container = UOC_SHOP};
-    g_pGameWorld->Items().OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer());
+    m_Descs.OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer());
 }
 
 void KuiSuperShop::LeftCallBackFunc() {

@@ -6,9 +6,7 @@
 #include "core/item/item.h"
 #include "engine/message_box.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
-#include "game/window_stack.h"
+#include "ui/base/money.h"
 
 namespace {
 
@@ -34,19 +32,20 @@ constexpr float kToolGap = 61;
 constexpr float kInfoWidth = 396;
 constexpr float kCostY = 162, kVerdictY = 122;
 
-constexpr int kCostUnit = 10'000;
 constexpr std::string_view kCostMark = "V ";
 constexpr std::string_view kCostWord = "Tien dong";
 
 }  // namespace
 
-KuiEnchase::KuiEnchase()
+KuiEnchase::KuiEnchase(IDescView& descs, IWindowStackView& windows)
     : KuiWindow(TouchPolicy::Pass),
+      m_Descs(descs),
+      m_Windows(windows),
       m_pFrame(&Add<KuiNewDialog>(ENCHASE_TITLE, DIALOG_TYPE_LEFT)),
       m_pContent(&m_pFrame->getContainer()),
       m_Cells(*m_pContent, kCellLook) {
     m_pFrame->onClose = [this] { OnClose(); };
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, true);
     BuildContent();
 }
@@ -65,7 +64,6 @@ void KuiEnchase::BuildContent() {
                      .anchor = kTopLeft,
                      .size = 22,
                      .color = kInfoColor,
-                     .outline = kNoOutline,
                      .box = {158, 36},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -83,7 +81,6 @@ void KuiEnchase::BuildContent() {
                            .anchor = kBottomCenter,
                            .size = 22,
                            .color = kInfoColor,
-                           .outline = kNoOutline,
                            .box = {kInfoWidth, 0},
                            .align = Align::Center};
     m_pCost = &AddLabel(layer, info);
@@ -130,31 +127,31 @@ void KuiEnchase::UpdateEnchaseInfo(int recipe, int cost) {
     m_nRecipe = recipe;
     if (!m_pVerdict) return;
     m_pVerdict->SetText(recipe == kNoRecipe ? ENCHASE_VALIDATE_ERROR : ENCHASE_VALIDATE_SUCCESS);
-    m_pCost->SetText(AmountText(cost, kCostUnit, kCostMark, kCostWord));
+    m_pCost->SetText(AmountText(cost, kCostWord, kCostMark));
 }
 
 bool KuiEnchase::OnTouchBegan(const engine::Touch& touch) {
     const Vec2 point = m_pContent->ToLocal(touch.position);
-    if (g_pGameWorld && g_pCoreShell) {
+    if (g_pCoreShell) {
         // Against the squares where they are drawn.
         if (KUiItemdObject* cell = m_Cells.TouchAt(point)) {
             cell->ordinal = -1;
             cell->rect = m_Cells.Square(cell->index)->WorldBounds();
             const int figure = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1;
-            g_pGameWorld->Items().OpenDesc(0, *cell, kEnchaseContext, figure);
+            m_Descs.OpenDesc(0, *cell, kEnchaseContext, figure);
         }
     }
     return m_pContent->LocalBounds().Contains(point);
 }
 
 void KuiEnchase::OnStart() {
-    if (!g_pGameWorld || !g_pCoreShell) return;
-    g_pGameWorld->Windows().Remove(WindowTag::Description);
+    if (!g_pCoreShell) return;
+    m_Windows.Remove(WindowTag::Description);
     if (m_nRecipe != kNoRecipe) g_pCoreShell->OperationRequest(OP_ENCHASE, m_nRecipe);
 }
 
 void KuiEnchase::OnClose() {
-    if (!g_pGameWorld || !g_pCoreShell) return closePopLayer();
+    if (!g_pCoreShell) return closePopLayer();
     g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, false);
     closePopLayer(kFrameCloseTag);
 }

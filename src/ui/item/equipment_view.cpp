@@ -5,8 +5,6 @@
 #include "base/byte_reader.h"
 #include "base/format.h"
 #include "core/core_shell.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "scene/sprite_frames.h"
 #include "ui/base/ui_base.h"
 #include "ui/item/item_object.h"
@@ -84,7 +82,8 @@ DisplayText Shown(const char (&field)[N]) {
 
 }  // namespace
 
-KuiParadeItem::KuiParadeItem(const KUiPlayerParade& record) : KuiWindow(TouchPolicy::Panel), m_Viewed(record) {
+KuiParadeItem::KuiParadeItem(IDescView& descs, const KUiPlayerParade& record)
+    : KuiWindow(TouchPolicy::Panel), m_Descs(descs), m_Viewed(record) {
     m_pBackground = &AddBackground(engine::Picture("ui/character_info/bg.png"));
     if (g_pCoreShell) addDialogData();
     UpdateData(&m_Viewed);
@@ -99,7 +98,8 @@ void KuiParadeItem::addDialogData() {
                     .at = {size.width / 2, size.height - 35},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor});
+                    .color = kTitleColor,
+                    .outline = kBlackOutline});
 
     auto& portrait =
         page.Add<engine::Sprite>({.z = 0}, SprPicture(PortraitFile(), PortraitFrame(IsMale(), m_Viewed.figure)));
@@ -133,15 +133,10 @@ void KuiParadeItem::addInformation() {
                        .at = {47, tab.Height() - 5},
                        .anchor = kTopCenter,
                        .size = 22,
-                       .color = kPromptColor,
-                       .outline = kNoOutline});
+                       .color = kPromptColor});
         const Color color = row == ROW_NAME || row == ROW_TITLE ? kNameValueColor : kOtherValueColor;
-        m_Values[row] = &AddLabel(tab, {.text = kNoValue,
-                                        .at = {208, tab.Height() - 5},
-                                        .anchor = kTopCenter,
-                                        .size = 22,
-                                        .color = color,
-                                        .outline = kNoOutline});
+        m_Values[row] = &AddLabel(
+            tab, {.text = kNoValue, .at = {208, tab.Height() - 5}, .anchor = kTopCenter, .size = 22, .color = color});
     }
 }
 
@@ -187,7 +182,7 @@ void KuiParadeItem::UpdateBaseData(const KUiPlayerParade& record) {
 }
 
 void KuiParadeItem::UpdateAllEquips() {
-    if (!g_pGameWorld || !g_pCoreShell || !m_pBoxes) return;
+    if (!g_pCoreShell || !m_pBoxes) return;
     for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_PARADE_EQUIPMENTS)) {
         UpdateEquip(&record, record.kind != UOK_NONE);
     }
@@ -200,12 +195,12 @@ void KuiParadeItem::UpdateEquip(const KUiObjAtRegion* record, bool added) {
 bool KuiParadeItem::OnTouchBegan(const engine::Touch& touch) {
     if (m_pBoxes) {
         const int box = m_pBoxes->Touch(touch.position);
-        if (box >= 0 && g_pGameWorld) {
+        if (box >= 0) {
             const KUiItemdObject record{.kind = UOK_VIEWED_ITEM,
                                         .index = m_pBoxes->ItemAt(box),
                                         .container = UOC_VIEWED_EQUIPMENT,
                                         .rect = m_pBoxes->TouchRect(box)};
-            g_pGameWorld->Items().OpenDesc(0, record, kViewContext, IsMale() ? kMaleFigure : kFemaleFigure);
+            m_Descs.OpenDesc(0, record, kViewContext, IsMale() ? kMaleFigure : kFemaleFigure);
         }
     }
     return KuiWindow::OnTouchBegan(touch);

@@ -12,8 +12,6 @@
 #include "engine/layer.h"
 #include "engine/rich_text.h"
 #include "engine/widgets/list_view.h"
-#include "game/game_world.h"
-#include "game/window_stack.h"
 #include "ui/base/border_light.h"
 #include "ui/social/emoji.h"
 
@@ -80,16 +78,17 @@ const KItem* DescribedItem(const KUiItemdObject& record, int context) {
     return IsItemIndex(record.index) ? &Item[record.index] : nullptr;
 }
 
-KuiDesc::KuiDesc(const KUiItemdObject& record, int context, int figure, const KUiItemdObject& compared,
-                 int comparedFigure)
-    : KuiWindow(TouchPolicy::Dismiss), m_Record(record), m_Compared(compared), m_nContext(context) {
+KuiDesc::KuiDesc(const DescViews& views, const KUiItemdObject& record, int context, int figure,
+                 const KUiItemdObject& compared, int comparedFigure)
+    : KuiWindow(TouchPolicy::Dismiss), m_Views(views), m_Record(record), m_Compared(compared), m_nContext(context) {
     if (m_Record.kind == UOK_ITEM && IsItemIndex(m_Record.index)) m_uItemId = Item[m_Record.index].m_dwID;
     const bool beside = m_Compared.index != 0;
     if (beside) addCompareItem(comparedFigure);
     addItemDesc(figure, beside);
 }
 
-KuiDesc::KuiDesc(std::string_view text, Vec2 point) : KuiWindow(TouchPolicy::Pass), m_bCustomText(true) {
+KuiDesc::KuiDesc(const DescViews& views, std::string_view text, Vec2 point)
+    : KuiWindow(TouchPolicy::Pass), m_Views(views), m_bCustomText(true) {
     addCustomDesc(text, point);
 }
 
@@ -103,7 +102,7 @@ engine::Sprite& KuiDesc::AddCard(Vec2 center) {
 }
 
 void KuiDesc::addItemDesc(int figure, bool beside) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     const Size window = VisibleSize();
     const Size card = engine::Picture(kCardPicture).GetSize();
     const float x = beside ? window.width / 2 + card.width / 2 - 10 : window.width / 2;
@@ -121,7 +120,7 @@ void KuiDesc::addItemDesc(int figure, bool beside) {
 }
 
 void KuiDesc::addCompareItem(int figure) {
-    if (!g_pCoreShell || !g_pGameWorld || m_Compared.index == 0) return;
+    if (!g_pCoreShell || m_Compared.index == 0) return;
     const Size window = VisibleSize();
     const Size card = engine::Picture(kCardPicture).GetSize();
     m_pWornCard = &AddCard({window.width / 2 - card.width / 2 - 5, window.height / 2 - 15});
@@ -155,6 +154,7 @@ void KuiDesc::AddHeader(engine::Sprite& card, const KItem& item, int figure, boo
                                   .anchor = kCenter,
                                   .size = 20,
                                   .color = worn ? kWornNameColor : NatureColor(item.m_nNature),
+                                  .outline = kBlackOutline,
                                   .z = 1});
     label.SetPosition({width / 2 + 55, height - label.Height() / 2 - 25});
 
@@ -189,7 +189,7 @@ void KuiDesc::AddRows(const KItem& item, int index, bool worn) {
     DescRowSource source{.context = m_nContext,
                          .container = m_Record.container,
                          .wornCard = worn,
-                         .npcShopOpen = g_pGameWorld->Windows().IsOpen(WindowTag::NpcShop)};
+                         .npcShopOpen = m_Views.windows.IsOpen(WindowTag::NpcShop)};
     // The price that the shop window and the confirmation show; the worn card prices the worn item so.
     if (source.npcShopOpen && source.container == UOC_SHOP) {
         const KUiObjAtContRegion priced = worn ? KUiObjAtContRegion{{UOK_ITEM, index}, UOC_SHOP} : ObjectIn(UOC_SHOP);
@@ -211,7 +211,6 @@ void KuiDesc::addInfoItem(const DescRow& row) {
                                            .anchor = kCenter,
                                            .size = kRowSize,
                                            .color = row.color,
-                                           .outline = kNoOutline,
                                            .box = {text.width, 0},
                                            .align = Align::Center});
             item->SetSize({cardWidth, label.Height()});
@@ -235,8 +234,7 @@ void KuiDesc::addInfoItem(const DescRow& row) {
             break;
         }
         case DescRowKind::Magic: {
-            auto& label = AddLabel(
-                *item, {.text = shown, .anchor = kCenter, .size = kRowSize, .color = row.color, .outline = kNoOutline});
+            auto& label = AddLabel(*item, {.text = shown, .anchor = kCenter, .size = kRowSize, .color = row.color});
             item->SetSize({cardWidth, label.Height()});
             label.SetPosition(item->GetSize().Center());
             if (row.atMaximum) {
@@ -255,7 +253,8 @@ void KuiDesc::addInfoItem(const DescRow& row) {
 void KuiDesc::addCustomDesc(std::string_view text, Vec2 point) {
     if (text.empty()) return;
     auto& layer = Add<engine::ColorLayer>(kTextBackground, Size{});
-    auto& label = AddLabel(layer, {.text = tcvn2utf8(text), .at = {10, 5}, .size = 14, .z = 1});
+    auto& label =
+        AddLabel(layer, {.text = tcvn2utf8(text), .at = {10, 5}, .size = 14, .outline = kBlackOutline, .z = 1});
     layer.SetSize({label.Width() + 20, label.Height() + 10});
     const Size screen = VisibleSize();
     if (point.y + layer.Height() > screen.height) point.y = screen.height - layer.Height() - 10;

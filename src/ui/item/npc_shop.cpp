@@ -7,9 +7,7 @@
 #include "core/core_shell.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
-#include "core/player/player.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -29,36 +27,17 @@ constexpr uint8_t kCannotUseOpacity = 90;
 
 constexpr ButtonLook kPageButton{"ui/common/chuyen-trang-len-normal.png", "ui/common/chuyen-trang-len-click.png"};
 
-constexpr std::string_view CurrencySuffix(int currency) {
-    switch (currency) {
-        case CURRENCY_BLESSING: return " phúc duyên";
-        case CURRENCY_REPUTATION: return " danh vọng";
-        case CURRENCY_ACCUMULATED: return " tích lũy";
-        case CURRENCY_HONOUR: return " vinh dự";
-        case CURRENCY_RENOWN: return " uy danh";
-        default: return "";
-    }
-}
-
 std::string NodeName(std::string_view kind, int number) { return Format("%s_%d", std::string(kind).c_str(), number); }
 
 }  // namespace
 
-GameText ShopPriceText(int64_t price, int currency) {
-    constexpr int64_t kUnit = 10'000;
-    std::string text;
-    if (price < kUnit) {
-        text = std::to_string(price);
-    } else if (price % kUnit == 0) {
-        text = Format("%lldV", static_cast<long long>(price / kUnit));
-    } else {
-        text = Format("%lldV %lld", static_cast<long long>(price / kUnit), static_cast<long long>(price % kUnit));
-    }
-    return text + utf2tcvn(CurrencySuffix(currency));
+DisplayText ShopPriceText(const KUiGoodsPrice& price) {
+    return MoneyText(price.price) + CurrencySuffixBesideIcon(price.currency);
 }
 
-KuiShop::KuiShop(const BuySellInfo& info)
+KuiShop::KuiShop(IDescView& descs, const BuySellInfo& info)
     : KuiWindow(TouchPolicy::Panel),
+      m_Descs(descs),
       m_Info(info),
       m_Background(AddBackground("ui/npcshop.png", VisibleSize().Center() + Vec2(-315, 4))) {
     if (!g_pCoreShell) return;
@@ -79,7 +58,6 @@ KuiShop::KuiShop(const BuySellInfo& info)
                                        .anchor = kCenter,
                                        .size = 24,
                                        .color = kDialogTextColor,
-                                       .outline = kNoOutline,
                                        .box = pageBox.GetSize(),
                                        .align = Align::Center,
                                        .verticalAlign = VerticalAlign::Center});
@@ -158,17 +136,14 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .at = {94, 54},
                    .size = 20,
                    .color = kDialogTextColor,
-                   .outline = kNoOutline,
                    .box = {150, 30},
                    .align = Align::Left});
-    AddPicture(tab, "ui/common/icon-gold.png", {120, 28}, kCenter);
-    const int listPrice = item->m_nShopPrice != 0 ? item->m_nShopPrice : item->m_nPrice;
-    const int64_t price = int64_t{listPrice} * LocalPlayer().m_BuyInfo.pricePercent / 100;
-    AddLabel(tab, {.text = tcvn2utf8(ShopPriceText(price, LocalPlayer().m_BuyInfo.moneyKind)),
+    AddPicture(tab, CurrencyIcon(CURRENCY_MONEY), {120, 28}, kCenter);
+    const auto price = g_pCoreShell->GetGameData(GD_GOODS_PRICE, m_Info.shopIndex, goods.index);
+    AddLabel(tab, {.text = price ? ShopPriceText(*price) : DisplayText{},
                    .at = {144, 18},
                    .size = 22,
                    .color = kPriceColor,
-                   .outline = kNoOutline,
                    .box = {90, 30},
                    .align = Align::Left});
 
@@ -193,7 +168,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
             continue;
         }
         icon->SetColor(engine::kYellow);
-        if (!g_pCoreShell || !g_pGameWorld) continue;
+        if (!g_pCoreShell) continue;
         const KUiItemdObject record{.kind = UOK_SHOP_GOODS,
                                     .index = goods.index,
                                     .ordinal = m_Info.shopIndex,
@@ -201,7 +176,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
                                     .height = goods.height,
                                     .container = UOC_SHOP,
                                     .rect = cell};
-        g_pGameWorld->Items().OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
+        m_Descs.OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
     }
     return KuiWindow::OnTouchBegan(touch);
 }

@@ -7,18 +7,19 @@
 
 #include "base/game_text.h"
 #include "core/ui_records.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 
 class KItem;
 
-// A shop's price: in units of 10,000 marked "V" from 10,000 on, followed by the word of a point currency.
-GameText ShopPriceText(int64_t price, int currency);
+// A goods' price on its cell, beside the money icon: the amount, followed by the word of a point currency.
+DisplayText ShopPriceText(const KUiGoodsPrice& price);
 
 class KuiShop final : public KuiWindow {
 public:
     static constexpr int kGoodsPerPage = 10;
 
-    explicit KuiShop(const BuySellInfo& info);
+    KuiShop(IDescView& descs, const BuySellInfo& info);
 
     // Reloads the goods from the core and shows the first page.
     void UpdateData();
@@ -37,6 +38,7 @@ private:
     void LeftCallBackFunc();
     void RightCallBackFunc();
 
+    IDescView& m_Descs;  // of the main game scene
     BuySellInfo m_Info;
     engine::Sprite& m_Background;
     engine::Node* m_pGoods = nullptr;  // the cells of the shown page

@@ -3,8 +3,6 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -19,16 +17,20 @@ constexpr float kCloseScale = 1.2F;
 
 }  // namespace
 
-KuiPlayerShop::KuiPlayerShop(const KUiPlayerItem& seller)
+KuiPlayerShop::KuiPlayerShop(IDescView& descs, const KUiPlayerItem& seller)
     : KuiWindow(TouchPolicy::Panel),
+      m_Descs(descs),
       m_Seller(seller),
       m_Background(AddBackground("ui/playershop.png", VisibleSize().Center() + Vec2(-300, 0))) {
     ScheduleUpdate();
     if (!g_pCoreShell) return;
     const Size size = m_Background.GetSize();
-    AddLabel(
-        m_Background,
-        {.text = tcvn2utf8(m_Seller.name), .at = {68, size.height - 75}, .size = 14, .color = kSellerColor, .z = 1});
+    AddLabel(m_Background, {.text = tcvn2utf8(m_Seller.name),
+                            .at = {68, size.height - 75},
+                            .size = 14,
+                            .color = kSellerColor,
+                            .outline = kBlackOutline,
+                            .z = 1});
 
     const auto close = SprButtonPictures("\\spr\\Ui3\\状态与装备\\装备和属性－关闭.spr"_gbk);
     if (!close) return;
@@ -79,8 +81,8 @@ bool KuiPlayerShop::OnTouchBegan(const engine::Touch& touch) {
         if (KUiItemdObject* entry = m_Cells->TouchAt(m_Background.ToLocal(touch.position))) {
             entry->rect = m_Cells->Square(entry->index)->WorldBounds();
             entry->ordinal = -1;
-            if (g_pCoreShell && g_pGameWorld) {
-                g_pGameWorld->Items().OpenDesc(0, *entry, DESC_STALL, DescFigureOfPlayer());
+            if (g_pCoreShell) {
+                m_Descs.OpenDesc(0, *entry, DESC_STALL, DescFigureOfPlayer());
             }
         }
     }

@@ -5,9 +5,8 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/base/input_pad.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -46,7 +45,6 @@ constexpr Size kCoverSize{63, 63};
 constexpr Color kCoverColor{128, 0, 0};
 constexpr uint8_t kCoverOpacity = 150;
 constexpr Color kMoneyColor{165, 105, 6};
-constexpr int64_t kMoneyUnit = 10'000;
 
 const std::string& GatePicture() { return "\\spr\\Ui4\\储物箱\\新储物箱00.spr"_gbk; }
 const std::string& CloseGate() { return "\\spr\\Ui4\\按钮\\关闭键00.spr"_gbk; }
@@ -60,14 +58,15 @@ const std::string& BoxGate(int box) {
     return gates[box];
 }
 
-bool ActsNow() { return g_pCoreShell && g_pGameWorld; }
+bool ActsNow() { return g_pCoreShell; }
 
 }  // namespace
 
 bool KuiStoreBox::CanOpen() { return static_cast<bool>(SprPicture(GatePicture())); }
 
-KuiStoreBox::KuiStoreBox()
+KuiStoreBox::KuiStoreBox(IDescView& descs)
     : KuiWindow(TouchPolicy::Pass),
+      m_Descs(descs),
       m_Background(AddBackground("ui/store_box/bg.png", VisibleSize().Center() + Vec2(-325, 5))) {
     ScheduleUpdate();
     if (!g_pCoreShell) return;
@@ -82,7 +81,6 @@ KuiStoreBox::KuiStoreBox()
                                     .anchor = kTopCenter,
                                     .size = 18,
                                     .color = kMoneyColor,
-                                    .outline = kNoOutline,
                                     .box = {box.Width(), 0},
                                     .align = Align::Center,
                                     .z = 1});
@@ -184,7 +182,7 @@ void KuiStoreBox::UpdateItem(const KUiObjAtRegion& record, bool added) {
 void KuiStoreBox::Update(float) {
     if (!g_pCoreShell || !m_pMoneyLabel) return;
     m_nStoreMoney = g_pCoreShell->GetGameData(GD_STORE_MONEY);
-    m_pMoneyLabel->SetText(AmountText(m_nStoreMoney, kMoneyUnit, "V", "tiền"));
+    m_pMoneyLabel->SetText(AmountText(m_nStoreMoney, CurrencyWord(CURRENCY_MONEY)));
     if (!m_Cells) return;
     m_Cells->RefreshAll();
 }
@@ -197,7 +195,7 @@ bool KuiStoreBox::OnTouchBegan(const engine::Touch& touch) {
             if (ActsNow()) {
                 KUiItemdObject record = *entry;
                 record.row += kRowsPerBox * m_nCurrentBox;
-                g_pGameWorld->Items().OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer());
+                m_Descs.OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer());
             }
         }
     }

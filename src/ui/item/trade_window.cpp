@@ -7,16 +7,11 @@
 #include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
-#include "game/chat/chat_routing.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
+#include "ui/base/money.h"
 #include "ui/item/wager_window.h"
 
 namespace {
 
-constexpr int kMoneyUnit = 10'000;
-constexpr std::string_view kMoneyMark = "V";
-constexpr std::string_view kMoneyWord = "tiền";
 constexpr int kMoneyDigits = 9;
 
 // What the detail popup is told about the cell's window.
@@ -142,17 +137,19 @@ constexpr ButtonLook kChatButton{"ui/giao_dich/oan_tu_ti/btn-chat-normal.png",
 
 bool TradeFlagSet(TradeFlag flag) { return g_pCoreShell && g_pCoreShell->GetGameData(GD_TRADE_STATE, flag); }
 
-bool CanAct() { return g_pCoreShell && g_pGameWorld; }
+bool CanAct() { return g_pCoreShell; }
 
 }  // namespace
 
-KuiPlayerTrade::KuiPlayerTrade(const KUiPlayerItem* partner, int mode)
+KuiPlayerTrade::KuiPlayerTrade(IDescView& descs, IChatInputView& chat, const KUiPlayerItem* partner, int mode)
     : KuiWindow(TouchPolicy::Panel),
+      m_Descs(descs),
+      m_Chat(chat),
       m_nMode(mode),
       m_Partner(partner ? *partner : KUiPlayerItem{.name = "Đối phương"_tcvn, .id = 1000}) {
     const TradeLayout& layout = IsWager() ? kWagerLayout : kPlainLayout;
     m_pBackground = &AddBackground(engine::Picture(layout.background), {20, 20}, kBottomLeft);
-    if (g_pCoreShell && g_pGameWorld) addDialogData(layout);
+    if (g_pCoreShell) addDialogData(layout);
 }
 
 KuiPlayerTrade::~KuiPlayerTrade() = default;
@@ -171,22 +168,28 @@ void KuiPlayerTrade::addDialogData(const TradeLayout& layout) {
         }
     }
 
-    AddLabel(
-        page,
-        {.text = layout.title, .at = layout.titleAt, .size = 24, .color = kFrameTitleColor, .outline = kNoOutline});
+    AddLabel(page, {.text = layout.title, .at = layout.titleAt, .size = 24, .color = kFrameTitleColor});
     AddLabel(page, {.text = tcvn2utf8(m_Partner.name),
                     .at = layout.partnerNameAt,
                     .size = kTextSize,
                     .color = kPartnerNameColor,
+                    .outline = kBlackOutline,
                     .box = kPartnerNameBox,
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center});
-    AddLabel(page, {.text = "Cấp:", .at = layout.levelCaptionAt, .size = kTextSize, .color = kDialogTextColor});
-    AddLabel(
-        page,
-        {.text = std::to_string(m_Partner.menuState), .at = layout.levelAt, .size = kTextSize, .color = kLevelColor});
+    AddLabel(page, {.text = "Cấp:",
+                    .at = layout.levelCaptionAt,
+                    .size = kTextSize,
+                    .color = kDialogTextColor,
+                    .outline = kBlackOutline});
+    AddLabel(page, {.text = std::to_string(m_Partner.menuState),
+                    .at = layout.levelAt,
+                    .size = kTextSize,
+                    .color = kLevelColor,
+                    .outline = kBlackOutline});
     m_pStatus = &AddLabel(page, {.at = layout.statusAt,
                                  .size = kTextSize,
+                                 .outline = kBlackOutline,
                                  .box = kStatusBox,
                                  .align = Align::Center,
                                  .verticalAlign = VerticalAlign::Center});
@@ -212,11 +215,16 @@ void KuiPlayerTrade::addButtons(const TradeLayout& layout) {
     m_pTradeButton = &AddButton(page, {.at = layout.tradeAt, .look = layout.tradeLook}, [this] { OnTrade(); });
     m_pTradeButton->SetEnabled(false);
     if (!layout.lockCaption.empty()) {
-        AddLabel(*m_pLockButton,
-                 {.text = layout.lockCaption, .at = layout.captionAt, .size = kTextSize, .color = kCaptionColor});
-        m_pTradeCaption = &AddLabel(
-            *m_pTradeButton,
-            {.text = layout.tradeDisabledCaption, .at = kTradeCaptionAt, .size = kTextSize, .color = kCaptionColor});
+        AddLabel(*m_pLockButton, {.text = layout.lockCaption,
+                                  .at = layout.captionAt,
+                                  .size = kTextSize,
+                                  .color = kCaptionColor,
+                                  .outline = kBlackOutline});
+        m_pTradeCaption = &AddLabel(*m_pTradeButton, {.text = layout.tradeDisabledCaption,
+                                                      .at = kTradeCaptionAt,
+                                                      .size = kTextSize,
+                                                      .color = kCaptionColor,
+                                                      .outline = kBlackOutline});
     }
 
     // Touches of the close, info and chat buttons count as they end, and only while the game runs.
@@ -236,12 +244,11 @@ void KuiPlayerTrade::addMoney(const TradeLayout& layout) {
     for (const Picture& picture : layout.moneyPictures) {
         if (!picture.file.empty()) AddPicture(page, engine::Picture(picture.file), picture.at);
     }
-    const LabelLayout money{.text = "0 tiền", .size = kTextSize, .color = kMoneyColor, .z = 2};
-    m_pOwnMoney = &AddLabel(
-        page, {.text = money.text, .at = layout.ownMoneyAt, .size = money.size, .color = money.color, .z = money.z});
-    m_pPartnerMoney = &AddLabel(
-        page,
-        {.text = money.text, .at = layout.partnerMoneyAt, .size = money.size, .color = money.color, .z = money.z});
+    LabelLayout money{.text = "0 tiền", .size = kTextSize, .color = kMoneyColor, .outline = kBlackOutline, .z = 2};
+    money.at = layout.ownMoneyAt;
+    m_pOwnMoney = &AddLabel(page, money);
+    money.at = layout.partnerMoneyAt;
+    m_pPartnerMoney = &AddLabel(page, money);
 
     m_pMoneyBox =
         &page.Add<engine::EditBox>({.at = layout.moneyBoxAt, .anchor = layout.moneyBoxAnchor, .z = 1},
@@ -266,7 +273,7 @@ void KuiPlayerTrade::addGrids(const TradeLayout& layout) {
 // ---- Money
 
 void KuiPlayerTrade::ShowMoney(engine::Label* label, int amount) const {
-    if (label) label->SetText(AmountText(amount, kMoneyUnit, kMoneyMark, kMoneyWord));
+    if (label) label->SetText(AmountText(amount, CurrencyWord(CURRENCY_MONEY)));
 }
 
 void KuiPlayerTrade::OnEditBegan() {
@@ -316,7 +323,7 @@ void KuiPlayerTrade::OnInfo() const {
 }
 
 void KuiPlayerTrade::OnChat() const {
-    if (CanAct()) g_pGameWorld->Chat().SetChatInputText(m_Partner.name);
+    if (CanAct()) m_Chat.SetChatInputText(m_Partner.name);
 }
 
 // ---- What the core reports
@@ -419,7 +426,7 @@ bool KuiPlayerTrade::TouchCells(ItemCells& cells, engine::Vec2 point, int contex
     if (!touched || !CanAct()) return touched != nullptr;
     if (const auto* square = cells.Square(touched->index)) touched->rect = square->WorldBounds();
     const bool male = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
-    g_pGameWorld->Items().OpenDesc(0, *touched, context, male ? kMaleFigure : kFemaleFigure);
+    m_Descs.OpenDesc(0, *touched, context, male ? kMaleFigure : kFemaleFigure);
     return true;
 }
 

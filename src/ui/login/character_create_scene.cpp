@@ -2,9 +2,9 @@
 
 #include "base/encoded_text.h"
 #include "base/ini_file.h"
+#include "core/login_session.h"
 #include "engine/widgets/edit_box.h"
 #include "ui/base/show_sprite.h"
-#include "ui/login/login_session.h"
 
 namespace {
 
@@ -63,6 +63,7 @@ void KuiNewPlayer::BuildClassChoices() {
     m_pDescription = &AddLabel(m_MainLayer, {.at = {Width() / 2 + 10, 202},
                                              .anchor = kBottomCenter,
                                              .size = 22,
+                                             .outline = kBlackOutline,
                                              .box = {panel.Width() - 20, panel.Height() - 20}});
 }
 

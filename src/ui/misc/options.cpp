@@ -9,9 +9,6 @@
 #include "engine/audio.h"
 #include "engine/layer.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/hud/hud.h"
-#include "game/hud/skill_pad.h"
 #include "ui/base/popup_layer.h"
 #include "ui/base/ui_base.h"
 #include "ui/misc/entrustment.h"
@@ -56,6 +53,36 @@ constexpr SliderRow kSliders[] = {
     {OPTION_MAP_ZOOM, "ui/setting/thu-phong-btn.png", " Thu phóng ", true, -45, 195, 275},
 };
 
+// The settings page's tabs, headers and footer buttons; y from the page's top, x from its left or its middle.
+struct TabRow {
+    std::string_view title;
+    float fromTop;
+    int tag, titleTag;
+};
+
+constexpr TabRow kGeneralTabRow{" Chung ", 150, kGeneralTabTag, kGeneralTitleTag};
+constexpr TabRow kPictureTabRow{" Hình ảnh ", 230, kPictureTabTag, kPictureTitleTag};
+
+struct HeaderRow {
+    std::string_view text;
+    float fromTop;
+};
+
+constexpr HeaderRow kHeaders[] = {{" Âm thanh ", 115}, {" Tùy chọn khác ", 220}};
+
+struct FooterRow {
+    std::string_view title;
+    bool rightHalf;
+    float x;
+    int tag;
+};
+
+constexpr FooterRow kFooter[] = {
+    {" Xóa tài khoản ", false, 125, kDeleteAccountTag},
+    {" Mặc định ", true, 175, kDefaultsTag},
+};
+constexpr float kFooterY = 110;
+
 struct BoxRow {
     int option;
     std::string_view text;
@@ -77,8 +104,6 @@ constexpr BoxRow kBoxes[] = {
     {OPTION_UNIFORM_PLAYERS, " Tất cả người chơi giống nhau ", false, false, 210, 330},
 };
 
-bool IsInGame() { return g_pCoreShell && g_pGameWorld; }
-
 // A failure to write leaves the option changed for this run only.
 void StoreOption(int option, int value) {
     g_UiBase.GetCommSettingFile().WriteInteger("Options", std::to_string(option), value);
@@ -87,7 +112,8 @@ void StoreOption(int option, int value) {
 
 }  // namespace
 
-KuiOptions::KuiOptions() : KuiWindow(TouchPolicy::Modal), m_Shade(Add<engine::ColorLayer>(kShadeColor)) {
+KuiOptions::KuiOptions(IGameSceneView& scene)
+    : KuiWindow(TouchPolicy::Modal), m_Scene(scene), m_Shade(Add<engine::ColorLayer>(kShadeColor)) {
     if (!g_pCoreShell) return;
     AddCatalogPage();
     AddSettingsPage();
@@ -107,8 +133,7 @@ void KuiOptions::AddCatalogPage() {
                     .at = {width - 165, height - 30},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor,
-                    .outline = kNoOutline});
+                    .color = kTitleColor});
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
     AddButton(page, {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag},
               onButton);
@@ -136,9 +161,7 @@ void KuiOptions::buttonCallBackFunc(int tag) {
             m_pCatalog = nullptr;
             return;
         case kBackTag:
-        case kQuitTag:
-            if (g_pGameWorld) g_pGameWorld->NotifyToQuitGame();
-            return closePopLayer();
+        case kQuitTag: m_Scene.NotifyToQuitGame(); return closePopLayer();
         case kMandateTag:
             if (m_pMandate) m_pMandate->SetVisible(true);
             return;
@@ -157,8 +180,7 @@ void KuiOptions::AddSettingsPage() {
                     .at = {width / 2 - 10, height - 40},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor,
-                    .outline = kNoOutline});
+                    .color = kTitleColor});
 
     m_pGeneralGroup = &page.Add<engine::Node>();
     m_pPictureGroup = &page.Add<engine::Node>();
@@ -170,44 +192,37 @@ void KuiOptions::AddSettingsPage() {
     auto& close = AddButton(
         page, {.at = {width - 100, height - 30}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag}, onButton);
     close.SetScale(1.2f);
-    const auto addTab = [&](std::string_view title, float y, int tag, int titleTag) {
-        auto& tab =
-            AddButton(page, {.at = {width - 100, y}, .anchor = kMiddleRight, .look = kTabButton, .tag = tag}, onButton);
-        AddLabel(tab, {.text = title,
+    const auto addTab = [&](const TabRow& row) {
+        auto& tab = AddButton(
+            page,
+            {.at = {width - 100, height - row.fromTop}, .anchor = kMiddleRight, .look = kTabButton, .tag = row.tag},
+            onButton);
+        AddLabel(tab, {.text = row.title,
                        .at = tab.GetSize().Center() - Vec2{3, 3},
                        .anchor = kCenter,
                        .size = kTextSize,
-                       .outline = kNoOutline,
-                       .tag = titleTag});
+                       .tag = row.titleTag});
         return &tab;
     };
-    m_pGeneralTab = addTab(" Chung ", height - 150, kGeneralTabTag, kGeneralTitleTag);
-    m_pPictureTab = addTab(" Hình ảnh ", height - 230, kPictureTabTag, kPictureTitleTag);
-    AddButton(page,
-              {.title = " Xóa tài khoản ",
-               .at = {125, 110},
-               .anchor = kMiddleLeft,
-               .look = kSettingsButton,
-               .tag = kDeleteAccountTag},
-              onButton);
-    AddButton(page,
-              {.title = " Mặc định ",
-               .at = {width / 2 + 175, 110},
-               .anchor = kMiddleLeft,
-               .look = kSettingsButton,
-               .tag = kDefaultsTag},
-              onButton);
-
-    const auto addHeader = [this](std::string_view text, float y) {
-        AddLabel(*m_pGeneralGroup, {.text = text,
-                                    .at = {125, y},
+    m_pGeneralTab = addTab(kGeneralTabRow);
+    m_pPictureTab = addTab(kPictureTabRow);
+    for (const FooterRow& row : kFooter) {
+        const float origin = row.rightHalf ? width / 2 : 0;
+        AddButton(page,
+                  {.title = row.title,
+                   .at = {origin + row.x, kFooterY},
+                   .anchor = kMiddleLeft,
+                   .look = kSettingsButton,
+                   .tag = row.tag},
+                  onButton);
+    }
+    for (const HeaderRow& row : kHeaders) {
+        AddLabel(*m_pGeneralGroup, {.text = row.text,
+                                    .at = {125, height - row.fromTop},
                                     .anchor = kMiddleLeft,
                                     .size = 24,
-                                    .color = kFrameTitleColor,
-                                    .outline = kNoOutline});
-    };
-    addHeader(" Âm thanh ", height - 115);
-    addHeader(" Tùy chọn khác ", height - 220);
+                                    .color = kFrameTitleColor});
+    }
     for (const SliderRow& row : kSliders) {
         const float origin = row.rightHalf ? width / 2 : 0;
         const float y = height - row.fromTop;
@@ -215,8 +230,7 @@ void KuiOptions::AddSettingsPage() {
                                     .at = {origin + row.textX, y},
                                     .anchor = kMiddleLeft,
                                     .size = kTextSize,
-                                    .color = kSliderTextColor,
-                                    .outline = kNoOutline});
+                                    .color = kSliderTextColor});
         auto& slider = m_pGeneralGroup->Add<engine::Slider>(
             {.at = {origin + row.sliderX, y}, .tag = row.option},
             engine::SliderPictures{.track = "ui/setting/ghi_2.png", .fill = "ui/setting/xanh_2.png", .knob = row.ball},
@@ -245,8 +259,7 @@ engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 
                      .at = {textX, at.y},
                      .anchor = kMiddleLeft,
                      .size = kTextSize,
-                     .color = general ? kGeneralBoxColor : kDialogTextColor,
-                     .outline = kNoOutline});
+                     .color = general ? kGeneralBoxColor : kDialogTextColor});
     (general ? m_GeneralBoxes : m_PictureBoxes).push_back(&box);
     return box;
 }
@@ -268,8 +281,8 @@ void KuiOptions::settingBtnCallBackFunc(int tag) {
             popup.setContentText("Bạn chắc chắn muốn xóa bỏ thiết lập các kỹ năng hiện tại?", 14, 50, 100);
             popup.addButton(kTextButton, "Hủy bỏ", kCancelChoice, 14);
             popup.addButton(kTextButton, "Đồng ý", kConfirmChoice, 14);
-            popup.onClose = [](int choice) {
-                if (choice == kConfirmChoice && g_pGameWorld) g_pGameWorld->GetHud().Skills().RemoveSkillSettings();
+            popup.onClose = [this](int choice) {
+                if (choice == kConfirmChoice) m_Scene.RemoveSkillSettings();
             };
             return;
         }
@@ -299,7 +312,7 @@ void KuiOptions::setTouchEnableOptionsImageTab(bool on) {
 // ---- What the controls do
 
 void KuiOptions::sliderEvent(int option, int percent) {
-    if (!IsInGame()) return;
+    if (!g_pCoreShell) return;
     SetCoreOption(option, percent);
     switch (option) {
         case OPTION_MUSIC_VOLUME:
@@ -308,7 +321,7 @@ void KuiOptions::sliderEvent(int option, int percent) {
         case OPTION_EFFECTS_VOLUME:
             engine::Audio::Instance().SetEffectsVolume(static_cast<float>(percent) * kPercent);
             break;
-        case OPTION_MAP_ZOOM: g_pGameWorld->SetMapZoom(percent); break;
+        case OPTION_MAP_ZOOM: m_Scene.SetMapZoom(percent); break;
         default: break;  // the core reads the option
     }
     StoreOption(option, percent);
@@ -316,7 +329,7 @@ void KuiOptions::sliderEvent(int option, int percent) {
 
 // Box and option stay in step whatever the box did on its own.
 void KuiOptions::checkBoxStateEvent(int option) {
-    if (!IsInGame()) return;
+    if (!g_pCoreShell) return;
     const int value = GetCoreOption(option) == 0 ? 1 : 0;
     SetCoreOption(option, value);
     for (auto* boxes : {&m_GeneralBoxes, &m_PictureBoxes}) {

@@ -6,7 +6,6 @@
 #include "base/ini_file.h"
 #include "core/core_shell.h"
 #include "engine/widgets/list_view.h"
-#include "game/game_world.h"
 #include "ui/base/ui_base.h"
 
 namespace {
@@ -65,7 +64,6 @@ void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
     item.Place({.anchor = kBottomLeft, .tag = position});
     const LabelLayout label{.size = kTextSize,
                             .color = kRowColor,
-                            .outline = kNoOutline,
                             .box = {155, 30},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center};
@@ -133,7 +131,7 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
     if (arrange) ArrangeDefaultData();
 }
 
-bool KuiRankInfo::CanAct() const { return g_pCoreShell && g_pGameWorld; }
+bool KuiRankInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiRankInfo::ArrangeDefaultData() {
     KIniFile file;
@@ -214,7 +212,6 @@ void KuiRankInfo::SetColumns() {
             m_pColumns[column] = &AddLabel(*m_pWidgets, {.at = {140.0f * (column + 1), 500},
                                                          .size = kTextSize,
                                                          .color = kColumnColor,
-                                                         .outline = kNoOutline,
                                                          .box = {140, 30},
                                                          .align = Align::Center,
                                                          .verticalAlign = VerticalAlign::Center,
