@@ -15,6 +15,12 @@ add_link_options(-pthread)
 # When it optimises, GCC 12 sees overlapping copies in the standard library's own string operations (its bug 105651).
 add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
+# With libstdc++ 12 (the fuzz build), clang 19 reports std::get_temporary_buffer, deprecated in C++20, from inside the
+# library's own std::stable_sort.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT CMAKE_CXX_FLAGS MATCHES "-stdlib=libc\\+\\+")
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 if(SELVAR_SANITIZERS)
     add_compile_options(-fsanitize=${SELVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SELVAR_SANITIZERS})

@@ -1,4 +1,5 @@
-# The libraries that Selvar calls. tools/packages.txt names the Debian packages that hold them.
+# The libraries that Selvar calls. tools/packages.txt names the Debian packages that hold them; the C++ ones are built
+# from their sources (cmake/libraries/).
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2)
@@ -7,11 +8,8 @@ pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(Lzo REQUIRED IMPORTED_TARGET lzo2)
-# The C++ build of Lua raises errors as exceptions, so destructors run when a script fails inside our code.
-pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(OpenSsl REQUIRED IMPORTED_TARGET openssl)
-pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(UCL_LIBRARY ucl REQUIRED)
 
 # Only the headers of the JDK are needed, and they are the same on every 64-bit Linux.
@@ -22,3 +20,5 @@ set(SELVAR_FONT ${PROJECT_SOURCE_DIR}/build/fonts/Oswald_500Medium.ttf)
 if(NOT EXISTS ${SELVAR_FONT})
     message(FATAL_ERROR "The font is missing. Run tools/set-up first.")
 endif()
+
+add_subdirectory(cmake/libraries)

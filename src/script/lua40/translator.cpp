@@ -1,12 +1,13 @@
 #include "script/lua40/translator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "base/string_util.h"
 
 // A recursive-descent parser in which every rule returns its translation. Consuming a token yields the line breaks
 // that come before it, and the pieces are always joined in source order, so each token stays on its line.
@@ -80,11 +81,8 @@ string FieldAccess(const string& name) { return IsReservedIn51(name) ? "[" + Quo
 
 string CallOf(const char* function, const string& arguments) { return function + ("(" + arguments + ")"); }
 
-double NumeralValue(const string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
+// Read as Lua reads a numeral, with strtod in the "C" locale, which scripts cannot change.
+double NumeralValue(const string& text) { return ParseFloat(text); }
 
 // Lua 5.1 works out arithmetic on constants when it compiles, and a -0 that it makes is a constant that then stands for
 // every 0 of the function too. Lua 4.0 works the arithmetic out as the script runs, which 5.1 does as well when an
