@@ -28,6 +28,32 @@ constexpr int kCellsPerShownUnit = 8;
 // From the top of the screen to the top of the picture: where the scene place paints the markers.
 constexpr float kMiniMapTop = 22;
 
+// A text on the title band, centred from top to bottom in the band less its margins.
+struct TitleText {
+    Vec2 at;  // of the bottom left corner
+    float rightMargin;
+    Align align;
+    int z;
+    int tag = engine::kNoTag;
+};
+
+constexpr float kTitleTopMargin = 5;
+constexpr TitleText kServerTitle{{10, 5}, 10, Align::Left, 8};
+constexpr TitleText kMapName{{0, 5}, 5, Align::Right, 1000, kMapNameTag};
+
+engine::Label& AddTitleText(engine::Sprite& title, const TitleText& row, std::string_view text = {}) {
+    const Size band = title.GetSize();
+    return AddLabel(title, {.text = text,
+                            .at = row.at,
+                            .size = kTextSize,
+                            .outline = kBlackOutline,
+                            .box = {band.width - row.rightMargin, band.height - kTitleTopMargin},
+                            .align = row.align,
+                            .verticalAlign = VerticalAlign::Center,
+                            .z = row.z,
+                            .tag = row.tag});
+}
+
 }  // namespace
 
 MiniMapPanel::MiniMapPanel(KGameWorld& world)
@@ -36,21 +62,8 @@ MiniMapPanel::MiniMapPanel(KGameWorld& world)
     const Size screen = VisibleSize();
     const Size title = m_Title.GetSize();
     m_Title.SetPosition({screen.width - title.width - 5, screen.height - title.height - 5});
-    AddLabel(m_Title, {.text = m_ClientChoices.serverTitle,
-                       .at = {10, 5},
-                       .size = kTextSize,
-                       .outline = kBlackOutline,
-                       .box = {title.width - 10, title.height - 5},
-                       .verticalAlign = VerticalAlign::Center,
-                       .z = 8});
-    m_pMapNameLabel = &AddLabel(m_Title, {.at = {0, 5},
-                                          .size = kTextSize,
-                                          .outline = kBlackOutline,
-                                          .box = {title.width - 5, title.height - 5},
-                                          .align = Align::Right,
-                                          .verticalAlign = VerticalAlign::Center,
-                                          .z = 1000,
-                                          .tag = kMapNameTag});
+    AddTitleText(m_Title, kServerTitle, m_ClientChoices.serverTitle);
+    m_pMapNameLabel = &AddTitleText(m_Title, kMapName);
 
     // The title lies over the top of the disc, whose picture must meet the markers.
     m_Title.SetZ(2);

@@ -21,6 +21,34 @@ constexpr float kBarTextHeight = 25;
 constexpr float kExpTextWidth = 100;
 constexpr float kFirstPercent = 1;
 
+// A text on the badge, outlined over its picture.
+struct BadgeText {
+    Vec2 at;  // of the bottom left corner
+    float size;
+    int z;
+    int tag;
+    Color color = engine::kWhite;
+    Size box{};
+    Align align = Align::Left;
+    VerticalAlign verticalAlign = VerticalAlign::Top;
+};
+
+constexpr BadgeText kNameText{{113, 11}, 18, 1, 6};
+constexpr BadgeText kLevelText{{118, 45}, 16, 2, 7, engine::kYellow, {30, 30}, Align::Center, VerticalAlign::Center};
+constexpr BadgeText kRankText{{160, 45}, 20, 1, 8};
+
+engine::Label& AddBadgeText(engine::Node& back, const BadgeText& row) {
+    return AddLabel(back, {.at = row.at,
+                           .size = row.size,
+                           .color = row.color,
+                           .outline = kBlackOutline,
+                           .box = row.box,
+                           .align = row.align,
+                           .verticalAlign = row.verticalAlign,
+                           .z = row.z,
+                           .tag = row.tag});
+}
+
 engine::ProgressBar& AddBar(engine::Node& parent, std::string_view picture, Vec2 at, int tag) {
     auto& bar = parent.Add<engine::ProgressBar>({.at = at, .anchor = kBottomLeft, .z = 1, .tag = tag},
                                                 engine::Picture(picture), engine::FillFrom::Left);
@@ -47,17 +75,9 @@ float Percent(int value, int maximum) { return static_cast<float>(value) * 100 /
 RoleStatePanel::RoleStatePanel()
     : m_Back(Add<engine::Sprite>({.anchor = kBottomLeft, .z = 0, .tag = kBarsTag},
                                  engine::Picture("ui/game_play/role_state/bg_avatar.png"))),
-      m_pNameLabel(AddLabel(m_Back, {.at = {113, 11}, .size = 18, .outline = kBlackOutline, .z = 1, .tag = 6})),
-      m_pLevelLabel(AddLabel(m_Back, {.at = {118, 45},
-                                      .size = 16,
-                                      .color = engine::kYellow,
-                                      .outline = kBlackOutline,
-                                      .box = {30, 30},
-                                      .align = Align::Center,
-                                      .verticalAlign = VerticalAlign::Center,
-                                      .z = 2,
-                                      .tag = 7})),
-      m_pRankLabel(AddLabel(m_Back, {.at = {160, 45}, .size = 20, .outline = kBlackOutline, .z = 1, .tag = 8})),
+      m_pNameLabel(AddBadgeText(m_Back, kNameText)),
+      m_pLevelLabel(AddBadgeText(m_Back, kLevelText)),
+      m_pRankLabel(AddBadgeText(m_Back, kRankText)),
       m_LifeBar(AddBar(m_Back, "ui/game_play/role_state/life.png", {108, 84}, kLifeBarTag)),
       m_ManaBar(AddBar(m_Back, "ui/game_play/role_state/mana.png", {222, 84}, kManaBarTag)),
       m_ExpBar(AddBar(m_Back, "ui/game_play/role_state/exp.png", {108, 105}, kExpBarTag)),

@@ -15,6 +15,32 @@ namespace {
 
 constexpr std::string_view kCaptchaPrefix = "//CAPTCHA//=";
 
+// A text across the pad's whole width, centred on the height given.
+struct PadText {
+    float boxHeight;  // 0 follows the text
+    Color color;
+    Outline outline;
+    VerticalAlign verticalAlign;
+    int z;
+};
+
+constexpr float kPadTextSize = 22;
+constexpr PadText kPadTitle{32, kTitleColor, {engine::kWhite, 2}, VerticalAlign::Center, 0};
+constexpr PadText kPadPrompt{0, kPromptColor, kNoOutline, VerticalAlign::Top, 1};
+
+void AddPadText(engine::Node& pad, const PadText& row, std::string_view text, float y) {
+    AddLabel(pad, {.text = text,
+                   .at = {pad.Width() / 2, y},
+                   .anchor = kCenter,
+                   .size = kPadTextSize,
+                   .color = row.color,
+                   .outline = row.outline,
+                   .box = {pad.Width(), row.boxHeight},
+                   .align = Align::Center,
+                   .verticalAlign = row.verticalAlign,
+                   .z = row.z});
+}
+
 uint8_t RandomChannel() { return static_cast<uint8_t>(g_Random(256)); }
 
 void AddDistortedCode(engine::Node& area, std::string_view code) {
@@ -54,24 +80,9 @@ void KuiGetString::BuildPad(const InputRequest& request) {
     if (!hidden && request.limit != InputRequest::kFreeText) m_LargestNumber = request.limit;
 
     auto& pad = AddBackground("ui/get-string-popup.png");
-    const auto [width, height] = pad.GetSize();
-    AddLabel(pad, {.text = "Thông báo",
-                   .at = {width / 2, height - 34},
-                   .anchor = kCenter,
-                   .size = 22,
-                   .color = kTitleColor,
-                   .outline = {engine::kWhite, 2},
-                   .box = {width, 32},
-                   .align = Align::Center,
-                   .verticalAlign = VerticalAlign::Center});
-    AddLabel(pad, {.text = tcvn2utf8(request.prompt),
-                   .at = {width / 2, height / 2 + 30},
-                   .anchor = kCenter,
-                   .size = 22,
-                   .color = kPromptColor,
-                   .box = {width, 0},
-                   .align = Align::Center,
-                   .z = 1});
+    const float height = pad.Height();
+    AddPadText(pad, kPadTitle, "Thông báo", height - 34);
+    AddPadText(pad, kPadPrompt, tcvn2utf8(request.prompt), height / 2 + 30);
     AddButton(pad, {.title = "Xác nhận", .at = {135, 18}}, [this] { confirmCallBackFunc(); });
     AddButton(pad, {.title = "Huỷ bỏ", .at = {288, 18}}, [this] { cancelCallBackFunc(); });
 
