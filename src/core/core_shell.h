@@ -13,6 +13,7 @@
 #include "core/shell_codes.h"
 
 class IClientCallback;
+class KBuySell;
 class KItem;
 class KNpc;
 class KPlayer;
@@ -109,6 +110,8 @@ public:
     virtual const KNpc& GetPlayerNpc() const = 0;
     virtual const KNpc& GetNpc(int npc) const = 0;
     virtual const KItem& GetItem(int item) const = 0;
+    // The goods of the shops.
+    virtual const KBuySell& GetShops() const = 0;
 
 private:
     template <typename Family, typename Result, typename... Args>

@@ -5,6 +5,7 @@
 
 #include "core/client_callback.h"
 #include "core/core.h"
+#include "core/item/buy_sell.h"
 #include "core/item/item.h"
 #include "core/npc/npc.h"
 #include "core/npc/npc_set.h"
@@ -218,6 +219,7 @@ public:
     const KNpc& GetPlayerNpc() const override { return LocalPlayer().Body(); }
     const KNpc& GetNpc(int npc) const override { return Npc[npc]; }
     const KItem& GetItem(int item) const override { return Item[item]; }
+    const KBuySell& GetShops() const override { return BuySell; }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>& call) override { return m_Operations.Dispatch(call); }

@@ -77,6 +77,7 @@ public:
     const KNpc& GetPlayerNpc() const override { return m_pReal->GetPlayerNpc(); }
     const KNpc& GetNpc(int npc) const override { return m_pReal->GetNpc(npc); }
     const KItem& GetItem(int item) const override { return m_pReal->GetItem(item); }
+    const KBuySell& GetShops() const override { return m_pReal->GetShops(); }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>&) override { return {}; }
