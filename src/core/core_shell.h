@@ -13,6 +13,10 @@
 #include "core/shell_codes.h"
 
 class IClientCallback;
+class KBuySell;
+class KItem;
+class KNpc;
+class KPlayer;
 
 struct FoundNpc {
     KUiPlayerItem player;
@@ -98,6 +102,16 @@ public:
     virtual bool ChatSpecialPlayer(const KUiPlayerItem& who, std::string_view text) = 0;
     // Paints the player's figure for a window; see KNpcRes::DrawCustom.
     virtual void DrawCustom(int view, int group, int look, int transparency, int tint) = 0;
+
+    // Read-only views of the core's records for the windows that show them, so that a window changes the core only
+    // through the calls above. A reference stays valid while the core lives; what it shows changes with each step.
+    virtual const KPlayer& GetPlayer() const = 0;
+    // The local player's character.
+    virtual const KNpc& GetPlayerNpc() const = 0;
+    virtual const KNpc& GetNpc(int npc) const = 0;
+    virtual const KItem& GetItem(int item) const = 0;
+    // The goods of the shops.
+    virtual const KBuySell& GetShops() const = 0;
 
 private:
     template <typename Family, typename Result, typename... Args>

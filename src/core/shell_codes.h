@@ -114,6 +114,8 @@ inline constexpr OperationCode<void()> OP_PET_CHAT{66};
 inline constexpr OperationCode<void()> OP_PET_LINH_LONG{67};
 inline constexpr OperationCode<void()> OP_PET_GUARD{68};
 inline constexpr OperationCode<void()> OP_BAG_TOUCH{69};
+// The command a chat link carries.
+inline constexpr OperationCode<void(GameText text)> OP_CHAT_LINK_COMMAND{70};
 
 // The core accepts these and does nothing.
 inline constexpr OperationCode<void(int amount)> OP_DESC_AMOUNT{10};

@@ -5,6 +5,8 @@
 
 #include "core/client_callback.h"
 #include "core/core.h"
+#include "core/item/buy_sell.h"
+#include "core/item/item.h"
 #include "core/npc/npc.h"
 #include "core/npc/npc_set.h"
 #include "core/player/player.h"
@@ -212,6 +214,12 @@ public:
     void DrawCustom(int view, int group, int look, int transparency, int tint) override {
         KNpcRes::DrawCustom(view, Body().m_nSettingIdx, Body().m_nClass, group, look, transparency, tint);
     }
+
+    const KPlayer& GetPlayer() const override { return LocalPlayer(); }
+    const KNpc& GetPlayerNpc() const override { return LocalPlayer().Body(); }
+    const KNpc& GetNpc(int npc) const override { return Npc[npc]; }
+    const KItem& GetItem(int item) const override { return Item[item]; }
+    const KBuySell& GetShops() const override { return BuySell; }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>& call) override { return m_Operations.Dispatch(call); }

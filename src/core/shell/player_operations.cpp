@@ -81,7 +81,8 @@ void AddScriptOperations(OperationHandlers& handlers) {
 
     for (const auto& [code, command] : {std::pair{OP_STRING_BOX_REPLY, TEXT_CMD_STRING_BOX},
                                         {OP_STALL_TEXT, TEXT_CMD_STALL},
-                                        {OP_TEXT_CMD_6, TEXT_CMD_6}}) {
+                                        {OP_TEXT_CMD_6, TEXT_CMD_6},
+                                        {OP_CHAT_LINK_COMMAND, TEXT_CMD_CHAT_LINK}}) {
         handlers.On(code,
                     [command = command](const GameText& text) { LocalPlayer().SendTextCmdToServer(command, text); });
     }

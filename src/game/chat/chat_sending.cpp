@@ -10,12 +10,12 @@
 #include "base/encoded_text.h"
 #include "base/format.h"
 #include "core/item/item.h"
+#include "core/item/item_link.h"
 #include "core/protocol/client_commands.h"
 #include "game/chat/chat_packets.h"
 #include "game/chat/chat_routing.h"
 #include "game/game_world.h"
 #include "ui/social/chat_pad.h"
-#include "ui/social/item_link.h"
 
 namespace {
 

@@ -99,7 +99,7 @@ void KuiAutoPlay::touchBtnEvent(int tag) {
     } else if (tag == kTakePoint) {
         TakeStayPoint();
     } else if (tag == kAddPatrolPoint) {
-        const KNpc& body = LocalPlayer().Body();
+        const KNpc& body = g_pCoreShell->GetPlayerNpc();
         AI().AddPatrolPoint({CurrentWorld().m_nMapId, body.GetMpsPos()});
         LoadMapPosTable();
     } else if (tag == kClearPatrolPoints) {

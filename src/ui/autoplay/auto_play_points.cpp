@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/ini_file.h"
+#include "core/core_shell.h"
 #include "core/npc/npc.h"
 #include "core/world/sub_world.h"
 #include "engine/widgets/button.h"
@@ -31,7 +32,7 @@ GameText MapName(const KIniFile& mapList, int mapId) {
 }  // namespace
 
 void KuiAutoPlay::TakeStayPoint() {
-    AI().m_nStayPoint = {CurrentWorld().m_nMapId, LocalPlayer().Body().GetMpsPos()};
+    AI().m_nStayPoint = {CurrentWorld().m_nMapId, g_pCoreShell->GetPlayerNpc().GetMpsPos()};
     if (CurrentWorld().m_nMapId > 0) ShowStayPoint();
 }
 

@@ -7,7 +7,6 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "core/skill/skill_interface.h"
 #include "core/skill/skill_manager.h"
 #include "scene/sprite_frames.h"
@@ -73,7 +72,7 @@ void KuiSortSkill::addDialogData(engine::Node& background) {
         picture.SetScale(kIconSide / picture.Width(), kIconSide / picture.Height());
         auto& level = frame.Add<engine::Sprite>({.at = kLevelCorner, .anchor = kBottomRight, .z = 1},
                                                 "ui/setup_auto/level-frame.png");
-        AddLabel(level, {.text = std::to_string(LocalPlayer().Body().m_SkillList.GetLevel(id)),
+        AddLabel(level, {.text = std::to_string(g_pCoreShell->GetPlayerNpc().m_SkillList.GetLevel(id)),
                          .at = level.GetSize().Center(),
                          .anchor = kCenter,
                          .size = 14,

@@ -374,12 +374,12 @@ void KuiItem::ShowItem(const KUiItemdObject* record, bool shown) {
 
 void KuiItem::Update(float) {
     if (!m_bShown || !g_pCoreShell || !m_Cells) return;
-    const CarriedWeight weight = LocalPlayer().m_ItemList.GetItemWeight();
+    const CarriedWeight weight = g_pCoreShell->GetPlayer().m_ItemList.GetItemWeight();
     m_pWeightLabel->SetText(" " + std::to_string(weight.weight) + "/" + std::to_string(weight.capacity) + " ");
     m_nMoney = g_pCoreShell->GetGameData(GD_BAG_MONEY);
     m_pMoneyLabel->SetText(AmountText(m_nMoney, CurrencyWord(CURRENCY_MONEY)));
     // Points are counted in units as money is; without the mark 120,000 would read "12".
-    m_pPointLabel->SetText(AmountText(LocalPlayer().GetExtPoint(1), "đồng"));
+    m_pPointLabel->SetText(AmountText(g_pCoreShell->GetPlayer().GetExtPoint(1), "đồng"));
     refreshCells();
     updatePetPage();
     if (m_bExpandWatch) updateBagBoxExpand();
@@ -568,7 +568,7 @@ void KuiItem::savePrivateSetting() const {
 bool KuiItem::loadIsArranging() const {
     const KIniFile* settings = g_UiBase.GetPrivateSettingFile();
     if (!settings || settings->GetInteger(kSettingsSection, "IsArranging") <= 0) return false;
-    return g_pCoreShell && LocalPlayer().m_ItemList.IsSorting();
+    return g_pCoreShell && g_pCoreShell->GetPlayer().m_ItemList.IsSorting();
 }
 
 void KuiItem::saveIsArranging(bool arranging) const {

@@ -192,8 +192,9 @@ void KuiSuperShop::SetPage(int page) {
 }
 
 void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
-    const int goodsIndex = BuySell.GetItemIndex(m_Info.shopIndex, goods.index);
-    const KItem* item = BuySell.GetItem(goodsIndex);
+    const KBuySell& shops = g_pCoreShell->GetShops();
+    const int goodsIndex = shops.GetItemIndex(m_Info.shopIndex, goods.index);
+    const KItem* item = shops.GetItem(goodsIndex);
     if (!item) return;
     const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, GoodsObject(goods.index));
     if (!price) return;
@@ -268,5 +269,5 @@ void KuiSuperShop::RightCallBackFunc() {
 void KuiSuperShop::Update(float) {
     if (!g_pCoreShell) return;
     m_pCoinLabel->SetText(std::to_string(g_pCoreShell->GetOwnValue(CURRENCY_COINS)));
-    m_pPointsLabel->SetText(std::to_string(LocalPlayer().GetExtPoint(1)));
+    m_pPointsLabel->SetText(std::to_string(g_pCoreShell->GetPlayer().GetExtPoint(1)));
 }

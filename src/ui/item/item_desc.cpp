@@ -125,8 +125,9 @@ void KuiDesc::addCompareItem(int figure) {
     const Size card = engine::Picture(kCardPicture).GetSize();
     m_pWornCard = &AddCard({window.width / 2 - card.width / 2 - 5, window.height / 2 - 15});
     if (!IsItemIndex(m_Compared.index)) return;
-    AddHeader(*m_pWornCard, Item[m_Compared.index], figure, true);
-    AddRows(Item[m_Compared.index], m_Compared.index, true);
+    const KItem& worn = g_pCoreShell->GetItem(m_Compared.index);
+    AddHeader(*m_pWornCard, worn, figure, true);
+    AddRows(worn, m_Compared.index, true);
 }
 
 void KuiDesc::AddHeader(engine::Sprite& card, const KItem& item, int figure, bool worn) {

@@ -88,7 +88,7 @@ std::vector<DescButton> ChooseDescButtons(const KItem& item, int context, const 
 
 DescSituation CurrentDescSituation(const IWindowStackView& windows) {
     iCoreShell& shell = *g_pCoreShell;
-    return {.trading = LocalPlayer().CheckTrading(),
+    return {.trading = shell.GetPlayer().CheckTrading(),
             .tradeOpen = shell.GetTradeState(),
             .ownOfferLocked = shell.GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked),
             .npcShopOpen = windows.IsOpen(WindowTag::NpcShop),
@@ -155,7 +155,7 @@ void KuiDesc::oktouchEvent(int tag) {
                 case DBT_SPLIT: return OpenConfirmation(UOC_BAG, kSplitMode);
                 case DBT_SELL: return OpenConfirmation(UOC_BAG, NTCA_SELL);
                 case DBT_REPAIR:
-                    if (NeedsRepair(Item[m_Record.index])) OpenConfirmation(UOC_BAG, NTCA_REPAIR);
+                    if (NeedsRepair(g_pCoreShell->GetItem(m_Record.index))) OpenConfirmation(UOC_BAG, NTCA_REPAIR);
                     return;
                 case DBT_SHORTCUT: return OpenQuickSlotChoice();
                 case DBT_ADVERTISE: m_Views.chat.SetChatItemMsg(m_Record.index); return closePopLayer();
@@ -169,7 +169,7 @@ void KuiDesc::oktouchEvent(int tag) {
             g_pCoreShell->OperationRequest(OP_ITEM_NOTIFY, ObjectIn(m_Record.container));
             return closePopLayer();
         case DESC_WORN:
-            if (tag == DBT_REPAIR && NeedsRepair(Item[m_Record.index]))
+            if (tag == DBT_REPAIR && NeedsRepair(g_pCoreShell->GetItem(m_Record.index)))
                 return OpenConfirmation(UOC_EQUIPMENT, NTCA_REPAIR);
             if (tag == DBT_TAKE_OFF) return UseItem(UOC_EQUIPMENT, UOC_BAG);
             return;
@@ -224,7 +224,8 @@ void KuiDesc::OpenQuickSlotChoice() {
     choice->setTitle("Lựa chọn vị trí phím tắt:", 22, kTitleColor);
     for (const int tag : kSlotTags) {
         const int item = g_cImeItem.m_Items[tag - kFirstSlotTag];
-        choice->addButton_new(kSlotLook, IsItemIndex(item) ? std::string_view(Item[item].m_szImageName) : "", tag);
+        choice->addButton_new(
+            kSlotLook, IsItemIndex(item) ? std::string_view(g_pCoreShell->GetItem(item).m_szImageName) : "", tag);
     }
     const Vec2 corner = VisibleSize().Center() + Vec2(kChoiceSize.width / 2, kChoiceSize.height / 2);
     PopupLayer& popup = *choice;
@@ -240,10 +241,10 @@ void KuiDesc::onButtonTouched(int tag) {
     }
     if (!g_pCoreShell || !IsSameItem()) return closePopLayer();
     const int slot = tag - kFirstSlotTag;
-    const KItem& item = Item[m_Record.index];
+    const KItem& item = g_pCoreShell->GetItem(m_Record.index);
     const int made = g_cImeItem.Create(slot, item.m_nGenre, item.m_nDetailType, item.m_nParticular, item.m_nLevel);
     if (made > 0) {
-        const KItem& slotItem = Item[made];
+        const KItem& slotItem = g_pCoreShell->GetItem(made);
         int value = 0;
         value = VDM_StringSetValue(kTaskField, value, 1, slotItem.m_nGenre);
         value = VDM_StringSetValue(kTaskField, value, 2, slotItem.m_nParticular);

@@ -106,8 +106,9 @@ void KuiShop::SetPage(int page) {
 }
 
 bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
-    const int goodsIndex = BuySell.GetItemIndex(m_Info.shopIndex, goods.index);
-    const KItem* item = BuySell.GetItem(goodsIndex);
+    const KBuySell& shops = g_pCoreShell->GetShops();
+    const int goodsIndex = shops.GetItemIndex(m_Info.shopIndex, goods.index);
+    const KItem* item = shops.GetItem(goodsIndex);
     if (!item) return false;
 
     const int slot = index % kGoodsPerPage;
@@ -157,8 +158,9 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
 bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
     for (const KUiShopGoods& goods : m_Goods) {
         if (!m_pGoods) break;
-        const int goodsIndex = BuySell.GetItemIndex(m_Info.shopIndex, goods.index);
-        if (!BuySell.GetItem(goodsIndex)) continue;
+        const KBuySell& shops = g_pCoreShell->GetShops();
+        const int goodsIndex = shops.GetItemIndex(m_Info.shopIndex, goods.index);
+        if (!shops.GetItem(goodsIndex)) continue;
         auto* icon = m_pGoods->FindByName(NodeName("item", goodsIndex + 1));
         const auto* color = m_pGoods->FindByName(NodeName("color", goodsIndex + 1));
         if (!icon || !color) continue;

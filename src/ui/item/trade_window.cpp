@@ -405,7 +405,7 @@ void KuiPlayerTrade::UpdateOtherItems(const KUiObjAtRegion* record, bool added) 
 // Every cell keeps a record of its own, whatever came and went before it.
 void KuiPlayerTrade::AddCell(ItemCells& cells, const KUiObjAtRegion& record, UiContainer container,
                              const ItemGrid& grid) {
-    if (Item[record.index].m_szImageName.empty()) return;
+    if (g_pCoreShell->GetItem(record.index).m_szImageName.empty()) return;
     const KUiItemdObject cell{.kind = record.kind,
                               .index = record.index,
                               .ordinal = ++m_nEntryCount,

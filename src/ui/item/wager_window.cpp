@@ -6,7 +6,6 @@
 
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "ui/base/vocabulary.h"
 
 namespace {
@@ -74,7 +73,7 @@ KuiPlayerFolk::KuiPlayerFolk(const GameText& partnerName, std::function<void(int
     }
     Add<engine::Sprite>({.at = kOwnSlot, .anchor = kBottomLeft, .tag = kOwnSlotTag});
     Add<engine::Sprite>({.at = kPartnerSlot, .anchor = kBottomLeft, .tag = kPartnerSlotTag});
-    AddName(*this, LocalPlayer().Body().m_strName, {120, 40});
+    AddName(*this, g_pCoreShell->GetPlayerNpc().m_strName, {120, 40});
     AddName(*this, partnerName, {373, 40});
     setChoise(HAND_NONE, true, false);
     setChoise(HAND_NONE, false, false);

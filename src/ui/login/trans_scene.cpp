@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/random.h"
 #include "core/core.h"
+#include "core/core_shell.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "ui/base/vocabulary.h"
@@ -33,8 +34,8 @@ engine::Sprite& AddBackdrop(engine::Node& screen) {
 }
 
 bool IsPlayerPlaced() {
-    if (!m_bIsPlayerInGame || LocalPlayer().m_nIndex <= 0) return false;
-    const MapPoint at = LocalPlayer().Body().GetMpsPos();
+    if (!m_bIsPlayerInGame || g_pCoreShell->GetPlayer().m_nIndex <= 0) return false;
+    const MapPoint at = g_pCoreShell->GetPlayerNpc().GetMpsPos();
     return at.x != 0 && at.y != 0;
 }
 

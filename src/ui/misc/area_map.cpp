@@ -9,8 +9,8 @@
 #include "base/format.h"
 #include "base/ini_file.h"
 #include "core/autoplay/auto_robot_mgr.h"
+#include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "core/player/team.h"
 #include "core/world/geometry.h"
 #include "core/world/max_map.h"
@@ -237,7 +237,8 @@ void KuiMaxMap::showPicMap(const engine::TexturePtr& texture) {
     if (!IsCurrentMapShown()) return;
     m_nShownMapId = CurrentWorld().m_nMapId;
     // The player's position comes into view.
-    const Vec2 player = m_Geometry.PicturePoint(LocalPlayer().Body().GetMpsPos().x, LocalPlayer().Body().GetMpsPos().y);
+    const MapPoint at = g_pCoreShell->GetPlayerNpc().GetMpsPos();
+    const Vec2 player = m_Geometry.PicturePoint(at.x, at.y);
     if (player.x < 0) m_Offset.x += 100;
     if (player.x > frame.width) m_Offset.x = -(player.x - frame.width) - 100;
     if (player.y < 0) m_Offset.y += 100;
@@ -399,7 +400,7 @@ void KuiMaxMap::DrawMarkers() {
     int mapId = 0, focusX = 0, focusY = 0;
     g_ScenePlace.GetSceneFocus(mapId, focusX, focusY);
     if (current) {
-        const int frame = ToEightDirections(LocalPlayer().Body().m_nDir) % kArrowFrames;
+        const int frame = ToEightDirections(g_pCoreShell->GetPlayerNpc().m_nDir) % kArrowFrames;
         static const std::string kArrowFile = "\\spr\\ui4\\小地图\\人物坐标方向.spr"_gbk;
         DrawPicture(kPlayerArrowTag, MarkerAt(focusX, focusY), kArrowFile, frame);
     } else {
@@ -410,8 +411,9 @@ void KuiMaxMap::DrawMarkers() {
     const bool inTeam = team.m_nCaptain != KTeam::kNone;
     for (int slot = 0; slot < kTeamSlots; ++slot) {
         const KTeamLine& member = team.m_Lines[slot];
-        const bool shown = current && inTeam && !member.name.empty() && member.name != LocalPlayer().Body().m_strName &&
-                           member.mapX != 0 && member.mapY != 0;
+        const bool shown = current && inTeam && !member.name.empty() &&
+                           member.name != g_pCoreShell->GetPlayerNpc().m_strName && member.mapX != 0 &&
+                           member.mapY != 0;
         if (shown) {
             DrawSquare(kFirstTeamTag + slot, MarkerAt(member.mapX, member.mapY), kTeamSquare, kTeamColor, member.name);
         } else {

@@ -36,7 +36,7 @@ KuiNpcTalk::KuiNpcTalk()
       m_Portrait(m_Box.Add<engine::Node>({.at = {m_Box.Width() / 2 - 660, 0}})),
       m_Figure(m_Portrait.Add<engine::Sprite>({.anchor = kBottomLeft})),
       m_TextArea(AddArea(124, 150)),
-      m_nNpc(LocalPlayer().m_nDialogNpc) {
+      m_nNpc(g_pCoreShell ? g_pCoreShell->GetPlayer().m_nDialogNpc : 0) {
     ScheduleUpdate();
 }
 
@@ -133,8 +133,8 @@ void KuiNpcTalk::addCloseIconBtn() {
 
 void KuiNpcTalk::Update(float) {
     if (!IsNpcIndex(m_nNpc)) return;
-    g_pCoreShell->DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC, Npc[m_nNpc].m_nSettingIdx, 0,
-                             0);
+    g_pCoreShell->DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC,
+                             g_pCoreShell->GetNpc(m_nNpc).m_nSettingIdx, 0, 0);
 }
 
 // The first frame fills the portrait's width, and the later ones are placed relative to it.

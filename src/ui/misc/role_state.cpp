@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "engine/widgets/list_view.h"
 
 namespace {
@@ -279,7 +278,7 @@ void KuiRoleState1::UpdateRuntimeInfo() {
         Format("%lld/%lld", static_cast<long long>(info.experience), static_cast<long long>(info.nextLevelExperience)));
 
     if (m_pPortrait) return;
-    const KNpc& body = LocalPlayer().Body();
+    const KNpc& body = g_pCoreShell->GetPlayerNpc();
     const bool male = g_pCoreShell && g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
     const engine::Picture portrait(Format("ui/%d-%d.png", body.m_nSeries, male ? 0 : 1));
     if (!portrait || portrait.GetSize().width <= 0) return;

@@ -9,7 +9,6 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "core/skill/skill.h"
 #include "core/skill/skill_list.h"
 #include "core/skill/skill_manager.h"
@@ -62,7 +61,7 @@ std::vector<std::string_view> TabCaptions(int series) {
 constexpr int kPassiveTypes[] = {11, 21, 31, 51};
 
 bool IsSkillId(int id) { return id >= 1 && id <= kMaxSkillId; }
-const KSkillList& OwnSkills() { return LocalPlayer().Body().m_SkillList; }
+const KSkillList& OwnSkills() { return g_pCoreShell->GetPlayerNpc().m_SkillList; }
 
 engine::Picture IconOf(const ISkill& skill) {
     engine::Picture icon = SprPicture(g_StrLower(skill.GetSkillIcon()));

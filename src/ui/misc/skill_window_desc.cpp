@@ -9,7 +9,6 @@
 #include "base/format.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "core/skill/skill.h"
 #include "core/skill/skill_list.h"
 #include "core/skill/skill_manager.h"
@@ -90,9 +89,9 @@ std::optional<KuiSkill::DescribedLevels> KuiSkill::BeginSkillDesc() {
     const int id = m_nSelectedSkill;
     if (!IsDescribedId(id) || !g_pCoreShell) return std::nullopt;
     m_pDescList->RemoveAllItems();
-    const int current = LocalPlayer().Body().m_SkillList.GetCurrentLevel(id);
+    const int current = g_pCoreShell->GetPlayerNpc().m_SkillList.GetCurrentLevel(id);
     if (current > kMaxSkillLevel) return std::nullopt;
-    return DescribedLevels{id, current, LocalPlayer().Body().m_SkillList.GetAddLevel(id)};
+    return DescribedLevels{id, current, g_pCoreShell->GetPlayerNpc().m_SkillList.GetAddLevel(id)};
 }
 
 void KuiSkill::addFightSkillDesc() {

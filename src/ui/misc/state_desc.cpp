@@ -10,7 +10,6 @@
 #include "core/core_shell.h"
 #include "core/item/magic_desc.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "core/skill/skill_manager.h"
 #include "engine/layer.h"
 #include "ui/base/border_light.h"
@@ -44,7 +43,7 @@ KuiStateDesc::KuiStateDesc(int skillId, const Rect& icon) : KuiWindow(TouchPolic
 
 void KuiStateDesc::addStateDesc(int skillId, const Rect& icon) {
     if (!g_pCoreShell) return;
-    const KStateNode* state = LocalPlayer().Body().GetSkillStateNode(skillId);
+    const KStateNode* state = g_pCoreShell->GetPlayerNpc().GetSkillStateNode(skillId);
     if (!state || state->m_nSkillId < 1 || state->m_nSkillId > kMaxSkillId) return;
     if (state->m_nLevel < 1 || state->m_nLevel > kMaxSkillLevel) return;
     const ISkill* skill = g_SkillManager.GetSkill(state->m_nSkillId, state->m_nLevel);

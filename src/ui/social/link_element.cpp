@@ -3,15 +3,14 @@
 #include "base/string_util.h"
 #include "base/wrapping.h"
 #include "core/client_callback.h"
-#include "core/player/player.h"
+#include "core/core_shell.h"
+#include "core/item/item_link.h"
 #include "core/world/sub_world.h"
 #include "engine/platform.h"
 #include "engine/renderer.h"
-#include "net/protocol/script_messages.h"
 #include "scene/scene_place.h"
 #include "ui/base/scene_views.h"
 #include "ui/base/vocabulary.h"
-#include "ui/social/item_link.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ void LinkElementNode::onLinkSelected() const {
     switch (m_Kind) {
         case LinkKind::Item: ShowItem(m_Data); break;
         case LinkKind::Position: WalkTo(m_Data); break;
-        case LinkKind::Command: LocalPlayer().SendTextCmdToServer(TEXT_CMD_CHAT_LINK, utf2tcvn(m_Data)); break;
+        case LinkKind::Command: g_pCoreShell->OperationRequest(OP_CHAT_LINK_COMMAND, utf2tcvn(m_Data)); break;
         case LinkKind::Web: engine::OpenUrl(m_Data); break;
     }
 }

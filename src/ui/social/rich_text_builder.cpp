@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "base/string_util.h"
 #include "core/item/item.h"
+#include "core/item/item_link.h"
 #include "core/world/object_set.h"
 #include "core/world/sub_world.h"
 #include "engine/actions.h"
@@ -18,7 +19,6 @@
 #include "scene/sprite_frames.h"
 #include "ui/base/vocabulary.h"
 #include "ui/social/emoji.h"
-#include "ui/social/item_link.h"
 #include "ui/social/link_element.h"
 
 namespace {
@@ -181,7 +181,7 @@ bool RichTextBuilder::AppendItemLink(std::string_view piece) {
     if (m_Options.itemData.empty()) return false;
     const LinkedItem linked(m_Options.itemData);
     if (linked.Index() == 0) return false;
-    const KItem& item = Item[linked.Index()];
+    const KItem& item = linked.Get();
     if (piece.find(tcvn2utf8(item.m_szName)) == piece.npos) return false;
     AppendLink(LinkKind::Item, piece, m_Options.itemData, m_Options.noStroke, QualityColor(item.GetQuality()));
     return true;

@@ -73,6 +73,11 @@ public:
     std::vector<KUiShopGoods> GetSuperShop(int) const override { return {}; }
     bool ChatSpecialPlayer(const KUiPlayerItem&, std::string_view) override { return false; }
     void DrawCustom(int, int, int, int, int) override {}
+    const KPlayer& GetPlayer() const override { return m_pReal->GetPlayer(); }
+    const KNpc& GetPlayerNpc() const override { return m_pReal->GetPlayerNpc(); }
+    const KNpc& GetNpc(int npc) const override { return m_pReal->GetNpc(npc); }
+    const KItem& GetItem(int item) const override { return m_pReal->GetItem(item); }
+    const KBuySell& GetShops() const override { return m_pReal->GetShops(); }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>&) override { return {}; }

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "core/item/item.h"
+#include "core/item/item_link.h"
 #include "core/options.h"
 #include "core/player/player.h"
 #include "game/game_world.h"
@@ -21,7 +22,6 @@
 #include "ui/item/split_confirm.h"
 #include "ui/item/store_box.h"
 #include "ui/item/trade_confirm.h"
-#include "ui/social/item_link.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/social/item_link.h"
+#include "core/item/item_link.h"
 
 #include <array>
 #include <span>
@@ -85,5 +85,7 @@ int LinkedItem::genItem(std::string_view data) {
     item.m_nFortune = values[kFortune];
     return index;
 }
+
+const KItem& LinkedItem::Get() const { return Item[m_nIndex]; }
 
 LinkedItem::~LinkedItem() { ItemSet.Remove(m_nIndex); }

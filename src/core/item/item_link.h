@@ -19,6 +19,8 @@ public:
 
     // In Item; 0 when the pool is full.
     int Index() const { return m_nIndex; }
+    // Only for an index above 0.
+    const KItem& Get() const;
 
 private:
     static int genItem(std::string_view data);
