@@ -59,7 +59,7 @@ void CharacterPool(benchmark::State& state) {
     state.counters["pool_bytes"] = sizeof Npc;
     state.counters["heap_bytes"] = static_cast<double>(heap);
     state.counters["total_bytes"] = static_cast<double>(sizeof Npc + heap);
-    g_SubWorldSet.Close();
+    g_ReleaseCore();
 }
 
 BENCHMARK(CharacterPool)->Name("World/CharacterPool")->Iterations(1)->Unit(benchmark::kMillisecond);

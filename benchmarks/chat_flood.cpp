@@ -25,14 +25,8 @@ class Flood : public support::HudFixture {
 public:
     Flood() { SetUp(); }
 
-    // The core cannot be created twice, so it is left standing for the other benchmarks.
-    ~Flood() override {
-        g_SubWorldSet.Close();
-        g_ScenePlace.ClosePlace();
-        g_pClient.reset();
-        SetClientCallback(nullptr);
-        g_pCoreShell = nullptr;
-    }
+    // The core goes with the packs, so that the next benchmark starts on a fresh one.
+    ~Flood() override { TearDown(); }
 
     // The median of whole frames, each after its lines have arrived.
     double MedianFrameMilliseconds(int linesPerFrame) {

@@ -58,7 +58,7 @@ void FindById(benchmark::State& state) {
     }
     state.counters["characters"] = static_cast<double>(crowd.ids.size());
     state.counters["objects"] = static_cast<double>(crowd.objectIds.size());
-    g_SubWorldSet.Close();
+    g_ReleaseCore();
 }
 
 void CellOccupancy(benchmark::State& state) {
@@ -76,7 +76,7 @@ void CellOccupancy(benchmark::State& state) {
         }
     }
     state.counters["characters"] = static_cast<double>(crowd.ids.size());
-    g_SubWorldSet.Close();
+    g_ReleaseCore();
 }
 
 void FrameBacklog(benchmark::State& state) {

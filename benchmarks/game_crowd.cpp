@@ -71,7 +71,7 @@ class Crowd : public support::Scenario {
 public:
     Crowd(int players, int monsters, int missiles) : m_missiles(missiles) {
         EnterGame();
-        g_RandomSeed(1);
+        g_RandomStart(1);
         const int mapId = Hero().body.mapId;
         for (int i = 0; i < players; ++i) {
             sandbox::Actor body = sandbox::MakePlayerBody(utf2tcvn("Hiệp Khách " + std::to_string(i + 1)), i % 2 == 1,

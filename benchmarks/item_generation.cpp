@@ -31,6 +31,7 @@ void GenerateEquipment(benchmark::State& state) {
         ItemSet.Remove(item);
     }
     state.counters["attributes"] = attributes;
+    g_ReleaseCore();
 }
 
 // Every shop's goods, generated once when the core starts.
@@ -40,6 +41,7 @@ void GenerateShopGoods(benchmark::State& state) {
     g_InitCore();
     for (auto _ : state) benchmark::DoNotOptimize(BuySell.Init());
     state.counters["shopSlots"] = static_cast<double>(BuySell.GetShopCount() * BuySell.GetSlotCount());
+    g_ReleaseCore();
 }
 
 }  // namespace

@@ -24,14 +24,8 @@ public:
         Visit(sample::kWildMap, sample::wild::kSpawn);
     }
 
-    // The core cannot be created twice, so it is left standing for the other benchmarks.
-    ~Walk() override {
-        g_SubWorldSet.Close();
-        g_ScenePlace.ClosePlace();
-        g_pClient.reset();
-        SetClientCallback(nullptr);
-        g_pCoreShell = nullptr;
-    }
+    // The core goes with the packs, so that the next benchmark starts on a fresh one.
+    ~Walk() override { TearDown(); }
 
     // Each frame is a logic step and a whole draw, rasteriser included. False when the runner does not arrive.
     bool RunTo(MapPoint goal) {

@@ -17,11 +17,13 @@ namespace bench {
 
 inline constexpr MapPoint kCentre = sample::wild::kBanditClearing;
 
-// A fresh core on the sample packs, with the same dice on every run, and the regions around the centre loaded.
+// A fresh core on the sample packs, with the same dice on every run, and the regions around the centre loaded. The
+// benchmark releases it at its end (g_ReleaseCore), while the packs are still open, so that no region is being read
+// when they close and the next benchmark starts on a fresh core too.
 inline void LoadWild(support::TempHome& home) {
     home.MountSamplePacks();
     g_InitCore();
-    g_RandomSeed(1);
+    g_RandomStart(1);
     const int mapId = sample::kWildMap.id;
     CurrentWorld().LoadMapC(mapId, mapId, RegionIdAt(kCentre.x, kCentre.y), kCentre.x, kCentre.y, true);
 }

@@ -63,7 +63,7 @@ void WorldStep(benchmark::State& state) {
     state.counters["moving"] = {moving, benchmark::Counter::kAvgIterations};
     state.counters["in_flight"] = {missiles, benchmark::Counter::kAvgIterations};
     state.counters["pool_bytes"] = sizeof Npc;
-    g_SubWorldSet.Close();
+    g_ReleaseCore();
 }
 
 BENCHMARK(WorldStep)

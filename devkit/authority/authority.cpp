@@ -59,8 +59,7 @@ bool Save(const Bio& pem, const std::string& path, engine::FileAccess access) {
 }  // namespace
 
 std::optional<Identity> CreateAuthority(const std::string& name) {
-    return Issue(nullptr, name,
-                 {{NID_basic_constraints, "critical,CA:TRUE"}, {NID_key_usage, "critical,keyCertSign"}});
+    return Issue(nullptr, name, {{NID_basic_constraints, "critical,CA:TRUE"}, {NID_key_usage, "critical,keyCertSign"}});
 }
 
 bool SaveAuthority(const Identity& authority, const std::string& folder) {

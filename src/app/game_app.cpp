@@ -13,6 +13,8 @@
 #include "base/pak_list.h"
 #include "base/string_util.h"
 #include "core/core.h"
+#include "core/core_shell.h"
+#include "core/login_session.h"
 #include "core/protocol/client_commands.h"
 #include "engine/audio.h"
 #include "engine/files.h"
@@ -20,12 +22,14 @@
 #include "engine/message_box.h"
 #include "engine/stored_settings.h"
 #include "engine/texture_cache.h"
+#include "game/client_callback.h"
+#include "game/game_world.h"
 #include "net/game_client.h"
 #include "scene/sprite_frames.h"
 #include "ui/base/ui_base.h"
 #include "ui/base/vocabulary.h"
+#include "ui/login/game_entry.h"
 #include "ui/login/init_scene.h"
-#include "ui/login/login_session.h"
 #include "ui/login/update/splash_scene.h"
 
 namespace {
@@ -34,6 +38,15 @@ constexpr Size kDesignSize{1280, 720};
 constexpr float kDesignAspect = 1.7777778f;
 constexpr double kLaunchFrameInterval = 1.0 / 60;
 constexpr size_t kTexturesFreedAtOnce = 100;
+
+// The login flow lies below the game: this is its way into the game scene and to the game's client callback.
+class GameEntry final : public IGameEntry {
+public:
+    IClientCallback& ClientCallback() override { return g_ClientCallback; }
+    std::unique_ptr<engine::Node> GameScene() override { return KGameWorld::scene(); }
+};
+
+GameEntry g_GameEntry;
 
 void ReportInitError(std::string_view text) { engine::ShowMessageBox(text, "Init Error"); }
 
@@ -95,13 +108,17 @@ bool ForgetDamagedPacks() {
 
 }  // namespace
 
-KGameApp::KGameApp(AppHost host) : m_Host(std::move(host)) {}
+KGameApp::KGameApp(AppHost host) : m_Host(std::move(host)) { g_pGameEntry = &g_GameEntry; }
 
 KGameApp::~KGameApp() {
+    g_pGameEntry = nullptr;
     StopAccountClient();
     g_pAcclient.reset();
     DropGameClient();
-    if (std::exchange(g_bInitCore, false)) g_ReleaseCore();
+    if (std::exchange(g_bInitCore, false)) {
+        g_ReleaseCore();
+        g_pCoreShell = nullptr;
+    }
     g_UiBase.Release();
     engine::Audio::Instance().End();
     engine::TextureCache::Instance().SetFallbackReader(nullptr);

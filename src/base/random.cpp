@@ -1,10 +1,15 @@
 #include "base/random.h"
 
 #include <cstdlib>
+#include <optional>
+
+#include "engine/clock.h"
 
 namespace {
 
 uint32_t l_GenSeed = 0;
+uint32_t l_StoredSeed = 0;  // read by no generator
+std::optional<uint32_t> l_PinnedSessionSeed;
 
 }  // namespace
 
@@ -15,7 +20,13 @@ int g_Random(uint32_t n) {
     return static_cast<int>(static_cast<uint32_t>(n * fraction));
 }
 
-void g_RandomSeed(uint32_t seed) { std::srand(seed); }
+void g_RandomStart(uint32_t seed) { std::srand(seed); }
+
+void g_RandomSeed(uint32_t seed) { l_StoredSeed = seed; }
+
+uint32_t g_SessionSeed() { return l_PinnedSessionSeed.value_or(static_cast<uint32_t>(engine::clock::WallSeconds())); }
+
+void g_PinSessionSeed(uint32_t seed) { l_PinnedSessionSeed = seed; }
 
 int g_RandomGen(uint32_t n) {
     if (n == 0) return 0;

@@ -85,6 +85,7 @@ void g_InitCore() {
 
     g_pAcclient.reset();
     g_pClient.reset();
+    g_RandomStart(g_SessionSeed());
     g_cTimer.Start();
     g_RandomSeed(kStartSeed);
     g_RandomGenSeed(kStartSeed);

@@ -7,7 +7,7 @@
 #include "ui/misc/options.h"
 
 void CharacterWindows::OpenOptions() {
-    if (!m_Windows.Find(WindowTag::Options)) m_Windows.Open<KuiOptions>(WindowTag::Options);
+    if (!m_Windows.Find(WindowTag::Options)) m_Windows.Open<KuiOptions>(WindowTag::Options, m_World);
 }
 
 void CharacterWindows::maxmapCallBackFunc() {

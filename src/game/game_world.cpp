@@ -5,6 +5,7 @@
 
 #include "base/ini_file.h"
 #include "core/core.h"
+#include "core/login_session.h"
 #include "core/npc/npc.h"
 #include "core/options.h"
 #include "core/player/player.h"
@@ -17,6 +18,7 @@
 #include "game/chat/chat_routing.h"
 #include "game/dialogue_windows.h"
 #include "game/hud/hud.h"
+#include "game/hud/skill_pad.h"
 #include "game/item_windows.h"
 #include "game/paint/map_view.h"
 #include "game/scene_windows.h"
@@ -28,7 +30,6 @@
 #include "net/game_client.h"
 #include "scene/scene_place.h"
 #include "ui/login/init_scene.h"
-#include "ui/login/login_session.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ KGameWorld::KGameWorld() {
     m_Handlers.On(NTF_QUIT_GAME, [this] { NotifyToQuitGame(); });
 
     g_pChatView = m_pChat.get();
+    g_pLinkDescView = m_pItems.get();
     g_pWorldChangeView = this;
     g_UiBase.SetPrivateSettingsUser(this);
 }
@@ -85,6 +87,7 @@ KGameWorld::~KGameWorld() {
     g_UiBase.SetPrivateSettingsUser(nullptr);
     if (g_pWorldChangeView == this) g_pWorldChangeView = nullptr;
     if (g_pChatView == m_pChat.get()) g_pChatView = nullptr;
+    if (g_pLinkDescView == m_pItems.get()) g_pLinkDescView = nullptr;
     const std::lock_guard lock(m_SceneMutex);
     g_pGameWorld = nullptr;
 }
@@ -149,3 +152,5 @@ void KGameWorld::NotifyToQuitGame() {
 }
 
 void KGameWorld::NotifyToChangeWorld() { m_pSceneWindows->NotifyToChangeWorld(); }
+
+void KGameWorld::RemoveSkillSettings() { m_pHud->Skills().RemoveSkillSettings(); }

@@ -16,6 +16,7 @@
 #include "core/client_callback.h"
 #include "engine/layer.h"
 #include "engine/texture.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/ui_base.h"
 
 class AutoPlayWindows;
@@ -37,7 +38,10 @@ class Sprite;
 class WindowFamily;
 class WindowStack;
 
-class KGameWorld final : public engine::Layer, public IWorldChangeView, public IPrivateSettingsUser {
+class KGameWorld final : public engine::Layer,
+                         public IWorldChangeView,
+                         public IPrivateSettingsUser,
+                         public IGameSceneView {
 public:
     // For Director::ReplaceScene. The game client's frames wait in its buffer until the scene's first update.
     static std::unique_ptr<engine::Node> scene();
@@ -71,15 +75,11 @@ public:
 
     void NotifyToCloseIfVisible() override;
     void NotifyToSyncWorld() override;
-    // Closes both connections and the world, and shows the init scene from the next frame on.
-    void NotifyToQuitGame();
-    // The loading screen has the player's character on the new map: the map takes no touches until it closes.
-    void NotifyToChangeWorld();
-
-    // Zooms the map for a value of OPTION_MAP_ZOOM.
-    void SetMapZoom(int option);
-    // Whether the logic steps have caught up with the logic clock.
-    bool isGameLoopPerfect() const;
+    void NotifyToQuitGame() override;
+    void NotifyToChangeWorld() override;
+    void SetMapZoom(int option) override;
+    bool isGameLoopPerfect() const override;
+    void RemoveSkillSettings() override;
     // Logic steps taken since the logic clock was last restarted.
     uint32_t StepCount() const { return m_nStepCount; }
 

@@ -5,6 +5,7 @@
 #include "engine/geometry.h"
 #include "game/window_family.h"
 #include "net/protocol/shared_records.h"
+#include "ui/base/scene_views.h"
 #include "ui/item/item_object.h"
 
 class KuiItem;
@@ -12,7 +13,7 @@ class KuiItem;
 // Who opens the bag decides whether an open one is replaced or kept, the pick mode and the equipment panel.
 enum class BagOpener { ControlBar, MouseGet, NpcShop, StoreBox, PlayerShop, ExchangeItem, Enchase, Trade };
 
-class ItemWindows final : public WindowFamily {
+class ItemWindows final : public WindowFamily, public IDescView {
 public:
     ItemWindows(KGameWorld& world, WindowStack& windows);
 
@@ -31,15 +32,11 @@ public:
 
     // ---- Detail popups (item_windows_desc.cpp)
 
-    // The detail popup of an item of some window, with the worn item of the same place beside it when the options ask.
-    // `kind` 2 is a state, any other an item; `context` names the window that asks.
-    void OpenDesc(int kind, const KUiItemdObject& record, int context, int figure);
-    // A popup of free text at a point of the screen.
-    void OpenCustomDesc(const GameText& text, engine::Vec2 point);
+    void OpenDesc(int kind, const KUiItemdObject& record, int context, int figure) override;
+    void OpenCustomDesc(const GameText& text, engine::Vec2 point) override;
     // Takes away the popup of free text, if that is the one open.
     void CloseCustomDesc();
-    // The detail popup for a chat link. The item is given back to the pool as soon as this returns.
-    void OpenLinkedItemDesc(int item);
+    void OpenLinkedItemDesc(int item) override;
 
     // ---- The NPC shop and the storage chest (item_windows_shop.cpp)
 

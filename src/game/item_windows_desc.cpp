@@ -5,8 +5,10 @@
 #include "core/options.h"
 #include "core/player/player.h"
 #include "game/character_windows.h"
+#include "game/chat/chat_routing.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "game/trade_windows.h"
 #include "ui/item/item_desc.h"
 
 namespace {
@@ -31,6 +33,10 @@ KUiItemdObject ComparedRecord(const KUiItemdObject& record, int context) {
             .container = UOC_BAG};
 }
 
+DescViews DescViewsOf(const KGameWorld& world) {
+    return {.windows = world.Windows(), .chat = world.Chat(), .handIn = world.Trade()};
+}
+
 }  // namespace
 
 // The popups need no notification: their buttons check that the item is still where it was.
@@ -46,11 +52,12 @@ void ItemWindows::OpenDesc(int kind, const KUiItemdObject& record, int context, 
                       : figure == FIGURE_VIEWED_MALE ? FIGURE_MALE
                                                      : figure;
     const KUiItemdObject compared = kind == 0 ? ComparedRecord(record, context) : KUiItemdObject{};
-    m_Windows.Open<KuiDesc>(WindowTag::Description, record, context, shown, compared, viewed ? OwnFigure() : shown);
+    m_Windows.Open<KuiDesc>(WindowTag::Description, DescViewsOf(m_World), record, context, shown, compared,
+                            viewed ? OwnFigure() : shown);
 }
 
 void ItemWindows::OpenCustomDesc(const GameText& text, engine::Vec2 point) {
-    m_Windows.Open<KuiDesc>(WindowTag::Description, text, point);
+    m_Windows.Open<KuiDesc>(WindowTag::Description, DescViewsOf(m_World), text, point);
 }
 
 void ItemWindows::CloseCustomDesc() {

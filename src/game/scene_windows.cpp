@@ -23,7 +23,7 @@ SceneWindows::SceneWindows(KGameWorld& world, WindowStack& windows) : WindowFami
 
 void SceneWindows::OpenTransScene() {
     if (m_pTransScene) return;
-    m_pTransScene = m_World.Add<KuiTransScene>({.z = kLoadingScreenZ}, [this] { closeTransSceneCallback(); });
+    m_pTransScene = m_World.Add<KuiTransScene>({.z = kLoadingScreenZ}, m_World, [this] { closeTransSceneCallback(); });
 }
 
 void SceneWindows::NotifyToChangeWorld() {

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/string_util.h"
 #include "core/core.h"
+#include "core/login_session.h"
 #include "core/world/sub_world.h"
 #include "engine/clock.h"
 #include "game/dialogue_windows.h"
@@ -12,7 +13,6 @@
 #include "net/protocol/world_messages.h"
 #include "scene/scene_place.h"
 #include "ui/base/ui_base.h"
-#include "ui/login/login_session.h"
 
 namespace {
 

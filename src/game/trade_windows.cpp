@@ -1,6 +1,7 @@
 #include "game/trade_windows.h"
 
 #include "core/core_shell.h"
+#include "game/chat/chat_routing.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
 #include "ui/item/equipment_view.h"
@@ -46,11 +47,12 @@ void TradeWindows::OpenPlayerTrade(const KUiPlayerItem& partner, bool wager) {
     m_Windows.Remove(WindowTag::Trade);
     m_Windows.CloseAll();
     m_World.Items().OpenBag(BagOpener::Trade);
-    m_Windows.Open<KuiPlayerTrade>(WindowTag::Trade, &partner, wager ? kWager : kPlainTrade);
+    m_Windows.Open<KuiPlayerTrade>(WindowTag::Trade, m_World.Items(), m_World.Chat(), &partner,
+                                   wager ? kWager : kPlainTrade);
 }
 
 void TradeWindows::OpenParadeItem(const KUiPlayerParade& parade) {
-    m_Windows.Open<KuiParadeItem>(WindowTag::Parade, parade);
+    m_Windows.Open<KuiParadeItem>(WindowTag::Parade, m_World.Items(), parade);
 }
 
 void TradeWindows::OnBagClosed() {

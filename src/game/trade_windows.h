@@ -5,9 +5,10 @@
 #include "core/ui_records.h"
 #include "game/window_family.h"
 #include "net/protocol/shared_records.h"
+#include "ui/base/scene_views.h"
 #include "ui/item/item_object.h"
 
-class TradeWindows final : public WindowFamily {
+class TradeWindows final : public WindowFamily, public IHandInView {
 public:
     TradeWindows(KGameWorld& world, WindowStack& windows);
 
@@ -28,9 +29,8 @@ public:
     void OpenEnchase();
     void OpenTreasureChest(int slot);
     void OpenExchangeItem(const GameText& caption, int capacity);
-    // A bag item offered to the open hand-in box, or taken back; the bag hides it while it lies there.
-    void AddExchangeItem(const KUiItemdObject& record);
-    void RemoveExchangeItem(const KUiItemdObject& record);
+    void AddExchangeItem(const KUiItemdObject& record) override;
+    void RemoveExchangeItem(const KUiItemdObject& record) override;
 
 private:
     // Each subscribes its windows' notifications; the constructor calls them in this order.

@@ -1,12 +1,13 @@
 // The windows that lie over the map, by tag. A table in the source gives each tag its z order, whether it blocks the
 // map and the HUD, and how it takes part in closing everything.
 //
-//     auto& shop = windows.Open<KuiShop>(WindowTag::NpcShop, info);
+//     auto& shop = windows.Open<KuiShop>(WindowTag::NpcShop, descs, info);
 //     shop.onClose = [this](int) { ... };  // only if more is to be done than closing
 //     if (auto* bag = windows.Find<KuiItem>(WindowTag::Bag)) ...
 //
 // Whether a window is open, and whether touch is blocked, is read off the scene. There are no flags or counts to keep:
-// a window that removes or hides itself is closed.
+// a window that removes or hides itself is closed. The tags, which the windows ask about too, are in
+// ui/base/scene_views.h.
 #pragma once
 
 #include <concepts>
@@ -14,44 +15,7 @@
 #include <utility>
 
 #include "engine/node.h"
-
-// The numbers are the windows' tags among the scene's children.
-enum class WindowTag {
-    Bag = 5,
-    Description = 12,  // of an item, a skill or a state
-    RoleSheet = 16,
-    Skills = 17,
-    Team = 19,
-    StoreBox = 21,
-    ChatCentre = 22,  // the friends window; hidden instead of removed
-    NpcShop = 23,
-    StringBox = 24,
-    Information = 28,
-    SortSkill = 31,
-    AutoPlay = 33,  // hidden instead of removed
-    ChatPad = 34,   // hidden instead of removed
-    Parade = 35,
-    PlayerShop = 36,
-    Trade = 37,
-    MaxMap = 38,
-    QuickTrack = 39,
-    WorldMap = 41,
-    TaskInfo = 42,  // the quest book; hidden instead of removed
-    Tong = 43,
-    Options = 44,
-    TongSheet = 45,
-    ProgressBar = 46,
-    ExchangeItem = 47,
-    TreasureChest = 48,
-    Enchase = 49,
-    Rank = 50,
-    News = 51,
-    News2 = 52,
-    SuperShop = 57,
-    GiveTask = 58,
-    NpcTalk = 59,
-    SysMessage = 60,
-};
+#include "ui/base/scene_views.h"
 
 // Z orders among the scene's children, for the nodes that have no tag.
 inline constexpr int kControlsZ = 7;
@@ -59,7 +23,7 @@ inline constexpr int kWindowZ = 8;  // also of the HUD's panels
 inline constexpr int kLoadingScreenZ = 10;
 inline constexpr int kCaptchaZ = 1'000'000'000;
 
-class WindowStack {
+class WindowStack final : public IWindowStackView {
 public:
     explicit WindowStack(engine::Node& scene) : m_Scene(scene) {}
 
@@ -75,11 +39,8 @@ public:
     T* Find(WindowTag tag) const {
         return m_Scene.FindByTag<T>(static_cast<int>(tag));
     }
-    // Present and not hidden.
-    bool IsOpen(WindowTag tag) const;
-
-    // Takes a window away without a word to anyone.
-    void Remove(WindowTag tag);
+    bool IsOpen(WindowTag tag) const override;
+    void Remove(WindowTag tag) override;
     // Closes an open window over the player's head; it reports nothing. The stall view, the lottery wheel, the trade
     // and the compose window are also ended in the core, and those that are only ever hidden are hidden.
     void Close(WindowTag tag);
@@ -92,8 +53,7 @@ public:
     bool IsTouchBlocked() const;
     // Blocks touch, or lifts that block, for a reason other than a window of the table.
     void EnableTouch(bool enable) { m_bTouchHeld = !enable; }
-    // Whether a window is open beside which items may not be picked up or put down.
-    bool isDisablePickPut() const;
+    bool isDisablePickPut() const override;
 
 private:
     static engine::Placement PlacementOf(WindowTag tag);

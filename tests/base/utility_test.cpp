@@ -77,6 +77,27 @@ TEST(Random, TheItemGeneratorMatchesTheServer) {
     EXPECT_THAT(counts, testing::Each(testing::Gt(50)));
 }
 
+TEST(Random, OrdinaryChanceStartsOnlyWhereItIsStarted) {
+    const auto draws = [] {
+        std::vector<int> drawn;
+        for (int draw = 0; draw < 8; ++draw) drawn.push_back(g_Random(1000));
+        return drawn;
+    };
+    g_RandomStart(3);
+    const std::vector<int> started = draws();
+    g_RandomStart(3);
+    g_RandomSeed(42);
+    EXPECT_EQ(draws(), started);
+
+    engine::clock::Freeze();
+    const uint32_t now = g_SessionSeed();
+    engine::clock::Advance(5000);
+    EXPECT_EQ(g_SessionSeed(), now + 5);
+    g_PinSessionSeed(7);
+    engine::clock::Advance(5000);
+    EXPECT_EQ(g_SessionSeed(), 7u);
+}
+
 TEST(Lists, AnIndexGivenBackIsHandedOutNext) {
     KLinkArray list;
     list.InitFull(4);

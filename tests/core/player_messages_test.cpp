@@ -7,7 +7,10 @@
 #include "core/core.h"
 #include "engine/clock.h"
 #include "net/protocol/message_sizes.h"
+#include "net/protocol/trade_messages.h"
+#include "sample/item_ids.h"
 #include "sample/skill_ids.h"
+#include "support/item_fixture.h"
 #include "support/message_fixture.h"
 
 namespace {
@@ -194,6 +197,74 @@ TEST_F(PlayerMessages, ATradeRunsFromRequestToOutcome) {
     EXPECT_EQ(LocalPlayer().m_ItemList.GetRoomMoney(ROOM_TRADE_PARTNER), 16);
     Receive(Hex("76 01"));
     EXPECT_THAT(Notified(NTF_TRADE_END), ElementsAre(std::tuple(false)));
+}
+
+// A trade in which the player has moved a pelt from the bag into the offer, with a potion left in the bag.
+class TradeEnd : public support::ItemFixture {
+protected:
+    static constexpr ItemPos kOffered{POS_TRADE, 1, 0};
+    static constexpr ItemPos kHome{POS_BAG, 3, 2};
+
+    void StartWithAnOffer() {
+        const uint32_t partner = Npc[Spawn({.settingIndex = kFemalePlayerTemplate, .name = "Lan"})].GetID();
+        Receive(TradeChangeStateMessage{.phase = TradePhase::kStarted, .npcId = partner, .wager = 0});
+        potion = Give(sample::kLifePotion, {POS_BAG, 0, 0});
+        const int pelt = Give(sample::kWolfPelt, {POS_BAG, 1, 0});
+        peltId = Item[pelt].m_dwID;
+        Receive(ItemAutoMoveMessage{.from = Cell({POS_BAG, 1, 0}), .to = Cell(kOffered)});
+        ASSERT_EQ(List().Room(ROOM_TRADE).FindItem(kOffered.nX, kOffered.nY), pelt);
+    }
+
+    int potion = 0;
+    uint32_t peltId = 0;
+};
+
+// The outcome ends the trade at once, and whichever way the server sends the offer home, the player has it there.
+TEST_F(TradeEnd, TheOutcomeEndsTheTradeAndTheOfferComesHome) {
+    enum class Way { kMovedBack, kSentAnew, kHandedOver };
+    const struct {
+        TradeOutcome outcome;
+        Way way;
+    } cases[] = {
+        {TradeOutcome::kCancelled, Way::kMovedBack},
+        {TradeOutcome::kCancelled, Way::kSentAnew},
+        {TradeOutcome::kDone, Way::kHandedOver},
+    };
+    for (const auto& [outcome, way] : cases) {
+        SCOPED_TRACE(static_cast<int>(way));
+        StartWithAnOffer();
+        Receive(TradeDecisionMessage{.outcome = outcome});
+        EXPECT_FALSE(LocalPlayer().CheckTrading());
+        EXPECT_EQ(LocalPlayer().m_cMenuState.m_nState, 0);
+        EXPECT_TRUE(LocalPlayer().UseItem(potion, {.nPlace = POS_BAG, .nTargetPlace = POS_REPOSITORY}));
+
+        Forget();
+        switch (way) {
+            case Way::kMovedBack: Receive(ItemAutoMoveMessage{.from = Cell(kOffered), .to = Cell(kHome)}); break;
+            case Way::kSentAnew:
+                Receive(RemoveItemMessage{.itemId = peltId});
+                Give(sample::kWolfPelt, kHome);
+                break;
+            case Way::kHandedOver: Receive(RemoveItemMessage{.itemId = peltId}); break;
+        }
+        Receive(TradeChangeStateMessage{.phase = TradePhase::kClosed});
+        EXPECT_FALSE(LocalPlayer().CheckTrading());
+
+        const int home = List().Room(ROOM_BAG).FindItem(kHome.nX, kHome.nY);
+        if (way == Way::kHandedOver) {
+            EXPECT_EQ(home, 0);
+        } else if (home == 0) {
+            ADD_FAILURE() << "The pelt is not in the bag";
+        } else {
+            EXPECT_THAT(*List().FindSame(home), testing::FieldsAre(home, POS_BAG, kHome.nX, kHome.nY));
+            const auto changes = Notified(NTF_ITEM_CHANGED);
+            ASSERT_FALSE(changes.empty());
+            EXPECT_EQ(changes.back(),
+                      std::tuple(KUiObjAtContRegion{{UOK_ITEM, home, kHome.nX, kHome.nY, 1, 1}, UOC_BAG}, true));
+            EXPECT_TRUE(List().AutoMoveItem(kHome, {POS_BAG, 4, 4}));
+        }
+        List().RemoveAll();
+    }
 }
 
 TEST_F(PlayerMessages, AMessageOneByteShortIsIgnored) {

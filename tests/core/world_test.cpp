@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/random.h"
 #include "core/npc/npc_set.h"
 #include "core/skill/missile.h"
 #include "core/skill/missile_set.h"
@@ -73,6 +74,28 @@ protected:
 
     KSubWorld& world = CurrentWorld();
 };
+
+// Another session: its chance is its own from the start.
+class CoreCreation : public support::CoreFixture {
+protected:
+    static constexpr uint32_t kOtherSession = 1'000'003;
+
+    void SetUp() override {
+        g_PinSessionSeed(kOtherSession);
+        CoreFixture::SetUp();
+    }
+};
+
+TEST_F(CoreCreation, StartsOrdinaryChanceFromTheSessionSeed) {
+    const auto draws = [] {
+        std::vector<int> drawn;
+        for (int draw = 0; draw < 8; ++draw) drawn.push_back(g_Random(1000));
+        return drawn;
+    };
+    const std::vector<int> drawn = draws();
+    g_RandomStart(kOtherSession);
+    EXPECT_EQ(drawn, draws());
+}
 
 TEST_F(World, StepsWithoutAMapAndIsCreatedOnlyOnce) {
     Step(3);

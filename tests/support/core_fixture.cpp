@@ -80,6 +80,7 @@ void CoreFixture::SetUp() {
 
 void CoreFixture::TearDown() {
     g_ReleaseCore();
+    g_pCoreShell = nullptr;
     g_pClient.reset();
     SetClientCallback(nullptr);
     for (const auto& box : engine::PendingMessageBoxes()) ADD_FAILURE() << box.title << ": " << box.text;

@@ -9,6 +9,7 @@
 #include "base/file_path.h"
 #include "base/ini_file.h"
 #include "base/pak_list.h"
+#include "base/random.h"
 #include "engine/files.h"
 #include "support/build_paths.h"
 
@@ -20,6 +21,7 @@ TempHome::TempHome() : m_Path(m_Folder.Path() + '/') {
     engine::SetDirectories({.assets = SamplePath("assets/"), .writable = m_Path});
     m_SDcardDirPath = m_PreDownloadDirPath = m_Path;
     g_SetFilePath("/");
+    g_PinSessionSeed(kSessionSeed);
 }
 
 TempHome::~TempHome() { g_pcPakList.Close(); }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,11 @@
 namespace support {
 
 // While it lives, a fresh directory is the app's writable and pre-download directory, and the sample's assets are the
-// app's assets.
+// app's assets. Every session started in it deals the same chance, so that a test's outcome and screenshots repeat.
 class TempHome {
 public:
+    static constexpr uint32_t kSessionSeed = 42;
+
     TempHome();
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;

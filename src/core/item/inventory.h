@@ -31,6 +31,8 @@ public:
     // The item whose top-left cell this is; 0 for an empty cell; -1 for an item's other cells and outside the grid.
     int FindItem(int x, int y) const;
     bool CheckRoom(int x, int y, int width, int height) const;
+    // Whether the block lies inside the grid.
+    bool Contains(int x, int y, int width, int height) const;
     // The first free block, row by row.
     std::optional<GridCell> FindRoom(int width, int height) const;
     // The first item, row by row, whose top-left cell is not before `from`.
@@ -46,7 +48,6 @@ public:
     int GetMoney() const { return m_nMoney; }
 
 private:
-    bool Contains(int x, int y, int width, int height) const;
     int At(int x, int y) const { return m_Cells[x + y * m_nWidth]; }
     void Fill(int x, int y, int width, int height, int index);
     std::optional<PlacedItem> After(const PlacedItem& item) const {

@@ -103,13 +103,36 @@ bool KItemList::Add(int item, int place, int x, int y) {
     if (!IsItemIndex(item) || Item[item].m_dwID == 0 || std::ssize(m_Items) >= kMaxItems || FindSame(item))
         return false;
 
-    const PlayerItem entry{item, place, place == POS_HAND ? 0 : x, IsGrid(place) ? y : 0};
-    if (!Occupy(entry)) return false;
+    PlayerItem entry{item, place, place == POS_HAND ? 0 : x, IsGrid(place) ? y : 0};
+    if (!KeepOffTakenCells(entry) || !Occupy(entry)) return false;
     m_Items.insert(m_Items.begin(), entry);
 
     if (place == POS_EQUIP) Equip(item, x);
     if (place == POS_ENCHASE) GetEnchaseRecipe();
     NotifyChange(entry, true);
+    return true;
+}
+
+// An item sent onto cells that another item covers takes the first free place of the same room instead, so that the
+// other is not hidden; without one it is refused.
+bool KItemList::KeepOffTakenCells(PlayerItem& entry) const {
+    if (!IsGrid(entry.nPlace)) return true;
+    const KInventory& room = m_Room[entry.nPlace - POS_BAG];
+    const int width = Item[entry.nIdx].m_nWidth, height = Item[entry.nIdx].m_nHeight;
+    if (!room.Contains(entry.nX, entry.nY, width, height) || room.CheckRoom(entry.nX, entry.nY, width, height)) {
+        return true;
+    }
+
+    std::optional<GridCell> free;
+    if (entry.nPlace == POS_BAG || entry.nPlace == POS_REPOSITORY) {
+        const auto usable = entry.nPlace == POS_BAG ? SearchPosition(width, height) : SearchBoxPosition(width, height);
+        if (usable) free = GridCell{usable->nX, usable->nY};
+    } else {
+        free = room.FindRoom(width, height);
+    }
+    if (!free) return false;
+    entry.nX = free->x;
+    entry.nY = free->y;
     return true;
 }
 
@@ -200,13 +223,14 @@ bool KItemList::AutoMoveItem(const ItemPos& from, const ItemPos& to) {
     KInventory& source = *RoomAt(from.nPlace);
     KInventory& target = *RoomAt(to.nPlace);
 
-    const int item = source.FindItem(from.nX, from.nY);
-    PlayerItem* entry = FindEntry(item);
+    const int onGrid = source.FindItem(from.nX, from.nY);
+    PlayerItem* entry = onGrid > 0 ? FindEntry(onGrid) : onGrid == 0 ? OwnOfferAt(from) : nullptr;
     if (!entry) return false;
+    const int item = entry->nIdx;
 
     Lift(source, item, from.nX, from.nY);
     if (!target.CheckRoom(to.nX, to.nY, Item[item].m_nWidth, Item[item].m_nHeight)) {
-        Place(source, item, from.nX, from.nY);
+        if (onGrid > 0) Place(source, item, from.nX, from.nY);
         return false;
     }
     Place(target, item, to.nX, to.nY);
@@ -216,6 +240,15 @@ bool KItemList::AutoMoveItem(const ItemPos& from, const ItemPos& to) {
     NotifyChange(before, false);
     NotifyChange(after, true);
     return true;
+}
+
+// The end of a trade clears the own offer's cells before the server moves what was offered back home.
+PlayerItem* KItemList::OwnOfferAt(const ItemPos& at) {
+    if (at.nPlace != POS_TRADE) return nullptr;
+    const auto found = std::ranges::find_if(m_Items, [&](const PlayerItem& entry) {
+        return entry.nPlace == POS_TRADE && entry.nX == at.nX && entry.nY == at.nY;
+    });
+    return found == m_Items.end() ? nullptr : &*found;
 }
 
 void KItemList::SetMoney(int bag, int repository, int trade) {

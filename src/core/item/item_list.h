@@ -140,6 +140,8 @@ private:
 
     KPlayer& Owner() const;
     PlayerItem* FindEntry(int item);
+    PlayerItem* OwnOfferAt(const ItemPos& at);
+    bool KeepOffTakenCells(PlayerItem& entry) const;
     bool Occupy(const PlayerItem& entry);
     void Vacate(const PlayerItem& entry);
     KInventory* RoomAt(int place);

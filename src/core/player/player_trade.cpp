@@ -95,6 +95,8 @@ void KPlayer::EndTrade(const GameText& announcement) {
     PostSystemMessage(t_sprintf(announcement, m_cTrade.m_szPartnerName));
     m_ItemList.RecoverTrade();
     m_cTrade.Release();
+    // The outcome ends the trade; the server's closing state, which may follow, finds nothing left to do.
     m_cMenuState.SetState(0);
+    m_cMenuState.SetTradeState(false);
     CoreDataChanged(NTF_TRADE_END, false);
 }

@@ -8,12 +8,13 @@
 #include "core/chat_view.h"
 #include "game/chat/chat_channels.h"
 #include "game/window_family.h"
+#include "ui/base/scene_views.h"
 
 class KuiChatList;
 class KuiPlayerFun;
 
 // A chat index counts the open channels and, after them, the recent partners of private lines.
-class ChatRouting final : public WindowFamily, public IChatView {
+class ChatRouting final : public WindowFamily, public IChatView, public IChatInputView {
 public:
     ChatRouting(KGameWorld& world, WindowStack& windows);
 
@@ -21,10 +22,8 @@ public:
     void AddSystemLine(const GameText& text);
     // Shows or hides the chat pad, unless a window blocks the HUD.
     void OpenChatTab();
-    // Shows the chat pad, ready for a private line to this player.
-    void SetChatInputText(const GameText& name);
-    // Shows the chat pad with a link to an item of the pool added to its input.
-    void SetChatItemMsg(int item);
+    void SetChatInputText(const GameText& name) override;
+    void SetChatItemMsg(int item) override;
 
     // The scene makes this g_pChatView.
     void NotifyChannelID(const GameText& key, uint32_t channelId, uint8_t cost) override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "core/login_session.h"
 #include "engine/shapes.h"
 #include "engine/widgets/menu.h"
 #include "game/character_windows.h"
@@ -12,7 +13,6 @@
 #include "scene/scene_place_map.h"
 #include "ui/base/rounded_mask.h"
 #include "ui/base/vocabulary.h"
-#include "ui/login/login_session.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "scene/sprite_frames.h"
 #include "ui/item/bag_window.h"
 
@@ -81,7 +79,7 @@ void KuiItem::addEquipLayer(bool shown) {
 }
 
 void KuiItem::UpdateAllEquips() {
-    if (!g_pGameWorld || !g_pCoreShell) return;
+    if (!g_pCoreShell) return;
     const KUiEquipment equipment = g_pCoreShell->GetGameData(GD_EQUIPMENTS);
     for (const KUiObjAtRegion& record : equipment) UpdateEquip(&record, record.kind != UOK_NONE);
 }
@@ -100,11 +98,11 @@ void KuiItem::AddEquipBox(int box, int item, bool added) {
 void KuiItem::touchEquipBox(Vec2 screenPoint) {
     if (!m_pBoxes) return;
     const int box = m_pBoxes->Touch(screenPoint);
-    if (box < 0 || !g_pGameWorld) return;
+    if (box < 0) return;
     const KUiItemdObject record{.kind = UOK_ITEM,
                                 .index = m_pBoxes->ItemAt(box),
                                 .column = box,
                                 .container = UOC_EQUIPMENT,
                                 .rect = m_pBoxes->TouchRect(box)};
-    g_pGameWorld->Items().OpenDesc(0, record, kEquipmentContext, WearerFigure());
+    m_Descs.OpenDesc(0, record, kEquipmentContext, WearerFigure());
 }

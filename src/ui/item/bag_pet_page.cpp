@@ -7,7 +7,6 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/graphics/npc_res.h"
-#include "game/game_world.h"
 #include "scene/paint_records.h"
 #include "scene/render_bridge.h"
 #include "scene/sprite_frames.h"
@@ -239,7 +238,7 @@ void KuiItem::unSummonBtnPress() {
 }
 
 void KuiItem::checkBoxStateEvent(int tag) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     switch (tag) {
         case kChatBox: g_pCoreShell->OperationRequest(OP_PET_CHAT); break;
         case kGuardBox: g_pCoreShell->OperationRequest(OP_PET_GUARD); break;
@@ -249,7 +248,7 @@ void KuiItem::checkBoxStateEvent(int tag) {
 }
 
 void KuiItem::DrawPrimitives(const KRUImage& record, int group, int part, int z) {
-    if (!g_pGameWorld || !m_pPreview) return;
+    if (!m_pPreview) return;
     m_pPreview->SetVisible(true);
     const int tag = FigurePartTag(group, part);
     if (tag == 0) return;

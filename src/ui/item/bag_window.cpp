@@ -9,9 +9,6 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "core/player/player.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
-#include "game/window_stack.h"
 #include "scene/sprite_frames.h"
 #include "ui/base/ui_base.h"
 
@@ -94,7 +91,8 @@ constexpr int kPickContext = 2;
 
 }  // namespace
 
-KuiItem::KuiItem(bool pickMode, bool equipmentShown) : KuiWindow(TouchPolicy::Pass), m_bPickMode(pickMode) {
+KuiItem::KuiItem(IDescView& descs, IWindowStackView& windows, bool pickMode, bool equipmentShown)
+    : KuiWindow(TouchPolicy::Pass), m_Descs(descs), m_Windows(windows), m_bPickMode(pickMode) {
     m_Screen = VisibleSize();
     const engine::Picture panel(kEquipPanel);
     const engine::Picture bag(kBagBackground);
@@ -434,7 +432,7 @@ void KuiItem::OnTouchEnded(const engine::Touch& touch) {
 
     const Vec2 p = ToGrid(touch.position);
     if (tapItem(item, p)) return;
-    if (g_pGameWorld && g_pGameWorld->Windows().isDisablePickPut()) return;
+    if (m_Windows.isDisablePickPut()) return;
     dropItem(picked, p);
 }
 
@@ -452,12 +450,10 @@ bool KuiItem::tapItem(int item, Vec2 p) {
         entry.rect = square->WorldBounds();
         entry.ordinal = -1;
         if (entry.index != item) continue;
-        if (g_pGameWorld) {
-            KUiItemdObject record = entry;
-            record.row += kPageRows * m_nCurPage;
-            const int context = std::exchange(m_bPickMode, false) ? kPickContext : kBagContext;
-            g_pGameWorld->Items().OpenDesc(0, record, context, WearerFigure());
-        }
+        KUiItemdObject record = entry;
+        record.row += kPageRows * m_nCurPage;
+        const int context = std::exchange(m_bPickMode, false) ? kPickContext : kBagContext;
+        m_Descs.OpenDesc(0, record, context, WearerFigure());
         return true;
     }
     return false;

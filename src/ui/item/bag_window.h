@@ -11,6 +11,7 @@
 
 #include "core/ui_records.h"
 #include "engine/widgets/button.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/equipment_box.h"
 #include "ui/item/item_cell.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int kPageCount = 2;
 
     // In pick mode the pet page shows first and the first tap on an item opens its popup for picking.
-    KuiItem(bool pickMode, bool equipmentShown);
+    KuiItem(IDescView& descs, IWindowStackView& windows, bool pickMode, bool equipmentShown);
     ~KuiItem() override;
 
     // Hides the equipment panel.
@@ -98,6 +99,8 @@ private:
     void unSummonBtnPress();
     void checkBoxStateEvent(int tag);
 
+    IDescView& m_Descs;  // of the main game scene
+    IWindowStackView& m_Windows;
     bool m_bShown = false;
     Size m_Screen;
     engine::Sprite* m_pEquipPanel = nullptr;

@@ -12,8 +12,6 @@
 #include "core/player/player.h"
 #include "core/player/script_action.h"
 #include "engine/widgets/menu.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -71,7 +69,8 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
 
 }  // namespace
 
-KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Modal), m_Info(info) {
+KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
+    : KuiWindow(TouchPolicy::Modal), m_Descs(descs), m_Info(info) {
     auto& background = AddBackground("ui/cashshop/cashshop-bg.png");
     const Size size = background.GetSize();
     ScheduleUpdate();
@@ -103,7 +102,7 @@ KuiSuperShop::KuiSuperShop(const BuySellInfo& info) : KuiWindow(TouchPolicy::Mod
               [this] { closePopLayer(); });
 
     auto& exchange = AddButton(content, {.at = {85, 499}, .look = kExchangeButton}, [] {
-        if (g_pCoreShell && g_pGameWorld) g_pCoreShell->OperationRequest(OP_EXCHANGE_COIN);
+        if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_EXCHANGE_COIN);
     });
     exchange.SetTitle("Đổi đồng", {.size = 22, .color = kDialogTextColor, .outline = kNoOutline});
 
@@ -240,7 +239,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
 }
 
 void KuiSuperShop::OnSwitchShop(int tab) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     SetTabLook(tab, true);
     if (tab == m_nCurrentTab) return;
     SetTabLook(m_nCurrentTab, false);
@@ -249,7 +248,7 @@ void KuiSuperShop::OnSwitchShop(int tab) {
 }
 
 void KuiSuperShop::OnBuyItem(int goodsColumn) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     RemoveByTag(kConfirmationTag);
     const KUiObjAtContRegion object = GoodsObject(goodsColumn);
     const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, object);
@@ -261,10 +260,10 @@ void KuiSuperShop::OnBuyItem(int goodsColumn) {
 }
 
 void KuiSuperShop::OnItemDetail(int goodsColumn) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     const KUiItemdObject record{
         .kind = UOK_SHOP_GOODS, .index = goodsColumn, .ordinal = m_Info.shopIndex, .container = UOC_SHOP};
-    g_pGameWorld->Items().OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer());
+    m_Descs.OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer());
 }
 
 void KuiSuperShop::LeftCallBackFunc() {

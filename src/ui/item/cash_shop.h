@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui_records.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     static constexpr int kGoodsPerPage = 6;
     static constexpr int kTabCount = 5;
 
-    explicit KuiSuperShop(const BuySellInfo& info);
+    KuiSuperShop(IDescView& descs, const BuySellInfo& info);
 
     // The shop of the tab that was asked for; its first page is shown.
     void ChangeShop(const BuySellInfo& info);
@@ -42,6 +43,7 @@ private:
     void LeftCallBackFunc();
     void RightCallBackFunc();
 
+    IDescView& m_Descs;  // of the main game scene
     BuySellInfo m_Info;
     std::vector<KUiShopGoods> m_Goods;
     int m_nPageCount = 0;

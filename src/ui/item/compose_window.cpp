@@ -6,9 +6,6 @@
 #include "core/item/item.h"
 #include "engine/message_box.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
-#include "game/window_stack.h"
 
 namespace {
 
@@ -40,13 +37,15 @@ constexpr std::string_view kCostWord = "Tien dong";
 
 }  // namespace
 
-KuiEnchase::KuiEnchase()
+KuiEnchase::KuiEnchase(IDescView& descs, IWindowStackView& windows)
     : KuiWindow(TouchPolicy::Pass),
+      m_Descs(descs),
+      m_Windows(windows),
       m_pFrame(&Add<KuiNewDialog>(ENCHASE_TITLE, DIALOG_TYPE_LEFT)),
       m_pContent(&m_pFrame->getContainer()),
       m_Cells(*m_pContent, kCellLook) {
     m_pFrame->onClose = [this] { OnClose(); };
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, true);
     BuildContent();
 }
@@ -135,26 +134,26 @@ void KuiEnchase::UpdateEnchaseInfo(int recipe, int cost) {
 
 bool KuiEnchase::OnTouchBegan(const engine::Touch& touch) {
     const Vec2 point = m_pContent->ToLocal(touch.position);
-    if (g_pGameWorld && g_pCoreShell) {
+    if (g_pCoreShell) {
         // Against the squares where they are drawn.
         if (KUiItemdObject* cell = m_Cells.TouchAt(point)) {
             cell->ordinal = -1;
             cell->rect = m_Cells.Square(cell->index)->WorldBounds();
             const int figure = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1;
-            g_pGameWorld->Items().OpenDesc(0, *cell, kEnchaseContext, figure);
+            m_Descs.OpenDesc(0, *cell, kEnchaseContext, figure);
         }
     }
     return m_pContent->LocalBounds().Contains(point);
 }
 
 void KuiEnchase::OnStart() {
-    if (!g_pGameWorld || !g_pCoreShell) return;
-    g_pGameWorld->Windows().Remove(WindowTag::Description);
+    if (!g_pCoreShell) return;
+    m_Windows.Remove(WindowTag::Description);
     if (m_nRecipe != kNoRecipe) g_pCoreShell->OperationRequest(OP_ENCHASE, m_nRecipe);
 }
 
 void KuiEnchase::OnClose() {
-    if (!g_pGameWorld || !g_pCoreShell) return closePopLayer();
+    if (!g_pCoreShell) return closePopLayer();
     g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, false);
     closePopLayer(kFrameCloseTag);
 }

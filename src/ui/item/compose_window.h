@@ -7,6 +7,7 @@
 #include "core/ui_records.h"
 #include "engine/label.h"
 #include "ui/base/dialog_frame.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/item_cell.h"
 
@@ -23,7 +24,7 @@ public:
     static constexpr int kStartTag = 100;
 
     // Tells the server that the window is open.
-    KuiEnchase();
+    KuiEnchase(IDescView& descs, IWindowStackView& windows);
 
     // An item that entered (add) or left the enchasing slots; its row is the slot. Null takes every item out.
     void UpdateItem(const KUiObjAtRegion* record, bool add);
@@ -47,6 +48,8 @@ private:
     void OnStart();
     void OnClose();
 
+    IDescView& m_Descs;  // of the main game scene
+    IWindowStackView& m_Windows;
     KuiNewDialog* m_pFrame = nullptr;
     engine::Node* m_pContent = nullptr;
     engine::Label* m_pCost = nullptr;

@@ -5,8 +5,6 @@
 #include "base/byte_reader.h"
 #include "base/format.h"
 #include "core/core_shell.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "scene/sprite_frames.h"
 #include "ui/base/ui_base.h"
 #include "ui/item/item_object.h"
@@ -84,7 +82,8 @@ DisplayText Shown(const char (&field)[N]) {
 
 }  // namespace
 
-KuiParadeItem::KuiParadeItem(const KUiPlayerParade& record) : KuiWindow(TouchPolicy::Panel), m_Viewed(record) {
+KuiParadeItem::KuiParadeItem(IDescView& descs, const KUiPlayerParade& record)
+    : KuiWindow(TouchPolicy::Panel), m_Descs(descs), m_Viewed(record) {
     m_pBackground = &AddBackground(engine::Picture("ui/character_info/bg.png"));
     if (g_pCoreShell) addDialogData();
     UpdateData(&m_Viewed);
@@ -187,7 +186,7 @@ void KuiParadeItem::UpdateBaseData(const KUiPlayerParade& record) {
 }
 
 void KuiParadeItem::UpdateAllEquips() {
-    if (!g_pGameWorld || !g_pCoreShell || !m_pBoxes) return;
+    if (!g_pCoreShell || !m_pBoxes) return;
     for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_PARADE_EQUIPMENTS)) {
         UpdateEquip(&record, record.kind != UOK_NONE);
     }
@@ -200,12 +199,12 @@ void KuiParadeItem::UpdateEquip(const KUiObjAtRegion* record, bool added) {
 bool KuiParadeItem::OnTouchBegan(const engine::Touch& touch) {
     if (m_pBoxes) {
         const int box = m_pBoxes->Touch(touch.position);
-        if (box >= 0 && g_pGameWorld) {
+        if (box >= 0) {
             const KUiItemdObject record{.kind = UOK_VIEWED_ITEM,
                                         .index = m_pBoxes->ItemAt(box),
                                         .container = UOC_VIEWED_EQUIPMENT,
                                         .rect = m_pBoxes->TouchRect(box)};
-            g_pGameWorld->Items().OpenDesc(0, record, kViewContext, IsMale() ? kMaleFigure : kFemaleFigure);
+            m_Descs.OpenDesc(0, record, kViewContext, IsMale() ? kMaleFigure : kFemaleFigure);
         }
     }
     return KuiWindow::OnTouchBegan(touch);

@@ -8,6 +8,7 @@
 
 #include "core/ui_records.h"
 #include "engine/label.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/equipment_box.h"
 
@@ -16,7 +17,7 @@ public:
     // The rows of the information panel, in order.
     enum Row { ROW_NAME, ROW_TITLE, ROW_TERRITORY, ROW_PK, ROW_SPOUSE, ROW_RANKING, ROW_COUNT };
 
-    explicit KuiParadeItem(const KUiPlayerParade& record);
+    KuiParadeItem(IDescView& descs, const KUiPlayerParade& record);
     ~KuiParadeItem() override;
 
     void UpdateData(const KUiPlayerParade* record);
@@ -39,6 +40,7 @@ private:
     void addInformation();
     void addButtons();
 
+    IDescView& m_Descs;  // of the main game scene
     KUiPlayerParade m_Viewed;
     engine::Sprite* m_pBackground = nullptr;
     std::unique_ptr<EquipmentBoxes> m_pBoxes;

@@ -7,8 +7,6 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/menu.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 
 namespace {
 
@@ -36,8 +34,11 @@ DisplayText CountText(int count, int capacity) { return t_sprintf("Số lượng
 
 }  // namespace
 
-KuiExchangeItem::KuiExchangeItem(const DisplayText& caption, int capacity)
-    : KuiWindow(TouchPolicy::Pass), m_pBackground(&AddBackground("ui/exchange.png")), m_Cells(*m_pBackground, {}) {
+KuiExchangeItem::KuiExchangeItem(IDescView& descs, const DisplayText& caption, int capacity)
+    : KuiWindow(TouchPolicy::Pass),
+      m_Descs(descs),
+      m_pBackground(&AddBackground("ui/exchange.png")),
+      m_Cells(*m_pBackground, {}) {
     m_pBackground->SetPosition({m_pBackground->Width() / 2 + kLeftMargin, VisibleSize().height / 2});
     m_Grid = GridOf(m_pBackground->Height());
 
@@ -117,19 +118,19 @@ std::vector<uint32_t> KuiExchangeItem::SubmitList() const {
 
 bool KuiExchangeItem::OnTouchBegan(const engine::Touch& touch) {
     if (!m_bReady) return false;
-    if (g_pGameWorld && g_pCoreShell) {
+    if (g_pCoreShell) {
         if (KUiItemdObject* cell = m_Cells.TouchAt(m_pBackground->ToLocal(touch.position))) {
             cell->ordinal = -1;
             cell->rect = m_Cells.Square(cell->index)->WorldBounds();
             const int figure = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1;
-            g_pGameWorld->Items().OpenDesc(0, *cell, kHandInContext, figure);
+            m_Descs.OpenDesc(0, *cell, kHandInContext, figure);
         }
     }
     return IsOnBackground(touch.position);
 }
 
 void KuiExchangeItem::buttonCallBackFunc(int tag) {
-    if (!g_pGameWorld || !g_pCoreShell) return;
+    if (!g_pCoreShell) return;
     if (tag == kConfirmTag) g_pCoreShell->OperationRequest(OP_EXCHANGE_ITEM_SUBMIT, SubmitList());
     closePopLayer();
 }

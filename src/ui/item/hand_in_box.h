@@ -7,6 +7,7 @@
 
 #include "base/game_text.h"
 #include "engine/label.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/item_cell.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr int kMostItems = 15;
     static constexpr int kConfirmTag = 1, kCancelTag = 2;
 
-    KuiExchangeItem(const DisplayText& caption, int capacity);
+    KuiExchangeItem(IDescView& descs, const DisplayText& caption, int capacity);
 
     // False when a button's picture is missing: the opener then removes it at once.
     bool IsReady() const { return m_bReady; }
@@ -42,6 +43,7 @@ private:
     void RemoveAllNodes();
     void buttonCallBackFunc(int tag);
 
+    IDescView& m_Descs;  // of the main game scene
     engine::Sprite* m_pBackground = nullptr;
     engine::Label* m_pCount = nullptr;
     ItemCells m_Cells;

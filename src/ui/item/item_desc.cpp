@@ -12,8 +12,6 @@
 #include "engine/layer.h"
 #include "engine/rich_text.h"
 #include "engine/widgets/list_view.h"
-#include "game/game_world.h"
-#include "game/window_stack.h"
 #include "ui/base/border_light.h"
 #include "ui/social/emoji.h"
 
@@ -80,16 +78,17 @@ const KItem* DescribedItem(const KUiItemdObject& record, int context) {
     return IsItemIndex(record.index) ? &Item[record.index] : nullptr;
 }
 
-KuiDesc::KuiDesc(const KUiItemdObject& record, int context, int figure, const KUiItemdObject& compared,
-                 int comparedFigure)
-    : KuiWindow(TouchPolicy::Dismiss), m_Record(record), m_Compared(compared), m_nContext(context) {
+KuiDesc::KuiDesc(const DescViews& views, const KUiItemdObject& record, int context, int figure,
+                 const KUiItemdObject& compared, int comparedFigure)
+    : KuiWindow(TouchPolicy::Dismiss), m_Views(views), m_Record(record), m_Compared(compared), m_nContext(context) {
     if (m_Record.kind == UOK_ITEM && IsItemIndex(m_Record.index)) m_uItemId = Item[m_Record.index].m_dwID;
     const bool beside = m_Compared.index != 0;
     if (beside) addCompareItem(comparedFigure);
     addItemDesc(figure, beside);
 }
 
-KuiDesc::KuiDesc(std::string_view text, Vec2 point) : KuiWindow(TouchPolicy::Pass), m_bCustomText(true) {
+KuiDesc::KuiDesc(const DescViews& views, std::string_view text, Vec2 point)
+    : KuiWindow(TouchPolicy::Pass), m_Views(views), m_bCustomText(true) {
     addCustomDesc(text, point);
 }
 
@@ -103,7 +102,7 @@ engine::Sprite& KuiDesc::AddCard(Vec2 center) {
 }
 
 void KuiDesc::addItemDesc(int figure, bool beside) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     const Size window = VisibleSize();
     const Size card = engine::Picture(kCardPicture).GetSize();
     const float x = beside ? window.width / 2 + card.width / 2 - 10 : window.width / 2;
@@ -121,7 +120,7 @@ void KuiDesc::addItemDesc(int figure, bool beside) {
 }
 
 void KuiDesc::addCompareItem(int figure) {
-    if (!g_pCoreShell || !g_pGameWorld || m_Compared.index == 0) return;
+    if (!g_pCoreShell || m_Compared.index == 0) return;
     const Size window = VisibleSize();
     const Size card = engine::Picture(kCardPicture).GetSize();
     m_pWornCard = &AddCard({window.width / 2 - card.width / 2 - 5, window.height / 2 - 15});
@@ -189,7 +188,7 @@ void KuiDesc::AddRows(const KItem& item, int index, bool worn) {
     DescRowSource source{.context = m_nContext,
                          .container = m_Record.container,
                          .wornCard = worn,
-                         .npcShopOpen = g_pGameWorld->Windows().IsOpen(WindowTag::NpcShop)};
+                         .npcShopOpen = m_Views.windows.IsOpen(WindowTag::NpcShop)};
     // The price that the shop window and the confirmation show; the worn card prices the worn item so.
     if (source.npcShopOpen && source.container == UOC_SHOP) {
         const KUiObjAtContRegion priced = worn ? KUiObjAtContRegion{{UOK_ITEM, index}, UOC_SHOP} : ObjectIn(UOC_SHOP);

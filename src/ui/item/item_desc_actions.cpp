@@ -8,10 +8,6 @@
 #include "core/item/item.h"
 #include "core/item/item_views.h"
 #include "core/player/player.h"
-#include "game/chat/chat_routing.h"
-#include "game/game_world.h"
-#include "game/trade_windows.h"
-#include "game/window_stack.h"
 #include "ui/base/popup_layer.h"
 #include "ui/item/item_desc.h"
 #include "ui/item/split_confirm.h"
@@ -90,8 +86,7 @@ std::vector<DescButton> ChooseDescButtons(const KItem& item, int context, const 
     return buttons;
 }
 
-DescSituation CurrentDescSituation() {
-    const WindowStack& windows = g_pGameWorld->Windows();
+DescSituation CurrentDescSituation(const IWindowStackView& windows) {
     iCoreShell& shell = *g_pCoreShell;
     return {.trading = LocalPlayer().CheckTrading(),
             .tradeOpen = shell.GetTradeState(),
@@ -104,7 +99,7 @@ DescSituation CurrentDescSituation() {
 }
 
 void KuiDesc::AddButtons(const KItem& item) {
-    for (const DescButton& button : ChooseDescButtons(item, m_nContext, CurrentDescSituation())) {
+    for (const DescButton& button : ChooseDescButtons(item, m_nContext, CurrentDescSituation(m_Views.windows))) {
         addButtonDesc(button.title, button.tag);
     }
 }
@@ -148,10 +143,10 @@ void KuiDesc::UseItem(UiContainer from, UiContainer to) {
 }
 
 void KuiDesc::oktouchEvent(int tag) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     // The pool slot may hold another item by now: then nothing is done to it.
     if (!IsSameItem()) return closePopLayer();
-    const bool storeBoxOpen = g_pGameWorld->Windows().IsOpen(WindowTag::StoreBox);
+    const bool storeBoxOpen = m_Views.windows.IsOpen(WindowTag::StoreBox);
     switch (m_nContext) {
         case DESC_BAG:
             switch (tag) {
@@ -163,8 +158,8 @@ void KuiDesc::oktouchEvent(int tag) {
                     if (NeedsRepair(Item[m_Record.index])) OpenConfirmation(UOC_BAG, NTCA_REPAIR);
                     return;
                 case DBT_SHORTCUT: return OpenQuickSlotChoice();
-                case DBT_ADVERTISE: g_pGameWorld->Chat().SetChatItemMsg(m_Record.index); return closePopLayer();
-                case DBT_HAND_IN: g_pGameWorld->Trade().AddExchangeItem(m_Record); return closePopLayer();
+                case DBT_ADVERTISE: m_Views.chat.SetChatItemMsg(m_Record.index); return closePopLayer();
+                case DBT_HAND_IN: m_Views.handIn.AddExchangeItem(m_Record); return closePopLayer();
                 case DBT_ENCHASE: return UseItem(UOC_BAG, UOC_ENCHASE);
                 case DBT_OFFER: return UseItem(UOC_BAG, UOC_TRADE_OFFER);
             }
@@ -196,7 +191,7 @@ void KuiDesc::oktouchEvent(int tag) {
             return;
         case DESC_HAND_IN:
             if (tag != DBT_REMOVE_HAND_IN) return;
-            g_pGameWorld->Trade().RemoveExchangeItem(m_Record);
+            m_Views.handIn.RemoveExchangeItem(m_Record);
             return closePopLayer();
     }
 }

@@ -7,8 +7,6 @@
 #include "core/core_shell.h"
 #include "engine/actions.h"
 #include "engine/texture_cache.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "scene/sprite_frames.h"
 
 namespace {
@@ -50,12 +48,12 @@ const std::array<KuiTreasureChest::SlotRecord, KTreasureSpin::kSlotCount> KuiTre
     {"Dịch Mã", 135, 36},
 }};
 
-KuiTreasureChest::KuiTreasureChest(int targetSlot) : KuiWindow(TouchPolicy::Pass) {
+KuiTreasureChest::KuiTreasureChest(IDescView& descs, int targetSlot) : KuiWindow(TouchPolicy::Pass), m_Descs(descs) {
     const engine::Picture wheel = KGetIniData::getinidata_one(WheelFile()).texture;
     if (!wheel) return;
     m_pWheel = &AddBackground(wheel);
     ScheduleUpdate();
-    if (!g_pCoreShell || !g_pGameWorld) {
+    if (!g_pCoreShell) {
         m_bReady = true;
         return;
     }
@@ -114,7 +112,7 @@ int KuiTreasureChest::GetPointAtPos(float x, float y) const {
 }
 
 void KuiTreasureChest::Update(float) {
-    if (!m_bReady || !g_pCoreShell || !g_pGameWorld || !m_pMarker) return;
+    if (!m_bReady || !g_pCoreShell || !m_pMarker) return;
     PlaceMarker();
     const bool done = m_Spin.Advance();
     if (m_pStopButton && m_Spin.CanStop() && !m_pStopButton->IsEnabled()) m_pStopButton->SetEnabled(true);
@@ -128,6 +126,6 @@ bool KuiTreasureChest::OnTouchBegan(const engine::Touch& touch) {
     if (!m_pWheel || !IsOnBackground(touch.position)) return false;
     const Vec2 point = m_pWheel->ToLocal(touch.position);
     const int slot = GetPointAtPos(point.x, point.y);
-    if (slot >= 0 && g_pGameWorld) g_pGameWorld->Items().OpenCustomDesc(utf2tcvn(kSlots[slot].name), touch.position);
+    if (slot >= 0) m_Descs.OpenCustomDesc(utf2tcvn(kSlots[slot].name), touch.position);
     return true;
 }

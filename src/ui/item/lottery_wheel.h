@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/widgets/menu.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/lottery_spin.h"
 
@@ -17,7 +18,7 @@ public:
     };
     static const std::array<SlotRecord, KTreasureSpin::kSlotCount> kSlots;
 
-    explicit KuiTreasureChest(int targetSlot);
+    KuiTreasureChest(IDescView& descs, int targetSlot);
 
     // False when the wheel's picture is missing: the opener then removes it at once.
     bool IsReady() const { return m_bReady; }
@@ -42,6 +43,7 @@ private:
     void PlaceMarker();
     Vec2 MarkerCorner(int slot) const;
 
+    IDescView& m_Descs;  // of the main game scene
     engine::Sprite* m_pWheel = nullptr;
     engine::Sprite* m_pMarker = nullptr;
     engine::PictureItem* m_pStopButton = nullptr;

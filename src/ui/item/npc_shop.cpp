@@ -8,8 +8,6 @@
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
 #include "core/player/player.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -57,8 +55,9 @@ GameText ShopPriceText(int64_t price, int currency) {
     return text + utf2tcvn(CurrencySuffix(currency));
 }
 
-KuiShop::KuiShop(const BuySellInfo& info)
+KuiShop::KuiShop(IDescView& descs, const BuySellInfo& info)
     : KuiWindow(TouchPolicy::Panel),
+      m_Descs(descs),
       m_Info(info),
       m_Background(AddBackground("ui/npcshop.png", VisibleSize().Center() + Vec2(-315, 4))) {
     if (!g_pCoreShell) return;
@@ -193,7 +192,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
             continue;
         }
         icon->SetColor(engine::kYellow);
-        if (!g_pCoreShell || !g_pGameWorld) continue;
+        if (!g_pCoreShell) continue;
         const KUiItemdObject record{.kind = UOK_SHOP_GOODS,
                                     .index = goods.index,
                                     .ordinal = m_Info.shopIndex,
@@ -201,7 +200,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
                                     .height = goods.height,
                                     .container = UOC_SHOP,
                                     .rect = cell};
-        g_pGameWorld->Items().OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
+        m_Descs.OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
     }
     return KuiWindow::OnTouchBegan(touch);
 }

@@ -7,6 +7,7 @@
 
 #include "base/game_text.h"
 #include "core/ui_records.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 
 class KItem;
@@ -18,7 +19,7 @@ class KuiShop final : public KuiWindow {
 public:
     static constexpr int kGoodsPerPage = 10;
 
-    explicit KuiShop(const BuySellInfo& info);
+    KuiShop(IDescView& descs, const BuySellInfo& info);
 
     // Reloads the goods from the core and shows the first page.
     void UpdateData();
@@ -37,6 +38,7 @@ private:
     void LeftCallBackFunc();
     void RightCallBackFunc();
 
+    IDescView& m_Descs;  // of the main game scene
     BuySellInfo m_Info;
     engine::Sprite& m_Background;
     engine::Node* m_pGoods = nullptr;  // the cells of the shown page

@@ -3,8 +3,6 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -19,8 +17,9 @@ constexpr float kCloseScale = 1.2F;
 
 }  // namespace
 
-KuiPlayerShop::KuiPlayerShop(const KUiPlayerItem& seller)
+KuiPlayerShop::KuiPlayerShop(IDescView& descs, const KUiPlayerItem& seller)
     : KuiWindow(TouchPolicy::Panel),
+      m_Descs(descs),
       m_Seller(seller),
       m_Background(AddBackground("ui/playershop.png", VisibleSize().Center() + Vec2(-300, 0))) {
     ScheduleUpdate();
@@ -79,8 +78,8 @@ bool KuiPlayerShop::OnTouchBegan(const engine::Touch& touch) {
         if (KUiItemdObject* entry = m_Cells->TouchAt(m_Background.ToLocal(touch.position))) {
             entry->rect = m_Cells->Square(entry->index)->WorldBounds();
             entry->ordinal = -1;
-            if (g_pCoreShell && g_pGameWorld) {
-                g_pGameWorld->Items().OpenDesc(0, *entry, DESC_STALL, DescFigureOfPlayer());
+            if (g_pCoreShell) {
+                m_Descs.OpenDesc(0, *entry, DESC_STALL, DescFigureOfPlayer());
             }
         }
     }

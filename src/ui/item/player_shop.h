@@ -5,12 +5,13 @@
 #include <optional>
 
 #include "core/ui_records.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/item_cell.h"
 
 class KuiPlayerShop final : public KuiWindow {
 public:
-    explicit KuiPlayerShop(const KUiPlayerItem& seller);
+    KuiPlayerShop(IDescView& descs, const KUiPlayerItem& seller);
 
     // Reloads every cell from the core.
     void UpdateData();
@@ -25,6 +26,7 @@ protected:
 private:
     void AddObject(const KUiObjAtRegion& record);
 
+    IDescView& m_Descs;  // of the main game scene
     KUiPlayerItem m_Seller;
     engine::Sprite& m_Background;
     ItemGrid m_Grid;

@@ -5,8 +5,6 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/base/input_pad.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
@@ -60,14 +58,15 @@ const std::string& BoxGate(int box) {
     return gates[box];
 }
 
-bool ActsNow() { return g_pCoreShell && g_pGameWorld; }
+bool ActsNow() { return g_pCoreShell; }
 
 }  // namespace
 
 bool KuiStoreBox::CanOpen() { return static_cast<bool>(SprPicture(GatePicture())); }
 
-KuiStoreBox::KuiStoreBox()
+KuiStoreBox::KuiStoreBox(IDescView& descs)
     : KuiWindow(TouchPolicy::Pass),
+      m_Descs(descs),
       m_Background(AddBackground("ui/store_box/bg.png", VisibleSize().Center() + Vec2(-325, 5))) {
     ScheduleUpdate();
     if (!g_pCoreShell) return;
@@ -197,7 +196,7 @@ bool KuiStoreBox::OnTouchBegan(const engine::Touch& touch) {
             if (ActsNow()) {
                 KUiItemdObject record = *entry;
                 record.row += kRowsPerBox * m_nCurrentBox;
-                g_pGameWorld->Items().OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer());
+                m_Descs.OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer());
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/ui_records.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/item_cell.h"
 
@@ -28,7 +29,7 @@ public:
     // The window needs a picture of the packs; without it there is none.
     static bool CanOpen();
 
-    KuiStoreBox();
+    explicit KuiStoreBox(IDescView& descs);
 
     // Shows one box, 0 to 3.
     void UpdateData(int box);
@@ -49,6 +50,7 @@ private:
     void OpenMoneyPad(int tag, std::string_view prompt, int limit);
     void SetBoxLook(int box, bool pressed);
 
+    IDescView& m_Descs;  // of the main game scene
     engine::Sprite& m_Background;
     ItemGrid m_Grid;
     std::optional<ItemCells> m_Cells;  // none without the close button's picture

@@ -7,9 +7,6 @@
 #include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
-#include "game/chat/chat_routing.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "ui/item/wager_window.h"
 
 namespace {
@@ -142,17 +139,19 @@ constexpr ButtonLook kChatButton{"ui/giao_dich/oan_tu_ti/btn-chat-normal.png",
 
 bool TradeFlagSet(TradeFlag flag) { return g_pCoreShell && g_pCoreShell->GetGameData(GD_TRADE_STATE, flag); }
 
-bool CanAct() { return g_pCoreShell && g_pGameWorld; }
+bool CanAct() { return g_pCoreShell; }
 
 }  // namespace
 
-KuiPlayerTrade::KuiPlayerTrade(const KUiPlayerItem* partner, int mode)
+KuiPlayerTrade::KuiPlayerTrade(IDescView& descs, IChatInputView& chat, const KUiPlayerItem* partner, int mode)
     : KuiWindow(TouchPolicy::Panel),
+      m_Descs(descs),
+      m_Chat(chat),
       m_nMode(mode),
       m_Partner(partner ? *partner : KUiPlayerItem{.name = "Đối phương"_tcvn, .id = 1000}) {
     const TradeLayout& layout = IsWager() ? kWagerLayout : kPlainLayout;
     m_pBackground = &AddBackground(engine::Picture(layout.background), {20, 20}, kBottomLeft);
-    if (g_pCoreShell && g_pGameWorld) addDialogData(layout);
+    if (g_pCoreShell) addDialogData(layout);
 }
 
 KuiPlayerTrade::~KuiPlayerTrade() = default;
@@ -316,7 +315,7 @@ void KuiPlayerTrade::OnInfo() const {
 }
 
 void KuiPlayerTrade::OnChat() const {
-    if (CanAct()) g_pGameWorld->Chat().SetChatInputText(m_Partner.name);
+    if (CanAct()) m_Chat.SetChatInputText(m_Partner.name);
 }
 
 // ---- What the core reports
@@ -419,7 +418,7 @@ bool KuiPlayerTrade::TouchCells(ItemCells& cells, engine::Vec2 point, int contex
     if (!touched || !CanAct()) return touched != nullptr;
     if (const auto* square = cells.Square(touched->index)) touched->rect = square->WorldBounds();
     const bool male = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
-    g_pGameWorld->Items().OpenDesc(0, *touched, context, male ? kMaleFigure : kFemaleFigure);
+    m_Descs.OpenDesc(0, *touched, context, male ? kMaleFigure : kFemaleFigure);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 #include "ui/item/item_cell.h"
 
@@ -22,7 +23,7 @@ public:
     static constexpr int kWagerTag = 1002;
 
     // Without a partner a placeholder stands in. A mode other than 0 is a wager.
-    KuiPlayerTrade(const KUiPlayerItem* partner, int mode);
+    KuiPlayerTrade(IDescView& descs, IChatInputView& chat, const KUiPlayerItem* partner, int mode);
     ~KuiPlayerTrade() override;
 
     // Changes of the own offer and of the partner's; UOK_MONEY carries an amount.
@@ -69,6 +70,8 @@ private:
     void AddCell(ItemCells& cells, const KUiObjAtRegion& record, UiContainer container, const ItemGrid& grid);
     bool TouchCells(ItemCells& cells, engine::Vec2 point, int context);
 
+    IDescView& m_Descs;  // of the main game scene
+    IChatInputView& m_Chat;
     int m_nMode;
     KUiPlayerItem m_Partner;
     engine::Sprite* m_pBackground = nullptr;

@@ -2,9 +2,9 @@
 
 #include "base/encoded_text.h"
 #include "base/ini_file.h"
+#include "core/login_session.h"
 #include "engine/widgets/edit_box.h"
 #include "ui/base/show_sprite.h"
-#include "ui/login/login_session.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "base/format.h"
 #include "base/ini_file.h"
+#include "core/login_session.h"
 #include "engine/director.h"
-#include "game/game_world.h"
 #include "net/game_client.h"
 #include "ui/base/show_sprite.h"
 #include "ui/base/ui_base.h"
-#include "ui/login/login_session.h"
+#include "ui/login/game_entry.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void KuiCharacterScene::Update(float) {
     TakeAccountMessages();
     if (m_State != State::EnteringGame) return;
     g_pAcclient.reset();
-    engine::Director::Instance().ReplaceScene(KGameWorld::scene());
+    engine::Director::Instance().ReplaceScene(g_pGameEntry->GameScene());
 }
 
 void KuiCharacterScene::AcceptNetMsg(ByteView message) {

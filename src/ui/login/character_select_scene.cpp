@@ -4,13 +4,13 @@
 
 #include "base/format.h"
 #include "base/ini_file.h"
+#include "core/login_session.h"
 #include "core/player/faction.h"
 #include "engine/director.h"
 #include "engine/widgets/list_view.h"
 #include "ui/base/show_sprite.h"
 #include "ui/base/ui_base.h"
 #include "ui/login/character_create_scene.h"
-#include "ui/login/login_session.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/options.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "game/client_callback.h"
 #include "ui/base/ui_base.h"
+#include "ui/login/game_entry.h"
 #include "ui/login/server_list_scene.h"
 #include "ui/login/sound_effects.h"
 #include "ui/social/emoji.h"
@@ -41,7 +41,7 @@ void CreateCore() {
     g_pCoreShell = CoreGetShell();
     const engine::Size area = engine::VisibleSize();
     g_pCoreShell->SetRepresentAreaSize(static_cast<int>(area.width), static_cast<int>(area.height));
-    g_pCoreShell->SetCallDataChangedNofify(&g_ClientCallback);
+    g_pCoreShell->SetCallDataChangedNofify(&g_pGameEntry->ClientCallback());
 }
 
 void preloadSFX() {

@@ -1,8 +1,8 @@
 #include "ui/login/login_flow_scene.h"
 
+#include "core/login_session.h"
 #include "net/game_client.h"
 #include "ui/login/init_scene.h"
-#include "ui/login/login_session.h"
 #include "ui/login/reminder_box.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "base/ini_file.h"
 #include "base/string_util.h"
 #include "core/core.h"
+#include "core/login_session.h"
 #include "engine/director.h"
 #include "engine/key_store.h"
 #include "engine/platform.h"
@@ -17,7 +18,6 @@
 #include "ui/base/show_sprite.h"
 #include "ui/base/ui_base.h"
 #include "ui/login/character_select_scene.h"
-#include "ui/login/login_session.h"
 
 namespace {
 

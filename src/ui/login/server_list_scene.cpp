@@ -6,11 +6,11 @@
 #include "base/encoded_text.h"
 #include "base/string_util.h"
 #include "core/core.h"
+#include "core/login_session.h"
 #include "engine/director.h"
 #include "engine/widgets/list_view.h"
 #include "ui/base/ui_base.h"
 #include "ui/login/login_scene.h"
-#include "ui/login/login_session.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "core/core.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
-#include "game/game_world.h"
 #include "ui/base/vocabulary.h"
 
 namespace {
@@ -34,15 +33,15 @@ engine::Sprite& AddBackdrop(engine::Node& screen) {
 }
 
 bool IsPlayerPlaced() {
-    if (!g_pGameWorld || !m_bIsPlayerInGame || LocalPlayer().m_nIndex <= 0) return false;
+    if (!m_bIsPlayerInGame || LocalPlayer().m_nIndex <= 0) return false;
     const MapPoint at = LocalPlayer().Body().GetMpsPos();
     return at.x != 0 && at.y != 0;
 }
 
 }  // namespace
 
-KuiTransScene::KuiTransScene(std::function<void()> onLoaded)
-    : m_OnLoaded(std::move(onLoaded)), m_Bar(Add<engine::ProgressBar>({.z = 1}, "loading.png")) {
+KuiTransScene::KuiTransScene(IGameSceneView& scene, std::function<void()> onLoaded)
+    : m_Scene(scene), m_OnLoaded(std::move(onLoaded)), m_Bar(Add<engine::ProgressBar>({.z = 1}, "loading.png")) {
     const Size size = VisibleSize();
     AddBackdrop(*this);
     AddLabel(*this, {.text = tcvn2utf8("Đang tải bản đồ..."_tcvn),
@@ -65,14 +64,14 @@ void KuiTransScene::Update(float) {
         case Stage::Placing:
             if (m_nCounter < kCatchingUpMark) ++m_nCounter;
             if (IsPlayerPlaced()) {
-                g_pGameWorld->NotifyToChangeWorld();
+                m_Scene.NotifyToChangeWorld();
                 m_nStage = Stage::CatchingUp;
                 m_nCounter = kCatchingUpMark;
             }
             break;
         case Stage::CatchingUp:
             if (m_nCounter < kMaximum) ++m_nCounter;
-            if (g_pGameWorld && g_pGameWorld->isGameLoopPerfect()) {
+            if (m_Scene.isGameLoopPerfect()) {
                 m_nStage = Stage::Done;
                 m_nCounter = kMaximum;
             }

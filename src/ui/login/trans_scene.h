@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/layer.h"
+#include "ui/base/scene_views.h"
 
 namespace engine {
 class ProgressBar;
@@ -16,7 +17,7 @@ public:
     enum class Stage { Starting, Placing, CatchingUp, Done };
 
     // `onLoaded` is called once, just before the screen removes itself.
-    explicit KuiTransScene(std::function<void()> onLoaded);
+    KuiTransScene(IGameSceneView& scene, std::function<void()> onLoaded);
 
     Stage GetStage() const { return m_nStage; }
     float Percentage() const { return m_fPercentage; }
@@ -27,6 +28,7 @@ protected:
 private:
     void loadSuccess();
 
+    IGameSceneView& m_Scene;
     std::function<void()> m_OnLoaded;
     engine::ProgressBar& m_Bar;
     int m_nCounter = 0;

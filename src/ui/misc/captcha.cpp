@@ -1,6 +1,7 @@
 #include "ui/misc/captcha.h"
 
 #include <algorithm>
+#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -9,7 +10,6 @@
 #include "base/random.h"
 #include "core/protocol/client_commands.h"
 #include "engine/actions.h"
-#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "ui/misc/captcha_file.h"
@@ -28,9 +28,15 @@ constexpr float kTolerance = 5;
 constexpr std::string_view kFramePicture = "ui/captcha/square2.png";
 constexpr std::string_view kHolePicture = "ui/captcha/square3.png";
 
+// The puzzle's chance is its own, started once a session: what it draws neither follows nor moves the game's.
+int RandomBelow(int n) {
+    static std::minstd_rand l_Generator(g_SessionSeed());
+    return n > 0 ? static_cast<int>(l_Generator() % static_cast<uint32_t>(n)) : 0;
+}
+
 engine::TexturePtr LoadPicture(int id) {
     const bool named = id >= 0 && id < kCaptchaPictureCount - 1;
-    const int picture = 1 + (named ? id : g_Random(kCaptchaPictureCount));
+    const int picture = 1 + (named ? id : RandomBelow(kCaptchaPictureCount));
     const size_t begin = FILE_OFFSET[picture];
     const size_t end = FILE_OFFSET[picture + 1];
 
@@ -110,13 +116,12 @@ void uiCaptcha::ShowPictureAt(engine::Sprite& sprite, const Rect& area) const {
 
 Vec2 uiCaptcha::RandomPoint() const {
     const auto along = [](float side) {
-        return g_Random(static_cast<int>(side) - kSquareSide - 2 * kMargin) + kMargin;
+        return RandomBelow(static_cast<int>(side) - kSquareSide - 2 * kMargin) + kMargin;
     };
     return {along(Width()), along(Height())};
 }
 
 void uiCaptcha::resetPos() {
-    g_RandomSeed(static_cast<uint32_t>(engine::clock::WallSeconds()));
     do {
         m_pTarget->SetPosition(RandomPoint());
     } while (!validateHoldPosition(m_pTarget->Position(), m_pPiece->Position()));

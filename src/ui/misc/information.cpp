@@ -4,7 +4,6 @@
 
 #include "base/encoded_text.h"
 #include "core/core_shell.h"
-#include "game/game_world.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ void KuiInformation::AddChoice(std::string_view title, float x, int request, boo
     auto& choice = m_Box.Add<engine::TextView>({.at = {x, kChoiceY}, .anchor = kBottomLeft}, title, style);
     choice.EnableTouch(kChoicePriority);
     choice.onTap = [this, request, accept] {
-        if (!g_pCoreShell || !g_pGameWorld) return;
+        if (!g_pCoreShell) return;
         Reply(request, accept);
         closePopLayer(accept ? kConfirmChoice : kCancelChoice);
     };

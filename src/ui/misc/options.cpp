@@ -9,9 +9,6 @@
 #include "engine/audio.h"
 #include "engine/layer.h"
 #include "engine/widgets/button.h"
-#include "game/game_world.h"
-#include "game/hud/hud.h"
-#include "game/hud/skill_pad.h"
 #include "ui/base/popup_layer.h"
 #include "ui/base/ui_base.h"
 #include "ui/misc/entrustment.h"
@@ -77,8 +74,6 @@ constexpr BoxRow kBoxes[] = {
     {OPTION_UNIFORM_PLAYERS, " Tất cả người chơi giống nhau ", false, false, 210, 330},
 };
 
-bool IsInGame() { return g_pCoreShell && g_pGameWorld; }
-
 // A failure to write leaves the option changed for this run only.
 void StoreOption(int option, int value) {
     g_UiBase.GetCommSettingFile().WriteInteger("Options", std::to_string(option), value);
@@ -87,7 +82,8 @@ void StoreOption(int option, int value) {
 
 }  // namespace
 
-KuiOptions::KuiOptions() : KuiWindow(TouchPolicy::Modal), m_Shade(Add<engine::ColorLayer>(kShadeColor)) {
+KuiOptions::KuiOptions(IGameSceneView& scene)
+    : KuiWindow(TouchPolicy::Modal), m_Scene(scene), m_Shade(Add<engine::ColorLayer>(kShadeColor)) {
     if (!g_pCoreShell) return;
     AddCatalogPage();
     AddSettingsPage();
@@ -136,9 +132,7 @@ void KuiOptions::buttonCallBackFunc(int tag) {
             m_pCatalog = nullptr;
             return;
         case kBackTag:
-        case kQuitTag:
-            if (g_pGameWorld) g_pGameWorld->NotifyToQuitGame();
-            return closePopLayer();
+        case kQuitTag: m_Scene.NotifyToQuitGame(); return closePopLayer();
         case kMandateTag:
             if (m_pMandate) m_pMandate->SetVisible(true);
             return;
@@ -268,8 +262,8 @@ void KuiOptions::settingBtnCallBackFunc(int tag) {
             popup.setContentText("Bạn chắc chắn muốn xóa bỏ thiết lập các kỹ năng hiện tại?", 14, 50, 100);
             popup.addButton(kTextButton, "Hủy bỏ", kCancelChoice, 14);
             popup.addButton(kTextButton, "Đồng ý", kConfirmChoice, 14);
-            popup.onClose = [](int choice) {
-                if (choice == kConfirmChoice && g_pGameWorld) g_pGameWorld->GetHud().Skills().RemoveSkillSettings();
+            popup.onClose = [this](int choice) {
+                if (choice == kConfirmChoice) m_Scene.RemoveSkillSettings();
             };
             return;
         }
@@ -299,7 +293,7 @@ void KuiOptions::setTouchEnableOptionsImageTab(bool on) {
 // ---- What the controls do
 
 void KuiOptions::sliderEvent(int option, int percent) {
-    if (!IsInGame()) return;
+    if (!g_pCoreShell) return;
     SetCoreOption(option, percent);
     switch (option) {
         case OPTION_MUSIC_VOLUME:
@@ -308,7 +302,7 @@ void KuiOptions::sliderEvent(int option, int percent) {
         case OPTION_EFFECTS_VOLUME:
             engine::Audio::Instance().SetEffectsVolume(static_cast<float>(percent) * kPercent);
             break;
-        case OPTION_MAP_ZOOM: g_pGameWorld->SetMapZoom(percent); break;
+        case OPTION_MAP_ZOOM: m_Scene.SetMapZoom(percent); break;
         default: break;  // the core reads the option
     }
     StoreOption(option, percent);
@@ -316,7 +310,7 @@ void KuiOptions::sliderEvent(int option, int percent) {
 
 // Box and option stay in step whatever the box did on its own.
 void KuiOptions::checkBoxStateEvent(int option) {
-    if (!IsInGame()) return;
+    if (!g_pCoreShell) return;
     const int value = GetCoreOption(option) == 0 ? 1 : 0;
     SetCoreOption(option, value);
     for (auto* boxes : {&m_GeneralBoxes, &m_PictureBoxes}) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class KuiMandatePage;
 class KuiOptions final : public KuiWindow {
 public:
     // Only the shade without the core shell.
-    KuiOptions();
+    explicit KuiOptions(IGameSceneView& scene);
 
 private:
     void AddCatalogPage();
@@ -34,6 +35,7 @@ private:
     void setTouchEnableOptionsImageTab(bool on);
     void SelectTab(bool general);
 
+    IGameSceneView& m_Scene;
     engine::Node& m_Shade;
     engine::Node* m_pCatalog = nullptr;
     engine::Node* m_pSettings = nullptr;

@@ -7,10 +7,9 @@
 #include "core/world/sub_world.h"
 #include "engine/platform.h"
 #include "engine/renderer.h"
-#include "game/game_world.h"
-#include "game/item_windows.h"
 #include "net/protocol/script_messages.h"
 #include "scene/scene_place.h"
+#include "ui/base/scene_views.h"
 #include "ui/base/vocabulary.h"
 #include "ui/social/item_link.h"
 
@@ -22,7 +21,7 @@ constexpr float kPictureMargin = 2;
 
 void ShowItem(std::string_view data) {
     const LinkedItem item(data);
-    if (item.Index() != 0 && g_pGameWorld) g_pGameWorld->Items().OpenLinkedItemDesc(item.Index());
+    if (item.Index() != 0 && g_pLinkDescView) g_pLinkDescView->OpenLinkedItemDesc(item.Index());
 }
 
 void WalkTo(std::string_view data) {

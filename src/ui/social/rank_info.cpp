@@ -6,7 +6,6 @@
 #include "base/ini_file.h"
 #include "core/core_shell.h"
 #include "engine/widgets/list_view.h"
-#include "game/game_world.h"
 #include "ui/base/ui_base.h"
 
 namespace {
@@ -133,7 +132,7 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
     if (arrange) ArrangeDefaultData();
 }
 
-bool KuiRankInfo::CanAct() const { return g_pCoreShell && g_pGameWorld; }
+bool KuiRankInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiRankInfo::ArrangeDefaultData() {
     KIniFile file;

@@ -9,7 +9,6 @@
 #include "engine/clock.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/list_view.h"
-#include "game/game_world.h"
 #include "ui/base/popup_layer.h"
 #include "ui/base/ui_base.h"
 #include "ui/social/tong_pads.h"
@@ -76,7 +75,7 @@ KuiTongInfo::KuiTongInfo() : KuiWindow(TouchPolicy::Panel) {
     ArrangeComposition();
 }
 
-bool KuiTongInfo::CanAct() const { return g_pCoreShell && g_pGameWorld; }
+bool KuiTongInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiTongInfo::BuildLayout(engine::Node& background) {
     const float w = background.Width(), h = background.Height();

@@ -3,7 +3,6 @@
 #include "core/client_callback.h"
 #include "core/core_shell.h"
 #include "engine/widgets/edit_box.h"
-#include "game/game_world.h"
 
 namespace {
 
@@ -158,7 +157,7 @@ KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view te
 }
 
 void KuiTongSheet::oktouchEvent(int tag, engine::TouchPhase phase) {
-    if (!g_pCoreShell || !g_pGameWorld || !ChoiceButton(tag)) return;
+    if (!g_pCoreShell || !ChoiceButton(tag)) return;
     engine::Button& touched = *m_pChoices[tag];
     switch (phase) {
         case engine::TouchPhase::Began: touched.Title().SetColor(kYellowText); break;
@@ -173,7 +172,7 @@ void KuiTongSheet::oktouchEvent(int tag, engine::TouchPhase phase) {
 }
 
 void KuiTongSheet::buttonCallBackFunc(int tag) {
-    if (!g_pCoreShell || !g_pGameWorld) return;
+    if (!g_pCoreShell) return;
     if (tag == kCancelTag) return closePopLayer();
     if (tag != kConfirmTag) return;
     if (m_nType == RESULT_TYPE_CREATE) {

@@ -63,6 +63,38 @@ TEST_F(ItemList, RefusesPlacesThatDoNotExistOrAreTaken) {
     EXPECT_EQ(ItemSet.FindFree(), 5);
 }
 
+TEST_F(ItemList, AnItemSentOntoATakenCellGoesToAFreeOneOfItsRoom) {
+    const struct {
+        ItemRoom room;
+        ItemPos taken, free;
+        UiContainer container;
+    } cases[] = {
+        {ROOM_BAG, {POS_BAG, 0, 0}, {POS_BAG, 1, 0}, UOC_BAG},
+        {ROOM_REPOSITORY, {POS_REPOSITORY, 0, 0}, {POS_REPOSITORY, 1, 0}, UOC_STORE_BOX},
+    };
+    for (const auto& [room, taken, free, container] : cases) {
+        const int first = Give(kWolfPelt, taken);
+        Forget();
+        const int second = Give(kLifePotion, taken);
+        ASSERT_NE(second, 0);
+        EXPECT_THAT(*List().FindSame(second), testing::FieldsAre(second, free.nPlace, free.nX, free.nY));
+        EXPECT_EQ(List().Room(room).FindItem(taken.nX, taken.nY), first);
+        EXPECT_EQ(List().Room(room).FindItem(free.nX, free.nY), second);
+        EXPECT_THAT(Notified(NTF_ITEM_CHANGED), ElementsAre(Change(second, container, free.nX, free.nY, true)));
+        List().RemoveAll();
+    }
+
+    // With the usable rows of the bag full it is refused, and its slot in the pool is free again.
+    for (int cell = 0; cell < 5 * kBaseBagRows; ++cell) Give(kWolfPelt, {POS_BAG, cell % 5, cell / 5});
+    const int corner = List().Room(ROOM_BAG).FindItem(0, 0);
+    const int free = ItemSet.FindFree();
+    Forget();
+    EXPECT_EQ(Give(kLifePotion, {POS_BAG, 0, 0}), 0);
+    EXPECT_EQ(ItemSet.FindFree(), free);
+    EXPECT_EQ(List().Room(ROOM_BAG).FindItem(0, 0), corner);
+    EXPECT_THAT(Notified(NTF_ITEM_CHANGED), IsEmpty());
+}
+
 TEST_F(ItemList, SwapsAndMoves) {
     const int potion = Give(kLifePotion, {POS_BAG, 0, 0});
     const int pelt = Give(kWolfPelt, {POS_BAG, 2, 1});

@@ -5,6 +5,7 @@
 
 #include "base/ini_file.h"
 #include "core/core.h"
+#include "core/core_shell.h"
 #include "core/world/sub_world.h"
 #include "engine/director.h"
 #include "game/game_world.h"
@@ -51,6 +52,14 @@ TEST_F(Play, TheServersNoticeToQuitLeadsToTheStartAndThePlayerEntersAgain) {
     EnterWorld();
     EXPECT_TRUE(g_pGameWorld);
     EXPECT_TRUE(Shows("Bến Liễu"));
+}
+
+// What comes after in the same process, a test or a benchmark, finds no shell of a core that is gone.
+TEST_F(Play, QuittingTheAppLetsGoOfTheCore) {
+    Launch();
+    ASSERT_TRUE(g_pCoreShell);
+    Quit();
+    EXPECT_FALSE(g_pCoreShell);
 }
 
 TEST_F(Play, ShortcutsComeBackAfterANewLogin) {

@@ -11,6 +11,18 @@
 
 namespace {
 
+// Counts what the loading screen tells the scene.
+class SceneStub final : public IGameSceneView {
+public:
+    void NotifyToQuitGame() override {}
+    void NotifyToChangeWorld() override { ++changes; }
+    bool isGameLoopPerfect() const override { return true; }
+    void SetMapZoom(int) override {}
+    void RemoveSkillSettings() override {}
+
+    int changes = 0;
+};
+
 class LoadingScreens : public testing::Test {
 protected:
     void SetUp() override {
@@ -22,13 +34,14 @@ protected:
     }
 
     support::TempHome m_home;
+    SceneStub m_stub;
     std::unique_ptr<engine::Director> m_director;
     engine::Node* m_scene = nullptr;
 };
 
 TEST_F(LoadingScreens, WithoutAPlayerOnTheMapTheLoadingScreenWaitsAtTwoThirds) {
     bool loaded = false;
-    auto& screen = m_scene->Add<KuiTransScene>([&loaded] { loaded = true; });
+    auto& screen = m_scene->Add<KuiTransScene>(m_stub, [&loaded] { loaded = true; });
     m_director->RunFrame();
     EXPECT_EQ(screen.GetStage(), KuiTransScene::Stage::Placing);
     EXPECT_NEAR(screen.Percentage(), 33.3, 0.1);
@@ -36,6 +49,7 @@ TEST_F(LoadingScreens, WithoutAPlayerOnTheMapTheLoadingScreenWaitsAtTwoThirds) {
     EXPECT_EQ(screen.GetStage(), KuiTransScene::Stage::Placing);
     EXPECT_NEAR(screen.Percentage(), 66.7, 0.1);
     EXPECT_FALSE(loaded);
+    EXPECT_EQ(m_stub.changes, 0);
 }
 
 TEST_F(LoadingScreens, WithoutTheCoreTheTimedBarNeitherFillsNorCloses) {

@@ -4,6 +4,7 @@
 #include "base/ini_file.h"
 #include "base/string_util.h"
 #include "core/core.h"
+#include "core/login_session.h"
 #include "engine/widgets/button.h"
 #include "net/game_client.h"
 #include "sandbox/account_server.h"
@@ -12,7 +13,6 @@
 #include "ui/login/character_create_scene.h"
 #include "ui/login/character_select_scene.h"
 #include "ui/login/login_scene.h"
-#include "ui/login/login_session.h"
 #include "ui/login/reminder_box.h"
 #include "ui/login/server_list_scene.h"
 

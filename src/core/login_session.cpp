@@ -1,4 +1,4 @@
-#include "ui/login/login_session.h"
+#include "core/login_session.h"
 
 #include "base/format.h"
 #include "core/core.h"

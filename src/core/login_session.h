@@ -1,5 +1,6 @@
-// What the login scenes and the main scene's reconnection share: the user's choices, and the steps that open and close
-// the two connections.
+// The client's session: the user's login choices, and the steps that open and close the two connections. The login
+// scenes and the main scene's reconnection share it, and dropping the game client ends the core's m_bIsPlayerInGame,
+// so it lies in the core, below both.
 #pragma once
 
 #include <array>
