@@ -43,7 +43,6 @@ public:
     size_t Position() const { return m_nPosition; }
     size_t Remaining() const { return Size() - m_nPosition; }
     bool AtEnd() const { return Remaining() == 0; }
-    ByteView All() const { return m_Bytes; }
     ByteView Rest() const { return m_Bytes.subspan(m_nPosition); }
 
     bool Seek(size_t position) {

@@ -22,7 +22,6 @@ public:
     };
 
     KLinkArray() = default;
-    explicit KLinkArray(int size) { Init(size); }
 
     // Starts over: empty, or holding every index in ascending order as a pool's free list does.
     void Init(int size);

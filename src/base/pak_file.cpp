@@ -54,8 +54,6 @@ std::optional<Bytes> ReadPackedFile(std::string_view name) {
     return file.Open(name) && file.IsFileInPak() ? file.ReadToEnd() : std::nullopt;
 }
 
-bool GameFileExists(std::string_view name) { return KPakFile().Open(name); }
-
 std::optional<std::string> g_StrCopy(std::string_view baseFolder, std::string_view name) {
     std::string relative = gbk2utf8(name);
     if (baseFolder.empty() || !IsSafePath(relative)) return std::nullopt;

@@ -16,8 +16,6 @@ std::optional<Bytes> ReadGameFile(std::string_view name);
 // The same from the packs alone.
 std::optional<Bytes> ReadPackedFile(std::string_view name);
 
-bool GameFileExists(std::string_view name);
-
 // Copies a file of the packs to the disk under `baseFolder`, by the UTF-8 form of its name, for readers that need a
 // real file. Gives the path written.
 std::optional<std::string> g_StrCopy(std::string_view baseFolder, std::string_view name);

@@ -145,10 +145,6 @@ bool Audio::PlayEffect(std::string_view file, bool loop) {
     return true;
 }
 
-void Audio::StopEffects() {
-    if (IsAudible()) Mix_HaltChannel(kAllChannels);
-}
-
 void Audio::PauseEffects() {
     if (IsAudible()) Mix_Pause(kAllChannels);
 }

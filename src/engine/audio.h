@@ -26,7 +26,6 @@ public:
 
     bool PreloadEffect(std::string_view file);
     bool PlayEffect(std::string_view file, bool loop = false);
-    void StopEffects();
     void PauseEffects();
     void ResumeEffects();
 

@@ -44,8 +44,6 @@ void Freeze() {
     g_frozen = true;
 }
 
-bool IsFrozen() { return g_frozen; }
-
 void Advance(int64_t milliseconds) { AdvanceMicroseconds(milliseconds * 1000); }
 
 void AdvanceMicroseconds(int64_t microseconds) {

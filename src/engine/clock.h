@@ -15,7 +15,6 @@ int64_t WallSeconds();
 
 // From now on both clocks move only through Advance.
 void Freeze();
-bool IsFrozen();
 void Advance(int64_t milliseconds);
 void AdvanceMicroseconds(int64_t microseconds);
 

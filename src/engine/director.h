@@ -78,7 +78,6 @@ public:
     // The time between the two is not passed on to the scene.
     void StopAnimation() { m_stopped = true; }
     void ResumeAnimation();
-    bool IsStopped() const { return m_stopped; }
     uint64_t FrameCount() const { return m_frameCount; }
 
     // --- Scenes: any node can be one ---

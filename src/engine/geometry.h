@@ -21,8 +21,6 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
     constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
-    constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
-    constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
     constexpr bool operator==(const Vec2&) const = default;
 
     float Length() const;
@@ -95,8 +93,6 @@ inline constexpr Vec2 kTopRight{1, 1};
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-
-    static constexpr Transform Translation(Vec2 by) { return {.tx = by.x, .ty = by.y}; }
 
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The smallest upright rectangle that holds the transformed one.

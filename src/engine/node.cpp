@@ -135,12 +135,6 @@ bool Node::RemoveIfAny(Node* child) {
     return child != nullptr;
 }
 
-void Node::MoveTo(Node& newParent) {
-    if (!m_parent || m_parent == &newParent) return;
-    Exit();
-    if (m_parent) newParent.AdoptNode(m_parent->Unlink(*this), {});
-}
-
 Node* Node::ChildByTag(int tag) const { return m_index ? m_index->byTag.First(tag) : nullptr; }
 
 Node* Node::ChildByKey(uint64_t key) const { return m_index ? m_index->byKey.First(key) : nullptr; }

@@ -79,8 +79,6 @@ public:
     bool RemoveByTag(int tag);
     bool RemoveByKey(uint64_t key);
     bool RemoveByName(std::string_view name);
-    // Hands a node that has a parent to another one, with its actions and handles intact.
-    void MoveTo(Node& newParent);
 
     Node* Parent() const { return m_parent; }
     // In drawing order: by z, then by arrival. Adding, removing or reordering a child invalidates the span.
@@ -111,7 +109,6 @@ public:
     // Three independent marks to find a node by. kNoTag, key 0 and the empty name mark nothing.
     int Tag() const { return m_tag; }
     void SetTag(int tag);
-    uint64_t Key() const { return m_key; }
     void SetKey(uint64_t key);
     const std::string& Name() const { return m_name; }
     void SetName(std::string_view name);
@@ -128,7 +125,6 @@ public:
     void SetX(float x) { m_position.x = x; }
     void SetY(float y) { m_position.y = y; }
     // Also the centre of scaling and rotation. Bottom left, unless a kind of node says otherwise.
-    Vec2 Anchor() const { return m_anchor; }
     void SetAnchor(Vec2 anchor) { m_anchor = anchor; }
     // Before scaling.
     Size GetSize() const { return m_size; }
@@ -140,7 +136,6 @@ public:
     void SetScale(float scale) { m_scale = {scale, scale}; }
     void SetScale(float x, float y) { m_scale = {x, y}; }
     // Degrees, clockwise.
-    float Rotation() const { return m_rotation; }
     void SetRotation(float degrees) { m_rotation = degrees; }
 
     Transform LocalTransform() const;  // from this node's space to its parent's

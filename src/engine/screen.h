@@ -8,9 +8,6 @@ namespace engine {
 // In design units; 1280 by 720 while there is no director.
 Size VisibleSize();
 
-// The design area is never cropped, so the visible area always starts at the origin.
-constexpr Vec2 VisibleOrigin() { return {}; }
-
 // Pixels of the display per design unit.
 float DisplayScale();
 

@@ -25,11 +25,6 @@ Vec2 Miter(Vec2 before, Vec2 corner, Vec2 after) {
 
 }  // namespace
 
-void ShapeNode::AddRect(const Rect& rect, Rgba fill) {
-    const Vec2 corners[] = {rect.Origin(), {rect.Right(), rect.y}, {rect.Right(), rect.Top()}, {rect.x, rect.Top()}};
-    AddPolygon(corners, fill);
-}
-
 void ShapeNode::AddPolygon(std::span<const Vec2> corners, Rgba fill, float borderWidth, Rgba border) {
     const size_t count = corners.size();
     if (count < 3) return;

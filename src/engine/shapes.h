@@ -15,12 +15,10 @@ namespace engine {
 // from a node's Draw.
 class ShapeNode : public Node {
 public:
-    void AddRect(const Rect& rect, Rgba fill);
     // The polygon must be convex. The border is centred on its edges.
     void AddPolygon(std::span<const Vec2> corners, Rgba fill, float borderWidth = 0, Rgba border = {});
     void AddLine(Vec2 from, Vec2 to, float width, Rgba color);
     void AddDot(Vec2 center, float radius, Rgba color);
-    void Clear() { m_strips.clear(); }
 
 protected:
     void Draw(Renderer& renderer) override;

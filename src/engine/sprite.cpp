@@ -11,8 +11,6 @@ Sprite::Sprite(const Picture& picture) {
     SetPicture(picture);
 }
 
-Sprite::Sprite(const Picture& picture, const Rect& textureRect) : Sprite(picture) { SetTextureRect(textureRect); }
-
 Sprite::Sprite(Size size, Color color) : m_solid(true) {
     SetAnchor(kCenter);
     SetSize(size);

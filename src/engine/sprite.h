@@ -13,7 +13,6 @@ namespace engine {
 class Sprite : public Node {
 public:
     explicit Sprite(const Picture& picture = {});
-    Sprite(const Picture& picture, const Rect& textureRect);
     // A solid rectangle.
     Sprite(Size size, Color color);
 
@@ -28,8 +27,6 @@ public:
     void SetTextureRect(const Rect& rect);
 
     // Mirrors the picture in place; children are not affected.
-    bool IsFlippedX() const { return m_flipX; }
-    bool IsFlippedY() const { return m_flipY; }
     void SetFlippedX(bool flipped) { m_flipX = flipped; }
     void SetFlippedY(bool flipped) { m_flipY = flipped; }
 
@@ -51,10 +48,6 @@ class NineSlice : public Node {
 public:
     // Without a size it takes the picture's.
     explicit NineSlice(const Picture& picture = {}, std::optional<Size> size = std::nullopt);
-
-    bool HasPicture() const { return static_cast<bool>(m_picture); }
-    // Keeps the size.
-    void SetPicture(const Picture& picture) { m_picture = picture; }
 
     std::string ShownPicture() const override { return m_picture.Name(); }
 

@@ -44,7 +44,6 @@ public:
     // Drops textures that only the cache holds, and tells how many.
     size_t DropUnused(size_t atMost = std::numeric_limits<size_t>::max());
 
-    size_t Count() const { return m_textures.size(); }
     // Four bytes for each pixel of the cached textures. Any thread may ask.
     size_t MemoryBytes() const { return m_memoryBytes; }
 

@@ -46,7 +46,6 @@ public:
     }
 
     void RequestStop() { m_token.m_stop->store(true, std::memory_order_release); }
-    const StopToken& Token() const { return m_token; }
 
 private:
     StopToken m_token;

@@ -16,8 +16,6 @@ struct Touch {
     Vec2 position;
     Vec2 previous;
     Vec2 start;
-
-    Vec2 Delta() const { return position - previous; }
 };
 
 // Of widget groups, menus and widgets outside any group.

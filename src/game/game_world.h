@@ -80,8 +80,6 @@ public:
     void SetMapZoom(int option) override;
     bool isGameLoopPerfect() const override;
     void RemoveSkillSettings() override;
-    // Logic steps taken since the logic clock was last restarted.
-    uint32_t StepCount() const { return m_nStepCount; }
 
 protected:
     void Update(float seconds) override;

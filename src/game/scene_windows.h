@@ -13,7 +13,6 @@ public:
 
     // Unless it is up. The map takes no touches from the moment the character stands on it until the screen closes.
     void OpenTransScene();
-    bool IsLoading() const { return static_cast<bool>(m_pTransScene); }
     // The loading screen has the character on the new map.
     void NotifyToChangeWorld();
 

@@ -14,7 +14,6 @@ public:
     SpriteName(const char* path) : SpriteName(std::string_view(path)) {}
 
     bool empty() const { return m_pEntry == nullptr; }
-    void clear() { m_pEntry = nullptr; }
 
     // The path in lower case, cut to 255 bytes.
     const std::string& Path() const;

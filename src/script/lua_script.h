@@ -83,7 +83,6 @@ public:
     void SetGlobalName(std::string_view name);
 
     void SetScriptName(std::string_view name);
-    const std::string& GetScriptName() const { return m_name; }
     bool IsRunning() const { return m_LuaState != nullptr; }
     lua_State* GetState() const { return m_LuaState.get(); }
 

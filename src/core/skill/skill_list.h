@@ -36,7 +36,6 @@ public:
 
     // An empty slot for a number out of range.
     const KSkillSlot& GetSlot(int slot) const { return m_Skills[IsSlot(slot) ? slot : 0]; }
-    std::span<const int> GetAuraSlots() const { return m_AuraSlots; }
 
     // These give 0 for a skill that the list lacks.
     int FindSame(int id) const;

@@ -47,7 +47,6 @@ public:
 
     // Pool indices in order of arrival. Copy a list before adding or removing while walking it.
     std::span<const int> Npcs() const { return m_NpcList; }
-    std::span<const int> Objects() const { return m_ObjList; }
     std::span<const int> Missles() const { return m_MissleList; }
 
     // Counts the characters on a cell. Whoever moves a character keeps this up to date; AddNpc does not.

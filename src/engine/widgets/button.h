@@ -102,7 +102,6 @@ public:
     // After a finger has changed the value; SetPercent does not call it.
     std::function<void(int percent)> onChange;
 
-    int Percent() const { return m_percent; }
     // Kept within 0 to 100.
     void SetPercent(int percent);
 

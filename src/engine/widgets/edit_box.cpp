@@ -86,11 +86,6 @@ void EditBox::SetHidden(bool hidden) {
     Refresh();
 }
 
-void EditBox::SetTextColor(Color color) {
-    m_textColor = color;
-    Refresh();
-}
-
 void EditBox::BeginEditing() {
     if (m_editing || !IsRunning()) return;
     m_editing = true;

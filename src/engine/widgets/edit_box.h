@@ -49,10 +49,7 @@ public:
     int IntValue() const;
 
     void SetPlaceholder(std::string_view placeholder);
-    void SetMaxLength(size_t characters) { m_maxLength = characters; }
-    void SetInputMode(InputMode mode) { m_mode = mode; }
     void SetHidden(bool hidden);
-    void SetTextColor(Color color);
 
     bool IsEditing() const { return m_editing; }
     void BeginEditing();

@@ -55,8 +55,6 @@ public:
     int IndexOf(const Node& node) const;
     // The selection stays with its item when others come and go.
     int SelectedIndex() const;
-    Node* SelectedItem() const { return m_selected.Get(); }
-    void SetSelectedIndex(int index) { m_selected = ItemAt(index); }
 
     void SetItemSpacing(float spacing) { m_spacing = spacing; }
     void SetItemAlignment(Align align) { m_align = align; }
@@ -72,7 +70,6 @@ public:
     float ScrollOffset() const { return m_offset; }
     void SetScrollOffset(float offset);
     float ContentHeight() const;
-    bool IsDragging() const { return m_dragging; }
 
     // Puts the items in their places now, for code that reads their positions before the next frame.
     void LayOutItems();

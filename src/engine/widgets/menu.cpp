@@ -31,11 +31,6 @@ LabelItem::LabelItem(std::string_view text, const TextStyle& style, std::optiona
     SetSize(m_label.GetSize());
 }
 
-void LabelItem::SetText(std::string_view text) {
-    m_label.SetText(text);
-    SetSize(m_label.GetSize());
-}
-
 void LabelItem::Draw(Renderer&) {
     const Color dark = GetColor().Darkened();
     m_label.SetColor(!IsEnabled() ? dark : IsSelected() ? m_pressedColor.value_or(dark) : GetColor());

@@ -39,7 +39,6 @@ public:
 
     // Takes the normal picture's size.
     void SetPictures(const ButtonPictures& pictures);
-    const ButtonPictures& Pictures() const { return m_pictures; }
 
     // The normal picture, whatever the state.
     std::string ShownPicture() const override { return m_pictures.normal.Name(); }
@@ -55,9 +54,6 @@ private:
 class LabelItem : public MenuItem {
 public:
     explicit LabelItem(std::string_view text, const TextStyle& style = {}, std::optional<Color> pressed = std::nullopt);
-
-    const std::string& Text() const { return m_label.Text(); }
-    void SetText(std::string_view text);
 
 protected:
     void Draw(Renderer& renderer) override;
@@ -85,7 +81,6 @@ protected:
     // The item under the finger that the menu follows.
     MenuItem* SelectedItem() const { return m_selected.Get(); }
     void Select(MenuItem* item);
-    bool IsTracking() const { return m_tracking; }
 
 private:
     Handle<MenuItem> m_selected;

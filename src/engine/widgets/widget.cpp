@@ -107,11 +107,6 @@ TextView::TextView(std::string_view text, const TextStyle& style)
     SetSize(m_label.GetSize());
 }
 
-void TextView::SetText(std::string_view text) {
-    m_label.SetText(text);
-    SetSize(m_label.GetSize());
-}
-
 void TextView::Draw(Renderer&) {
     m_label.SetColor(GetColor());
     m_label.SetOpacity(Opacity());

@@ -70,8 +70,6 @@ public:
     explicit Layout(Size size = {});
 
     void SetBackground(Rgba color) { m_backgroundColor = color; }
-    // Stretched as a nine-slice.
-    void SetBackgroundPicture(const Picture& picture) { m_backgroundPicture = picture; }
     void SetClipping(bool clipping) { m_clipping = clipping; }
 
     std::string ShownPicture() const override { return m_backgroundPicture.Name(); }
@@ -108,9 +106,6 @@ private:
 class TextView : public Widget {
 public:
     explicit TextView(std::string_view text = {}, const TextStyle& style = {});
-
-    const std::string& Text() const { return m_label.Text(); }
-    void SetText(std::string_view text);
 
 protected:
     void Draw(Renderer& renderer) override;

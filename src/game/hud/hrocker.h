@@ -26,7 +26,6 @@ public:
     // Start and stop following touches. Stopping also stops the character.
     void Active();
     void Inactive();
-    bool IsActive() const { return m_bActive; }
     // While a finger drags it; the draw pass then calls onRun.
     bool IsTouching() const { return m_bTouching; }
 

@@ -28,8 +28,6 @@ public:
 
     KuiSortSkill(SORT_SKILL_KIND kind, Callback callback);
 
-    SORT_SKILL_KIND Kind() const { return m_nKind; }
-
     // A touched frame, by its tag (1 to 36).
     void skillCallback(int tag);
     // Reports no choice and closes.

@@ -27,8 +27,6 @@ public:
     // A tap on a row of the title list.
     void selectedMainListItemEvent(int index);
 
-    bool DetailsShown() const { return m_bDetailsShown; }
-    bool TitlesShown() const { return m_bTitlesShown; }
     const engine::Node* DetailPanel() const { return m_pDetailPanel; }
     const engine::Node* TitlePanel() const { return m_pTitlePanel; }
     engine::ListView* TitleList() const { return m_pTitleList; }

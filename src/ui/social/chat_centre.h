@@ -55,7 +55,6 @@ public:
     bool IsInBlackName(const GameText& name) const;
 
     // The group shown, and its names as listed: those online first.
-    int CurrentGroup() const { return m_nCurrentGroup; }
     void SelectGroup(int group);
     std::vector<GameText> ShownNames() const;
     bool IsOnline(int group, const GameText& name) const;

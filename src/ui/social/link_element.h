@@ -22,7 +22,6 @@ public:
     LinkElementNode(const engine::Picture& picture, std::string_view data);
 
     LinkKind Kind() const { return m_Kind; }
-    const std::string& Data() const { return m_Data; }
 
     void onLinkSelected() const;
 

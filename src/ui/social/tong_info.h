@@ -64,7 +64,6 @@ public:
     void editBoxEditingDidEnd();
 
     int ShownKind() const { return m_nShownKind; }
-    int SelectedIndex() const { return m_nSelected; }
     const std::vector<KPilgarlicItem>& List(int kind) const { return m_Lists[static_cast<size_t>(kind)]; }
     const GameText& OwnName() const { return m_szOwnName; }
     engine::ListView* MemberList() const { return m_pMemberList; }
