@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <stdexcept>
@@ -55,9 +56,26 @@ std::vector<std::unique_ptr<Connection>> Listener::TakeAccepted() {
     return std::exchange(m_accepted, {});
 }
 
-void Listener::SetRefusing(bool refusing) {
+bool Listener::HasAccepted(uint16_t peerPort) {
     const std::lock_guard lock(m_mutex);
-    m_refusing = refusing;
+    return std::ranges::any_of(m_accepted,
+                               [peerPort](const auto& accepted) { return accepted->PeerPort() == peerPort; });
+}
+
+void Listener::SetGreeting(Greeting greeting) {
+    const std::lock_guard lock(m_mutex);
+    m_greeting = greeting;
+}
+
+size_t Listener::HeldCount() {
+    const std::lock_guard lock(m_mutex);
+    return m_held.size();
+}
+
+bool Listener::HoldsSilently(uint16_t peerPort) {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_held,
+                               [peerPort](const Held& held) { return held.silent && held.peerPort == peerPort; });
 }
 
 void Listener::Run() {
@@ -74,11 +92,24 @@ void Listener::Accept() {
 
     // Held over the greeting, so that a client that has been greeted is found by the next TakeAccepted.
     const std::lock_guard lock(m_mutex);
-    if (!socket.IsOpen() || m_refusing) return;
+    if (!socket.IsOpen() || m_greeting == Greeting::kReset) return;
     const CipherKey sendKey = SampleKey(static_cast<uint32_t>(m_keys()));
     const CipherKey recvKey = SampleKey(static_cast<uint32_t>(m_keys()));
-    socket.Send(RecordBytes(Handshake{.invertedRecvKey = ~sendKey.value, .invertedSendKey = ~recvKey.value}));
-    m_accepted.push_back(std::make_unique<Connection>(std::move(socket), ntohs(peer.sin_port), sendKey, recvKey));
+    Handshake handshake{.invertedRecvKey = ~sendKey.value, .invertedSendKey = ~recvKey.value};
+    switch (m_greeting) {
+        case Greeting::kHandshake:
+            socket.Send(RecordBytes(handshake));
+            m_accepted.push_back(
+                std::make_unique<Connection>(std::move(socket), ntohs(peer.sin_port), sendKey, recvKey));
+            return;
+        case Greeting::kWrongProtocol: handshake.protocol = kHandshakeProtocol + 1; break;
+        case Greeting::kCipherMode: handshake.cipherMode = 1; break;
+        case Greeting::kNothing:
+        case Greeting::kReset: break;
+    }
+    const bool silent = m_greeting == Greeting::kNothing;
+    if (!silent) socket.Send(RecordBytes(handshake));
+    m_held.push_back({.peerPort = ntohs(peer.sin_port), .socket = std::move(socket), .silent = silent});
 }
 
 }  // namespace sandbox

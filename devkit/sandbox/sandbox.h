@@ -40,6 +40,10 @@ public:
 
     // On any of the servers; see Server::FindConnection.
     Connection* FindConnection(uint16_t peerPort);
+    // Whether any of the servers' listeners holds a connection from that port to which it has said nothing.
+    bool HoldsSilently(uint16_t peerPort);
+    // Whether a server has the connection from that port, or will take it at its next Step.
+    bool Knows(uint16_t peerPort);
 
 private:
     std::string m_address;

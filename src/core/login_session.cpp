@@ -26,12 +26,21 @@ void KLoginChoices::SetAccountPassword(const AccountCredentials& credentials) { 
 
 AccountCredentials KLoginChoices::GetAccountPassword() const { return Inverted(m_Inverted); }
 
-bool ConnectToAccountServer(const std::string& address) {
+bool StartAccountConnection(const std::string& address) {
     // An attempt that was never answered leaves its connection open.
     StopAccountClient();
-    CGameClient& client = g_InitAccClient();
-    m_bIsClientConnecting = client.ConnectTo(address, kAccountServerPort) && client.Startup();
-    return m_bIsClientConnecting;
+    if (g_InitAccClient().ConnectTo(address, kAccountServerPort)) return true;
+    StopAccountClient();
+    return false;
+}
+
+ConnectProgress PollAccountConnection() {
+    if (!g_pAcclient) return ConnectProgress::kFailed;
+    ConnectProgress progress = g_pAcclient->PollConnection();
+    if (progress == ConnectProgress::kConnected && !g_pAcclient->Startup()) progress = ConnectProgress::kFailed;
+    if (progress == ConnectProgress::kFailed) StopAccountClient();
+    m_bIsClientConnecting = progress == ConnectProgress::kConnected;
+    return progress;
 }
 
 bool SendToAccountServer(ByteView request) {
@@ -45,12 +54,20 @@ void StopAccountClient() {
     if (g_pAcclient) g_pAcclient->Cleanup();
 }
 
-GameLoginOutcome LogInToGameServer(const Ipv4Address& address, uint16_t port, const LoginKey& key) {
+void StartGameLogin(const Ipv4Address& address, uint16_t port) {
     m_bIsGameSevConnecting = false;
     g_pClient.reset();
-    CGameClient& client = g_InitGameClient();
-    if (!client.ConnectTo(AddressText(address), port)) return GameLoginOutcome::kRefused;
+    g_InitGameClient().ConnectTo(AddressText(address), port);
+}
 
+GameLoginOutcome PollGameLogin(const LoginKey& key) {
+    if (!g_pClient) return GameLoginOutcome::kRefused;
+    CGameClient& client = *g_pClient;
+    switch (client.PollConnection()) {
+        case ConnectProgress::kConnecting: return GameLoginOutcome::kPending;
+        case ConnectProgress::kFailed: return GameLoginOutcome::kRefused;
+        case ConnectProgress::kConnected: break;
+    }
     if (!client.Startup() || !client.SendPackToServer(MakePacket(GameLoginPacket{.key = key}))) {
         client.Cleanup();
         return GameLoginOutcome::kNotSent;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/protocol/account_messages.h"
+#include "net/socket_client.h"
 
 using Ipv4Address = std::array<uint8_t, 4>;  // most significant part first
 
@@ -32,17 +33,24 @@ extern KLoginChoices m_ClientChoices;
 // The account's characters, at most kMaxRoles.
 extern std::vector<KRoleChiefInfo> m_RoleList;
 
-// Connects and starts g_pAcclient, which is created if need be, and sets m_bIsClientConnecting to the result.
-bool ConnectToAccountServer(const std::string& address);
+// A connection is made in steps, so that the screen goes on meanwhile: one call starts it, and a poll once a frame
+// tells when it is made, or has failed, which it does within five seconds.
+
+// Starts to connect g_pAcclient, which is created if need be. False when that fails at once; the client is stopped.
+bool StartAccountConnection(const std::string& address);
+// Once the handshake has come: starts the client and sets m_bIsClientConnecting. A failure stops the client.
+ConnectProgress PollAccountConnection();
 // A request that cannot be sent stops the account client.
 bool SendToAccountServer(ByteView request);
 // Clears m_bIsClientConnecting and closes the connection. The client stays for the next one.
 void StopAccountClient();
 
-enum class GameLoginOutcome { kSent, kRefused, kNotSent };
+enum class GameLoginOutcome { kPending, kSent, kRefused, kNotSent };
 
-// Replaces g_pClient by a new one, connects it and presents the key. Once that is sent, the account client is stopped.
-// After a failure the new client stays, unconnected.
-GameLoginOutcome LogInToGameServer(const Ipv4Address& address, uint16_t port, const LoginKey& key);
+// Replaces g_pClient by a new one and starts to connect it.
+void StartGameLogin(const Ipv4Address& address, uint16_t port);
+// Once the handshake has come: starts the client and presents the key; once that is sent, the account client is
+// stopped. kRefused when the connection could not be made. After a failure the new client stays, unconnected.
+GameLoginOutcome PollGameLogin(const LoginKey& key);
 // Deletes g_pClient, and clears m_bIsGameSevConnecting and m_bIsPlayerInGame.
 void DropGameClient();

@@ -152,6 +152,9 @@ inline constexpr QueryCode<KUiEquipment()> GD_EQUIPMENTS{20};
 inline constexpr QueryCode<std::vector<KUiShopGoods>(int perPage)> GD_SHOP_ITEMS{21};
 // The buying price in UOC_SHOP, else the selling price. None while an item request is under way.
 inline constexpr QueryCode<std::optional<KUiItemBuySelInfo>(KUiObjAtContRegion object)> GD_ITEM_PRICE{22};
+// The buying price of a shop's goods as the shop window shows it: in 64 bits, and also while an item request is under
+// way. None for a position that holds no goods.
+inline constexpr QueryCode<std::optional<KUiGoodsPrice>(int shop, int position)> GD_GOODS_PRICE{64};
 // None when the item cannot be repaired.
 inline constexpr QueryCode<std::optional<KUiItemBuySelInfo>(KUiObjAtContRegion item)> GD_ITEM_REPAIR_INFO{23};
 inline constexpr QueryCode<bool(TradeFlag)> GD_TRADE_STATE{24};

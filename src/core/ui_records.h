@@ -174,6 +174,11 @@ struct KUiItemBuySelInfo {
     int currency = CURRENCY_MONEY;
 };
 
+struct KUiGoodsPrice {
+    int64_t price = 0;
+    int currency = CURRENCY_MONEY;
+};
+
 // ---- Skills and shortcuts
 
 inline constexpr int kSkillKindListed = 0x10003;    // in the skill window

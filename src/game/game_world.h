@@ -16,10 +16,12 @@
 #include "core/client_callback.h"
 #include "engine/layer.h"
 #include "engine/texture.h"
+#include "net/protocol/message_sizes.h"
 #include "ui/base/scene_views.h"
 #include "ui/base/ui_base.h"
 
 class AutoPlayWindows;
+class CGameClient;
 class CharacterWindows;
 class ChatRouting;
 class DialogueWindows;
@@ -80,6 +82,8 @@ public:
     void SetMapZoom(int option) override;
     bool isGameLoopPerfect() const override;
     void RemoveSkillSettings() override;
+    // Logic steps taken since the logic clock was last restarted.
+    uint32_t StepCount() const { return m_nStepCount; }
 
 protected:
     void Update(float seconds) override;
@@ -91,6 +95,18 @@ private:
     void BuildTouchMarker();
     void LoadMapZoom();
     void NotifyToStartGame();
+
+    // A frame from the game server whose messages are being handed on; what a display frame left waits here.
+    struct ReceivedFrame {
+        ReceivedFrame(const CGameClient* from, ByteView received)
+            : client(from), bytes(received.begin(), received.end()) {}
+
+        const CGameClient* client;
+        // A message may replace the game client or end the game, and so free what it received: the walk is over a
+        // copy.
+        const Bytes bytes;
+        MessageWalk walk{bytes};
+    };
 
     // game_world_loop.cpp
     void TakeGameMessages();
@@ -114,6 +130,7 @@ private:
     std::unique_ptr<DialogueWindows> m_pDialogue;
     std::unique_ptr<CharacterWindows> m_pCharacter;
     std::unique_ptr<AutoPlayWindows> m_pAutoPlay;
+    std::unique_ptr<ReceivedFrame> m_pFrame;
 
     engine::Sprite* m_pTouchMarker = nullptr;
     std::vector<engine::TexturePtr> m_TouchAnimation;

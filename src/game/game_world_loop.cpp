@@ -4,6 +4,7 @@
 
 #include "base/timer.h"
 #include "core/core_shell.h"
+#include "engine/clock.h"
 #include "game/game_world.h"
 #include "game/server_link.h"
 #include "net/game_client.h"
@@ -14,6 +15,11 @@ namespace {
 
 constexpr uint64_t kStepsPerSecond = 18;
 constexpr uint32_t kLongestStepCount = 2'000'000;  // the count and the clock restart beyond it
+
+// What a display frame gives the server's messages: at most this long, in microseconds, and at most this many. The
+// rest wait for the next frame, in order, so that a flood cannot hold the screen.
+constexpr int64_t kMessageTime = 8'000;
+constexpr int kMessagesPerFrame = 4'096;
 
 // The steps that the logic clock asks for by now.
 uint32_t StepsDue() {
@@ -26,10 +32,14 @@ uint32_t StepsDue() {
 void KGameWorld::Update(float) {
     const std::lock_guard lock(m_SceneMutex);
     if (m_bQuitting) return;
+    // After a long time in the background the link is rebuilt first, and the stale world is not stepped through it.
+    if (m_pLink->NoticeLongPause()) RestartLogicClock();
+    if (m_pLink->GetState() != ServerLink::State::Linked) m_pFrame.reset();
+    m_pLink->PollConnection();
     switch (m_pLink->GetState()) {
         case ServerLink::State::Linked:
             TakeGameMessages();
-            if (!m_bQuitting && g_pCoreShell) {
+            if (!m_bQuitting && g_pCoreShell && m_pLink->GetState() == ServerLink::State::Linked) {
                 StepCore();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -40,20 +50,28 @@ void KGameWorld::Update(float) {
 }
 
 void KGameWorld::TakeGameMessages() {
-    while (g_pClient && !m_bQuitting) {
-        const CGameClient* const client = g_pClient.get();
-        const ByteView received = g_pClient->GetPackFromServer();
-        if (received.empty()) return;
-        m_pLink->OnFrame();
-        if (!g_pCoreShell) continue;
-        // A message may replace the game client or end the game, and so free what it received: the walk goes on over
-        // a copy, and what follows such a message is dropped.
-        const Bytes frame(received.begin(), received.end());
-        const auto order = WalkMessages(frame, [this, client](ByteView message) {
-            if (!m_bQuitting && g_pClient.get() == client) g_pCoreShell->NetMsgCallbackFunc(message);
-        });
-        if (order && !m_bQuitting && g_pClient.get() == client) {
-            m_pLink->ProcessSwitchGameSvrMsg(MakePacket(*order));
+    const int64_t end = engine::clock::Microseconds() + kMessageTime;
+    for (int taken = 0; g_pClient && !m_bQuitting;) {
+        if (!m_pFrame || m_pFrame->client != g_pClient.get()) {
+            const ByteView received = g_pClient->GetPackFromServer();
+            if (received.empty()) {
+                m_pFrame.reset();
+                return;
+            }
+            m_pFrame = std::make_unique<ReceivedFrame>(g_pClient.get(), received);
+        }
+        if (taken == kMessagesPerFrame || engine::clock::Microseconds() >= end) return m_pLink->OnBacklog();
+
+        const ByteView message = g_pCoreShell ? m_pFrame->walk.Next() : ByteView{};
+        if (!message.empty()) {
+            g_pCoreShell->NetMsgCallbackFunc(message);
+            ++taken;
+            continue;
+        }
+        const std::unique_ptr<ReceivedFrame> frame = std::move(m_pFrame);
+        m_pLink->OnFrame(frame->walk.GetEnd() != MessageWalk::End::kBroken);
+        if (frame->walk.Order() && !m_bQuitting && g_pClient.get() == frame->client) {
+            m_pLink->ProcessSwitchGameSvrMsg(MakePacket(*frame->walk.Order()));
         }
     }
 }

@@ -1,7 +1,10 @@
 #include "game/server_link.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/string_util.h"
+#include "base/timer.h"
 #include "core/core.h"
 #include "core/login_session.h"
 #include "core/world/sub_world.h"
@@ -16,9 +19,9 @@
 
 namespace {
 
-// The frames of a countdown that make one of its announced seconds.
-constexpr int kFramesPerAnnouncedSecond = 50;
-constexpr int64_t kEnterGameDelay = 1000;  // milliseconds after the role list
+// A draw pass later than this after the last counts only this long: the time in the background is the pause rule's.
+constexpr uint32_t kLongestCountedFrame = 1'000;  // milliseconds
+constexpr int64_t kEnterGameDelay = 1000;         // milliseconds after the role list
 constexpr int kSwitchAttempts = 3;
 
 // Carries on from one request to the next, from a seed of the time the program started.
@@ -29,28 +32,50 @@ LoginFiller& ReloginFiller() {
 
 uint32_t WallSeconds() { return static_cast<uint32_t>(engine::clock::WallSeconds()); }
 
+// The whole seconds that a countdown announces, rounded up, so that it ends on 0.
+uint32_t AnnouncedSeconds(uint32_t milliseconds) { return (milliseconds + 999) / 1000; }
+
 }  // namespace
 
 ServerLink::ServerLink(KGameWorld& world) : m_World(world) {}
 
-void ServerLink::Watch() {
-    if (m_State != State::Stopped) {
-        if (m_nLinkWatchdog > 0) {
-            --m_nLinkWatchdog;
-            if (m_State == State::Reconnecting && m_nLinkWatchdog % kFramesPerAnnouncedSecond == 0) {
-                PostSystemLine(t_sprintf("Sau %d giây hệ thống sẽ tự kết nối lại..."_tcvn,
-                                         m_nLinkWatchdog / kFramesPerAnnouncedSecond));
-            }
-        }
-        if (m_State == State::Linked && g_pClient && !g_pClient->m_bConnected) {
-            LaunchReconnect();
-        } else if (m_nLastDrawTime != 0 && WallSeconds() - static_cast<uint32_t>(m_nLastDrawTime) > kLongestPause) {
-            LaunchReconnect();
-        } else if (m_nLinkWatchdog == 0) {
-            LaunchReconnect();
-        }
+void ServerLink::OnFrame(bool walked) {
+    if (walked) {
+        m_nMisreadFrames = 0;
+        m_nLinkWatchdog = kLinkedPatience;
+    } else if (++m_nMisreadFrames >= kMisreadFramesToDrop && m_State == State::Linked) {
+        LaunchReconnect();
+    }
+}
+
+bool ServerLink::NoticeLongPause() {
+    if (m_State == State::Stopped || m_nLastDrawTime == 0 ||
+        WallSeconds() - static_cast<uint32_t>(m_nLastDrawTime) <= kLongestPause) {
+        return false;
     }
     m_nLastDrawTime = engine::clock::WallSeconds();
+    m_nLastWatchTime.reset();
+    LaunchReconnect();
+    return true;
+}
+
+void ServerLink::Watch() {
+    const uint32_t now = IR_GetCurrentTime();
+    const uint32_t elapsed = m_nLastWatchTime ? std::min(now - *m_nLastWatchTime, kLongestCountedFrame) : 0;
+    m_nLastWatchTime = now;
+    m_nLastDrawTime = engine::clock::WallSeconds();
+    if (m_State == State::Stopped || m_Connecting != Connecting::kNone) return;
+
+    const uint32_t before = m_nLinkWatchdog;
+    m_nLinkWatchdog -= std::min(elapsed, m_nLinkWatchdog);
+    if (m_State == State::Reconnecting && AnnouncedSeconds(m_nLinkWatchdog) < AnnouncedSeconds(before)) {
+        PostSystemLine(t_sprintf("Sau %d giây hệ thống sẽ tự kết nối lại..."_tcvn, AnnouncedSeconds(m_nLinkWatchdog)));
+    }
+    if (m_State == State::Linked && g_pClient && !g_pClient->m_bConnected) {
+        LaunchReconnect();
+    } else if (m_nLinkWatchdog == 0) {
+        LaunchReconnect();
+    }
 }
 
 void ServerLink::LaunchReconnect() {
@@ -60,7 +85,9 @@ void ServerLink::LaunchReconnect() {
 
 void ServerLink::BreakDown() {
     m_State = State::Reconnecting;
+    m_Connecting = Connecting::kNone;
     m_nLinkWatchdog = kFirstAttemptDelay;
+    m_nMisreadFrames = 0;
     m_EnterGameAt.reset();
     PostSystemLine("Bạn bị mất kết nối, hệ thống sẽ tự kết nối lại..."_tcvn);
 
@@ -81,10 +108,26 @@ void ServerLink::Relogin() {
     m_EnterGameAt.reset();
     m_bIsGameSevConnecting = false;
 
-    if (!ConnectToAccountServer(AddressText(m_ClientChoices.serverAddress))) {
-        StopAccountClient();
+    m_Connecting = Connecting::kNone;
+    if (!StartAccountConnection(AddressText(m_ClientChoices.serverAddress))) {
         return PostSystemLine("Kết nối máy chủ thất bại"_tcvn);
     }
+    m_Connecting = Connecting::kAccountServer;
+}
+
+void ServerLink::PollConnection() {
+    switch (m_Connecting) {
+        case Connecting::kNone: return;
+        case Connecting::kAccountServer: return OnAccountConnection(PollAccountConnection());
+        case Connecting::kGameServer: return OnGameServerLogin(PollGameLogin(m_GameServer.key));
+        case Connecting::kSwitch: return OnSwitchLogin(PollGameLogin(m_GameServer.key));
+    }
+}
+
+void ServerLink::OnAccountConnection(ConnectProgress progress) {
+    if (progress == ConnectProgress::kConnecting) return;
+    m_Connecting = Connecting::kNone;
+    if (progress == ConnectProgress::kFailed) return PostSystemLine("Kết nối máy chủ thất bại"_tcvn);
     SendToAccountServer(MakeReconnectRequest(m_ClientChoices.GetAccountPassword(), ReloginFiller()));
     m_nReloginStep = ReloginStep::LoginResult;
     PostSystemLine("Đang xác thực tài khoản và mật khẩu"_tcvn);
@@ -152,22 +195,29 @@ void ServerLink::ProcessToLoginGameServResponse(ByteView frame) {
     m_nLinkWatchdog = kAttemptPatience;
     if (FieldText(notice->name) != m_ClientChoices.roleName) return PostSystemLine("Kết nối máy chủ thất bại"_tcvn);
 
-    const Ipv4Address address = notice->address;
-    switch (LogInToGameServer(address, notice->port, notice->key)) {
-        case GameLoginOutcome::kRefused: return PostSystemLine("Kết nối server thất bại"_tcvn);
-        case GameLoginOutcome::kNotSent: return;  // the watchdog starts a new attempt
-        case GameLoginOutcome::kSent: break;
-    }
+    m_GameServer = {.address = notice->address, .port = notice->port, .key = notice->key};
+    StartGameLogin(m_GameServer.address, m_GameServer.port);
+    m_Connecting = Connecting::kGameServer;
+}
+
+void ServerLink::OnGameServerLogin(GameLoginOutcome outcome) {
+    if (outcome == GameLoginOutcome::kPending) return;
+    m_Connecting = Connecting::kNone;
+    if (outcome == GameLoginOutcome::kRefused) return PostSystemLine("Kết nối server thất bại"_tcvn);
+    if (outcome == GameLoginOutcome::kNotSent) return;  // the watchdog starts a new attempt
+
     g_pAcclient.reset();
     m_State = State::Linked;
     m_nReloginStep = ReloginStep::None;
     m_nLinkWatchdog = kLinkedPatience;
+    m_nMisreadFrames = 0;
     PostSystemLine("Đang đăng nhập máy chủ"_tcvn);
 }
 
 void ServerLink::Stop(const GameText& text) {
     m_World.Dialogue().OpenInformation(text, kPlainInformation);
     m_State = State::Stopped;
+    m_Connecting = Connecting::kNone;
     StopAccountClient();
 }
 
@@ -185,10 +235,19 @@ bool ServerLink::ProcessSwitchGameSvrMsg(ByteView message) {
     g_UiBase.SavePrivateSetting();
     if (g_pClient) g_pClient->setBufferEmpty();
 
-    // After the last refused attempt a new, unconnected client stays, and the watchdog starts a relogin.
-    GameLoginOutcome outcome = GameLoginOutcome::kRefused;
-    for (int attempt = 0; attempt < kSwitchAttempts && outcome == GameLoginOutcome::kRefused; ++attempt) {
-        outcome = LogInToGameServer(address, order->port, order->key);
+    m_GameServer = {.address = order->address, .port = order->port, .key = order->key};
+    m_nSwitchAttempts = 1;
+    StartGameLogin(m_GameServer.address, m_GameServer.port);
+    m_Connecting = Connecting::kSwitch;
+    return true;
+}
+
+// After the last refused attempt a new, unconnected client stays, and the watchdog starts a relogin.
+void ServerLink::OnSwitchLogin(GameLoginOutcome outcome) {
+    if (outcome == GameLoginOutcome::kPending) return;
+    if (outcome == GameLoginOutcome::kRefused && m_nSwitchAttempts < kSwitchAttempts) {
+        ++m_nSwitchAttempts;
+        return StartGameLogin(m_GameServer.address, m_GameServer.port);
     }
-    return outcome == GameLoginOutcome::kSent;
+    m_Connecting = Connecting::kNone;
 }

@@ -11,14 +11,15 @@
 #include "net/frame_stream.h"
 #include "net/socket_client.h"
 
-// Use: ConnectTo, then Startup, then send and take frames; Shutdown ends the connection, after which the client can
-// connect again. All of these belong to the render thread.
+// Use: ConnectTo, PollConnection once a frame until the connection is made, then Startup, then send and take frames;
+// Shutdown ends the connection, after which the client can connect again. All of these belong to the render thread.
 class CGameClient : public CSocketClient {
 public:
     explicit CGameClient(bool isGameClient) : CSocketClient(isGameClient) {}
     ~CGameClient() override;
 
-    // Connects to a dotted-decimal IPv4 address and waits up to five seconds for the server's handshake.
+    // Starts to connect to a dotted-decimal IPv4 address; PollConnection then tells when the server's handshake has
+    // come. False when the connection fails at once, or one is being made or is up.
     bool ConnectTo(const std::string& address, uint16_t port);
 
     // Starts the reader thread and sets m_bConnected. False when the thread did not start.

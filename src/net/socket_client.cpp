@@ -1,6 +1,5 @@
 #include "net/socket_client.h"
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <exception>
@@ -11,6 +10,7 @@
 #include "base/byte_reader.h"
 #include "base/deployment.h"
 #include "base/format.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "net/handshake.h"
@@ -21,12 +21,13 @@ std::atomic<bool> m_bIsClientConnecting = false;
 namespace {
 
 using namespace std::chrono_literals;
-// The peer is a real machine, so these waits do not follow the game's clock.
+// A write blocks the render thread, so this wait does not follow the game's clock, which a test may have frozen.
 using RealClock = std::chrono::steady_clock;
 
 constexpr size_t kReadBufferSize = 512 * 1024;
 constexpr auto kReadInterval = 1ms;
-constexpr auto kHandshakeBudget = 5s;
+// The whole handshake, in milliseconds. It is polled by the frame, so it follows the game's clock.
+constexpr int64_t kHandshakeBudget = 5'000;
 constexpr auto kWriteBudget = 2s;
 
 int MillisecondsUntil(RealClock::time_point deadline) {
@@ -58,23 +59,44 @@ LinkStatistics CSocketClient::GetStatistics() {
 }
 
 bool CSocketClient::StartConnections(const std::string& address, uint16_t port) {
-    if (GetStatistics().open) return false;
+    {
+        const CCriticalSection::Owner lock(m_connectionLock);
+        if (m_socket.IsOpen()) return false;  // a connection is being made or is up
+    }
     Stop();  // the previous connection's reader
 
     const CCriticalSection::Owner lock(m_connectionLock);
+    m_Progress = ConnectProgress::kFailed;
     m_socket = CSocket::Create();
     if (!m_socket.IsOpen()) {
         engine::ShowMessageBox(Format("INVALID_SOCKET:%d", m_socket.Descriptor()), "CreateConnectionSocket");
         return false;
     }
     m_bCipherPending = true;
-    const bool connected = m_socket.Connect_(address, port) ? WaitAndVerifyCipher() : ReportHandshakeError(errno);
-    if (!connected) {
+    if (!m_socket.Connect_(address, port)) {
+        ReportHandshakeError(errno);
         CloseSocket();
         return false;
     }
-    m_statistics = {.open = true, .localPort = m_socket.LocalPort()};
+    m_statistics = {.handshaking = true, .localPort = m_socket.LocalPort()};
+    m_Progress = ConnectProgress::kConnecting;
+    m_nHandshakeReceived = 0;
+    m_nHandshakeDeadline = engine::clock::Milliseconds() + kHandshakeBudget;
+    m_nLastArrival = engine::clock::Microseconds();
     return true;
+}
+
+ConnectProgress CSocketClient::PollConnection() {
+    const CCriticalSection::Owner lock(m_connectionLock);
+    if (m_Progress != ConnectProgress::kConnecting) return m_Progress;
+    m_Progress = WaitAndVerifyCipher();
+    if (m_Progress == ConnectProgress::kFailed) {
+        CloseSocket();
+    } else if (m_Progress == ConnectProgress::kConnected) {
+        m_statistics.handshaking = false;
+        m_statistics.open = true;
+    }
+    return m_Progress;
 }
 
 void CSocketClient::StopConnections() {
@@ -83,33 +105,34 @@ void CSocketClient::StopConnections() {
 }
 
 void CSocketClient::CloseSocket() {
+    if (m_Progress == ConnectProgress::kConnecting) m_Progress = ConnectProgress::kFailed;
+    m_statistics.handshaking = false;
     if (!m_socket.IsOpen()) return;
     m_socket.AbortiveClose();
     m_statistics.open = false;
     OnStopConnections();
 }
 
-bool CSocketClient::ReceiveHandshake(std::span<uint8_t> handshake) {
-    const auto deadline = RealClock::now() + kHandshakeBudget;
-    while (!handshake.empty()) {
-        const auto waitStart = RealClock::now();
-        if (!m_socket.WaitReadable(MillisecondsUntil(deadline))) {
-            engine::Log("WaitAndVerifyCipher timeout elapsed time  : %.5lf ",
-                        std::chrono::duration<double>(RealClock::now() - waitStart).count());
-            return ReportHandshakeFailure(ETIMEDOUT);
-        }
-        const CSocket::Transfer received = m_socket.Receive(handshake);
-        if (received.ended) return ReportHandshakeError(received.error);
-        handshake = handshake.subspan(received.bytes);
+ConnectProgress CSocketClient::WaitAndVerifyCipher() {
+    const CSocket::Transfer received = m_socket.Receive(std::span(m_handshake).subspan(m_nHandshakeReceived));
+    if (received.ended) {
+        ReportHandshakeError(received.error);
+        return ConnectProgress::kFailed;
     }
-    return true;
+    if (received.bytes > 0) m_nLastArrival = engine::clock::Microseconds();
+    m_nHandshakeReceived += received.bytes;
+    if (m_nHandshakeReceived == m_handshake.size()) {
+        return VerifyCipher() ? ConnectProgress::kConnected : ConnectProgress::kFailed;
+    }
+    if (engine::clock::Milliseconds() < m_nHandshakeDeadline) return ConnectProgress::kConnecting;
+    engine::Log("WaitAndVerifyCipher timeout elapsed time  : %.5lf ",
+                static_cast<double>(engine::clock::Microseconds() - m_nLastArrival) / 1e6);
+    ReportHandshakeFailure(ETIMEDOUT);
+    return ConnectProgress::kFailed;
 }
 
-bool CSocketClient::WaitAndVerifyCipher() {
-    std::array<uint8_t, sizeof(Handshake)> bytes;
-    if (!ReceiveHandshake(bytes)) return false;
-
-    const Handshake handshake = *ByteReader(bytes).Read<Handshake>();
+bool CSocketClient::VerifyCipher() {
+    const Handshake handshake = *ByteReader(m_handshake).Read<Handshake>();
     if (handshake.protocol != kHandshakeProtocol) return ReportHandshakeError(EPROTO);
     if (handshake.cipherMode != 0) {
         engine::ShowMessageBox("Server send cliper mode error", "cliper");
@@ -131,6 +154,7 @@ bool CSocketClient::IsReading() { return (m_bIsGameClient || !m_bIsGameSevConnec
 bool CSocketClient::Poll() {
     const CCriticalSection::Owner lock(m_connectionLock);
     try {
+        if (m_Progress != ConnectProgress::kConnected) return false;
         if (m_socket.IsOpen() && IsReading()) OnRead();
     } catch (const std::exception& error) {
         engine::Log("Receiving failed: %s", error.what());

@@ -1,6 +1,7 @@
 // A connection to a server: its socket, the handshake, and the thread that reads from it.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include "net/critical_section.h"
 #include "net/frame_stream.h"
+#include "net/handshake.h"
 #include "net/socket.h"
 #include "net/thread.h"
 
@@ -20,17 +22,26 @@ extern std::atomic<bool> m_bIsClientConnecting;
 
 // The state of a connection, for diagnostics. The counts leave out the handshake.
 struct LinkStatistics {
+    bool handshaking = false;  // the connection is begun and the server's handshake has not come whole
     bool open = false;
     uint16_t localPort = 0;
     uint64_t bytesSent = 0;
     uint64_t bytesReceived = 0;
 };
 
+// How far the making of a connection has come. kFailed also before any was begun.
+enum class ConnectProgress { kConnecting, kConnected, kFailed };
+
 class CSocketClient : protected CThread {
 public:
     LinkStatistics GetStatistics();
 
-    // One pass of the reader: moves what has arrived into the stream. False once the connection has stopped.
+    // Takes what has arrived of the server's handshake, without waiting, and tells whether the connection is made. The
+    // handshake must come whole within five seconds of the engine's clock. Belongs to the render thread.
+    ConnectProgress PollConnection();
+
+    // One pass of the reader: moves what has arrived into the stream. False once the connection has stopped, and
+    // before the handshake has come.
     // Any thread may call it, so as not to depend on when the reader thread next runs.
     bool Poll();
 
@@ -40,6 +51,7 @@ public:
 protected:
     explicit CSocketClient(bool isGameClient);
 
+    // Starts to connect, and PollConnection tells the rest. False when that fails at once.
     bool StartConnections(const std::string& address, uint16_t port);
     void StopConnections();
 
@@ -59,8 +71,8 @@ protected:
 
 private:
     void Run() override;
-    bool WaitAndVerifyCipher();
-    bool ReceiveHandshake(std::span<uint8_t> handshake);
+    ConnectProgress WaitAndVerifyCipher();
+    bool VerifyCipher();
     void OnRead();
     void CloseSocket();
 
@@ -69,4 +81,9 @@ private:
     CSocket m_socket;
     std::vector<uint8_t> m_readBuffer;
     LinkStatistics m_statistics;
+    ConnectProgress m_Progress = ConnectProgress::kFailed;
+    std::array<uint8_t, sizeof(Handshake)> m_handshake{};
+    size_t m_nHandshakeReceived = 0;
+    int64_t m_nHandshakeDeadline = 0;  // milliseconds of the engine's clock
+    int64_t m_nLastArrival = 0;        // of handshake bytes, or the start; microseconds of the engine's clock
 };

@@ -175,6 +175,12 @@ TEST_F(Shell, PagesAndPricesTheOpenShop) {
     shell->OperationRequest(OP_SHOP_BUY, goods[2], 3);
     EXPECT_THAT(TakeSent(), ElementsAre(Packet{0x5B, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}));
     EXPECT_FALSE(shell->GetGameData(GD_ITEM_PRICE, {goods[2], UOC_SHOP})) << "the answer is still due";
+
+    // The shop window keeps showing its prices meanwhile, and in 64 bits.
+    LocalPlayer().m_BuyInfo.pricePercent = 2'000'000'000;
+    EXPECT_THAT(shell->GetGameData(GD_GOODS_PRICE, sample::kShopSmithy, goods[2].index).value(),
+                testing::FieldsAre(4'000'000'000, CURRENCY_HONOUR));
+    EXPECT_FALSE(shell->GetGameData(GD_GOODS_PRICE, sample::kShopSmithy, -1));
 }
 
 TEST_F(Shell, ATradeBarsOtherActionsAndIsConfirmedOnlyWhenBothHaveLocked) {

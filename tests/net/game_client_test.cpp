@@ -15,6 +15,7 @@
 
 #include "base/analytics.h"
 #include "base/deployment.h"
+#include "engine/clock.h"
 #include "engine/message_box.h"
 #include "support/wire.h"
 
@@ -57,13 +58,27 @@ protected:
         SetAnalyticsSink(nullptr);
     }
 
-    bool Connect(CGameClient& who, const Bytes& greeting) {
-        const auto greeter = std::async(std::launch::async, [&] {
+    // The test's socket accepts the next connection and sends the greeting byte by byte.
+    void Greet(const Bytes& greeting) {
+        m_greeter = std::async(std::launch::async, [this, greeting] {
             ASSERT_TRUE(listener.WaitReadable(kPatience));
             peer = CSocket(accept4(listener.Descriptor(), nullptr, nullptr, SOCK_NONBLOCK));
             for (const uint8_t& byte : greeting) peer.Send({&byte, 1});
         });
-        return who.ConnectTo("127.0.0.1", listener.LocalPort());
+    }
+
+    // Polls the handshake until it is over: true when the connection is made.
+    static bool Finish(CGameClient& who) {
+        ConnectProgress progress = ConnectProgress::kConnecting;
+        EXPECT_TRUE(Eventually([&] { return (progress = who.PollConnection()) != ConnectProgress::kConnecting; }));
+        return progress == ConnectProgress::kConnected;
+    }
+
+    bool Connect(CGameClient& who, const Bytes& greeting) {
+        Greet(greeting);
+        const bool connected = who.ConnectTo("127.0.0.1", listener.LocalPort()) && Finish(who);
+        m_greeter.wait();
+        return connected;
     }
 
     void ConnectAndStart(CGameClient& who) { ASSERT_TRUE(Connect(who, Greeting().Get()) && who.Startup()); }
@@ -92,6 +107,8 @@ protected:
     CSocket listener = CSocket::Create();
     CSocket peer;
     CGameClient client{true};
+
+    std::future<void> m_greeter;
 
 private:
     std::mutex m_mutex;
@@ -145,12 +162,27 @@ TEST_F(GameClient, RefusesBadHandshakes) {
     EXPECT_TRUE(Events().empty());
 
     EXPECT_FALSE(Connect(client, Greeting().U8(2, 0x21).Get()));
-    EXPECT_FALSE(Connect(client, Bytes(20)));  // waits out the five seconds
     EXPECT_FALSE(client.ConnectTo("localhost", listener.LocalPort()));
     const uint16_t port = listener.LocalPort();
     listener.AbortiveClose();
-    EXPECT_FALSE(client.ConnectTo("127.0.0.1", port));
-    EXPECT_EQ(Events(), std::vector<std::string>(4, "network_diconnected_verify_cipher"));
+    EXPECT_FALSE(client.ConnectTo("127.0.0.1", port) && Finish(client));
+    EXPECT_EQ(Events(), std::vector<std::string>(3, "network_diconnected_verify_cipher"));
+}
+
+// The handshake is polled, frame by frame, and has five seconds of the game's clock in all, however its bytes come.
+TEST_F(GameClient, WaitsForTheHandshakeWithoutBlocking) {
+    engine::clock::Freeze();
+    Greet(Bytes(20));
+    ASSERT_TRUE(client.ConnectTo("127.0.0.1", listener.LocalPort()));
+    m_greeter.wait();
+    EXPECT_EQ(client.PollConnection(), ConnectProgress::kConnecting);
+    engine::clock::Advance(4'999);
+    EXPECT_EQ(client.PollConnection(), ConnectProgress::kConnecting);
+    EXPECT_FALSE(client.ConnectTo("127.0.0.1", listener.LocalPort()));
+    engine::clock::Advance(1);
+    EXPECT_EQ(client.PollConnection(), ConnectProgress::kFailed);
+    EXPECT_THAT(Events(), ElementsAre("network_diconnected_verify_cipher"));
+    EXPECT_FALSE(client.GetStatistics().open);
 }
 
 TEST_F(GameClient, OnlyTheAccountClientPausesForTheGameServer) {

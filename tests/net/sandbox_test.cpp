@@ -32,7 +32,7 @@ protected:
     }
 
     void LogIn(CGameClient& client, const LoginKey& key) {
-        ASSERT_TRUE(client.ConnectTo(kAddress, box.Game().GetListener().Port()) && client.Startup());
+        ASSERT_TRUE(support::ConnectInStep(box, client, kAddress, box.Game().GetListener().Port()));
         client.SendPackToServer(MakePacket(GameLoginPacket{.key = key}));
     }
 
@@ -110,10 +110,10 @@ TEST_F(SandboxGame, CanGoSilentAndThenTakeTheSameCharacterBack) {
     EXPECT_FALSE(first.m_bConnected);
 
     box.Game().DropConnections();
-    box.Game().GetListener().SetRefusing(true);
+    box.Game().GetListener().SetGreeting(sandbox::Listener::Greeting::kReset);
     Exchange(second);
     EXPECT_FALSE(second.m_bConnected);
-    EXPECT_FALSE(second.ConnectTo(kAddress, box.Game().GetListener().Port()));
+    EXPECT_FALSE(support::ConnectInStep(box, second, kAddress, box.Game().GetListener().Port()));
 }
 
 TEST(SandboxListener, RefusesAPublicAddressAndAPortInUse) {

@@ -23,6 +23,21 @@ void AwaitTransfer(Condition done) {
     }
 }
 
+// Once the handshake has come, the server takes the connection at its next Step, and so the client's first request. A
+// listener that says nothing leaves the handshake to the client's own time limit.
+void AwaitHandshake(sandbox::Sandbox& sandbox, CGameClient& client) {
+    if (!client.GetStatistics().handshaking) return;
+    AwaitTransfer([&] {
+        const uint16_t port = client.GetStatistics().localPort;
+        switch (client.PollConnection()) {
+            case ConnectProgress::kConnecting: return sandbox.HoldsSilently(port);
+            case ConnectProgress::kConnected: return sandbox.Knows(port);
+            case ConnectProgress::kFailed: return true;
+        }
+        return true;
+    });
+}
+
 void AwaitRequests(sandbox::Sandbox& sandbox, CGameClient& client) {
     AwaitTransfer([&] {
         const LinkStatistics link = client.GetStatistics();
@@ -44,12 +59,19 @@ void AwaitAnswers(sandbox::Sandbox& sandbox, CGameClient& client) {
 }
 
 void StepWith(sandbox::Sandbox& sandbox, const std::vector<CGameClient*>& clients) {
+    for (CGameClient* client : clients) AwaitHandshake(sandbox, *client);
     for (CGameClient* client : clients) AwaitRequests(sandbox, *client);
     sandbox.Step();
     for (CGameClient* client : clients) AwaitAnswers(sandbox, *client);
 }
 
 }  // namespace
+
+bool ConnectInStep(sandbox::Sandbox& sandbox, CGameClient& client, const std::string& address, uint16_t port) {
+    if (!client.ConnectTo(address, port)) return false;
+    AwaitHandshake(sandbox, client);
+    return client.PollConnection() == ConnectProgress::kConnected && client.Startup();
+}
 
 void StepSandbox(sandbox::Sandbox& sandbox, CGameClient& client) { StepWith(sandbox, {&client}); }
 

@@ -1,6 +1,9 @@
 // Runs the sandbox in step with the client, so that a test's outcome does not depend on when threads get to run.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 class CGameClient;
 
 namespace sandbox {
@@ -9,7 +12,12 @@ class Sandbox;
 
 namespace support {
 
-// Steps the sandbox once. It has then handled all that the client had sent, and the client's stream holds all that it
+// Connects the client to a port of the sandbox's and starts it, waiting for the handshake as a frame would not. False
+// when that fails.
+bool ConnectInStep(sandbox::Sandbox& sandbox, CGameClient& client, const std::string& address, uint16_t port);
+
+// Steps the sandbox once. A handshake that was on its way has then come, and the sandbox has handled all that the
+// client had sent, and the client's stream holds all that it
 // answered; a client whose connection it has dropped knows so.
 void StepSandbox(sandbox::Sandbox& sandbox, CGameClient& client);
 

@@ -34,7 +34,7 @@ protected:
     // Connects afresh to the game service that the order names and logs in with its key.
     void LogIn(const SwitchGameServerMessage& order) {
         g_pClient.reset();
-        ASSERT_TRUE(g_InitGameClient().ConnectTo(box->Address(), order.port) && g_pClient->Startup());
+        ASSERT_TRUE(ConnectInStep(*box, g_InitGameClient(), box->Address(), order.port));
         SendToServer(GameLoginPacket{.key = order.key});
     }
 

@@ -1,7 +1,6 @@
 #include "core/npc/npc.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "base/wrapping.h"
 #include "core/npc/npc_attrib_modify.h"
@@ -13,9 +12,6 @@
 std::array<KNpc, MAX_NPC> Npc;
 
 namespace {
-
-// KNpc::PrefetchStep counts the lines of a record from its start.
-static_assert(alignof(KNpc) % kCacheLine == 0);
 
 int ShareInPercent(int value, int maximum) {
     return maximum > 0 ? static_cast<int>(int64_t{value} * 100 / maximum) : 100;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "base/game_text.h"
-#include "base/prefetch.h"
 #include "core/npc/fly_numbers.h"
 #include "core/npc/graphics/npc_res.h"
 #include "core/npc/npc_find_path.h"
@@ -107,10 +105,8 @@ struct NpcChat {
     uint32_t faceEndTime = 0;
 };
 
-// The part of a character that is plain data, with the values of a fresh slot. A crowd's records do not fit in the
-// caches, so what the relation rules and each step read of every character comes first and shares one cache line, and
-// the rest of what a step reads comes last.
-struct alignas(64) NpcRecord {
+// The part of a character that is plain data, with the values of a fresh slot.
+struct NpcRecord {
     int m_nIndex = 0;  // own slot in Npc; 0 while the slot is free
 
     // What the relation rules ask of a character. The missiles ask them about every character around them, so the
@@ -146,15 +142,6 @@ private:
     bool m_bClientOnly = false;  // from the template: occupies no cell and has no relations
     NPCCMD m_Doing = DO_STAND;
     bool m_bFightMode = false;
-
-public:
-    bool m_bProcessAI = true;     // free to act: cleared when an action starts, set when it ends
-    bool m_bProcessState = true;  // cleared while dead
-    int m_nHeight = 0;            // of the feet above the ground
-    // Every character asks it each aura period; here it shares the line that each step reads anyway.
-    int m_nAuraSkillId = 0;
-
-private:
     GameText m_strHostName;  // the owner of a summoned character
     NpcPlayerInfo m_PlayerInfo;
 
@@ -165,9 +152,8 @@ public:
     int m_nLevel = 0;
     int m_nClass = 0;
     int m_nSeries = 0;
-    int m_nSex = 0;       // 1 is female; known for the local player only
-    int m_nGroup = -1;    // the minimap compares it with the local player's
-    int m_nRegionId = 0;  // of its last place: it goes back on the map when that region is loaded again
+    int m_nSex = 0;     // 1 is female; known for the local player only
+    int m_nGroup = -1;  // the minimap compares it with the local player's
     GameText m_strName;
     std::string m_strScriptFile;
     uint32_t m_dwScriptId = 0;
@@ -180,35 +166,17 @@ public:
     bool m_bShowLifePercent = false;
     int m_nDialogRadiusSquare = 512 * 512;
 
-    // Skills.
-    int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
-    int m_nAttackRadius = 30;  // of the active skill
-    NpcQueuedSkill m_QueuedSkill;
-    NpcTargets m_Target;
-
-    // Values. The current ones come last, so that the speeds at their end share a line with the step's fields. A
-    // move starts with its frame count and both speeds, so the frame counts follow the base speeds: with libstdc++ the
-    // base speeds and the counts of standing, walking and running share one line, which KNpc::PrefetchStep asks for.
-    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
-    NpcBonuses m_Bonus;
-    PerElement<DamageRange> m_Damage, m_MagicDamage;
-    NpcValues m_Base;
-    NpcFrameCounts m_FrameCounts;  // from the template
-    NpcValues m_Cur;
-
-    // What every step of a character reads and writes, from here to the end of the record. KNpc's own step members
-    // and the head of its picture follow straight on, so that from the current walking and running speeds to the
-    // picture's head a step touches consecutive cache lines: five with libstdc++, whose strings and vectors lie
-    // before and among them. A field added here or before, or a gap that alignment leaves, can cost every step one
-    // more line.
-
     // Place.
     int m_nSubWorld = 0;
     RegionPosition m_Place;  // the region is kNoRegion while it is off the map
+    int m_nRegionId = 0;     // of its last place: it goes back on the map when that region is loaded again
     int m_nDir = 0;          // 0..63
+    int m_nHeight = 0;       // of the feet above the ground
     NpcObstacleMode m_ObstacleMode = OBSTACLE_MODE_ALL;
 
     // Doing.
+    bool m_bProcessAI = true;     // free to act: cleared when an action starts, set when it ends
+    bool m_bProcessState = true;  // cleared while dead
     int m_nAction = ACTION_DEFAULT;
     int m_nFrames = 0;  // length of one pass of the doing
     int m_nFrame = 0;
@@ -218,6 +186,20 @@ public:
     // Synchronisation.
     uint32_t m_nSyncFrame = 0;  // sub-world frame of the last message about it
     int m_nDeathCount = 0;      // deaths and server casts since the position was last corrected
+
+    // Values.
+    int m_nLife = 100, m_nMana = 100, m_nStamina = 100;
+    NpcValues m_Base, m_Cur;
+    NpcBonuses m_Bonus;
+    PerElement<DamageRange> m_Damage, m_MagicDamage;
+    NpcFrameCounts m_FrameCounts;  // from the template
+
+    // Skills.
+    int m_nActiveSkillId = 0, m_nActiveSkillLevel = 0;
+    int m_nAttackRadius = 30;  // of the active skill
+    int m_nAuraSkillId = 0;    // the aura that it keeps up; 0 for none
+    NpcQueuedSkill m_QueuedSkill;
+    NpcTargets m_Target;
 
     // States.
     NpcConditions m_Condition;
@@ -347,27 +329,6 @@ public:
     // ---- The logic step (npc_activate.cpp)
 
     void Activate();
-    // Asks the caches for the lines that the next Activate reads and writes first (see NpcRecord). The world steps a
-    // region's characters one after another; in a crowd their records do not stay in the caches from one step to the
-    // next, and without this each character's step would begin by waiting for them. Line 0 holds the index, the
-    // doing and the step's flags; the step's other fields run from the current walking and running speeds to the end of
-    // the picture's head.
-    // Stopping and starting to move read the line of the frame counts: in a crowd many characters stop or start at
-    // every step, and the line is asked for with the others, as no one knows beforehand which of them will.
-    // The lines are counted from the layout, which follows the sizes of the standard library's types. offsetof is only
-    // conditionally supported on a class with both public and private members; the compilers in use support it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    void PrefetchStep() const {
-        constexpr size_t kStepBegin = offsetof(KNpc, m_Cur.walkSpeed);
-        constexpr size_t kStepEnd = offsetof(KNpc, m_Res) + KNpcRes::kStepHeadBytes;
-        constexpr size_t kMoveBegin = offsetof(KNpc, m_Base.walkSpeed);
-        constexpr size_t kMoveEnd = offsetof(KNpc, m_FrameCounts.run) + sizeof(int);
-        PrefetchLines<1>(&m_nIndex);
-        PrefetchLines<LinesSpanned(kStepBegin, kStepEnd)>(&m_Cur.walkSpeed);
-        PrefetchLines<LinesSpanned(kMoveBegin, kMoveEnd)>(&m_Base.walkSpeed);
-    }
-#pragma GCC diagnostic pop
 
     // ---- Painting (npc_paint.cpp)
 
@@ -509,22 +470,22 @@ private:
     bool ShowsLifeBar() const;
     int GetCaptionsHeight() const;
 
-    // Read by every step, as the record's last fields are, and followed by the picture's head, which is too. The
-    // relation rules read the id of a missile's launcher at each of the missile's steps.
     uint32_t m_dwID = 0;
-    uint32_t m_nStepCount = 0;
-    int m_nAppliedTransformation = kNoTransformation;
+    uint32_t m_nStepCount = 0;  // logic steps taken since Init
+
+    // The doing under way.
+    Progress m_Progress;
     KNpcFindPath m_PathFinder;
 
-public:
-    KNpcRes m_Res;
-    KSkillList m_SkillList;
-
-private:
+    // Looks and painting.
+    int m_nAppliedTransformation = kNoTransformation;
     int m_nShownDir = 0;  // follows m_nDir over a few frames
     bool m_bMenuStateDrawn = false;
-    Progress m_Progress;
     FlyNumbers m_FlyNumbers;
+
+public:
+    KNpcRes m_Res;  // its picture
+    KSkillList m_SkillList;
 };
 
 extern std::array<KNpc, MAX_NPC> Npc;

@@ -16,8 +16,7 @@ struct DamageRange {
     bool operator==(const DamageRange&) const = default;
 };
 
-// Held twice: the base values, and the current ones that equipment and states have changed. The speeds, which every
-// step of a move reads, come last: a character's record places them right before its step's fields.
+// Held twice: the base values, and the current ones that equipment and states have changed.
 struct NpcValues {
     int lifeMax = 100, lifeReplenish = 0;
     int manaMax = 100, manaReplenish = 0;

@@ -62,6 +62,9 @@ const KItem* OwnItemOrGoods(const KUiObjAtRegion& object) {
 
 int BasePrice(const KItem& item) { return item.m_nShopPrice != 0 ? item.m_nShopPrice : item.m_nPrice; }
 
+// The open shop's percentage of the list price.
+int64_t BuyPrice(const KItem& item) { return int64_t{BasePrice(item)} * LocalPlayer().m_BuyInfo.pricePercent / 100; }
+
 KUiItemBuySelInfo PriceRecord(const KItem& item, int tradePrice) {
     return {item.m_szName, BasePrice(item), tradePrice, LocalPlayer().m_BuyInfo.moneyKind};
 }
@@ -70,8 +73,13 @@ std::optional<KUiItemBuySelInfo> GetPrice(const KUiObjAtContRegion& object) {
     const KItem* item = OwnItemOrGoods(object);
     if (!item || Items().IsLockOperation()) return std::nullopt;
     if (object.container != UOC_SHOP) return PriceRecord(*item, item->GetSellPrice());
-    const int64_t price = int64_t{BasePrice(*item)} * LocalPlayer().m_BuyInfo.pricePercent / 100;
-    return PriceRecord(*item, static_cast<int>(std::clamp<int64_t>(price, INT32_MIN, INT32_MAX)));
+    return PriceRecord(*item, static_cast<int>(std::clamp<int64_t>(BuyPrice(*item), INT32_MIN, INT32_MAX)));
+}
+
+std::optional<KUiGoodsPrice> GetGoodsPrice(int shop, int position) {
+    const KItem* item = BuySell.GetItem(BuySell.GetItemIndex(shop, position));
+    if (!item) return std::nullopt;
+    return KUiGoodsPrice{BuyPrice(*item), LocalPlayer().m_BuyInfo.moneyKind};
 }
 
 std::optional<KUiItemBuySelInfo> GetRepairInfo(const KUiObjAtContRegion& object) {
@@ -135,6 +143,7 @@ void AddItemQueries(QueryHandlers& handlers) {
     handlers.On(GD_SAME_ITEM_COUNT, [](int slot) { return Items().GetSameDetailItemNum(slot); });
 
     handlers.On(GD_ITEM_PRICE, GetPrice);
+    handlers.On(GD_GOODS_PRICE, GetGoodsPrice);
     handlers.On(GD_ITEM_REPAIR_INFO, GetRepairInfo);
     handlers.On(GD_ITEM_CANNOT_EQUIP, CannotEquip);
     handlers.On(GD_TRADE_STATE, GetTradeFlag);

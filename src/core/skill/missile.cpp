@@ -12,19 +12,6 @@
 
 std::array<KMissle, MAX_MISSLE> Missle;
 
-void KMissle::CheckLayout() {
-    // The layout that the header describes. offsetof is only conditionally supported on a class with both public and
-    // private members; the compilers in use support it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    constexpr size_t kLine = kCacheLine;
-    static_assert(alignof(KMissle) == kLine);
-    static_assert(offsetof(KMissle, m_Res) + KMissleRes::EffectsOffset() == kLine, "the effects open the second line");
-    static_assert(offsetof(KMissle, m_Settings) + offsetof(KMissleSettings, param1) <= 3 * kLine,
-                  "the settings of every step end the third line");
-#pragma GCC diagnostic pop
-}
-
 void KMissle::Create(const KMissleTemplate& source, const KSkill& skill, const KMissleLaunch& launch) {
     m_Settings = source.settings;
     m_nHeight = m_Settings.height >> kOffsetShift;

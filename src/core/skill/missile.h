@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "base/prefetch.h"
 #include "core/npc/npc_types.h"
 #include "core/skill/missile_res.h"
 #include "core/skill/missile_template.h"
@@ -23,7 +22,7 @@ struct KMissleLaunch {
     int direction = 0;     // of 64; -1 for none
 };
 
-class alignas(64) KMissle {
+class KMissle {
 public:
     int GetIndex() const { return m_nIndex; }
     bool IsInUse() const { return m_nIndex > 0; }
@@ -46,9 +45,6 @@ public:
 
     // One logic step. False when the missile is not, or no longer, alive.
     bool Activate();
-    // Asks the caches for the lines that the next Activate of a missile in flight reads and writes (see below), for
-    // the same reason as KNpc::PrefetchStep: the second and third lines (below).
-    void PrefetchStep() const { PrefetchLines<2>(reinterpret_cast<const char*>(this) + kCacheLine); }
     void Paint();
     // Takes the missile off the map and frees its slot. False when the slot was free.
     bool Remove();
@@ -111,44 +107,38 @@ private:
     void PushNpcInDamageStack(int npc);
     void EmptyDamageStack() { m_Hits.stack.fill(0); }
 
-    // A step goes through every missile in the air, and in a crowd their slots do not stay in the cache from one step
-    // to the next. So a slot starts on a cache line, and what the step of a missile in flight reads or writes lies in
-    // its second and third lines: the look's effect list (which the look puts last for this) opens the second line,
-    // and the settings that every step reads end the third (the settings put them first). The first line holds the
-    // rest of the look and what only the launch and painting use; what only some move kinds, the hits and the
-    // collisions use comes after. CheckLayout holds the compiler to this.
-    uint32_t m_uLauncherId = 0;
-    MapPoint m_ParentStart;
-    int m_nDrawDirection = 0;
-    KMissleRes m_Res;
-
+    // Its slot and its life.
     int m_nIndex = -1;  // own slot; -1 while free
-    int m_nStep = 0;
-    int m_nHeight = 0;  // map units
-
-public:
-    int m_nSubWorld = 0;
-    RegionPosition m_Place;
-
-private:
     eMissleStatus m_eStatus = MS_WAIT;
-    NPCCAMP m_LauncherCamp = CAMP_NOVICE;
+    int m_nStep = 0;  // logic steps since it was set up
+
+    // Who launched it, and at what.
     const KSkill* m_pSkill = nullptr;  // the skill manager keeps it
     KMissleLaunch m_Launch;
+    uint32_t m_uLauncherId = 0;
+    NPCCAMP m_LauncherCamp = CAMP_NOVICE;
+    MapPoint m_LauncherStart;
+    MapPoint m_ParentStart;
     uint32_t m_uTargetId = 0;
-    MapPoint m_Vector;
 
 public:
+    // Its place and flight.
+    int m_nSubWorld = 0;
+    RegionPosition m_Place;
     KMissleSettings m_Settings;
 
 private:
+    int m_nHeight = 0;  // map units
+    MapPoint m_Vector;
     int m_nAngle = 0;  // of a circle or spiral
     int m_nStepsSinceAim = 0;
     bool m_bTurnedBack = false;
-    MapPoint m_LauncherStart;
+
     Hits m_Hits;
 
-    static void CheckLayout();
+    // Its look.
+    int m_nDrawDirection = 0;
+    KMissleRes m_Res;
 };
 
 extern std::array<KMissle, MAX_MISSLE> Missle;

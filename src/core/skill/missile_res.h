@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,15 +27,11 @@ public:
     // Paints the flying missile, `elapsed` steps into a flight of `life`. False when there is no such frame.
     bool Draw(KRPosition3 position, int direction, int64_t life, int64_t elapsed) const;
 
-    // For the missile, which lays itself out around the effect list.
-    static constexpr size_t EffectsOffset() { return offsetof(KMissleRes, m_Effects); }
-
 private:
     int64_t FlightFrame(int framesPerDirection, int interval, int64_t life, int64_t elapsed) const;
 
     std::array<const KMissleStateLook*, MS_COUNT> m_Look{};  // null: nothing to show or play
     KMissleLooping m_Looping;
     int m_nSlot = 0;
-    // Every step of the missile asks about its effects: last, so that the missile can keep them beside its flight.
-    std::vector<KSkillSpecial> m_Effects;
+    std::vector<KSkillSpecial> m_Effects;  // the effects that it has left behind
 };

@@ -45,8 +45,7 @@ struct KMissleLooping {
     int subStop = 0;
 };
 
-// The values that a missile takes from its template, and that its skill and its flight may then change. Those that
-// every step of a missile in flight reads come first, so that the missile can keep them with the rest of its step.
+// The values that a missile takes from its template, and that its skill and its flight may then change.
 struct KMissleSettings {
     eMissleMoveKind moveKind = MOVE_STAND;
     int speed = 0;  // map units a step

@@ -50,19 +50,10 @@ public:
     // Visits those who are listed now and still are when their turn comes, whatever the visits do to the list.
     template <typename Visit>
     void ForEach(const KRegion& region, List list, Visit visit) const {
-        ForEach(region, list, visit, [](int) {});
-    }
-
-    // The same, and tells `ahead` of each member one visit before its own (see KNpc::PrefetchStep), so that it can be
-    // got ready while the member before it is visited.
-    template <typename Visit, typename Ahead>
-    void ForEach(const KRegion& region, List list, Visit visit, Ahead ahead) const {
         const uint8_t number = region.GetNumber();
         const std::vector<int> members(region.*list);
-        if (!members.empty()) ahead(members.front());
-        for (size_t i = 0; i < members.size(); ++i) {
-            if (i + 1 < members.size()) ahead(members[i + 1]);
-            if (m_regions[members[i]] == number) visit(members[i]);
+        for (const int member : members) {
+            if (m_regions[member] == number) visit(member);
         }
     }
 
@@ -144,16 +135,10 @@ void KRegion::Close() {
     m_nNeighbourId.fill(kNoRegion);
 }
 
-// In a crowd the steps of the characters and missiles wait mostly for their records, so each is asked for a few
-// steps ahead.
 void KRegion::NewRegActivate() {
-    l_Npcs.ForEach(
-        *this, &KRegion::m_NpcList, [](int index) { Npc[index].Activate(); },
-        [](int index) { Npc[index].PrefetchStep(); });
+    l_Npcs.ForEach(*this, &KRegion::m_NpcList, [](int index) { Npc[index].Activate(); });
     l_Objects.ForEach(*this, &KRegion::m_ObjList, [](int index) { Object[index].Activate(); });
-    l_Missles.ForEach(
-        *this, &KRegion::m_MissleList, [](int index) { Missle[index].Activate(); },
-        [](int index) { Missle[index].PrefetchStep(); });
+    l_Missles.ForEach(*this, &KRegion::m_MissleList, [](int index) { Missle[index].Activate(); });
     if (IsLoaded() && LocalPlayer().Body().m_Place.region == m_nIndex) LocalPlayer().Active();
 }
 

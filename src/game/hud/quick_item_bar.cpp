@@ -83,6 +83,7 @@ void QuickItemBar::UpdateImmediaItem(int cell, int item) {
         shown.stack = &AddLabel(*shown.frame, {.at = {width * 0.25f, 30},
                                                .size = kStackTextSize,
                                                .color = engine::kYellow,
+                                               .outline = kBlackOutline,
                                                .box = {width, kStackHeight},
                                                .align = Align::Center,
                                                .z = kStackZ});

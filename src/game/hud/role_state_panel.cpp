@@ -34,6 +34,7 @@ engine::Label& AddBarText(engine::Node& parent, const engine::ProgressBar& bar) 
     return AddLabel(parent, {.at = {at.x + bar.Width() / 2, at.y + 10},
                              .anchor = kCenter,
                              .size = 16,
+                             .outline = kBlackOutline,
                              .box = {bar.Width(), kBarTextHeight},
                              .align = Align::Center,
                              .z = 2});
@@ -46,16 +47,17 @@ float Percent(int value, int maximum) { return static_cast<float>(value) * 100 /
 RoleStatePanel::RoleStatePanel()
     : m_Back(Add<engine::Sprite>({.anchor = kBottomLeft, .z = 0, .tag = kBarsTag},
                                  engine::Picture("ui/game_play/role_state/bg_avatar.png"))),
-      m_pNameLabel(AddLabel(m_Back, {.at = {113, 11}, .size = 18, .z = 1, .tag = 6})),
+      m_pNameLabel(AddLabel(m_Back, {.at = {113, 11}, .size = 18, .outline = kBlackOutline, .z = 1, .tag = 6})),
       m_pLevelLabel(AddLabel(m_Back, {.at = {118, 45},
                                       .size = 16,
                                       .color = engine::kYellow,
+                                      .outline = kBlackOutline,
                                       .box = {30, 30},
                                       .align = Align::Center,
                                       .verticalAlign = VerticalAlign::Center,
                                       .z = 2,
                                       .tag = 7})),
-      m_pRankLabel(AddLabel(m_Back, {.at = {160, 45}, .size = 20, .z = 1, .tag = 8})),
+      m_pRankLabel(AddLabel(m_Back, {.at = {160, 45}, .size = 20, .outline = kBlackOutline, .z = 1, .tag = 8})),
       m_LifeBar(AddBar(m_Back, "ui/game_play/role_state/life.png", {108, 84}, kLifeBarTag)),
       m_ManaBar(AddBar(m_Back, "ui/game_play/role_state/mana.png", {222, 84}, kManaBarTag)),
       m_ExpBar(AddBar(m_Back, "ui/game_play/role_state/exp.png", {108, 105}, kExpBarTag)),
@@ -64,6 +66,7 @@ RoleStatePanel::RoleStatePanel()
       m_pExpText(AddLabel(m_Back, {.at = {m_ExpBar.Position().x + m_ExpBar.Width() + 60, m_ExpBar.Position().y},
                                    .anchor = kCenter,
                                    .size = 16,
+                                   .outline = kBlackOutline,
                                    .box = {kExpTextWidth, kBarTextHeight},
                                    .z = 2})) {
     SetPosition({5, VisibleSize().height - m_Back.Height()});

@@ -54,6 +54,7 @@ engine::Sprite& StateIcons::IconOf(int skillId, const engine::Picture& picture) 
     AddLabel(icon, {.at = {0, -size.height},
                     .size = kTimeTextSize,
                     .color = kTimeColor,
+                    .outline = kBlackOutline,
                     .box = size,
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center})

@@ -85,6 +85,7 @@ TargetPanel::TargetPanel(KGameWorld& world) : m_World(world), m_Menu(Add<engine:
     m_pLevel = &AddLabel(item, {.at = {52, 38},
                                 .size = 16,
                                 .color = kLevelColor,
+                                .outline = kBlackOutline,
                                 .box = {50, 25},
                                 .align = Align::Center,
                                 .z = 2,

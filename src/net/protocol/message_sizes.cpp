@@ -142,14 +142,28 @@ int ProtocolSize(int protocol) {
     return g_nProtocolSize[protocol - kFirstGameProtocol];
 }
 
+std::span<const uint8_t> MessageWalk::Next() {
+    if (m_End != End::kNone) return {};
+    if (m_Reader.AtEnd()) {
+        m_End = End::kWhole;
+        return {};
+    }
+    if (m_Reader.Peek<uint8_t>() == S2C_SWITCH_GAME_SERVER) {
+        m_Order = m_Reader.Read<SwitchGameServerMessage>();
+        m_End = m_Order ? End::kSwitch : End::kBroken;
+        return {};
+    }
+    const auto message = m_Reader.ReadBytes(SizeOfNext(m_Reader));
+    if (!message || message->empty()) {
+        m_End = End::kBroken;
+        return {};
+    }
+    return *message;
+}
+
 std::optional<SwitchGameServerMessage> WalkMessages(std::span<const uint8_t> frame,
                                                     const std::function<void(std::span<const uint8_t>)>& dispatch) {
-    ByteReader reader(frame);
-    while (!reader.AtEnd()) {
-        if (reader.Peek<uint8_t>() == S2C_SWITCH_GAME_SERVER) return reader.Read<SwitchGameServerMessage>();
-        const auto message = reader.ReadBytes(SizeOfNext(reader));
-        if (!message || message->empty()) break;
-        dispatch(*message);
-    }
-    return std::nullopt;
+    MessageWalk walk(frame);
+    for (auto message = walk.Next(); !message.empty(); message = walk.Next()) dispatch(message);
+    return walk.Order();
 }

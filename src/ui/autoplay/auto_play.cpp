@@ -47,18 +47,13 @@ Vec2 Top(float x, float top) { return {x, kPageSize.height - top}; }
 // A section's title at `top`; gives the top of its first row, `below` under the title.
 float AddSection(engine::Node& page, std::string_view title, float top, float below = kRowGap) {
     return top +
-           AddLabel(page, {.text = title,
-                           .at = Top(38, top),
-                           .anchor = kTopLeft,
-                           .size = 24,
-                           .color = kSectionColor,
-                           .outline = kNoOutline})
+           AddLabel(page, {.text = title, .at = Top(38, top), .anchor = kTopLeft, .size = 24, .color = kSectionColor})
                .Height() +
            below;
 }
 
 void AddText(engine::Node& page, std::string_view text, Vec2 at, float size, Color color, Vec2 anchor = kTopLeft) {
-    AddLabel(page, {.text = text, .at = at, .anchor = anchor, .size = size, .color = color, .outline = kNoOutline});
+    AddLabel(page, {.text = text, .at = at, .anchor = anchor, .size = size, .color = color});
 }
 
 // Rows of check boxes follow each other by the box's height.
@@ -77,7 +72,6 @@ KuiAutoPlay::KuiAutoPlay() : KuiWindow(TouchPolicy::Panel) {
                           .anchor = kCenter,
                           .size = 22,
                           .color = kTitleColor,
-                          .outline = kNoOutline,
                           .box = {300, 36},
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center});

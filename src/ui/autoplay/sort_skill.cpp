@@ -77,8 +77,7 @@ void KuiSortSkill::addDialogData(engine::Node& background) {
                          .at = level.GetSize().Center(),
                          .anchor = kCenter,
                          .size = 14,
-                         .color = kLevelColor,
-                         .outline = kNoOutline});
+                         .color = kLevelColor});
     }
 }
 

@@ -69,7 +69,6 @@ void KuiNewDialog::addDialogTabs(std::span<const DialogTabItem> tabs, int select
                                        .at = {box.Width() / 2, top},
                                        .anchor = kTopCenter,
                                        .size = 22,
-                                       .outline = kNoOutline,
                                        .box = {box.Width() - 16, box.Height()},
                                        .align = Align::Center,
                                        .verticalAlign = VerticalAlign::Center});

@@ -22,7 +22,8 @@ void AddDistortedCode(engine::Node& area, std::string_view code) {
     constexpr int kFullLength = 4;
     int x = 10 + std::max(kFullLength - static_cast<int>(code.size()), 0) * kPitch / 2;
     for (const char letter : g_StrUpper(code)) {
-        auto& label = AddLabel(area, {.text = tcvn2utf8({&letter, 1}), .anchor = kCenter, .size = 50});
+        auto& label =
+            AddLabel(area, {.text = tcvn2utf8({&letter, 1}), .anchor = kCenter, .size = 50, .outline = kBlackOutline});
         label.SetRotation(static_cast<float>(g_Random(361)));
         label.SetPosition({x, 27.5 + g_Random(41) - 20});
         label.SetColor({RandomChannel(), RandomChannel(), RandomChannel()});
@@ -68,7 +69,6 @@ void KuiGetString::BuildPad(const InputRequest& request) {
                    .anchor = kCenter,
                    .size = 22,
                    .color = kPromptColor,
-                   .outline = kNoOutline,
                    .box = {width, 0},
                    .align = Align::Center,
                    .z = 1});
@@ -100,7 +100,7 @@ void KuiGetString::BuildCaptcha(std::string_view code, int seconds) {
         {.at = {11, 74}, .anchor = kBottomLeft},
         engine::EditBoxOptions{
             .size = {191, 24}, .style = {.size = 24}, .placeholder = "Nhập chuỗi hiển thị", .maxLength = m_uMaxLength});
-    m_pCountdown = &AddLabel(pad, {.at = {15, 50}, .size = 14, .color = engine::kYellow});
+    m_pCountdown = &AddLabel(pad, {.at = {15, 50}, .size = 14, .color = engine::kYellow, .outline = kBlackOutline});
     m_uDeadline = IR_GetCurrentTime() + static_cast<uint32_t>(seconds) * 1000;
     ScheduleUpdate();
 }

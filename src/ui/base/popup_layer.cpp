@@ -12,7 +12,6 @@ void PopupLayer::setTitle(std::string_view text, float fontSize, Color color) {
                          .anchor = kCenter,
                          .size = fontSize,
                          .color = color,
-                         .outline = kNoOutline,
                          .z = 1});
 }
 
@@ -23,7 +22,6 @@ void PopupLayer::setContentText(std::string_view text, float fontSize, float sid
                          .anchor = kCenter,
                          .size = fontSize,
                          .color = color,
-                         .outline = kNoOutline,
                          .box = box,
                          .z = 1});
 }

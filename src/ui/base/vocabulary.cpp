@@ -44,14 +44,3 @@ std::optional<engine::ButtonPictures> SprButtonPictures(std::string_view path, i
     if (!pictures.normal || !pictures.pressed) return std::nullopt;
     return pictures;
 }
-
-DisplayText AmountText(int64_t value, int64_t unit, std::string_view mark, std::string_view word) {
-    DisplayText text = " ";
-    if (unit > 0 && value > unit) {
-        text.append(std::to_string(value / unit)).append(mark).append(" ");
-        if (value % unit != 0) text.append(std::to_string(value % unit)).append(" ");
-    } else {
-        text.append(std::to_string(value)).append(" ");
-    }
-    return text.append(word).append(" ");
-}

@@ -51,13 +51,17 @@ inline constexpr ButtonLook kTextButton{"ui/textbg2_1.png", "ui/textbg2_2.png"};
 inline constexpr ButtonLook kCloseButton{"ui/common/btn_close.png", "ui/common/btn_close_click.png"};
 inline constexpr ButtonLook kFrameCloseButton{"ui/popup/popup-close-btn.png", "ui/popup/popup-close-selected-btn.png"};
 
+// A thin black line around each letter, for texts over the map and over pictures.
+inline constexpr Outline kBlackOutline{.color = engine::kBlack, .width = 1};
+
+// The plain dialog label is the default: without an outline.
 struct LabelLayout {
     std::string_view text;
     Vec2 at;
     Vec2 anchor = kBottomLeft;
     float size = 20;
     Color color = engine::kWhite;
-    Outline outline;
+    Outline outline = kNoOutline;
     Size box;  // a side that is 0 follows the text
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
@@ -92,6 +96,3 @@ engine::Picture SprPicture(std::string_view path, int frame = 0);
 // Two frames of a sprite file as a button's looks; nothing when either is missing.
 std::optional<engine::ButtonPictures> SprButtonPictures(std::string_view path, int normalFrame = 0,
                                                         int pressedFrame = 1);
-
-// An amount in units and a remainder: with the unit 10,000 and the mark "V", 120,034 reads " 12V 34 word ".
-DisplayText AmountText(int64_t value, int64_t unit, std::string_view mark, std::string_view word);

@@ -127,7 +127,6 @@ void KuiItem::addPetLayer(bool shown) {
                                           .anchor = kCenter,
                                           .size = 22,
                                           .color = kNameColor,
-                                          .outline = kNoOutline,
                                           .box = {185, 25},
                                           .align = Align::Center});
 
@@ -167,8 +166,7 @@ void KuiItem::addPetLayer(bool shown) {
                                 .at = middle + row.at + Vec2(60, 0),
                                 .anchor = kCenter,
                                 .size = 22,
-                                .color = kCaptionColor,
-                                .outline = kNoOutline});
+                                .color = kCaptionColor});
     }
 
     firstUpdateRuntimePetInfo(g_pCoreShell->GetGameData(GD_PARTNER_INFO));
@@ -193,16 +191,14 @@ void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
                                                 .at = middle + attribute.at,
                                                 .anchor = kMiddleLeft,
                                                 .size = 22,
-                                                .color = kCaptionColor,
-                                                .outline = kNoOutline});
+                                                .color = kCaptionColor});
         const std::string value =
             attribute.task == kAptitudeTask ? std::string(AptitudeGrade(values[row])) : std::to_string(values[row]);
         AddLabel(*m_pPetFrame, {.text = value,
                                 .at = middle + attribute.at + Vec2(caption.Width() + 10, 0),
                                 .anchor = kMiddleLeft,
                                 .size = 22,
-                                .color = kValueColor,
-                                .outline = kNoOutline});
+                                .color = kValueColor});
     }
 }
 

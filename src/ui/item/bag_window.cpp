@@ -10,6 +10,7 @@
 #include "core/item/item.h"
 #include "core/player/player.h"
 #include "scene/sprite_frames.h"
+#include "ui/base/money.h"
 #include "ui/base/ui_base.h"
 
 namespace {
@@ -42,9 +43,6 @@ constexpr Color kAmountColor{165, 105, 6};
 constexpr Color kLockLabelColor = kInkColor;
 constexpr Outline kArrangeOutline{{93, 108, 3}, 2};
 
-constexpr int kMoneyUnit = 10'000;
-constexpr std::string_view kUnitMark = "V";
-
 constexpr std::string_view kBagBackground = "ui/bag/bg.png";
 constexpr std::string_view kItemFrame = "ui/bag/frame-items.png";
 constexpr std::string_view kEquipPanel = "ui/equip/bg-chung.png";
@@ -57,6 +55,23 @@ constexpr ButtonLook kArrangeButton{"ui/bag/button-normal.png", "ui/bag/button-c
 constexpr std::string_view kLockOff = "ui/equip/pet/box.png";
 constexpr std::string_view kLockOn = "ui/equip/pet/boxcheck.png";
 constexpr ButtonLook kTabLook{"ui/equip/tab-normal.png", "ui/equip/tab-click.png"};
+
+// The bag side's buttons and texts: x from its right edge, y from its top or, lower down, from its bottom.
+struct HeadButtonRow {
+    std::string_view title;
+    float fromRight, fromTop;
+    ButtonLook look;
+    int tag;
+};
+
+constexpr HeadButtonRow kHeadButtons[] = {
+    {{}, 29, 113, kPanelClose, kCloseBagTag},
+    {" Trang bị ", 155, 128, kEquipmentButton, kEquipmentTag},
+};
+
+constexpr Vec2 kTitleAt{170, 60};  // from the left edge and the top
+constexpr float kDiscardLockFromRight = 205, kDiscardCaptionFromRight = 145, kDiscardY = 265;
+constexpr float kArrangeFromRight = 155, kArrangeY = 210;
 
 struct AmountRow {
     std::string_view icon;
@@ -160,14 +175,15 @@ void KuiItem::addBagSide() {
     const float bh = bag.Height();
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
 
-    AddButton(bag, {.at = {bw - 29, bh - 113}, .anchor = kCenter, .look = kPanelClose, .tag = kCloseBagTag}, onButton);
-    AddButton(bag,
-              {.title = " Trang bị ",
-               .at = {bw - 155, bh - 128},
-               .anchor = kCenter,
-               .look = kEquipmentButton,
-               .tag = kEquipmentTag},
-              onButton);
+    for (const HeadButtonRow& row : kHeadButtons) {
+        AddButton(bag,
+                  {.title = row.title,
+                   .at = {bw - row.fromRight, bh - row.fromTop},
+                   .anchor = kCenter,
+                   .look = row.look,
+                   .tag = row.tag},
+                  onButton);
+    }
     auto& frame = AddPicture(bag, engine::Picture(kItemFrame), {210, 285}, kCenter);
     frame.SetZ(1);
     m_pGrid = &bag.Add<engine::Node>({.at = {30, 34}, .anchor = kBottomLeft, .z = 2});
@@ -179,7 +195,7 @@ void KuiItem::addBagSide() {
                                            .borderByQuality = true,
                                            .enhancePrefix = "#"});
     AddLabel(bag, {.text = " Túi đồ ",
-                   .at = {170, bh - 60},
+                   .at = {kTitleAt.x, bh - kTitleAt.y},
                    .anchor = kCenter,
                    .size = 24,
                    .color = kPanelTitleFill,
@@ -190,7 +206,7 @@ void KuiItem::addBagSide() {
         const engine::Picture icon(row.icon);
         AddPicture(bag, icon, {bw - icon.GetSize().width / 2 - 138, bh - icon.GetSize().height / 2 - row.iconDown},
                    kCenter);
-        auto& label = AddLabel(bag, {.anchor = kCenter, .size = 22, .color = kAmountColor, .outline = kNoOutline});
+        auto& label = AddLabel(bag, {.anchor = kCenter, .size = 22, .color = kAmountColor});
         label.SetPosition({490 + label.Width() / 2, bh - label.Height() / 2 - row.labelDown});
         return label;
     };
@@ -199,20 +215,19 @@ void KuiItem::addBagSide() {
     m_pWeightLabel = &addAmount(kWeightRow);
 
     m_pDiscardBox = &AddButton(bag,
-                               {.at = {bw - 205, 265},
+                               {.at = {bw - kDiscardLockFromRight, kDiscardY},
                                 .anchor = kCenter,
                                 .look = {m_bDiscardLock ? kLockOn : kLockOff, m_bDiscardLock ? kLockOn : kLockOff},
                                 .tag = kDiscardLockTag},
                                onButton);
     AddLabel(bag, {.text = " Cấm bỏ ",
-                   .at = {bw - 145, 265},
+                   .at = {bw - kDiscardCaptionFromRight, kDiscardY},
                    .anchor = kCenter,
                    .size = 22,
-                   .color = kLockLabelColor,
-                   .outline = kNoOutline});
+                   .color = kLockLabelColor});
     AddButton(bag,
               {.title = " Sắp xếp ",
-               .at = {bw - 155, 210},
+               .at = {bw - kArrangeFromRight, kArrangeY},
                .anchor = kCenter,
                .look = kArrangeButton,
                .titleColor = engine::kWhite,
@@ -362,9 +377,9 @@ void KuiItem::Update(float) {
     const CarriedWeight weight = LocalPlayer().m_ItemList.GetItemWeight();
     m_pWeightLabel->SetText(" " + std::to_string(weight.weight) + "/" + std::to_string(weight.capacity) + " ");
     m_nMoney = g_pCoreShell->GetGameData(GD_BAG_MONEY);
-    m_pMoneyLabel->SetText(AmountText(m_nMoney, kMoneyUnit, kUnitMark, "tiền"));
+    m_pMoneyLabel->SetText(AmountText(m_nMoney, CurrencyWord(CURRENCY_MONEY)));
     // Points are counted in units as money is; without the mark 120,000 would read "12".
-    m_pPointLabel->SetText(AmountText(LocalPlayer().GetExtPoint(1), kMoneyUnit, kUnitMark, "đồng"));
+    m_pPointLabel->SetText(AmountText(LocalPlayer().GetExtPoint(1), "đồng"));
     refreshCells();
     updatePetPage();
     if (m_bExpandWatch) updateBagBoxExpand();

@@ -12,6 +12,7 @@
 #include "core/player/player.h"
 #include "core/player/script_action.h"
 #include "engine/widgets/menu.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -52,7 +53,6 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
                    .anchor = kMiddleLeft,
                    .size = 22,
                    .color = kPriceCaptionColor,
-                   .outline = kNoOutline,
                    .box = {48, 32},
                    .align = Align::Right,
                    .verticalAlign = VerticalAlign::Center});
@@ -61,7 +61,6 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
                    .anchor = kMiddleLeft,
                    .size = 22,
                    .color = kPriceColor,
-                   .outline = kNoOutline,
                    .box = {100, 32},
                    .align = Align::Left,
                    .verticalAlign = VerticalAlign::Center});
@@ -91,12 +90,8 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
     auto& strip = AddPicture(content, "ui/cashshop/line-roll.png", {45, 274}, kCenter);
     AddButton(strip, {.at = {27, 245}, .anchor = kCenter, .look = kPreviousPage}, [this] { LeftCallBackFunc(); });
     AddButton(strip, {.at = {27, 28}, .anchor = kCenter, .look = kNextPage}, [this] { RightCallBackFunc(); });
-    m_pPageLabel = &AddLabel(strip, {.text = "10",
-                                     .at = {27, 137},
-                                     .anchor = kCenter,
-                                     .size = 28,
-                                     .color = kDialogTextColor,
-                                     .outline = kNoOutline});
+    m_pPageLabel =
+        &AddLabel(strip, {.text = "10", .at = {27, 137}, .anchor = kCenter, .size = 28, .color = kDialogTextColor});
 
     AddButton(background, {.at = {size.width + 2, size.height - 66}, .anchor = kTopRight, .look = kCloseButton},
               [this] { closePopLayer(); });
@@ -113,13 +108,12 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
                                .at = {110, 26},
                                .anchor = kCenter,
                                .size = 22,
-                               .outline = kNoOutline,
                                .box = {136, 40},
                                .align = Align::Center,
                                .verticalAlign = VerticalAlign::Center});
     };
     m_pPointsLabel = addCounter({552, 524}, "ui/common/t-point.png", "");
-    m_pCoinLabel = addCounter({768, 524}, "ui/common/icon-coin.png", "2324242");
+    m_pCoinLabel = addCounter({768, 524}, CurrencyIcon(CURRENCY_COINS), "2324242");
 
     m_pPage = &content.Add<engine::Node>({.at = {86, 492}, .anchor = kTopLeft});
     m_pPage->SetSize(kPageSize);
@@ -130,7 +124,6 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
                        .anchor = kCenter,
                        .size = 18,
                        .color = kNoticeColor,
-                       .outline = kNoOutline,
                        .box = {854, 36},
                        .align = Align::Center,
                        .verticalAlign = VerticalAlign::Center});
@@ -149,7 +142,6 @@ void KuiSuperShop::InitShopTabs(engine::Node& background) {
                         .anchor = kCenter,
                         .size = 22,
                         .color = kTitleColor,
-                        .outline = kNoOutline,
                         .box = item.GetSize(),
                         .align = Align::Center,
                         .verticalAlign = VerticalAlign::Center});
@@ -218,7 +210,6 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
                    .anchor = kCenter,
                    .size = 22,
                    .color = kDialogTextColor,
-                   .outline = kNoOutline,
                    .box = {278, 38},
                    .align = Align::Center,
                    .verticalAlign = VerticalAlign::Center});

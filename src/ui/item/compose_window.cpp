@@ -6,6 +6,7 @@
 #include "core/item/item.h"
 #include "engine/message_box.h"
 #include "engine/widgets/button.h"
+#include "ui/base/money.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr float kToolGap = 61;
 constexpr float kInfoWidth = 396;
 constexpr float kCostY = 162, kVerdictY = 122;
 
-constexpr int kCostUnit = 10'000;
 constexpr std::string_view kCostMark = "V ";
 constexpr std::string_view kCostWord = "Tien dong";
 
@@ -64,7 +64,6 @@ void KuiEnchase::BuildContent() {
                      .anchor = kTopLeft,
                      .size = 22,
                      .color = kInfoColor,
-                     .outline = kNoOutline,
                      .box = {158, 36},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -82,7 +81,6 @@ void KuiEnchase::BuildContent() {
                            .anchor = kBottomCenter,
                            .size = 22,
                            .color = kInfoColor,
-                           .outline = kNoOutline,
                            .box = {kInfoWidth, 0},
                            .align = Align::Center};
     m_pCost = &AddLabel(layer, info);
@@ -129,7 +127,7 @@ void KuiEnchase::UpdateEnchaseInfo(int recipe, int cost) {
     m_nRecipe = recipe;
     if (!m_pVerdict) return;
     m_pVerdict->SetText(recipe == kNoRecipe ? ENCHASE_VALIDATE_ERROR : ENCHASE_VALIDATE_SUCCESS);
-    m_pCost->SetText(AmountText(cost, kCostUnit, kCostMark, kCostWord));
+    m_pCost->SetText(AmountText(cost, kCostWord, kCostMark));
 }
 
 bool KuiEnchase::OnTouchBegan(const engine::Touch& touch) {

@@ -98,7 +98,8 @@ void KuiParadeItem::addDialogData() {
                     .at = {size.width / 2, size.height - 35},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor});
+                    .color = kTitleColor,
+                    .outline = kBlackOutline});
 
     auto& portrait =
         page.Add<engine::Sprite>({.z = 0}, SprPicture(PortraitFile(), PortraitFrame(IsMale(), m_Viewed.figure)));
@@ -132,15 +133,10 @@ void KuiParadeItem::addInformation() {
                        .at = {47, tab.Height() - 5},
                        .anchor = kTopCenter,
                        .size = 22,
-                       .color = kPromptColor,
-                       .outline = kNoOutline});
+                       .color = kPromptColor});
         const Color color = row == ROW_NAME || row == ROW_TITLE ? kNameValueColor : kOtherValueColor;
-        m_Values[row] = &AddLabel(tab, {.text = kNoValue,
-                                        .at = {208, tab.Height() - 5},
-                                        .anchor = kTopCenter,
-                                        .size = 22,
-                                        .color = color,
-                                        .outline = kNoOutline});
+        m_Values[row] = &AddLabel(
+            tab, {.text = kNoValue, .at = {208, tab.Height() - 5}, .anchor = kTopCenter, .size = 22, .color = color});
     }
 }
 

@@ -61,17 +61,14 @@ void KuiExchangeItem::addDialogData(const DisplayText& caption, int capacity) {
                               .at = kCaptionAt,
                               .size = kTextSize,
                               .color = engine::kYellow,
-                              .outline = kNoOutline,
                               .box = kCaptionBox,
                               .align = Align::Left,
                               .verticalAlign = VerticalAlign::Bottom});
     // Nothing beyond the list that a hand-in carries is taken in, so all that is shown is handed over.
     m_nCapacity = std::clamp(capacity, 0, kMostItems);
-    m_pCount = &AddLabel(*m_pBackground, {.text = CountText(Count(), m_nCapacity),
-                                          .at = kCountAt,
-                                          .size = kTextSize,
-                                          .color = kCountColor,
-                                          .outline = kNoOutline});
+    m_pCount =
+        &AddLabel(*m_pBackground,
+                  {.text = CountText(Count(), m_nCapacity), .at = kCountAt, .size = kTextSize, .color = kCountColor});
 }
 
 bool KuiExchangeItem::addItem(const KUiItemdObject& cell) {

@@ -154,6 +154,7 @@ void KuiDesc::AddHeader(engine::Sprite& card, const KItem& item, int figure, boo
                                   .anchor = kCenter,
                                   .size = 20,
                                   .color = worn ? kWornNameColor : NatureColor(item.m_nNature),
+                                  .outline = kBlackOutline,
                                   .z = 1});
     label.SetPosition({width / 2 + 55, height - label.Height() / 2 - 25});
 
@@ -210,7 +211,6 @@ void KuiDesc::addInfoItem(const DescRow& row) {
                                            .anchor = kCenter,
                                            .size = kRowSize,
                                            .color = row.color,
-                                           .outline = kNoOutline,
                                            .box = {text.width, 0},
                                            .align = Align::Center});
             item->SetSize({cardWidth, label.Height()});
@@ -234,8 +234,7 @@ void KuiDesc::addInfoItem(const DescRow& row) {
             break;
         }
         case DescRowKind::Magic: {
-            auto& label = AddLabel(
-                *item, {.text = shown, .anchor = kCenter, .size = kRowSize, .color = row.color, .outline = kNoOutline});
+            auto& label = AddLabel(*item, {.text = shown, .anchor = kCenter, .size = kRowSize, .color = row.color});
             item->SetSize({cardWidth, label.Height()});
             label.SetPosition(item->GetSize().Center());
             if (row.atMaximum) {
@@ -254,7 +253,8 @@ void KuiDesc::addInfoItem(const DescRow& row) {
 void KuiDesc::addCustomDesc(std::string_view text, Vec2 point) {
     if (text.empty()) return;
     auto& layer = Add<engine::ColorLayer>(kTextBackground, Size{});
-    auto& label = AddLabel(layer, {.text = tcvn2utf8(text), .at = {10, 5}, .size = 14, .z = 1});
+    auto& label =
+        AddLabel(layer, {.text = tcvn2utf8(text), .at = {10, 5}, .size = 14, .outline = kBlackOutline, .z = 1});
     layer.SetSize({label.Width() + 20, label.Height() + 10});
     const Size screen = VisibleSize();
     if (point.y + layer.Height() > screen.height) point.y = screen.height - layer.Height() - 10;

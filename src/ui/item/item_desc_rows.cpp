@@ -14,6 +14,7 @@
 #include "core/player/player_set.h"
 #include "core/skill/skill_manager.h"
 #include "script/lua_script.h"
+#include "ui/base/money.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ constexpr Color kTimeColor{255, 90, 0};
 constexpr size_t kRowBytes = 256;
 // A magic level of this value also marks an attribute at the top of its range.
 constexpr int kMagicLevelAtMaximum = 25600;
-constexpr int kMoneyUnit = 10000;
 constexpr int kUtcOffsetSeconds = 7 * 3600;
 // The skills and levels that a skill book may ask to have learned first.
 constexpr int kMaxParentSkill = 3999;
@@ -144,33 +144,14 @@ void AddTimeLimit(std::vector<DescRow>& rows, const KItem& item, int context) {
     }
 }
 
-// "Giá: 2V 5000": units of 10,000 marked "V", and the rest unless it is 0.
-GameText PriceText(int64_t price) {
-    GameText text = "Giá: "_tcvn;
-    if (price < kMoneyUnit) return text + std::to_string(price);
-    text += std::to_string(price / kMoneyUnit) + "V";
-    if (price % kMoneyUnit != 0) text += " " + std::to_string(price % kMoneyUnit);
-    return text;
-}
-
-std::string_view CurrencyWord(int currency) {
-    switch (currency) {
-        case CURRENCY_MONEY: return " tiền"_tcvn;
-        case CURRENCY_COINS: return " Xu"_tcvn;
-        case CURRENCY_BLESSING: return " phúc duyên"_tcvn;
-        case CURRENCY_REPUTATION: return " danh vọng"_tcvn;
-        case CURRENCY_ACCUMULATED: return " tích lũy"_tcvn;
-        case CURRENCY_HONOUR: return " vinh dự"_tcvn;
-        case CURRENCY_RENOWN: return " uy danh"_tcvn;
-        default: return {};
-    }
-}
-
 GameText PriceRow(const KItem& item, const DescRowSource& source) {
     if (!source.npcShopOpen) return {};
-    if (source.container == UOC_BAG) return PriceText(item.GetSellPrice()) + " tiền"_tcvn;
+    const auto row = [](int64_t price, int currency) {
+        return utf2tcvn("Giá: " + MoneyText(price) + CurrencySuffix(currency));
+    };
+    if (source.container == UOC_BAG) return row(item.GetSellPrice(), CURRENCY_MONEY);
     if (source.container != UOC_SHOP || !source.shopPrice) return {};
-    return PriceText(source.shopPrice->tradePrice).append(CurrencyWord(source.shopPrice->currency));
+    return row(source.shopPrice->tradePrice, source.shopPrice->currency);
 }
 
 }  // namespace

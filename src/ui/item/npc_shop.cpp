@@ -7,7 +7,7 @@
 #include "core/core_shell.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
-#include "core/player/player.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -27,32 +27,12 @@ constexpr uint8_t kCannotUseOpacity = 90;
 
 constexpr ButtonLook kPageButton{"ui/common/chuyen-trang-len-normal.png", "ui/common/chuyen-trang-len-click.png"};
 
-constexpr std::string_view CurrencySuffix(int currency) {
-    switch (currency) {
-        case CURRENCY_BLESSING: return " phúc duyên";
-        case CURRENCY_REPUTATION: return " danh vọng";
-        case CURRENCY_ACCUMULATED: return " tích lũy";
-        case CURRENCY_HONOUR: return " vinh dự";
-        case CURRENCY_RENOWN: return " uy danh";
-        default: return "";
-    }
-}
-
 std::string NodeName(std::string_view kind, int number) { return Format("%s_%d", std::string(kind).c_str(), number); }
 
 }  // namespace
 
-GameText ShopPriceText(int64_t price, int currency) {
-    constexpr int64_t kUnit = 10'000;
-    std::string text;
-    if (price < kUnit) {
-        text = std::to_string(price);
-    } else if (price % kUnit == 0) {
-        text = Format("%lldV", static_cast<long long>(price / kUnit));
-    } else {
-        text = Format("%lldV %lld", static_cast<long long>(price / kUnit), static_cast<long long>(price % kUnit));
-    }
-    return text + utf2tcvn(CurrencySuffix(currency));
+DisplayText ShopPriceText(const KUiGoodsPrice& price) {
+    return MoneyText(price.price) + CurrencySuffixBesideIcon(price.currency);
 }
 
 KuiShop::KuiShop(IDescView& descs, const BuySellInfo& info)
@@ -78,7 +58,6 @@ KuiShop::KuiShop(IDescView& descs, const BuySellInfo& info)
                                        .anchor = kCenter,
                                        .size = 24,
                                        .color = kDialogTextColor,
-                                       .outline = kNoOutline,
                                        .box = pageBox.GetSize(),
                                        .align = Align::Center,
                                        .verticalAlign = VerticalAlign::Center});
@@ -157,17 +136,14 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .at = {94, 54},
                    .size = 20,
                    .color = kDialogTextColor,
-                   .outline = kNoOutline,
                    .box = {150, 30},
                    .align = Align::Left});
-    AddPicture(tab, "ui/common/icon-gold.png", {120, 28}, kCenter);
-    const int listPrice = item->m_nShopPrice != 0 ? item->m_nShopPrice : item->m_nPrice;
-    const int64_t price = int64_t{listPrice} * LocalPlayer().m_BuyInfo.pricePercent / 100;
-    AddLabel(tab, {.text = tcvn2utf8(ShopPriceText(price, LocalPlayer().m_BuyInfo.moneyKind)),
+    AddPicture(tab, CurrencyIcon(CURRENCY_MONEY), {120, 28}, kCenter);
+    const auto price = g_pCoreShell->GetGameData(GD_GOODS_PRICE, m_Info.shopIndex, goods.index);
+    AddLabel(tab, {.text = price ? ShopPriceText(*price) : DisplayText{},
                    .at = {144, 18},
                    .size = 22,
                    .color = kPriceColor,
-                   .outline = kNoOutline,
                    .box = {90, 30},
                    .align = Align::Left});
 

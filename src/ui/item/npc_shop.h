@@ -12,8 +12,8 @@
 
 class KItem;
 
-// A shop's price: in units of 10,000 marked "V" from 10,000 on, followed by the word of a point currency.
-GameText ShopPriceText(int64_t price, int currency);
+// A goods' price on its cell, beside the money icon: the amount, followed by the word of a point currency.
+DisplayText ShopPriceText(const KUiGoodsPrice& price);
 
 class KuiShop final : public KuiWindow {
 public:

@@ -54,8 +54,7 @@ void KuiTradeConfirm::addDialogData() {
     if (!SprPicture(BuyBarSprite())) return;
     const auto [width, height] = m_Background.GetSize();
 
-    AddLabel(m_Background,
-             {.text = "Tách", .at = {width / 2, height - 20}, .anchor = kCenter, .size = 24, .outline = kNoOutline});
+    AddLabel(m_Background, {.text = "Tách", .at = {width / 2, height - 20}, .anchor = kCenter, .size = 24});
     AddButton(m_Background,
               {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kSplitCloseButton, .tag = kCloseTag},
               [this] { OnCancel(); });
@@ -78,8 +77,7 @@ void KuiTradeConfirm::addDialogData() {
                             .at = {width / 2, height - 100},
                             .anchor = kCenter,
                             .size = 24,
-                            .color = kNameColor,
-                            .outline = kNoOutline});
+                            .color = kNameColor});
     auto& panel = m_Background.Add<engine::ColorLayer>({.at = {width / 2 - 160, height - 190}},
                                                        kPanelColor.WithAlpha(engine::kOpaque), kPanelSize);
     AddButton(panel, {.at = {-7, 28}, .anchor = kMiddleLeft, .look = kMinusButton}, [this] { OnMinus(); });

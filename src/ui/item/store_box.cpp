@@ -6,6 +6,7 @@
 #include "core/item/item.h"
 #include "engine/widgets/button.h"
 #include "ui/base/input_pad.h"
+#include "ui/base/money.h"
 #include "ui/item/desc_figure.h"
 #include "ui/item/item_cell.h"
 #include "ui/item/item_desc_rows.h"
@@ -44,7 +45,6 @@ constexpr Size kCoverSize{63, 63};
 constexpr Color kCoverColor{128, 0, 0};
 constexpr uint8_t kCoverOpacity = 150;
 constexpr Color kMoneyColor{165, 105, 6};
-constexpr int64_t kMoneyUnit = 10'000;
 
 const std::string& GatePicture() { return "\\spr\\Ui4\\储物箱\\新储物箱00.spr"_gbk; }
 const std::string& CloseGate() { return "\\spr\\Ui4\\按钮\\关闭键00.spr"_gbk; }
@@ -81,7 +81,6 @@ KuiStoreBox::KuiStoreBox(IDescView& descs)
                                     .anchor = kTopCenter,
                                     .size = 18,
                                     .color = kMoneyColor,
-                                    .outline = kNoOutline,
                                     .box = {box.Width(), 0},
                                     .align = Align::Center,
                                     .z = 1});
@@ -183,7 +182,7 @@ void KuiStoreBox::UpdateItem(const KUiObjAtRegion& record, bool added) {
 void KuiStoreBox::Update(float) {
     if (!g_pCoreShell || !m_pMoneyLabel) return;
     m_nStoreMoney = g_pCoreShell->GetGameData(GD_STORE_MONEY);
-    m_pMoneyLabel->SetText(AmountText(m_nStoreMoney, kMoneyUnit, "V", "tiền"));
+    m_pMoneyLabel->SetText(AmountText(m_nStoreMoney, CurrencyWord(CURRENCY_MONEY)));
     if (!m_Cells) return;
     m_Cells->RefreshAll();
 }

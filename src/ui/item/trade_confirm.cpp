@@ -7,6 +7,7 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/edit_box.h"
+#include "ui/base/money.h"
 
 namespace {
 
@@ -20,6 +21,47 @@ constexpr ButtonLook kDecreaseButton{"ui/common/decrease-btn.png", "ui/common/de
 constexpr Color kNameColor{165, 105, 6};
 constexpr Color kBoxTint{100, 200, 200};
 constexpr float kTextSize = 22;
+
+// A text on the background, centred from top to bottom in its box.
+struct TextRow {
+    Vec2 at;  // from the background's bottom left corner
+    Vec2 anchor;
+    Size box;
+    Align align;
+    Color color = kPromptColor;
+    float size = kTextSize;
+};
+
+constexpr TextRow kTitleRow{{276, 338}, kCenter, {80, 40}, Align::Center, kTitleColor, 24};
+constexpr TextRow kNameRow{{0, 266}, kCenter, {400, 38}, Align::Center, kNameColor};  // across the middle
+constexpr TextRow kPricePromptRow{{202, 108}, kBottomRight, {200, 42}, Align::Right};
+constexpr TextRow kPriceRow{{216, 108}, kBottomLeft, {214, 42}, Align::Center};
+constexpr TextRow kQuantityPromptRow{{202, 168}, kBottomRight, {200, 42}, Align::Right};
+
+struct ChoiceRow {
+    std::string_view title;
+    Vec2 at;
+    void (KuiNewTradeConfirm::*onTap)();
+};
+
+constexpr ChoiceRow kChoices[] = {
+    {"Xác nhận", {186, 44}, &KuiNewTradeConfirm::OnConfirm},
+    {"Huỷ bỏ", {358, 44}, &KuiNewTradeConfirm::OnCancel},
+};
+
+constexpr Vec2 kIncreaseAt{410, 187}, kDecreaseAt{238, 187}, kQuantityAt{264, 168}, kIconAt{410, 129};
+constexpr Size kQuantitySize{120, 40};
+
+engine::Label& AddText(engine::Node& background, const TextRow& row, std::string_view text) {
+    return AddLabel(background, {.text = text,
+                                 .at = row.at,
+                                 .anchor = row.anchor,
+                                 .size = row.size,
+                                 .color = row.color,
+                                 .box = row.box,
+                                 .align = row.align,
+                                 .verticalAlign = VerticalAlign::Center});
+}
 
 }  // namespace
 
@@ -47,98 +89,44 @@ DisplayText KuiNewTradeConfirm::GetTitleString(int mode) {
     }
 }
 
-std::string_view KuiNewTradeConfirm::GetMoneyUnitSprite(int currency) {
-    switch (currency) {
-        case CURRENCY_MONEY: return "ui/common/icon-gold.png";
-        case CURRENCY_COINS: return "ui/common/icon-coin.png";
-        default: return {};
-    }
-}
-
-GameText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
-    GameText text = std::to_string(amount);
-    switch (currency) {
-        case CURRENCY_BLESSING: return text + " phúc duyên"_tcvn;
-        case CURRENCY_REPUTATION: return text + " danh vọng"_tcvn;
-        case CURRENCY_ACCUMULATED: return text + " tích lũy"_tcvn;
-        case CURRENCY_HONOUR: return text + " vinh dự"_tcvn;
-        case CURRENCY_RENOWN: return text + " uy danh"_tcvn;
-        default: return text;
-    }
+DisplayText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
+    return std::to_string(amount) + CurrencySuffixBesideIcon(currency);
 }
 
 void KuiNewTradeConfirm::addDialogData() {
     m_nHoldings = g_pCoreShell->GetOwnValue(m_Price.currency);
     if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
     const auto [width, height] = m_Background.GetSize();
-    const auto addText = [this](const LabelLayout& layout) -> engine::Label& {
-        LabelLayout style = layout;
-        style.outline = kNoOutline;
-        return AddLabel(m_Background, style);
-    };
 
-    addText({.text = GetTitleString(m_nMode),
-             .at = {276, 338},
-             .anchor = kCenter,
-             .size = 24,
-             .color = kTitleColor,
-             .box = {80, 40},
-             .align = Align::Center,
-             .verticalAlign = VerticalAlign::Center});
-
-    const auto addChoice = [this](std::string_view title, Vec2 at, std::function<void()> onTap) {
-        auto& button = AddButton(m_Background, {.at = at, .anchor = kCenter, .look = kChoiceButton}, std::move(onTap));
-        button.SetTitle(title, {.size = kTextSize,
-                                .color = kDialogTextColor,
-                                .outline = kNoOutline,
-                                .box = button.GetSize(),
-                                .align = Align::Center,
-                                .verticalAlign = VerticalAlign::Center});
-    };
-    addChoice("Xác nhận", {186, 44}, [this] { OnConfirm(); });
-    addChoice("Huỷ bỏ", {358, 44}, [this] { OnCancel(); });
+    AddText(m_Background, kTitleRow, GetTitleString(m_nMode));
+    for (const ChoiceRow& choice : kChoices) {
+        auto& button = AddButton(m_Background, {.at = choice.at, .anchor = kCenter, .look = kChoiceButton},
+                                 [this, onTap = choice.onTap] { (this->*onTap)(); });
+        button.SetTitle(choice.title, {.size = kTextSize,
+                                       .color = kDialogTextColor,
+                                       .outline = kNoOutline,
+                                       .box = button.GetSize(),
+                                       .align = Align::Center,
+                                       .verticalAlign = VerticalAlign::Center});
+    }
     AddButton(m_Background, {.at = {width - 4, height - 24}, .anchor = kCenter, .look = kCloseButton},
               [this] { OnCancel(); });
-    m_pIncrease = &AddButton(m_Background, {.at = {410, 187}, .anchor = kCenter, .look = kIncreaseButton},
+    m_pIncrease = &AddButton(m_Background, {.at = kIncreaseAt, .anchor = kCenter, .look = kIncreaseButton},
                              [this] { OnIncreaseBuyNum(); });
-    m_pDecrease = &AddButton(m_Background, {.at = {238, 187}, .anchor = kCenter, .look = kDecreaseButton},
+    m_pDecrease = &AddButton(m_Background, {.at = kDecreaseAt, .anchor = kCenter, .look = kDecreaseButton},
                              [this] { OnDecreaseBuyNum(); });
 
-    addText({.text = tcvn2utf8(m_Price.name),
-             .at = {width / 2, 266},
-             .anchor = kCenter,
-             .size = kTextSize,
-             .color = kNameColor,
-             .box = {400, 38},
-             .align = Align::Center,
-             .verticalAlign = VerticalAlign::Center});
-    const LabelLayout prompt{.at = {202, 108},
-                             .anchor = kBottomRight,
-                             .size = kTextSize,
-                             .color = kPromptColor,
-                             .box = {200, 42},
-                             .align = Align::Right,
-                             .verticalAlign = VerticalAlign::Center};
-    LabelLayout pricePrompt = prompt;
-    pricePrompt.text = "Giá:";
-    addText(pricePrompt);
-    m_pPriceLabel = &addText({.at = {216, 108},
-                              .anchor = kBottomLeft,
-                              .size = kTextSize,
-                              .color = kPromptColor,
-                              .box = {214, 42},
-                              .align = Align::Center,
-                              .verticalAlign = VerticalAlign::Center});
-    if (const auto icon = GetMoneyUnitSprite(m_Price.currency); !icon.empty()) {
-        AddPicture(m_Background, icon, {410, 129}, kCenter);
-    }
-    LabelLayout quantityPrompt = prompt;
-    quantityPrompt.text = "Số luợng:";
-    quantityPrompt.at = {202, 168};
-    addText(quantityPrompt);
+    TextRow name = kNameRow;
+    name.at.x = width / 2;
+    AddText(m_Background, name, tcvn2utf8(m_Price.name));
+    AddText(m_Background, kPricePromptRow, "Giá:");
+    m_pPriceLabel = &AddText(m_Background, kPriceRow, {});
+    if (const auto icon = CurrencyIcon(m_Price.currency); !icon.empty())
+        AddPicture(m_Background, icon, kIconAt, kCenter);
+    AddText(m_Background, kQuantityPromptRow, "Số luợng:");
 
-    m_pEditBox = &m_Background.Add<engine::EditBox>({.at = {264, 168}, .anchor = kBottomLeft},
-                                                    engine::EditBoxOptions{.size = {120, 40},
+    m_pEditBox = &m_Background.Add<engine::EditBox>({.at = kQuantityAt, .anchor = kBottomLeft},
+                                                    engine::EditBoxOptions{.size = kQuantitySize,
                                                                            .style = {.size = kTextSize,
                                                                                      .color = kTitleColor,
                                                                                      .outline = kNoOutline,
@@ -167,7 +155,7 @@ void KuiNewTradeConfirm::SetQuantity(int quantity) {
 void KuiNewTradeConfirm::OnUpdatePriceInfo() {
     if (!m_pPriceLabel || !m_pEditBox) return;
     const int64_t amount = static_cast<int64_t>(Quantity()) * m_Price.tradePrice;
-    m_pPriceLabel->SetText(tcvn2utf8(PriceText(amount, m_Price.currency)));
+    m_pPriceLabel->SetText(PriceText(amount, m_Price.currency));
 }
 
 void KuiNewTradeConfirm::OnCheckEditBoxInput() {

@@ -26,10 +26,9 @@ public:
     int Quantity() const;
 
     static DisplayText GetTitleString(int mode);
-    // The icon beside the price; empty for a currency that has none.
-    static std::string_view GetMoneyUnitSprite(int currency);
-    // The price line of an amount in a currency (a game text).
-    static GameText PriceText(int64_t amount, int currency);
+    // The price line of an amount in a currency, beside the currency's icon: the plain number, and the word of a
+    // currency without an icon.
+    static DisplayText PriceText(int64_t amount, int currency);
 
     void OnIncreaseBuyNum();
     void OnDecreaseBuyNum();

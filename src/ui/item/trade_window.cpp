@@ -7,13 +7,11 @@
 #include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
+#include "ui/base/money.h"
 #include "ui/item/wager_window.h"
 
 namespace {
 
-constexpr int kMoneyUnit = 10'000;
-constexpr std::string_view kMoneyMark = "V";
-constexpr std::string_view kMoneyWord = "tiền";
 constexpr int kMoneyDigits = 9;
 
 // What the detail popup is told about the cell's window.
@@ -170,22 +168,28 @@ void KuiPlayerTrade::addDialogData(const TradeLayout& layout) {
         }
     }
 
-    AddLabel(
-        page,
-        {.text = layout.title, .at = layout.titleAt, .size = 24, .color = kFrameTitleColor, .outline = kNoOutline});
+    AddLabel(page, {.text = layout.title, .at = layout.titleAt, .size = 24, .color = kFrameTitleColor});
     AddLabel(page, {.text = tcvn2utf8(m_Partner.name),
                     .at = layout.partnerNameAt,
                     .size = kTextSize,
                     .color = kPartnerNameColor,
+                    .outline = kBlackOutline,
                     .box = kPartnerNameBox,
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center});
-    AddLabel(page, {.text = "Cấp:", .at = layout.levelCaptionAt, .size = kTextSize, .color = kDialogTextColor});
-    AddLabel(
-        page,
-        {.text = std::to_string(m_Partner.menuState), .at = layout.levelAt, .size = kTextSize, .color = kLevelColor});
+    AddLabel(page, {.text = "Cấp:",
+                    .at = layout.levelCaptionAt,
+                    .size = kTextSize,
+                    .color = kDialogTextColor,
+                    .outline = kBlackOutline});
+    AddLabel(page, {.text = std::to_string(m_Partner.menuState),
+                    .at = layout.levelAt,
+                    .size = kTextSize,
+                    .color = kLevelColor,
+                    .outline = kBlackOutline});
     m_pStatus = &AddLabel(page, {.at = layout.statusAt,
                                  .size = kTextSize,
+                                 .outline = kBlackOutline,
                                  .box = kStatusBox,
                                  .align = Align::Center,
                                  .verticalAlign = VerticalAlign::Center});
@@ -211,11 +215,16 @@ void KuiPlayerTrade::addButtons(const TradeLayout& layout) {
     m_pTradeButton = &AddButton(page, {.at = layout.tradeAt, .look = layout.tradeLook}, [this] { OnTrade(); });
     m_pTradeButton->SetEnabled(false);
     if (!layout.lockCaption.empty()) {
-        AddLabel(*m_pLockButton,
-                 {.text = layout.lockCaption, .at = layout.captionAt, .size = kTextSize, .color = kCaptionColor});
-        m_pTradeCaption = &AddLabel(
-            *m_pTradeButton,
-            {.text = layout.tradeDisabledCaption, .at = kTradeCaptionAt, .size = kTextSize, .color = kCaptionColor});
+        AddLabel(*m_pLockButton, {.text = layout.lockCaption,
+                                  .at = layout.captionAt,
+                                  .size = kTextSize,
+                                  .color = kCaptionColor,
+                                  .outline = kBlackOutline});
+        m_pTradeCaption = &AddLabel(*m_pTradeButton, {.text = layout.tradeDisabledCaption,
+                                                      .at = kTradeCaptionAt,
+                                                      .size = kTextSize,
+                                                      .color = kCaptionColor,
+                                                      .outline = kBlackOutline});
     }
 
     // Touches of the close, info and chat buttons count as they end, and only while the game runs.
@@ -235,12 +244,11 @@ void KuiPlayerTrade::addMoney(const TradeLayout& layout) {
     for (const Picture& picture : layout.moneyPictures) {
         if (!picture.file.empty()) AddPicture(page, engine::Picture(picture.file), picture.at);
     }
-    const LabelLayout money{.text = "0 tiền", .size = kTextSize, .color = kMoneyColor, .z = 2};
-    m_pOwnMoney = &AddLabel(
-        page, {.text = money.text, .at = layout.ownMoneyAt, .size = money.size, .color = money.color, .z = money.z});
-    m_pPartnerMoney = &AddLabel(
-        page,
-        {.text = money.text, .at = layout.partnerMoneyAt, .size = money.size, .color = money.color, .z = money.z});
+    LabelLayout money{.text = "0 tiền", .size = kTextSize, .color = kMoneyColor, .outline = kBlackOutline, .z = 2};
+    money.at = layout.ownMoneyAt;
+    m_pOwnMoney = &AddLabel(page, money);
+    money.at = layout.partnerMoneyAt;
+    m_pPartnerMoney = &AddLabel(page, money);
 
     m_pMoneyBox =
         &page.Add<engine::EditBox>({.at = layout.moneyBoxAt, .anchor = layout.moneyBoxAnchor, .z = 1},
@@ -265,7 +273,7 @@ void KuiPlayerTrade::addGrids(const TradeLayout& layout) {
 // ---- Money
 
 void KuiPlayerTrade::ShowMoney(engine::Label* label, int amount) const {
-    if (label) label->SetText(AmountText(amount, kMoneyUnit, kMoneyMark, kMoneyWord));
+    if (label) label->SetText(AmountText(amount, CurrencyWord(CURRENCY_MONEY)));
 }
 
 void KuiPlayerTrade::OnEditBegan() {

@@ -53,7 +53,6 @@ void AddName(engine::Node& parent, const GameText& name, Vec2 at) {
                       .at = at,
                       .size = 22,
                       .color = kNameColor,
-                      .outline = kNoOutline,
                       .box = kNameBox,
                       .align = Align::Center,
                       .verticalAlign = VerticalAlign::Center});
@@ -64,8 +63,7 @@ void AddName(engine::Node& parent, const GameText& name, Vec2 at) {
 KuiPlayerFolk::KuiPlayerFolk(const GameText& partnerName, std::function<void(int hand)> onChoose)
     : m_OnChoose(std::move(onChoose)),
       m_Result(AddPicture(*this, engine::Picture(kOutcomes[1]), {300, 112}, kCenter)),
-      m_ResultCaption(AddLabel(
-          *this, {.text = "Thông báo kết quả:", .at = {240, 130}, .color = kCaptionColor, .outline = kNoOutline})) {
+      m_ResultCaption(AddLabel(*this, {.text = "Thông báo kết quả:", .at = {240, 130}, .color = kCaptionColor})) {
     m_Result.SetVisible(false);
     m_ResultCaption.SetVisible(false);
 

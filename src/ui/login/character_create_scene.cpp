@@ -63,6 +63,7 @@ void KuiNewPlayer::BuildClassChoices() {
     m_pDescription = &AddLabel(m_MainLayer, {.at = {Width() / 2 + 10, 202},
                                              .anchor = kBottomCenter,
                                              .size = 22,
+                                             .outline = kBlackOutline,
                                              .box = {panel.Width() - 20, panel.Height() - 20}});
 }
 

@@ -54,6 +54,7 @@ void KuiCharacterScene::RequestEntry(ByteView request, const GameText& name, Sta
 // The game server's frames are left in their stream: only the main scene can act on what they set off.
 void KuiCharacterScene::Update(float) {
     TakeAccountMessages();
+    if (m_State == State::ConnectingGame) PollGameServer();
     if (m_State != State::EnteringGame) return;
     g_pAcclient.reset();
     engine::Director::Instance().ReplaceScene(g_pGameEntry->GameScene());
@@ -70,8 +71,18 @@ void KuiCharacterScene::ProcessToLoginGameServResponse(ByteView message) {
         return ShowRefusal("Máy chủ đang bảo trì!"_tcvn);
     }
     if (notice->result == EnterGameResult::kFull) return ShowRefusal("Máy chủ đã đầy!"_tcvn);
-    if (notice->result != EnterGameResult::kGo ||
-        LogInToGameServer(notice->address, notice->port, notice->key) != GameLoginOutcome::kSent) {
+    if (notice->result != EnterGameResult::kGo) return ShowRefusal("Kết nối máy chủ thất bại"_tcvn);
+    StartGameLogin(notice->address, notice->port);
+    m_GameServerKey = notice->key;
+    m_State = State::ConnectingGame;
+}
+
+// The connection to the game server is made while the screen goes on.
+void KuiCharacterScene::PollGameServer() {
+    const GameLoginOutcome outcome = PollGameLogin(m_GameServerKey);
+    if (outcome == GameLoginOutcome::kPending) return;
+    if (outcome != GameLoginOutcome::kSent) {
+        m_State = State::AwaitingNotice;
         return ShowRefusal("Kết nối máy chủ thất bại"_tcvn);
     }
     m_State = State::EnteringGame;

@@ -4,13 +4,14 @@
 #include <functional>
 #include <string_view>
 
+#include "net/protocol/account_messages.h"
 #include "ui/login/login_flow_scene.h"
 
 class KuiShowSprite;
 
 class KuiCharacterScene : public KuiLoginFlowScene {
 protected:
-    enum class State { Ready, AwaitingCreation, AwaitingNotice, EnteringGame };
+    enum class State { Ready, AwaitingCreation, AwaitingNotice, ConnectingGame, EnteringGame };
     // The numbers in the names of the figures' files.
     enum class Pose { Chosen = 0, Greeting = 1, Unchosen = 2 };
 
@@ -34,4 +35,7 @@ protected:
 
 private:
     void ProcessToLoginGameServResponse(ByteView message);
+    void PollGameServer();
+
+    LoginKey m_GameServerKey{};  // from the account server's notice
 };

@@ -55,6 +55,7 @@ KuiSelPlayer::KuiSelPlayer() {
                                    .anchor = kCenter,
                                    .size = kFontSize,
                                    .color = kGoldText,
+                                   .outline = kBlackOutline,
                                    .box = {126, 30},
                                    .align = Align::Center});
     BuildList();
@@ -89,8 +90,7 @@ void KuiSelPlayer::AddEntry(engine::ListView& list, const KRoleChiefInfo& role) 
         AddPicture(button, Format("ui/%d-%d.png", role.playerClass, role.female), {49, 59}, kCenter).SetScale(1.2f);
     }
     const auto addText = [&button](std::string_view text, Vec2 at, Color color) {
-        AddLabel(button,
-                 {.text = text, .at = at, .size = kFontSize, .color = color, .outline = kNoOutline, .box = {0, 30}});
+        AddLabel(button, {.text = text, .at = at, .size = kFontSize, .color = color, .box = {0, 30}});
     };
     addText(tcvn2utf8(role.name.substr(0, kShownNameLength)), {120, 70}, kDialogTextColor);
     addText(Format(" Cấp: %d ", ShownLevel(role.level)), {115, 35}, {169, 32, 74});

@@ -30,6 +30,7 @@ KuiProgressBar::KuiProgressBar(const GameText& caption, uint32_t steps, std::fun
                           .anchor = kCenter,
                           .size = kCaptionSize,
                           .color = kCaptionColor,
+                          .outline = kBlackOutline,
                           .box = kCaptionBox,
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "base/encoded_text.h"
 #include "base/string_util.h"
@@ -80,6 +81,7 @@ KuiSelServer::KuiSelServer() : KuiLoginFlowScene("ui/select_server/bg.png") {
     m_pServerList = &m_MainLayer.Add<engine::ListView>({.at = VisibleSize().Center(), .anchor = kCenter},
                                                        Size{kServerListWidth, kListHeight});
     m_pServerList->SetItemAlignment(Align::Center);
+    ScheduleUpdate();
 
     if (!m_ServerFile.Load("\\Settings\\ServerList.ini")) return;
     const int regions = m_ServerFile.GetInteger("List", "RegionCount");
@@ -90,9 +92,12 @@ KuiSelServer::KuiSelServer() : KuiLoginFlowScene("ui/select_server/bg.png") {
 void KuiSelServer::BuildRegionPanel() {
     auto& panel = Add<engine::Sprite>({.at = {70, Height()}, .anchor = kTopLeft, .z = 1}, "ui/select_server/sc_bg.png");
     const auto [width, height] = panel.GetSize();
-    AddLabel(
-        panel,
-        {.text = "Cụm máy chủ", .at = {width / 2, height - 50}, .anchor = kCenter, .size = 22, .color = kGoldText});
+    AddLabel(panel, {.text = "Cụm máy chủ",
+                     .at = {width / 2, height - 50},
+                     .anchor = kCenter,
+                     .size = 22,
+                     .color = kGoldText,
+                     .outline = kBlackOutline});
     m_pRegionList =
         &Add<engine::ListView>({.at = {width / 2 - 32, height / 2 - 30}, .z = 2}, Size{width + 30, kListHeight});
 }
@@ -152,7 +157,18 @@ void KuiSelServer::mainLoginCallback(ServerPlace place) {
     showInformation2("Đang kết nối máy chủ"_tcvn);
     const std::string address = ServerField(place, "Address");
     if (const auto parts = ParseAddress(address)) m_ClientChoices.serverAddress = *parts;
-    if (!ConnectToAccountServer(address)) return ShowConnectionFailure();
+    m_Connecting.reset();
+    if (!StartAccountConnection(address)) return ShowConnectionFailure();
+    m_Connecting = place;
+}
+
+// The connection to the account server is made while the screen goes on.
+void KuiSelServer::Update(float) {
+    if (!m_Connecting) return;
+    const ConnectProgress progress = PollAccountConnection();
+    if (progress == ConnectProgress::kConnecting) return;
+    const ServerPlace place = *std::exchange(m_Connecting, std::nullopt);
+    if (progress == ConnectProgress::kFailed) return ShowConnectionFailure();
 
     KIniFile& settings = g_UiBase.GetCommSettingFile();
     settings.WriteInteger("LastServerCluster", "SC", place.region);

@@ -1,6 +1,7 @@
 // The scene in which the player picks a server, by region or as the last choice.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/ini_file.h"
@@ -15,6 +16,7 @@ public:
     KuiSelServer();
 
 protected:
+    void Update(float seconds) override;
     void closeInformation2Callback() override {}
 
 private:
@@ -40,6 +42,7 @@ private:
 
     KIniFile m_ServerFile;
     ServerPlace m_LastChoice;
+    std::optional<ServerPlace> m_Connecting;  // whose account server is being connected to
     engine::ListView* m_pRegionList = nullptr;
     engine::ListView* m_pServerList = nullptr;
 };

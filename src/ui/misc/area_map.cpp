@@ -111,11 +111,8 @@ KuiMaxMap::KuiMaxMap()
     AddButton(m_Container, {.at = {1142, 38}, .look = kGoButton}, [this] { OnGo(); });
 
     auto& nameBox = AddPicture(m_Container, "ui/map/box_2.png", {548, 40});
-    m_pMapName = &AddLabel(nameBox, {.at = nameBox.GetSize().Center(),
-                                     .anchor = kCenter,
-                                     .size = kFontSize,
-                                     .color = kMapNameColor,
-                                     .outline = kNoOutline});
+    m_pMapName = &AddLabel(
+        nameBox, {.at = nameBox.GetSize().Center(), .anchor = kCenter, .size = kFontSize, .color = kMapNameColor});
 
     auto& entry = AddPicture(m_Container, "ui/map/bg-xy.png", {879, 40});
     const auto addCoordinate = [&entry](std::string_view axis, float x, float boxX, std::string_view name) {
@@ -123,7 +120,6 @@ KuiMaxMap::KuiMaxMap()
                          .at = {x, 0},
                          .size = 24,
                          .color = kButtonTitleColor,
-                         .outline = kNoOutline,
                          .box = {32, 44},
                          .align = Align::Center,
                          .verticalAlign = VerticalAlign::Center});
@@ -490,7 +486,9 @@ void KuiMaxMap::DrawText(int tag, Vec2 at, std::string_view name, Color color) {
 
 void KuiMaxMap::SetMarkerLabel(engine::Sprite& marker, Vec2 at, std::string_view name, Color color) {
     auto* label = marker.FindByTag<engine::Label>(kMarkerLabelTag);
-    if (!label) label = &AddLabel(marker, {.at = at, .size = kMarkerFontSize, .tag = kMarkerLabelTag});
+    if (!label)
+        label =
+            &AddLabel(marker, {.at = at, .size = kMarkerFontSize, .outline = kBlackOutline, .tag = kMarkerLabelTag});
     label->SetText(tcvn2utf8(name));
     label->SetColor(color);
 }

@@ -85,14 +85,12 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
                      .at = {width / 2, height - 30},
                      .anchor = kCenter,
                      .size = 24,
-                     .color = kTitleColor,
-                     .outline = kNoOutline});
+                     .color = kTitleColor});
     AddLabel(*this, {.text = " Xin lựa chọn phương thức ",
                      .at = {width / 2, height - 100},
                      .anchor = kCenter,
                      .size = 24,
-                     .color = kDialogTextColor,
-                     .outline = kNoOutline});
+                     .color = kDialogTextColor});
 
     const KIniFile& store = g_UiBase.GetCommSettingFile();
     for (int box = 0; box < 3; ++box) {
@@ -100,12 +98,8 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
         const float origin = gain.rightHalf ? width / 2 : 0;
         const float y = height - gain.fromTop;
         const auto addText = [this, y](std::string_view text, float x) -> engine::Label& {
-            return AddLabel(*this, {.text = text,
-                                    .at = {x, y},
-                                    .anchor = kMiddleLeft,
-                                    .size = kTextSize,
-                                    .color = kRowColor,
-                                    .outline = kNoOutline});
+            return AddLabel(*this,
+                            {.text = text, .at = {x, y}, .anchor = kMiddleLeft, .size = kTextSize, .color = kRowColor});
         };
         // A name that would run under its check box, as the ore's would, ends just before the box.
         engine::Label& row = addText(gain.row, origin + gain.rowX);
@@ -131,7 +125,6 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
                          .anchor = kMiddleLeft,
                          .size = kTextSize,
                          .color = line.gain ? kGainColor : kDialogTextColor,
-                         .outline = kNoOutline,
                          .z = 1});
     }
 

@@ -31,6 +31,7 @@ KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem pl
                      .at = {30, m_Box.Height() - 14},
                      .anchor = kTopLeft,
                      .size = 18,
+                     .outline = kBlackOutline,
                      .box = {m_Box.Width() - 60, 0},
                      .align = Align::Center});
 

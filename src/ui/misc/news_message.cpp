@@ -30,12 +30,14 @@ KuiNewsMessage::KuiNewsMessage(Style style) : m_Style(style), m_Area(Add<engine:
     if (style == Style::Tall) {
         m_pText = &AddLabel(m_Area, {.size = 16,
                                      .color = engine::kYellow,
+                                     .outline = kBlackOutline,
                                      .box = area,
                                      .align = Align::Center,
                                      .verticalAlign = VerticalAlign::Bottom});
     } else {
         m_Area.Add<engine::ColorLayer>(engine::kBlack.WithAlpha(120), area);
-        m_pText = &AddLabel(m_Area.Add<engine::ClipNode>(area), {.size = 12, .color = engine::kYellow});
+        m_pText = &AddLabel(m_Area.Add<engine::ClipNode>(area),
+                            {.size = 12, .color = engine::kYellow, .outline = kBlackOutline});
     }
 }
 

@@ -53,6 +53,36 @@ constexpr SliderRow kSliders[] = {
     {OPTION_MAP_ZOOM, "ui/setting/thu-phong-btn.png", " Thu phóng ", true, -45, 195, 275},
 };
 
+// The settings page's tabs, headers and footer buttons; y from the page's top, x from its left or its middle.
+struct TabRow {
+    std::string_view title;
+    float fromTop;
+    int tag, titleTag;
+};
+
+constexpr TabRow kGeneralTabRow{" Chung ", 150, kGeneralTabTag, kGeneralTitleTag};
+constexpr TabRow kPictureTabRow{" Hình ảnh ", 230, kPictureTabTag, kPictureTitleTag};
+
+struct HeaderRow {
+    std::string_view text;
+    float fromTop;
+};
+
+constexpr HeaderRow kHeaders[] = {{" Âm thanh ", 115}, {" Tùy chọn khác ", 220}};
+
+struct FooterRow {
+    std::string_view title;
+    bool rightHalf;
+    float x;
+    int tag;
+};
+
+constexpr FooterRow kFooter[] = {
+    {" Xóa tài khoản ", false, 125, kDeleteAccountTag},
+    {" Mặc định ", true, 175, kDefaultsTag},
+};
+constexpr float kFooterY = 110;
+
 struct BoxRow {
     int option;
     std::string_view text;
@@ -103,8 +133,7 @@ void KuiOptions::AddCatalogPage() {
                     .at = {width - 165, height - 30},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor,
-                    .outline = kNoOutline});
+                    .color = kTitleColor});
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
     AddButton(page, {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag},
               onButton);
@@ -151,8 +180,7 @@ void KuiOptions::AddSettingsPage() {
                     .at = {width / 2 - 10, height - 40},
                     .anchor = kCenter,
                     .size = 24,
-                    .color = kTitleColor,
-                    .outline = kNoOutline});
+                    .color = kTitleColor});
 
     m_pGeneralGroup = &page.Add<engine::Node>();
     m_pPictureGroup = &page.Add<engine::Node>();
@@ -164,44 +192,37 @@ void KuiOptions::AddSettingsPage() {
     auto& close = AddButton(
         page, {.at = {width - 100, height - 30}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag}, onButton);
     close.SetScale(1.2f);
-    const auto addTab = [&](std::string_view title, float y, int tag, int titleTag) {
-        auto& tab =
-            AddButton(page, {.at = {width - 100, y}, .anchor = kMiddleRight, .look = kTabButton, .tag = tag}, onButton);
-        AddLabel(tab, {.text = title,
+    const auto addTab = [&](const TabRow& row) {
+        auto& tab = AddButton(
+            page,
+            {.at = {width - 100, height - row.fromTop}, .anchor = kMiddleRight, .look = kTabButton, .tag = row.tag},
+            onButton);
+        AddLabel(tab, {.text = row.title,
                        .at = tab.GetSize().Center() - Vec2{3, 3},
                        .anchor = kCenter,
                        .size = kTextSize,
-                       .outline = kNoOutline,
-                       .tag = titleTag});
+                       .tag = row.titleTag});
         return &tab;
     };
-    m_pGeneralTab = addTab(" Chung ", height - 150, kGeneralTabTag, kGeneralTitleTag);
-    m_pPictureTab = addTab(" Hình ảnh ", height - 230, kPictureTabTag, kPictureTitleTag);
-    AddButton(page,
-              {.title = " Xóa tài khoản ",
-               .at = {125, 110},
-               .anchor = kMiddleLeft,
-               .look = kSettingsButton,
-               .tag = kDeleteAccountTag},
-              onButton);
-    AddButton(page,
-              {.title = " Mặc định ",
-               .at = {width / 2 + 175, 110},
-               .anchor = kMiddleLeft,
-               .look = kSettingsButton,
-               .tag = kDefaultsTag},
-              onButton);
-
-    const auto addHeader = [this](std::string_view text, float y) {
-        AddLabel(*m_pGeneralGroup, {.text = text,
-                                    .at = {125, y},
+    m_pGeneralTab = addTab(kGeneralTabRow);
+    m_pPictureTab = addTab(kPictureTabRow);
+    for (const FooterRow& row : kFooter) {
+        const float origin = row.rightHalf ? width / 2 : 0;
+        AddButton(page,
+                  {.title = row.title,
+                   .at = {origin + row.x, kFooterY},
+                   .anchor = kMiddleLeft,
+                   .look = kSettingsButton,
+                   .tag = row.tag},
+                  onButton);
+    }
+    for (const HeaderRow& row : kHeaders) {
+        AddLabel(*m_pGeneralGroup, {.text = row.text,
+                                    .at = {125, height - row.fromTop},
                                     .anchor = kMiddleLeft,
                                     .size = 24,
-                                    .color = kFrameTitleColor,
-                                    .outline = kNoOutline});
-    };
-    addHeader(" Âm thanh ", height - 115);
-    addHeader(" Tùy chọn khác ", height - 220);
+                                    .color = kFrameTitleColor});
+    }
     for (const SliderRow& row : kSliders) {
         const float origin = row.rightHalf ? width / 2 : 0;
         const float y = height - row.fromTop;
@@ -209,8 +230,7 @@ void KuiOptions::AddSettingsPage() {
                                     .at = {origin + row.textX, y},
                                     .anchor = kMiddleLeft,
                                     .size = kTextSize,
-                                    .color = kSliderTextColor,
-                                    .outline = kNoOutline});
+                                    .color = kSliderTextColor});
         auto& slider = m_pGeneralGroup->Add<engine::Slider>(
             {.at = {origin + row.sliderX, y}, .tag = row.option},
             engine::SliderPictures{.track = "ui/setting/ghi_2.png", .fill = "ui/setting/xanh_2.png", .knob = row.ball},
@@ -239,8 +259,7 @@ engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 
                      .at = {textX, at.y},
                      .anchor = kMiddleLeft,
                      .size = kTextSize,
-                     .color = general ? kGeneralBoxColor : kDialogTextColor,
-                     .outline = kNoOutline});
+                     .color = general ? kGeneralBoxColor : kDialogTextColor});
     (general ? m_GeneralBoxes : m_PictureBoxes).push_back(&box);
     return box;
 }

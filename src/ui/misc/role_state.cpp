@@ -172,11 +172,9 @@ void KuiRoleState1::addDialogData() {
     if (HasPictures(kDetailsLook)) {
         auto& details = AddButton(page, {.at = {94, 369}, .look = kDetailsLook, .z = 3, .tag = kDetailsTag},
                                   [this](int tag) { buttonCallBackFunc(tag); });
-        AddLabel(details, {.text = "Xem chi tiết thuộc tính",
-                           .at = {14, 9},
-                           .size = kButtonTitleSize,
-                           .color = kButtonTitleColor,
-                           .outline = kNoOutline});
+        AddLabel(
+            details,
+            {.text = "Xem chi tiết thuộc tính", .at = {14, 9}, .size = kButtonTitleSize, .color = kButtonTitleColor});
     }
     if (HasPictures(kTitlesLook)) {
         auto& titles = AddButton(page,
@@ -191,15 +189,11 @@ void KuiRoleState1::addDialogData() {
         loadActiveTitleName();
     }
 
-    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .size = 24, .color = kPageTitleColor, .outline = kNoOutline});
+    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .size = 24, .color = kPageTitleColor});
     for (size_t row = 0; row < std::size(kPage); ++row) {
-        AddLabel(page, {.text = kPage[row].caption,
-                        .at = kPage[row].captionAt,
-                        .size = kTextSize,
-                        .color = kCaptionColor,
-                        .outline = kNoOutline});
-        m_ValueLabels[row] =
-            &AddLabel(page, {.at = kPage[row].valueAt, .size = kTextSize, .color = kValueColor, .outline = kNoOutline});
+        AddLabel(page,
+                 {.text = kPage[row].caption, .at = kPage[row].captionAt, .size = kTextSize, .color = kCaptionColor});
+        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .size = kTextSize, .color = kValueColor});
     }
 
     AddDetailPanel();
@@ -218,7 +212,6 @@ void KuiRoleState1::AddDetailPanel() {
                      .at = {0, 545},
                      .size = 24,
                      .color = {177, 172, 104},
-                     .outline = kNoOutline,
                      .box = {picture.GetSize().width, 35},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -226,9 +219,8 @@ void KuiRoleState1::AddDetailPanel() {
     list.SetItemAlignment(Align::Center);
     for (int index = 0; index < kDetailRowCount; ++index) {
         auto& row = list.AddItem<engine::Layout>(Size{370, 35});
-        AddLabel(row, {.text = kDetailCaptions[index], .size = 22, .color = {233, 232, 226}, .outline = kNoOutline});
-        m_DetailLabels[index] =
-            &AddLabel(row, {.at = {295, 0}, .size = 22, .color = {165, 105, 6}, .outline = kNoOutline});
+        AddLabel(row, {.text = kDetailCaptions[index], .size = 22, .color = {233, 232, 226}});
+        m_DetailLabels[index] = &AddLabel(row, {.at = {295, 0}, .size = 22, .color = {165, 105, 6}});
     }
 }
 

@@ -187,7 +187,6 @@ void KuiSkill::UpdateAllSkill() {
         const int level = OwnSkills().GetLevel(id);
         AddLabel(badge, {.text = Format("%d", std::max(level, 0)),
                          .size = 18,
-                         .outline = kNoOutline,
                          .box = {24, 24},
                          .align = Align::Center,
                          .verticalAlign = VerticalAlign::Center,

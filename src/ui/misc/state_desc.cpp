@@ -27,7 +27,6 @@ engine::Label& AddText(engine::Node& parent, std::string_view gameText, float si
     return AddLabel(parent, {.text = tcvn2utf8(gameText),
                              .size = size,
                              .color = color,
-                             .outline = kNoOutline,
                              .box = {kFirstSize.width, 0},
                              .align = Align::Center,
                              .z = 1});

@@ -36,7 +36,6 @@ public:
                          .anchor = kMiddleLeft,
                          .size = kTextSize,
                          .color = kTaskColor,
-                         .outline = kNoOutline,
                          .box = {kTaskSize.width - 54, kTaskSize.height},
                          .verticalAlign = VerticalAlign::Center});
     }
@@ -61,7 +60,7 @@ engine::ListView* AddList(engine::Node& page, const Rect& place) {
 }
 
 void AddHeading(engine::Node& page, std::string_view text, Vec2 at) {
-    AddLabel(page, {.text = text, .at = at, .size = kTextSize, .color = kTextColor, .outline = kNoOutline});
+    AddLabel(page, {.text = text, .at = at, .size = kTextSize, .color = kTextColor});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ KuiTopMessage::KuiTopMessage(std::string_view text) {
     AddLabel(frame, {.text = tcvn2utf8(line),
                      .at = {0, 4},
                      .size = kFontSize,
+                     .outline = kBlackOutline,
                      .box = frame.GetSize(),
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});

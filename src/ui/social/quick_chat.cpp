@@ -45,7 +45,8 @@ void KuiQuickChat::AddEmote(engine::Node& panel, int index) {
                      .at = frame.GetSize().Center() - Vec2(0, 60),
                      .anchor = kCenter,
                      .size = 24,
-                     .color = {251, 251, 251}});
+                     .color = {251, 251, 251},
+                     .outline = kBlackOutline});
 
     const engine::Picture face = SprPicture(Format("\\Spr\\Ui4\\emote\\%02d.spr", index + 1));
     if (!face) return;

@@ -64,7 +64,6 @@ void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
     item.Place({.anchor = kBottomLeft, .tag = position});
     const LabelLayout label{.size = kTextSize,
                             .color = kRowColor,
-                            .outline = kNoOutline,
                             .box = {155, 30},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center};
@@ -213,7 +212,6 @@ void KuiRankInfo::SetColumns() {
             m_pColumns[column] = &AddLabel(*m_pWidgets, {.at = {140.0f * (column + 1), 500},
                                                          .size = kTextSize,
                                                          .color = kColumnColor,
-                                                         .outline = kNoOutline,
                                                          .box = {140, 30},
                                                          .align = Align::Center,
                                                          .verticalAlign = VerticalAlign::Center,

@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/list_view.h"
+#include "ui/base/money.h"
 #include "ui/base/popup_layer.h"
 #include "ui/base/ui_base.h"
 #include "ui/social/tong_pads.h"
@@ -25,7 +26,6 @@ constexpr size_t kMaxFieldLength = 31;
 constexpr size_t kMaxNoticeLength = 256;
 constexpr size_t kShortNameLength = 12;
 constexpr int64_t kSecondsADay = 86400;
-constexpr int kUnit = 10000;
 
 struct ActionButton {
     std::string_view title;
@@ -79,15 +79,14 @@ bool KuiTongInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiTongInfo::BuildLayout(engine::Node& background) {
     const float w = background.Width(), h = background.Height();
-    const LabelLayout head{.size = 13, .color = kHeadColor, .outline = kNoOutline};
+    const LabelLayout head{.size = 13, .color = kHeadColor};
     for (const Vec2 at : {Vec2{55, h - 42}, Vec2{155, h - 42}, Vec2{55, h - 59}, Vec2{155, h - 59}, Vec2{288, h - 42},
                           Vec2{358, h - 42}, Vec2{288, h - 59}}) {
         auto label = head;
         label.at = at;
         AddLabel(background, label);
     }
-    m_pNoticeLabel = &AddLabel(
-        background, {.at = {24, h - 296}, .size = 14, .color = kHeadColor, .outline = kNoOutline, .box = {167, 192}});
+    m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .size = 14, .color = kHeadColor, .box = {167, 192}});
 
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
     auto& notice = group.Add<engine::EditBox>(
@@ -97,14 +96,14 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     notice.onEnd = [this] { editBoxEditingDidEnd(); };
     m_pNoticeBox = &notice;
 
-    const LabelLayout caption{.size = 12, .color = kCaptionColor, .outline = kNoOutline};
+    const LabelLayout caption{.size = 12, .color = kCaptionColor};
     constexpr std::string_view kCaptions[] = {"Hiện tại:", "Gia nhập:", "Cống hiến:"};
     for (int row = 0; row < 3; ++row) {
         const float y = 130.0f - 20 * row;
         auto label = caption;
         label.text = kCaptions[row], label.at = {30, y};
         AddLabel(background, label);
-        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .size = 12, .outline = kNoOutline});
+        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .size = 12});
     }
 
     auto& list = group.Add<engine::ListView>({.at = {192, 90}, .anchor = kBottomLeft}, Size{206, 270});
@@ -304,8 +303,8 @@ void KuiTongInfo::selectedItemEvent(int index) {
     m_pDetail[0]->SetText(
         entry->name.size() >= kShortNameLength ? tcvn2utf8(entry->name.substr(0, kShortNameLength)) + "..." : name);
     const int64_t days = (engine::clock::WallSeconds() - entry->joinTime) / kSecondsADay;
-    SetIfChanged(*m_pDetail[1], days <= 0 ? DisplayText("Mới gia nhập") : AmountText(days, kUnit, "V", "ngày"));
-    SetIfChanged(*m_pDetail[2], AmountText(entry->contribution, kUnit, "V", "điểm"));
+    SetIfChanged(*m_pDetail[1], days <= 0 ? DisplayText("Mới gia nhập") : AmountText(days, "ngày"));
+    SetIfChanged(*m_pDetail[2], AmountText(entry->contribution, "điểm"));
 }
 
 // ---- Actions

@@ -24,6 +24,7 @@ void AddTitle(engine::Node& background, std::string_view title) {
                           .at = {0, background.Height() - 22},
                           .size = kTitleSize,
                           .color = kYellowText,
+                          .outline = kBlackOutline,
                           .box = {background.Width(), 0},
                           .align = Align::Center,
                           .z = 1});

@@ -81,6 +81,21 @@ TEST_F(Loop, TheSwitchMessageEndsItsFrame) {
     EXPECT_EQ(TaskValue(2), 102);
 }
 
+TEST_F(Loop, AFloodOfMessagesIsTakenOverSeveralFramesWholeAndInOrder) {
+    EnterWorld();
+    constexpr int kFlood = 9'000;  // one frame of 63,000 bytes
+    for (int n = 0; n < kFlood; ++n) AddTaskValue(n);
+    Session().Send(TaskValueMessage{.value = 1, .taskId = kFirstTask});  // the last word on the first
+    RunFrames(2);
+    EXPECT_EQ(TaskValue(0), 100);
+    EXPECT_EQ(TaskValue(kFlood - 1), 0) << "the whole flood was taken in one frame";
+    RunFrames(3);
+    int taken = 0;
+    for (int n = 1; n < kFlood; ++n) taken += TaskValue(n) == 100 + n;
+    EXPECT_EQ(taken, kFlood - 1);
+    EXPECT_EQ(TaskValue(0), 1);
+}
+
 TEST_F(Loop, TheTimedBarFollowsTheLogicAndANewOneReplacesIt) {
     EnterWorld();
     g_pGameWorld->Scene().OpenProgressBar("Đang đào"_tcvn, 36);

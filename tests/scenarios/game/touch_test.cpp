@@ -20,6 +20,7 @@ protected:
     // At the edge of the wild, where fighting is allowed.
     void EnterWorld(const support::LaunchOptions& launch = {}) {
         EnterGame({.launch = launch});
+        WaitUntilGone(OfType<KuiTransScene>());  // the town's, before the next map is asked for
         Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);
         WaitFor(OfType<KuiTransScene>());
         WaitUntilGone(OfType<KuiTransScene>());

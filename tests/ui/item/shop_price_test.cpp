@@ -24,7 +24,7 @@ TEST(ShopPrice, SwitchesToUnitsOfTenThousandAndNamesPointCurrencies) {
         {20, 3, "20"},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(tcvn2utf8(ShopPriceText(test.price, test.currency)), test.text) << test.price;
+        EXPECT_EQ(ShopPriceText({test.price, test.currency}), test.text) << test.price;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "support/display.h"
 #include "support/item_fixture.h"
 #include "support/node_search.h"
+#include "ui/base/money.h"
 #include "ui/item/split_confirm.h"
 #include "ui/item/trade_confirm.h"
 
@@ -114,10 +115,10 @@ TEST_F(ConfirmTest, PricesCarryTheirCurrency) {
     auto& window = Show(KuiNewTradeConfirm::Create({{UOK_SHOP_GOODS}, UOC_SHOP}, price, NTCA_BUY));
     Type(window, "3");
     EXPECT_EQ(window.Quantity(), 0) << "no reputation to pay with";
-    EXPECT_EQ(tcvn2utf8(KuiNewTradeConfirm::PriceText(60, CURRENCY_REPUTATION)), "60 danh vọng");
-    EXPECT_EQ(tcvn2utf8(KuiNewTradeConfirm::PriceText(60, CURRENCY_POINTS)), "60");
-    EXPECT_EQ(KuiNewTradeConfirm::GetMoneyUnitSprite(CURRENCY_MONEY), "ui/common/icon-gold.png");
-    EXPECT_EQ(KuiNewTradeConfirm::GetMoneyUnitSprite(CURRENCY_RENOWN), "");
+    EXPECT_EQ(KuiNewTradeConfirm::PriceText(60, CURRENCY_REPUTATION), "60 danh vọng");
+    EXPECT_EQ(KuiNewTradeConfirm::PriceText(60, CURRENCY_POINTS), "60");
+    EXPECT_EQ(CurrencyIcon(CURRENCY_MONEY), "ui/common/icon-gold.png");
+    EXPECT_EQ(CurrencyIcon(CURRENCY_RENOWN), "");
 }
 
 TEST_F(ConfirmTest, SellingSendsTheItemThatWasShown) {

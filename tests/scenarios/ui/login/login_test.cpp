@@ -80,7 +80,7 @@ TEST_F(Login, TheServerListRemembersTheLastChoice) {
 
 TEST_F(Login, ARefusedConnectionLeavesThePlayerOnTheList) {
     Launch();
-    Accounts().GetListener().SetRefusing(true);
+    Accounts().GetListener().SetGreeting(sandbox::Listener::Greeting::kReset);
     Tap("Bạch Hạc");
     EXPECT_EQ(Reminder(), "Kết nối máy chủ thất bại");
     EXPECT_FALSE(Shows("Bạch Hạc"));
@@ -88,7 +88,7 @@ TEST_F(Login, ARefusedConnectionLeavesThePlayerOnTheList) {
     Screenshot("reminder");
 
     CloseReminder();
-    Accounts().GetListener().SetRefusing(false);
+    Accounts().GetListener().SetGreeting(sandbox::Listener::Greeting::kHandshake);
     Tap("Bạch Hạc");
     EXPECT_TRUE(Shows<KuiLogin>());
 }
@@ -298,12 +298,13 @@ TEST_F(Login, EachRefusalToEnterShowsItsText) {
         {{}, "Kết nối máy chủ thất bại"},
     };
     AddCharacter("Hero");
-    Server().GetListener().SetRefusing(true);
+    Server().GetListener().SetGreeting(sandbox::Listener::Greeting::kReset);
     Launch();
     for (const auto& refusal : kCases) {
         Accounts().behaviour = refusal.behaviour;
         ReachCharacters();
         Tap(enter);
+        WaitFor(refusal.text);  // the game server's refusal comes a frame later
         EXPECT_EQ(Reminder(), refusal.text);
         CloseReminder();
         EXPECT_FALSE(g_pClient);
