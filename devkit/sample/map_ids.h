@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 namespace sample {
 

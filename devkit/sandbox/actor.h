@@ -6,8 +6,8 @@
 
 #include "base/game_text.h"
 #include "core/npc/npc_types.h"
-#include "core/world/geometry.h"
 #include "sample/npc_ids.h"
+#include "scene/geometry.h"
 
 namespace sandbox {
 

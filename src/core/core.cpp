@@ -17,6 +17,7 @@
 #include "core/player/faction.h"
 #include "core/player/meridian.h"
 #include "core/player/player_set.h"
+#include "core/scene_objects.h"
 #include "core/script/script_registry.h"
 #include "core/skill/missile_set.h"
 #include "core/skill/missile_template.h"
@@ -106,7 +107,7 @@ void g_InitCore() {
 
     Expect(PlayerSet.Init(), "Init PlayerSet Error");
     Expect(MERIDIANSET.INIT(), "Init Meridian Error");
-    Expect(g_ScenePlace.Initialize(), "Init Scene Error");
+    Expect(g_ScenePlace.Initialize(CoreSceneWorld()), "Init Scene Error");
     g_Faction.Init();
     Expect(BuySell.Init(), "Init BuySell Error");
     Expect(MaxMap.Init(), "Init MaxMap Error");

@@ -4,7 +4,6 @@
 
 #include "base/image_store.h"
 #include "base/timer.h"
-#include "core/options.h"
 #include "scene/render_bridge.h"
 
 namespace {
@@ -65,7 +64,7 @@ void KIpotBuildinObj::PaintABranchObject(const RECT& area) const {
     g_pRenderBridge->DrawPrimitives_BigMap(record);
 }
 
-void KIpotBuildinObj::PaintABuildinObject(const RECT& area) const {
+void KIpotBuildinObj::PaintABuildinObject(const RECT& area, bool animated) const {
     KBuildinObj& building = *pBuilding;
     KRUImage4 record = MakeRecord(building);
     if (building.nInterval != KBuildinObj::kStill) {
@@ -79,12 +78,11 @@ void KIpotBuildinObj::PaintABuildinObject(const RECT& area) const {
         CutToFootprint(record, building);
     }
     if (inView) g_pRenderBridge->DrawPrimitives_BigMap(record);
-    BuildinObjNextFrame(building);
+    BuildinObjNextFrame(building, animated);
 }
 
-void BuildinObjNextFrame(KBuildinObj& building) {
+void BuildinObjNextFrame(KBuildinObj& building, bool animated) {
     if (building.nInterval == KBuildinObj::kStill) return;
-    const bool animated = GetCoreOption(OPTION_ANIMATED_SCENERY) != 0;
     if (building.nInterval == KBuildinObj::kNotSetUp) SetUpAnimation(building, animated);
     if (animated) {
         IR_NextFrame(building.nFrame, building.nFrameCount, building.nInterval, building.nAnimationStart);
@@ -93,9 +91,9 @@ void BuildinObjNextFrame(KBuildinObj& building) {
     }
 }
 
-void PaintAboveHeadObj(KBuildinObj& image) {
+void PaintAboveHeadObj(KBuildinObj& image, bool animated) {
     if (image.nInterval != KBuildinObj::kStill) {
-        BuildinObjNextFrame(image);
+        BuildinObjNextFrame(image, animated);
         return;
     }
     KRUImage4 record = MakeRecord(image);

@@ -47,9 +47,9 @@ struct KIpotBuildinObj {
     // Cuts the base line at a point; this keeps the part with the start, and the result is the rest.
     KIpotBuildinObj Clone(KRPosition2 cut);
 
-    // Both need the render bridge.
+    // Both need the render bridge. Animated tells whether scenery moves through its frames.
     void PaintABranchObject(const RECT& area) const;
-    void PaintABuildinObject(const RECT& area) const;
+    void PaintABuildinObject(const RECT& area, bool animated) const;
 
     KBuildinObj* pBuilding;
     KRPosition2 oStart;
@@ -62,7 +62,7 @@ struct KIpotBuildinObj {
 };
 
 // Advances the animation by the frame clock, or holds it at frame 0 while scenery is not animated.
-void BuildinObjNextFrame(KBuildinObj& building);
+void BuildinObjNextFrame(KBuildinObj& building, bool animated);
 
 // Needs the render bridge. An animated image is not shown.
-void PaintAboveHeadObj(KBuildinObj& image);
+void PaintAboveHeadObj(KBuildinObj& image, bool animated);

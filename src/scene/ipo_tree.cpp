@@ -5,9 +5,6 @@
 #include <functional>
 #include <tuple>
 
-#include "core/npc/npc_types.h"
-#include "core/skill/missile_template.h"
-
 namespace {
 
 constexpr int kDefaultPermanentLength = 2048;
@@ -64,7 +61,7 @@ std::vector<Wall> GroupIntoWalls(const std::vector<KIpotBuildinObj>& branches) {
 
 }  // namespace
 
-KIpoTree::KIpoTree() : m_Characters(MAX_NPC), m_Missiles(MAX_MISSLE) {
+KIpoTree::KIpoTree(int characterSlots, int missileSlots) : m_Characters(characterSlots), m_Missiles(missileSlots) {
     m_InView.reserve(m_Characters.size() + m_Missiles.size());
     SetPermanentBranchPos(0, 0, 0);
 }

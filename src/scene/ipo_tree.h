@@ -11,7 +11,8 @@
 // constant time, and a painter may move or remove things during the walk.
 class KIpoTree {
 public:
-    KIpoTree();
+    // The things of each kind are known by their indices below these.
+    KIpoTree(int characterSlots, int missileSlots);
 
     // Drops the buildings and keeps the moving things. Then come all branches, the lines, and the points last.
     void Fell();

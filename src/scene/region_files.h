@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/format.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 #include "scene/region_format.h"
 
 inline constexpr std::string_view kRegionContainerName = "Region_C.dat";

@@ -8,14 +8,11 @@
 
 #include "base/format.h"
 #include "base/ini_file.h"
-#include "core/autoplay/auto_robot_mgr.h"
-#include "core/npc/npc.h"
-#include "core/player/player.h"
-#include "core/world/sub_world.h"
 #include "scene/ipo_tree.h"
 #include "scene/map_obstacle_mgr.h"
 #include "scene/region_loader.h"
 #include "scene/render_bridge.h"
+#include "scene/scene_world.h"
 
 KScenePlaceC g_ScenePlace;
 
@@ -41,12 +38,17 @@ int RegionsApart(KRPosition2 a, KRPosition2 b) { return std::max(std::abs(a.nX -
 
 }  // namespace
 
-KScenePlaceC::KScenePlaceC() : m_ObjectTree(std::make_unique<KIpoTree>()) {}
+// Until the world is known the draw order has no places, and takes nothing in.
+KScenePlaceC::KScenePlaceC() : m_ObjectTree(std::make_unique<KIpoTree>(0, 0)) {}
 
 KScenePlaceC::~KScenePlaceC() = default;
 
-bool KScenePlaceC::Initialize() {
+bool KScenePlaceC::Initialize(ISceneWorld& world) {
     if (m_pLoader) return true;
+    if (m_pWorld != &world) {
+        m_pWorld = &world;
+        m_ObjectTree = std::make_unique<KIpoTree>(world.CharacterSlots(), world.MissileSlots());
+    }
     auto loader = std::make_unique<RegionLoader>();
     if (loader->Start() != 0) return false;
     m_pLoader = std::move(loader);
@@ -61,14 +63,14 @@ void KScenePlaceC::Terminate() {
 bool KScenePlaceC::OpenPlace(int mapId) {
     if (!m_pLoader) return false;
     ClosePlace();
-    const auto name = KMapObstacleMgr::GetMapName(mapId);
-    if (mapId < 0 || !name) return false;
+    const auto file = KMapObstacleMgr::GetMapName(mapId);
+    if (mapId < 0 || !file) return false;
     KIniFile worldFile;
-    if (!worldFile.Load(MapFolder(*name) + ".wor")) return false;
+    if (!worldFile.Load(MapFolder(*file) + ".wor")) return false;
 
     m_nPlaceId = mapId;
-    m_szFolder = MapFolder(*name);
-    m_szPlaceName = CurrentWorld().m_strName;
+    m_szFolder = MapFolder(*file);
+    m_szPlaceName = m_pWorld->PlaceName();
     m_Map.Load(worldFile, m_szFolder);
     m_FocusRegion = m_WindowCentre = {-kWindowReach, -kWindowReach};
     LoadScrollingBackgrounds();
@@ -112,7 +114,7 @@ void KScenePlaceC::SetFocusPosition(int x, int y, int /*z*/, bool resetLayers) {
     if (!IsOpen() || (m_bHasFocus && focus == m_FocusPos)) return;
     const bool first = !std::exchange(m_bHasFocus, true);
     m_FocusPos = focus;
-    CurrentWorld().LookAt(focus.nX, focus.nY, 0);
+    m_pWorld->LookAt(focus);
 
     const KRPosition2 region = RegionOf(focus.nX, focus.nY);
     const bool newRegion = first || region != m_FocusRegion;
@@ -190,12 +192,10 @@ void KScenePlaceC::Breathe() {
         if (m_bPreprocess) Preprocess();
 
         // The world enters a map before it knows where the player stands.
-        if (const KNpc& body = LocalPlayer().Body(); m_bPlayerPlaced && body.IsOnMap()) {
-            auto [x, y] = body.GetMpsPos();
-            g_MapObstacleMgr.FillPending(m_nPlaceId, x / kCellSize, y / kCellSize);
+        if (const auto at = m_pWorld->Player().at; m_bPlayerPlaced && at) {
+            g_MapObstacleMgr.FillPending(m_nPlaceId, at->x / kCellSize, at->y / kCellSize);
         }
     }
-    AutoRobotMgr::Singleton().Activate();
 }
 
 void KScenePlaceC::MoveObject(SceneObjectKind kind, int id, int x, int y, int z, int flags) {
@@ -240,17 +240,16 @@ void KScenePlaceC::GetSceneNameAndFocus(std::string& name, int& mapId, int& cell
     cellY = m_FocusPos.nY / (2 * kCellSize);
 }
 
-void KScenePlaceC::ViewPortCoordToSpaceCoord(int& x, int& y, int z) const {
-    const MapPoint point = CurrentWorld().GetMpsByLocalPosition(x, y, z);
-    x = point.x;
-    y = point.y;
-}
-
 void KScenePlaceC::LoadMap(int /*mapId*/) { m_mapFlagMap.clear(); }
+
+void KScenePlaceC::PaintMap(int x, int y) const {
+    // There is no map before the world is known.
+    if (m_pWorld) m_Map.PaintMap(x, y, *m_pWorld);
+}
 
 void KScenePlaceC::SetMapParam(uint32_t flags, uint32_t size) {
     m_Map.SetShowElemsFlag(flags);
     if (flags != 0) m_Map.SetSize(static_cast<uint16_t>(size), static_cast<int16_t>(size >> 16));
 }
 
-void KScenePlaceC::SetPathFinder(int x, int y) { LocalPlayer().StartAutoPath(x, y, AUTO_PATH_MAP); }
+void KScenePlaceC::SetPathFinder(int x, int y) { m_pWorld->WalkTo(x, y); }

@@ -11,6 +11,7 @@
 #include "scene/paint_records.h"
 #include "scene/scene_place_map.h"
 
+class ISceneWorld;
 class KIpoTree;
 class KScenePlaceRegionC;
 class RegionLoader;
@@ -33,8 +34,8 @@ public:
     KScenePlaceC();
     ~KScenePlaceC();
 
-    // Starts the loader thread, once; nothing works before.
-    bool Initialize();
+    // Starts the loader thread, once; nothing works before. The world stays the place's from then on.
+    bool Initialize(ISceneWorld& world);
     // Closes the place and ends the loader thread.
     void Terminate();
 
@@ -80,15 +81,13 @@ public:
     // The name is a game text; the focus is in units of 32 across and 64 down.
     void GetSceneNameAndFocus(std::string& name, int& mapId, int& cellX, int& cellY) const;
     KRPosition2 GetFocus() const { return m_FocusPos; }
-    // Turns a view point into the map point at height z.
-    void ViewPortCoordToSpaceCoord(int& x, int& y, int z) const;
 
     // The minimap.
 
     // Forgets the flag markers; called on every map change.
     void LoadMap(int mapId);
     void SetFlagMap(std::string_view text) { m_Map.SetFlagMap(text); }
-    void PaintMap(int x, int y) { m_Map.PaintMap(x, y); }
+    void PaintMap(int x, int y) const;
     // The size, taken unless the flags are 0, has the width in its low 16 bits and the height in its high 16.
     void SetMapParam(uint32_t flags, uint32_t size);
     // Starts the player's automatic walk to a point in map-picture pixels: x in 16 map units, y in 32.
@@ -128,6 +127,7 @@ private:
     void PaintBackgrounds() const;
     RECT PaintRect() const;
 
+    ISceneWorld* m_pWorld = nullptr;
     std::unique_ptr<RegionLoader> m_pLoader;
     std::unique_ptr<KIpoTree> m_ObjectTree;
     std::vector<std::unique_ptr<KScenePlaceRegionC>> m_Regions;  // the loaded part of the 7 by 7 window

@@ -8,11 +8,8 @@
 #include "base/image_store.h"
 #include "base/ini_file.h"
 #include "base/string_util.h"
-#include "core/npc/npc.h"
-#include "core/npc/npc_set.h"
-#include "core/player/player.h"
-#include "core/world/sub_world.h"
 #include "scene/render_bridge.h"
+#include "scene/scene_world.h"
 #include "scene/sprite_frames.h"
 
 std::list<KMapFlag> m_mapFlagMap;
@@ -48,21 +45,15 @@ constexpr int kArrowZ = 4;
 constexpr int kMaxTeamSquares = 12;
 constexpr KRPosition2 kArrowOffset{-3, 6};
 
-bool IsTeamMate(const KNpc& npc) {
-    const auto id = static_cast<int>(npc.GetID());
-    const KTeam& team = g_Team[0];
-    return LocalPlayer().m_cTeam.m_bInTeam && (team.m_nCaptain == id || team.FindMemberID(id) != KTeam::kNone);
-}
-
 // Nothing for a kind that has no dot.
-std::optional<KRColor> DotColor(const KNpc& npc, const KNpc& own) {
-    const bool grouped = npc.m_nGroup != -1 && own.m_nGroup != -1;
-    const auto isAlly = [&] { return NpcSet.GetRelation(own.m_nIndex, npc.m_nIndex) == RELATION_ALLY; };
-    switch (npc.GetKind()) {
-        case KIND_NORMAL: return !grouped ? kNpcColor : isAlly() ? kAllyColor : kHostileNpcColor;
-        case KIND_DIALOGER: return kNpcColor;
-        case KIND_PLAYER:
-            if (isAlly()) return grouped ? kAllyPlayerColor : kAllyColor;
+std::optional<KRColor> DotColor(const SceneCharacter& character) {
+    const bool grouped = character.grouped;
+    switch (character.kind) {
+        case SceneCharacter::Kind::Fighter:
+            return !grouped ? kNpcColor : character.ally ? kAllyColor : kHostileNpcColor;
+        case SceneCharacter::Kind::Dialoguer: return kNpcColor;
+        case SceneCharacter::Kind::Player:
+            if (character.ally) return grouped ? kAllyPlayerColor : kAllyColor;
             return grouped ? kHostilePlayerColor : kOtherPlayerColor;
         default: return std::nullopt;
     }
@@ -150,39 +141,39 @@ void KScenePlaceMapC::SetShowElemsFlag(uint32_t flags) {
     if (flags & kMiniMapPicture) SetFocusPosition(m_Focus.nX, m_Focus.nY, true);
 }
 
-void KScenePlaceMapC::PaintMap(int x, int y) const {
+void KScenePlaceMapC::PaintMap(int x, int y, const ISceneWorld& world) const {
     if (!g_pRenderBridge) return;
     if ((m_nShowFlags & kMiniMapPicture) && !m_szPicture.empty()) {
         g_pRenderBridge->DrawPrimitives_MiniMap(m_MapRect, m_szPicture, m_View);
     }
     if (!m_bValid) return;
-    if ((m_nShowFlags & kMiniMapCharacters) && (m_nShowFlags & kMiniMapTeam)) PaintCharacters({x, y});
-    PaintPlayerArrow({x, y});
+    if ((m_nShowFlags & kMiniMapCharacters) && (m_nShowFlags & kMiniMapTeam)) PaintCharacters({x, y}, world);
+    PaintPlayerArrow({x, y}, world);
 }
 
 // On the screen; nothing for a character that is off the map or outside the view.
-std::optional<KRPosition2> KScenePlaceMapC::MarkerPosition(const KNpc& npc, KRPosition2 corner) const {
-    if (!npc.IsOnMap()) return std::nullopt;
-    auto [x, y] = npc.GetMpsPos();
+std::optional<KRPosition2> KScenePlaceMapC::MarkerPosition(const SceneCharacter& character, KRPosition2 corner) const {
+    if (!character.at) return std::nullopt;
+    auto [x, y] = *character.at;
     x = x / kCellSize * (kCellSize / kMapPictureUnitsX);
     y = y / kMapPictureUnitsY;
     if (x < m_View.left || x >= m_View.right || y < m_View.top || y >= m_View.bottom) return std::nullopt;
     return KRPosition2{corner.nX + x - m_View.left, corner.nY + y - m_View.top};
 }
 
-void KScenePlaceMapC::PaintCharacters(KRPosition2 corner) const {
-    const KNpc& own = LocalPlayer().Body();
+void KScenePlaceMapC::PaintCharacters(KRPosition2 corner, const ISceneWorld& world) const {
     int teamSquares = 0;
-    for (int index = NpcSet.GetNextIdx(0); index != 0; index = NpcSet.GetNextIdx(index)) {
-        const KNpc& npc = Npc[index];
-        const auto at = MarkerPosition(npc, corner);
-        if (!at || npc.m_Condition.invisible || (npc.GetCamp() == CAMP_HIDDEN && &npc != &own)) {
+    for (int index = world.NextCharacter(0); index != 0; index = world.NextCharacter(index)) {
+        const SceneCharacter character = world.Character(index);
+        const auto at = MarkerPosition(character, corner);
+        if (!at || character.unseen) {
             g_pRenderBridge->HideRolePoint(index);
             continue;
         }
-        if (&npc == &own) continue;
-        const bool inTeam = npc.IsKindPlayer() && teamSquares < kMaxTeamSquares && IsTeamMate(npc);
-        const auto color = inTeam ? kTeamColor : DotColor(npc, own);
+        if (character.own) continue;
+        const bool inTeam =
+            character.kind == SceneCharacter::Kind::Player && teamSquares < kMaxTeamSquares && character.teamMate;
+        const auto color = inTeam ? kTeamColor : DotColor(character);
         if (!color) continue;
         teamSquares += inTeam;
         KRUImage dot;
@@ -193,16 +184,16 @@ void KScenePlaceMapC::PaintCharacters(KRPosition2 corner) const {
     }
 }
 
-void KScenePlaceMapC::PaintPlayerArrow(KRPosition2 corner) const {
+void KScenePlaceMapC::PaintPlayerArrow(KRPosition2 corner, const ISceneWorld& world) const {
     static const SpriteName kArrow = "\\spr\\ui4\\小地图\\人物坐标方向.spr"_gbk;
-    const KNpc& own = LocalPlayer().Body();
+    const SceneCharacter own = world.Player();
     const auto at = MarkerPosition(own, corner);
     if (!at) return;
     KRUImage arrow;
     arrow.oPosition = {at->nX + kArrowOffset.nX, at->nY + kArrowOffset.nY};
-    arrow.nFrame = static_cast<int16_t>(ToEightDirections(own.m_nDir));
+    arrow.nFrame = static_cast<int16_t>(ToEightDirections(own.direction));
     arrow.szImage = kArrow;
-    g_pRenderBridge->DrawPrimitives_RolePoint(arrow, MarkerKind::Picture, LocalPlayer().m_nIndex, kArrowZ);
+    g_pRenderBridge->DrawPrimitives_RolePoint(arrow, MarkerKind::Picture, own.index, kArrowZ);
 }
 
 void KScenePlaceMapC::SetFlagMap(std::string_view text) const {

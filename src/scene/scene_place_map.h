@@ -9,8 +9,9 @@
 
 #include "scene/paint_records.h"
 
+class ISceneWorld;
 class KIniFile;
-class KNpc;
+struct SceneCharacter;
 
 // Map units to one pixel of a map picture.
 inline constexpr int kMapPictureUnitsX = 16;
@@ -51,7 +52,7 @@ public:
     void SetShowElemsFlag(uint32_t flags);
 
     // The point is the minimap's top-left corner, in screen units from the top left.
-    void PaintMap(int x, int y) const;
+    void PaintMap(int x, int y, const ISceneWorld& world) const;
 
     // "id,kind,x,y,name" with the point in cells. Id -1 always adds a marker, and id -2 removes them all.
     void SetFlagMap(std::string_view text) const;
@@ -63,9 +64,9 @@ private:
     void LoadPicture(const std::string& folder);
     void Recentre();
     void SetFocusMax();
-    void PaintCharacters(KRPosition2 corner) const;
-    void PaintPlayerArrow(KRPosition2 corner) const;
-    std::optional<KRPosition2> MarkerPosition(const KNpc& npc, KRPosition2 corner) const;
+    void PaintCharacters(KRPosition2 corner, const ISceneWorld& world) const;
+    void PaintPlayerArrow(KRPosition2 corner, const ISceneWorld& world) const;
+    std::optional<KRPosition2> MarkerPosition(const SceneCharacter& character, KRPosition2 corner) const;
 
     bool m_bValid = false;
     std::string m_szPicture;

@@ -2,12 +2,11 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/options.h"
-#include "core/scene_objects.h"
 #include "scene/ipo_tree.h"
 #include "scene/render_bridge.h"
 #include "scene/scene_place.h"
 #include "scene/scene_place_region.h"
+#include "scene/scene_world.h"
 
 namespace {
 
@@ -22,17 +21,20 @@ constexpr int kPermanentLineBehind = 2048;
 
 class TreePainter final : public IpoVisitor {
 public:
-    explicit TreePainter(const RECT& area) : m_Area(area) {}
+    TreePainter(const RECT& area, ISceneWorld& world, bool animated)
+        : m_Area(area), m_World(world), m_bAnimated(animated) {}
 
     void VisitBranchObject(const KIpotBuildinObj& object) override { object.PaintABranchObject(m_Area); }
-    void VisitLeafObject(const KIpotBuildinObj& object) override { object.PaintABuildinObject(m_Area); }
+    void VisitLeafObject(const KIpotBuildinObj& object) override { object.PaintABuildinObject(m_Area, m_bAnimated); }
     void VisitRuntimeObject(const KIpotRuntimeObj& object) override {
         const auto [x, y, z] = object.oPosition;
-        CoreDrawGameObj(object.eKind, object.nId, x, y, z);
+        m_World.DrawObject(object.eKind, object.nId, x, y, z);
     }
 
 private:
     RECT m_Area;
+    ISceneWorld& m_World;
+    bool m_bAnimated;
 };
 
 // A bound of 0 is no bound.
@@ -97,18 +99,19 @@ void KScenePlaceC::Paint() {
     TakeLoadedRegions();
     if (m_bPreprocess) Preprocess();
 
-    const bool withScenery = GetCoreOption(OPTION_HIDE_SCENERY) == 0;
+    const bool withScenery = m_pWorld->ShowsScenery();
+    const bool animated = m_pWorld->AnimatesScenery();
     g_pRenderBridge->BeginMapPass();
     PaintBackgrounds();
     for (const KScenePlaceRegionC* region : m_ProcessArea) {
         if (region && withScenery) g_pRenderBridge->DrawPrimitives_Map(region->GetRegionIndex(), region->GetGround());
     }
     const RECT area = PaintRect();
-    TreePainter painter(area);
+    TreePainter painter(area, *m_pWorld, animated);
     m_ObjectTree->Paint(area, kSceneLayerGround, painter);
     m_ObjectTree->Paint(area, kSceneLayerObjects, painter);
     if (withScenery) {
-        for (KBuildinObj* image : m_pAboveHeadObjs) PaintAboveHeadObj(*image);
+        for (KBuildinObj* image : m_pAboveHeadObjs) PaintAboveHeadObj(*image, animated);
     }
     g_pRenderBridge->EndMapPass();
 }

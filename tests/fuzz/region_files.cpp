@@ -48,7 +48,7 @@ void LookUpCells(KScenePlaceRegionC& region, KRPosition2 corner) {
 }
 
 void PaintInOrder(std::array<KScenePlaceRegionC*, 2> regions, KRPosition2 centre) {
-    KIpoTree tree;
+    KIpoTree tree{4, 4};
     tree.Fell();
     tree.SetPermanentBranchPos(centre.nX - 1024, centre.nX + 1024, centre.nY - 2048);
     std::vector<KIpotBuildinObj> branches, lines, points;

@@ -44,7 +44,7 @@ protected:
         if (m_onVisit) m_onVisit();
     }
 
-    KIpoTree m_tree;
+    KIpoTree m_tree{8, 8};
     std::deque<KBuildinObj> m_buildings;
     std::string m_order;
     std::function<void()> m_onVisit;

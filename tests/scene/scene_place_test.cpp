@@ -7,6 +7,7 @@
 #include "base/ini_file.h"
 #include "base/timer.h"
 #include "core/options.h"
+#include "core/scene_objects.h"
 #include "engine/clock.h"
 #include "sample/npc_ids.h"
 #include "scene/map_obstacle_mgr.h"
@@ -201,7 +202,7 @@ TEST_F(ScenePlaceTest, TheMinimapTakesEachMapsOwnCorner) {
         miniMap.Load(world, "\\maps\\willowford");
         // A little inside the corner, where the view stops.
         miniMap.SetFocusPosition(c.corner.x * kRegionWidth + 100, c.corner.y * kRegionHeight + 100, true);
-        miniMap.PaintMap(1000, 22);
+        miniMap.PaintMap(1000, 22, CoreSceneWorld());
 
         const RECT& view = miniMap.GetView();
         EXPECT_EQ(std::pair(view.left, view.top), std::pair(c.corner.x * 32, c.corner.y * 32)) << c.name;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 struct ObstacleMapEntry;
 

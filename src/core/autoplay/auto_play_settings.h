@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 enum class TargetPriority { Nearest, Current, PlayersFirst };
 enum class EquipFilter { All, Jewellery, Magical };

@@ -17,7 +17,7 @@
 #include "core/npc/npc_types.h"
 #include "core/npc/npc_values.h"
 #include "core/skill/skill_list.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 class ISkill;
 class KSkill;

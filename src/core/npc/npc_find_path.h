@@ -1,7 +1,7 @@
 // Steers one walking character around what is directly in its way. It never searches for a route.
 #pragma once
 
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 class KBarrierProbe;
 class KNpc;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/autoplay/auto_robot_mgr.h"
 #include "core/client_callback.h"
 #include "core/core.h"
 #include "core/item/buy_sell.h"
@@ -47,6 +48,7 @@ public:
     void Breathe() override {
         g_SubWorldSet.MainLoop();
         g_ScenePlace.Breathe();
+        AutoRobotMgr::Singleton().Activate();
     }
 
     int GetProtocolSize(uint8_t protocol) const override { return ProtocolSize(protocol); }

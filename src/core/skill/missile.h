@@ -7,7 +7,7 @@
 #include "core/npc/npc_types.h"
 #include "core/skill/missile_res.h"
 #include "core/skill/missile_template.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 class KNpc;
 class KSkill;

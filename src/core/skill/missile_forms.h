@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "core/skill/missile_template.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 class KMissle;
 class KSkill;

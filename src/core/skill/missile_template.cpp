@@ -6,7 +6,7 @@
 #include "base/image_store.h"
 #include "base/tab_file.h"
 #include "core/skill/game_sound.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 std::array<KMissleTemplate, MAX_MISSLE> g_MisslesLib;
 

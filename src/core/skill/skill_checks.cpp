@@ -4,7 +4,7 @@
 #include "core/npc/npc_set.h"
 #include "core/skill/skill.h"
 #include "core/skill/skill_common.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 namespace {
 

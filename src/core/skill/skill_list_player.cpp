@@ -7,7 +7,7 @@
 #include "core/skill/skill_list.h"
 #include "core/skill/skill_manager.h"
 #include "core/ui_records.h"
-#include "scene/scene_place.h"
+#include "core/world/sub_world.h"
 
 namespace {
 
@@ -137,8 +137,8 @@ bool KSkillList::UseSkill(int x, int y, int mode) {
         owner.ClientDoSkill(id, kCastAtCharacter, target);
     } else {
         if (skill->IsTargetOnly()) return fail();
-        g_ScenePlace.ViewPortCoordToSpaceCoord(x, y, 0);
-        owner.ClientDoSkill(id, x, y);
+        const MapPoint at = CurrentWorld().GetMpsByLocalPosition(x, y);
+        owner.ClientDoSkill(id, at.x, at.y);
     }
     owner.m_Target.followed = 0;
     return true;

@@ -6,7 +6,7 @@
 
 #include "base/game_text.h"
 #include "core/npc/graphics/spr_control.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 #include "scene/paint_records.h"
 
 class KTabFile;

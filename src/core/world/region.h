@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 class KNpcRelations;
 

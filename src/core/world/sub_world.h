@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "base/game_text.h"
-#include "core/world/geometry.h"
 #include "core/world/map_music.h"
 #include "core/world/region.h"
+#include "scene/geometry.h"
 
 class KScenePlaceRegionC;
 

@@ -7,7 +7,6 @@
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "core/skill/skill_manager.h"
-#include "core/world/geometry.h"
 #include "core/world/sub_world.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -18,6 +17,7 @@
 #include "game/paint/map_view.h"
 #include "game/system_messages.h"
 #include "game/window_stack.h"
+#include "scene/geometry.h"
 #include "ui/base/vocabulary.h"
 
 namespace {

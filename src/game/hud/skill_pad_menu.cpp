@@ -7,7 +7,6 @@
 #include "core/options.h"
 #include "core/player/player.h"
 #include "core/skill/skill_manager.h"
-#include "core/world/geometry.h"
 #include "core/world/sub_world.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
@@ -15,6 +14,7 @@
 #include "game/hud/hrocker.h"
 #include "game/hud/hud.h"
 #include "game/hud/skill_pad.h"
+#include "scene/geometry.h"
 #include "scene/render_bridge.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "base/string_util.h"
 #include "core/npc/npc.h"
 #include "core/skill/skill_manager.h"
-#include "core/world/geometry.h"
 #include "engine/clock.h"
 #include "engine/sprite.h"
+#include "scene/geometry.h"
 #include "ui/base/vocabulary.h"
 
 namespace {

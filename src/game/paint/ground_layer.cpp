@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "core/world/geometry.h"
 #include "engine/renderer.h"
 #include "engine/screen.h"
 #include "game/paint/view_space.h"
+#include "scene/geometry.h"
 #include "scene/render_bridge.h"
 
 namespace {

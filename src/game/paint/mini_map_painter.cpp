@@ -2,10 +2,10 @@
 
 #include "core/core.h"
 #include "core/player/player.h"
-#include "core/world/geometry.h"
 #include "engine/screen.h"
 #include "game/paint/game_label.h"
 #include "game/paint/view_space.h"
+#include "scene/geometry.h"
 #include "scene/scene_place_map.h"
 #include "scene/sprite_frames.h"
 

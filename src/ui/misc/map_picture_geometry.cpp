@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 #include "scene/scene_place_map.h"
 
 namespace {

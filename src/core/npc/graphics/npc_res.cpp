@@ -11,7 +11,7 @@
 #include "core/npc/npc.h"
 #include "core/npc/npc_set.h"
 #include "core/player/player.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 #include "scene/render_bridge.h"
 #include "scene/scene_place.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/string_util.h"
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 void SpriteAnimation::ParseCounts(std::string_view text) {
     for (int* count : {&frames, &directions, &interval}) {

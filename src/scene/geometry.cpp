@@ -1,4 +1,4 @@
-#include "core/world/geometry.h"
+#include "scene/geometry.h"
 
 #include <algorithm>
 #include <cmath>
