@@ -26,6 +26,27 @@ using testing::Not;
 
 constexpr std::string_view kCommonFile = "UserData/UiCommon.ini";
 
+// What the player reads for each login result, with the analytics event that goes with it; `echo` is whether the reply
+// repeats the account and the digest.
+struct Refusal {
+    uint32_t result;
+    bool echo;
+    std::string text, event;
+};
+const Refusal kRefusals[] = {
+    {2, true, "Kết nối máy chủ thất bại", "connect_failed"},
+    {2, false, "Máy chủ đang bảo trì", "system_maintaining"},
+    {3, true, "Tài khoản hoặc Mật khẩu không đúng", "wrong_username_or_password"},
+    {4, true, "Tài khoản này hiện đang được sử dụng", "account_is_being_used"},
+    {5, true, "Tài khoản đã hết hạn", "account_expired"},
+    {6, true, "Kết nối máy chủ thất bại", "connect_failed_default"},
+    {6, false, "Máy chủ đang bảo trì định kỳ", "login_pass"},
+    {10, false, "Đã có bản cập nhật mới", "invalid_protocol_version"},
+    {11, true, "Tài khoản bị khóa", "account_is_locked"},
+    {1, false, "Hệ thống đang bận", "login_pass"},
+    {77, true, "Kết nối máy chủ thất bại", "connect_failed_default"},
+};
+
 class Login : public support::Scenario {
 protected:
     const support::Target enter = Pic("ui/select_character/confirm_normal_btn.png");
@@ -106,24 +127,8 @@ TEST_F(Login, AnEmptyFormOnlyShowsAHint) {
 }
 
 TEST_F(Login, EachRefusalShowsItsTextAndLeadsBackToTheServerList) {
-    const struct {
-        uint32_t result;
-        bool echo;
-        std::string text, event;
-    } kCases[] = {
-        {2, true, "Kết nối máy chủ thất bại", "connect_failed"},
-        {2, false, "Máy chủ đang bảo trì", "system_maintaining"},
-        {3, true, "Tài khoản hoặc Mật khẩu không đúng", "wrong_username_or_password"},
-        {4, true, "Tài khoản này hiện đang được sử dụng", "account_is_being_used"},
-        {5, true, "Tài khoản đã hết hạn", "account_expired"},
-        {6, true, "Kết nối máy chủ thất bại", "connect_failed_default"},
-        {6, false, "Máy chủ đang bảo trì định kỳ", "login_pass"},
-        {10, false, "Đã có bản cập nhật mới", "invalid_protocol_version"},
-        {11, true, "Tài khoản bị khóa", "account_is_locked"},
-        {1, false, "Hệ thống đang bận", "login_pass"},
-    };
     Launch();
-    for (const auto& refusal : kCases) {
+    for (const Refusal& refusal : kRefusals) {
         SCOPED_TRACE(refusal.result);
         Accounts().behaviour = {.loginResult = LoginResult{refusal.result}, .echo = refusal.echo};
         ChooseServer();
@@ -159,18 +164,8 @@ TEST_F(Login, ALostConnectionIsReportedButDoesNotHideARefusal) {
 
 // Servers often hang up right after a refusal: what they said is still what the player reads.
 TEST_F(Login, ARefusalFollowedByAHangUpIsShownAsItIs) {
-    const struct {
-        uint32_t result;
-        bool echo;
-        std::string text, event;
-    } kCases[] = {
-        {2, true, "Kết nối máy chủ thất bại", "connect_failed"},
-        {6, false, "Máy chủ đang bảo trì định kỳ", "login_pass"},
-        {10, false, "Đã có bản cập nhật mới", "invalid_protocol_version"},
-        {77, true, "Kết nối máy chủ thất bại", "connect_failed_default"},
-    };
     Launch();
-    for (const auto& refusal : kCases) {
+    for (const Refusal& refusal : kRefusals) {
         SCOPED_TRACE(refusal.result);
         Accounts().behaviour = {.loginResult = LoginResult{refusal.result}, .echo = refusal.echo, .hangUp = true};
         ChooseServer();
