@@ -17,7 +17,7 @@ std::string_view CurrencyWord(int currency) {
     return found ? found->word : std::string_view{};
 }
 
-std::string_view CurrencyIcon(int currency) {
+std::string_view GetMoneyUnitSprite(int currency) {
     const CurrencyLook* found = FindCurrency(currency);
     return found ? found->icon : std::string_view{};
 }
@@ -28,7 +28,7 @@ DisplayText CurrencySuffix(int currency) {
 }
 
 DisplayText CurrencySuffixBesideIcon(int currency) {
-    return CurrencyIcon(currency).empty() ? CurrencySuffix(currency) : DisplayText{};
+    return GetMoneyUnitSprite(currency).empty() ? CurrencySuffix(currency) : DisplayText{};
 }
 
 DisplayText MoneyText(int64_t amount, std::string_view mark) {

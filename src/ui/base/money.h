@@ -31,7 +31,7 @@ inline constexpr CurrencyLook kCurrencies[] = {
 
 // Empty for a kind without one.
 std::string_view CurrencyWord(int currency);
-std::string_view CurrencyIcon(int currency);
+std::string_view GetMoneyUnitSprite(int currency);
 // What follows an amount of a currency: its word after a blank (" tích lũy"), or nothing for a kind without a word.
 DisplayText CurrencySuffix(int currency);
 // The same where the window shows an icon beside the amount: a currency with an icon goes without its word.

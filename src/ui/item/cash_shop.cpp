@@ -113,7 +113,7 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
                                .verticalAlign = VerticalAlign::Center});
     };
     m_pPointsLabel = addCounter({552, 524}, "ui/common/t-point.png", "");
-    m_pCoinLabel = addCounter({768, 524}, CurrencyIcon(CURRENCY_COINS), "2324242");
+    m_pCoinLabel = addCounter({768, 524}, GetMoneyUnitSprite(CURRENCY_COINS), "2324242");
 
     m_pPage = &content.Add<engine::Node>({.at = {86, 492}, .anchor = kTopLeft});
     m_pPage->SetSize(kPageSize);

@@ -139,7 +139,7 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .color = kDialogTextColor,
                    .box = {150, 30},
                    .align = Align::Left});
-    AddPicture(tab, CurrencyIcon(CURRENCY_MONEY), {120, 28}, kCenter);
+    AddPicture(tab, GetMoneyUnitSprite(CURRENCY_MONEY), {120, 28}, kCenter);
     const auto price = g_pCoreShell->GetGameData(GD_GOODS_PRICE, m_Info.shopIndex, goods.index);
     AddLabel(tab, {.text = price ? ShopPriceText(*price) : DisplayText{},
                    .at = {144, 18},

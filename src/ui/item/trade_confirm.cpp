@@ -121,7 +121,7 @@ void KuiNewTradeConfirm::addDialogData() {
     AddText(m_Background, name, tcvn2utf8(m_Price.name));
     AddText(m_Background, kPricePromptRow, "Giá:");
     m_pPriceLabel = &AddText(m_Background, kPriceRow, {});
-    if (const auto icon = CurrencyIcon(m_Price.currency); !icon.empty())
+    if (const auto icon = GetMoneyUnitSprite(m_Price.currency); !icon.empty())
         AddPicture(m_Background, icon, kIconAt, kCenter);
     AddText(m_Background, kQuantityPromptRow, "Số luợng:");
 

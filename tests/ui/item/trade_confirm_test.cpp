@@ -117,8 +117,8 @@ TEST_F(ConfirmTest, PricesCarryTheirCurrency) {
     EXPECT_EQ(window.Quantity(), 0) << "no reputation to pay with";
     EXPECT_EQ(KuiNewTradeConfirm::PriceText(60, CURRENCY_REPUTATION), "60 danh vọng");
     EXPECT_EQ(KuiNewTradeConfirm::PriceText(60, CURRENCY_POINTS), "60");
-    EXPECT_EQ(CurrencyIcon(CURRENCY_MONEY), "ui/common/icon-gold.png");
-    EXPECT_EQ(CurrencyIcon(CURRENCY_RENOWN), "");
+    EXPECT_EQ(GetMoneyUnitSprite(CURRENCY_MONEY), "ui/common/icon-gold.png");
+    EXPECT_EQ(GetMoneyUnitSprite(CURRENCY_RENOWN), "");
 }
 
 TEST_F(ConfirmTest, SellingSendsTheItemThatWasShown) {
