@@ -101,6 +101,7 @@ public:
     bool AnimatesScenery() const override { return GetCoreOption(OPTION_ANIMATED_SCENERY) != 0; }
 
     void WalkTo(int x, int y) override { LocalPlayer().StartAutoPath(x, y, AUTO_PATH_MAP); }
+    MapPoint ViewToMap(int x, int y, int z) const override { return CurrentWorld().GetMpsByLocalPosition(x, y, z); }
 };
 
 }  // namespace

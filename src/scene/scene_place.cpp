@@ -253,3 +253,9 @@ void KScenePlaceC::SetMapParam(uint32_t flags, uint32_t size) {
 }
 
 void KScenePlaceC::SetPathFinder(int x, int y) { m_pWorld->WalkTo(x, y); }
+
+void KScenePlaceC::ViewPortCoordToSpaceCoord(int& x, int& y, int z) const {
+    const MapPoint point = m_pWorld->ViewToMap(x, y, z);
+    x = point.x;
+    y = point.y;
+}

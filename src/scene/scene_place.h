@@ -81,6 +81,8 @@ public:
     // The name is a game text; the focus is in units of 32 across and 64 down.
     void GetSceneNameAndFocus(std::string& name, int& mapId, int& cellX, int& cellY) const;
     KRPosition2 GetFocus() const { return m_FocusPos; }
+    // A point of the view, z units above the ground, becomes the map point under it.
+    void ViewPortCoordToSpaceCoord(int& x, int& y, int z) const;
 
     // The minimap.
 

@@ -53,4 +53,6 @@ public:
 
     // Starts the player's automatic walk to a point in map-picture pixels: x in 16 map units, y in 32.
     virtual void WalkTo(int x, int y) = 0;
+    // The map point under a point of the view, z units above the ground.
+    virtual MapPoint ViewToMap(int x, int y, int z) const = 0;
 };

@@ -7,7 +7,7 @@
 #include "core/skill/skill_list.h"
 #include "core/skill/skill_manager.h"
 #include "core/ui_records.h"
-#include "core/world/sub_world.h"
+#include "scene/scene_place.h"
 
 namespace {
 
@@ -137,8 +137,8 @@ bool KSkillList::UseSkill(int x, int y, int mode) {
         owner.ClientDoSkill(id, kCastAtCharacter, target);
     } else {
         if (skill->IsTargetOnly()) return fail();
-        const MapPoint at = CurrentWorld().GetMpsByLocalPosition(x, y);
-        owner.ClientDoSkill(id, at.x, at.y);
+        g_ScenePlace.ViewPortCoordToSpaceCoord(x, y, 0);
+        owner.ClientDoSkill(id, x, y);
     }
     owner.m_Target.followed = 0;
     return true;
