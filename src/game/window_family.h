@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/client_callback.h"
+#include "core/core_shell.h"
 #include "game/window_stack.h"
 #include "scene/render_bridge.h"
 
@@ -9,7 +10,9 @@ class KGameWorld;
 class KIniFile;
 
 // The scene builds its families last, after the map and the HUD, with g_pGameWorld set. A family's constructor adds the
-// windows that last as long as the scene and subscribes to notifications; it must not call another family.
+// windows that last as long as the scene and subscribes to notifications; it must not call another family. The game
+// scene exists only while the core does, so a family holds the core shell by reference and hands it to the windows it
+// opens.
 class WindowFamily {
 public:
     virtual ~WindowFamily() = default;
@@ -28,10 +31,11 @@ public:
     virtual void DrawPrimitives_Custom(FigureView, const KRUImage&, PartGroup, int /*part*/, int /*order*/) {}
 
 protected:
-    WindowFamily(KGameWorld& world, WindowStack& windows) : m_World(world), m_Windows(windows) {}
+    WindowFamily(KGameWorld& world, WindowStack& windows) : m_World(world), m_Windows(windows), m_Shell(*g_pCoreShell) {}
 
     KGameWorld& m_World;
     WindowStack& m_Windows;
+    iCoreShell& m_Shell;
     // m_Handlers.On(NTF_..., ...). Several families may subscribe to the same code.
     NotificationHandlers m_Handlers;
 };
