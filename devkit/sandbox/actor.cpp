@@ -7,7 +7,7 @@ namespace sandbox {
 
 Actor MakeNpc(sample::NpcId npc, int mapId, MapPoint at) {
     const sample::NpcInfo& info = sample::kNpcs.at(npc);
-    return {.name = utf2tcvn(info.name),
+    return {.name = utf2tcvn(DisplayView(info.name)),
             .settingIndex = npc,
             .kind = info.kind,
             .camp = info.camp,

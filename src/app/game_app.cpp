@@ -48,7 +48,7 @@ public:
 
 GameEntry g_GameEntry;
 
-void ReportInitError(std::string_view text) { engine::ShowMessageBox(text, "Init Error"); }
+void ReportInitError(engine::DisplayView text) { engine::ShowMessageBox(text, "Init Error"); }
 
 // The design area grows along whichever side the display has more of.
 void FitDesignResolution(engine::Director& director) {
@@ -78,7 +78,9 @@ void IgnoreBrokenPipes() {
 void copyPackageINI() {
     const std::string asset = "package.ini";
     const std::string copy = m_SDcardDirPath + "data/" + asset;
-    const auto report = [](const std::string& path) { engine::ShowMessageBox(path, "Package File Copy Error"); };
+    const auto report = [](const std::string& path) {
+        engine::ShowMessageBox(engine::DisplayView(path), "Package File Copy Error");
+    };
 
     const auto content = engine::ReadAsset(asset);
     if (!content) return report(engine::AssetPath() + asset);
@@ -102,7 +104,7 @@ bool ForgetDamagedPacks() {
     }
     if (names.empty()) return false;
     engine::Log("Damaged packs: %s", names.c_str());
-    ReportInitError("A damaged pack is fetched again: " + names);
+    ReportInitError(engine::DisplayText("A damaged pack is fetched again: " + names));
     return true;
 }
 

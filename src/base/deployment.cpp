@@ -98,7 +98,7 @@ bool LoadDeployment() {
 
     std::string message = std::string(Deployment::kAssetName) + ":";
     for (const std::string& problem : parsed.problems) message.append("\n").append(problem);
-    engine::ShowMessageBox(message, "Init Error");
+    engine::ShowMessageBox(engine::DisplayView(message), "Init Error");
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "base/game_text.h"
+
 // The C library's printf, for literal formats, which the compiler checks.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 
@@ -43,3 +45,27 @@ template <class... Values>
 std::string t_snprintf(size_t size, std::string_view format, const Values&... values) {
     return t_vsnprintf(size, format, {FormatArgument(values)...});
 }
+
+namespace format_detail {
+
+template <class T>
+auto DisplayArgument(const T& value) {
+    if constexpr (std::is_convertible_v<const T&, DisplayView>) {
+        return static_cast<DisplayView>(value).view();
+    } else {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "a text among the values must be a display text");
+        return value;
+    }
+}
+
+}  // namespace format_detail
+
+// t_sprintf for the screen: the format and every text among the values are display texts, so that a game text cannot
+// be formatted into one unconverted.
+template <class... Values>
+DisplayText DisplayFormat(DisplayView format, const Values&... values) {
+    return DisplayText(t_vsprintf(format.view(), {FormatArgument(format_detail::DisplayArgument(values))...}));
+}
+
+// A number as the screen shows it.
+inline DisplayText DisplayNumber(int64_t number) { return DisplayText(std::to_string(number)); }

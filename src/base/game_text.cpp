@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,7 +53,7 @@ constexpr int kContinuationBits = 6;
 constexpr char32_t kContinuationMask = 0x3F;
 
 // Every letter of the code page takes two or three bytes.
-void AppendLetter(DisplayText& text, char32_t letter) {
+void AppendLetter(std::string& text, char32_t letter) {
     const auto continuation = [](char32_t bits) { return static_cast<char>(0x80 | (bits & kContinuationMask)); };
     if (letter < 0x800) {
         text += static_cast<char>(0xC0 | letter >> kContinuationBits);
@@ -132,7 +133,7 @@ bool isValidVN(std::string_view gameText, int position) {
 }
 
 DisplayText tcvn2utf8(std::string_view gameText) {
-    DisplayText text;
+    std::string text;
     text.reserve(gameText.size());
     for (const char byte : gameText) {
         if (const char32_t letter = lookUpChar(byte)) {
@@ -141,10 +142,11 @@ DisplayText tcvn2utf8(std::string_view gameText) {
             text += byte;
         }
     }
-    return text;
+    return DisplayText(std::move(text));
 }
 
-GameText utf2tcvn(std::string_view displayText) {
+GameText utf2tcvn(DisplayView typed) {
+    std::string_view displayText = typed.view();
     GameText text;
     while (!displayText.empty()) {
         const auto codePoint = TakeCharacter(displayText);

@@ -6,14 +6,18 @@
 #include <string>
 #include <string_view>
 
-using GameText = std::string;     // TCVN3, one byte a letter: what the core, the servers and the data files hold
-using DisplayText = std::string;  // UTF-8: what the engine draws and the player types
+#include "engine/display_text.h"
+
+// TCVN3, one byte a letter: what the core, the servers and the data files hold. A different type from a display text
+// (UTF-8: what the engine draws and the player types), so that each crossing goes through one of the two below.
+using GameText = std::string;
+using engine::DisplayText, engine::DisplayView;
 
 // Bytes that are not letters of the code page pass unchanged.
 DisplayText tcvn2utf8(std::string_view gameText);
 
 // Toned capitals become small letters, for which alone TCVN3 has bytes. Stops at the first malformed character.
-GameText utf2tcvn(std::string_view displayText);
+GameText utf2tcvn(DisplayView displayText);
 
 // Whether it is one of the 134 Vietnamese letters outside ASCII.
 bool IsTcvnLetter(char32_t codePoint);
@@ -45,7 +49,7 @@ struct TextLiteral {
 // "Hệ thống: "_tcvn and "\\spr\\角色.spr"_gbk. Each literal is converted once and kept, so views of it stay valid.
 template <TextLiteral literal>
 const GameText& operator""_tcvn() {
-    static const GameText text = utf2tcvn(literal.View());
+    static const GameText text = utf2tcvn(DisplayView(literal.View()));
     return text;
 }
 

@@ -46,7 +46,7 @@ constexpr uint32_t kStartSeed = 42;
 
 bool l_bInitialised = false;
 
-void Expect(bool succeeded, std::string_view failure, std::string_view title = "g_InitCore") {
+void Expect(bool succeeded, DisplayView failure, DisplayView title = "g_InitCore") {
     if (!succeeded) engine::ShowMessageBox(failure, title);
 }
 

@@ -68,12 +68,12 @@ std::optional<FontOutlines> FontOutlines::Open(const std::string& path) {
     return font;
 }
 
-std::optional<TextOutline> FontOutlines::Trace(std::string_view text) const {
+std::optional<TextOutline> FontOutlines::Trace(DisplayView text) const {
     static constexpr FT_Outline_Funcs kCallbacks = {MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
     const std::scoped_lock lock(m_face->mutex);
     const FT_Face face = m_face->face;
     Tracer tracer{.unitsPerEm = static_cast<double>(face->units_per_EM)};
-    for (const char32_t character : DecodeUtf8(text)) {
+    for (const char32_t character : DecodeUtf8(text.view())) {
         const FT_UInt index = FT_Get_Char_Index(face, character);
         if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != FT_Err_Ok ||
             FT_Outline_Decompose(&face->glyph->outline, &kCallbacks, &tracer) != FT_Err_Ok) {

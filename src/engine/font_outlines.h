@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/display_text.h"
+
 namespace engine {
 
 // In ems from the start of the baseline, with y growing up.
@@ -31,7 +33,7 @@ public:
     static std::optional<FontOutlines> Open(const std::string& path);
 
     // One line of UTF-8 text; nothing when the font lacks one of its characters. Any thread may call this.
-    std::optional<TextOutline> Trace(std::string_view text) const;
+    std::optional<TextOutline> Trace(DisplayView text) const;
 
 private:
     struct Face;

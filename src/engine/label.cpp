@@ -44,12 +44,12 @@ float Leading(VerticalAlign align) {
 
 }  // namespace
 
-Label::Label(std::string_view text, const TextStyle& style) : m_text(text) {
+Label::Label(DisplayView text, const TextStyle& style) : m_text(text) {
     SetAnchor(kCenter);
     SetStyle(style);
 }
 
-void Label::SetText(std::string_view text) {
+void Label::SetText(DisplayView text) {
     if (text == m_text) return;
     m_text = text;
     LayOut();
@@ -92,7 +92,7 @@ void Label::LayOut() {
     const float size = m_style.size;
     const Size box = m_style.box;
     const float lineHeight = std::max(1.f, m_font->LineHeight(size));
-    const std::u32string text = ComposeVietnamese(DecodeUtf8(m_text));
+    const std::u32string text = ComposeVietnamese(DecodeUtf8(m_text.view()));
     auto lines = BreakLines(text, *m_font, size, box.width);
     if (box.height > 0) {
         const auto fitting = static_cast<size_t>(std::max(1.f, box.height / lineHeight + kLineOverhang));
@@ -164,6 +164,6 @@ void Label::Draw(Renderer& renderer) {
     draw(m_fillQuads, {}, GetColor());
 }
 
-Size MeasureText(std::string_view text, const TextStyle& style) { return Label(text, style).GetSize(); }
+Size MeasureText(DisplayView text, const TextStyle& style) { return Label(text, style).GetSize(); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/display_text.h"
 #include "engine/node.h"
 #include "engine/text_style.h"
 #include "engine/texture.h"
@@ -18,11 +19,11 @@ class Font;
 // and not SetSize. The node's colour is the letters' fill and leaves the outline alone.
 class Label : public Node {
 public:
-    explicit Label(std::string_view text = {}, const TextStyle& style = {});
+    explicit Label(DisplayView text = {}, const TextStyle& style = {});
 
-    const std::string& Text() const { return m_text; }
+    const DisplayText& Text() const { return m_text; }
     // Costs a comparison when the text is unchanged, so it may be called every frame.
-    void SetText(std::string_view text);
+    void SetText(DisplayView text);
 
     // Without the font's name.
     TextStyle Style() const;
@@ -37,7 +38,7 @@ public:
     Size TextSize() const { return m_textSize; }
     int LineCount() const { return m_lineCount; }
 
-    std::string ShownText() const override { return m_text; }
+    std::string ShownText() const override { return m_text.str(); }
 
 protected:
     void Draw(Renderer& renderer) override;
@@ -55,7 +56,7 @@ private:
     void LayOut();
     void BuildQuads(float scale);
 
-    std::string m_text;
+    DisplayText m_text;
     TextStyle m_style;
     std::shared_ptr<Font> m_font;
     Size m_textSize;
@@ -68,6 +69,6 @@ private:
 };
 
 // The size that a label of this text and style has.
-Size MeasureText(std::string_view text, const TextStyle& style);
+Size MeasureText(DisplayView text, const TextStyle& style);
 
 }  // namespace engine

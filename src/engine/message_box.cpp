@@ -16,9 +16,9 @@ std::vector<MessageBox> g_pending;
 
 }  // namespace
 
-void ShowMessageBox(std::string_view text, std::string_view title) {
-    MessageBox box{std::string(text), std::string(title)};
-    Log("[%s] %s", box.title.c_str(), box.text.c_str());
+void ShowMessageBox(DisplayView text, DisplayView title) {
+    MessageBox box{DisplayText(text), DisplayText(title)};
+    Log("[%s] %s", box.title.str().c_str(), box.text.str().c_str());
 
     const std::lock_guard lock(g_mutex);
     if (g_pending.size() < kMaxPendingBoxes && std::ranges::find(g_pending, box) == g_pending.end()) {

@@ -5,17 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/display_text.h"
+
 namespace engine {
 
 struct MessageBox {
-    std::string text;
-    std::string title;
+    DisplayText text;
+    DisplayText title;
 
     bool operator==(const MessageBox&) const = default;
 };
 
 // Logs the message and queues it for display, unless the same one is already waiting. Any thread may call this.
-void ShowMessageBox(std::string_view text, std::string_view title);
+void ShowMessageBox(DisplayView text, DisplayView title);
 
 // The boxes that have not been dismissed, oldest first. The director shows the first.
 std::vector<MessageBox> PendingMessageBoxes();

@@ -11,12 +11,12 @@ namespace engine {
 
 RichText::RichText(float wrapWidth) : m_wrapWidth(wrapWidth) { SetSize({wrapWidth, 0}); }
 
-void RichText::AppendText(std::string_view text, const TextStyle& style) {
+void RichText::AppendText(DisplayView text, const TextStyle& style) {
     m_text += text;
     TextStyle runStyle = style;
     runStyle.box = {};
 
-    const std::u32string characters = ComposeVietnamese(DecodeUtf8(text));
+    const std::u32string characters = ComposeVietnamese(DecodeUtf8(text.view()));
     std::u32string_view rest = characters;
     for (size_t end = rest.find(U'\n'); end != rest.npos; end = rest.find(U'\n')) {
         AppendParagraph(rest.substr(0, end), runStyle);
@@ -36,7 +36,7 @@ void RichText::AppendParagraph(std::u32string_view text, const TextStyle& style)
         std::u32string_view run = text.substr(0, fitting);
         text.remove_prefix(fitting);
         if (!text.empty()) run = run.substr(0, run.find_last_not_of(U' ') + 1);
-        if (!run.empty()) Put(Add<Label>(EncodeUtf8(run), style));
+        if (!run.empty()) Put(Add<Label>(DisplayText(EncodeUtf8(run)), style));
         if (!text.empty()) BreakRow();
     }
 }
@@ -46,7 +46,7 @@ Sprite& RichText::AppendPicture(const Picture& picture) { return AppendNode(std:
 void RichText::Clear() {
     RemoveAllChildren();
     BreakRow();
-    m_text.clear();
+    m_text = {};
     m_rowCount = 0;
     m_rowBottom = m_firstRowHeight = m_contentWidth = 0;
     SetSize({m_wrapWidth, 0});

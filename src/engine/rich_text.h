@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/display_text.h"
 #include "engine/node.h"
 #include "engine/text_style.h"
 #include "engine/texture.h"
@@ -24,7 +25,7 @@ public:
     explicit RichText(float wrapWidth = 0);
 
     // The style's box and alignment are not used.
-    void AppendText(std::string_view text, const TextStyle& style = {});
+    void AppendText(DisplayView text, const TextStyle& style = {});
     Sprite& AppendPicture(const Picture& picture);
     // The node must have its size by now; it is never split.
     template <std::derived_from<Node> T>
@@ -41,7 +42,7 @@ public:
     float ContentWidth() const { return m_contentWidth; }
 
     // All the runs of text joined, however they were wrapped.
-    std::string ShownText() const override { return m_text; }
+    std::string ShownText() const override { return m_text.str(); }
 
 private:
     void AppendParagraph(std::u32string_view text, const TextStyle& style);
@@ -51,7 +52,7 @@ private:
     void BreakRow();
 
     float m_wrapWidth;
-    std::string m_text;
+    DisplayText m_text;
     std::vector<Handle<Node>> m_row;  // the elements of the last row
     bool m_rowOpen = false;
     int m_rowCount = 0;

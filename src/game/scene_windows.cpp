@@ -43,12 +43,12 @@ void SceneWindows::OpenProgressBar(const GameText& caption, int steps) {
 }
 
 void SceneWindows::OpenStringBox(const GameText& title, int limit) {
-    auto& pad = m_Windows.Open<KuiGetString>(WindowTag::StringBox, InputRequest{.prompt = title,
-                                                                                .placeholder = "Nhập nội dung"_tcvn,
+    auto& pad = m_Windows.Open<KuiGetString>(WindowTag::StringBox, InputRequest{.prompt = tcvn2utf8(title),
+                                                                                .placeholder = "Nhập nội dung",
                                                                                 .minLength = kMinAnswer,
                                                                                 .maxLength = kMaxAnswer,
                                                                                 .limit = limit});
     pad.onClose = [&pad](int choice) {
-        if (choice == kConfirmChoice && g_pCoreShell) g_pCoreShell->OperationRequest(OP_STRING_BOX_REPLY, pad.Text());
+        if (choice == kConfirmChoice && g_pCoreShell) g_pCoreShell->OperationRequest(OP_STRING_BOX_REPLY, utf2tcvn(pad.Text()));
     };
 }

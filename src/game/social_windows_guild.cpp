@@ -14,7 +14,7 @@
 namespace {
 
 // What a player without a guild is told.
-constexpr std::string_view kTongHelp =
+constexpr DisplayView kTongHelp =
     "1.Đến Selvar đài gặp Cơ Xương nếu muốn lập quốc.\n2.Xin gia nhập Lãnh địa hãy tìm gặp Lãnh Chúa hoặc Đại "
     "Thần.\n3.Gia nhập Lãnh địa mới có thể xem tin tức Lãnh Địa.";
 

@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "base/game_text.h"
 #include "base/string_util.h"
+#include "support/display_text_compare.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(CodePages, TypedTextBecomesTcvn3) {
         {"Ā上a\n", "??a\n"},  // low bytes 0x00 and 0x0A
         {"ab\xE1\xBB", "ab"},    {"ab\x80z", "ab"},     {std::string(1'000'000, 'a'), ""},
     };
-    for (const auto& [typed, expected] : cases) EXPECT_EQ(utf2tcvn(typed), expected);
+    for (const auto& [typed, expected] : cases) EXPECT_EQ(utf2tcvn(DisplayView(typed)), expected);
 }
 
 TEST(CodePages, PathsConvertWholeOrNotAtAll) {
@@ -69,6 +70,13 @@ TEST(Formatting, BoundedDialect) {
     EXPECT_EQ(t_snprintf(64, "%s|%2s|%f|%6f|%ld", static_cast<const char*>(nullptr), "", 12.345, 0.5),
               "(null)|  |12.34|  0.50|d");
     EXPECT_EQ(Format("%.2s %0.2f %lld", "abc", 1.5, 1LL << 40), "ab 1.50 1099511627776");
+}
+
+// The screen's dialect takes its texts as they are, and a number whole, past the 32 bits of %d.
+TEST(Formatting, DisplayDialect) {
+    EXPECT_EQ(DisplayFormat("%s: %d/%c", tcvn2utf8("Hệ thống"_tcvn), -5, 'x'), "Hệ thống: -5/x");
+    EXPECT_EQ(DisplayFormat("[%s%s]", DisplayText("Ả"), "à"), "[Ảà]");
+    EXPECT_EQ(DisplayNumber(int64_t{1} << 40), "1099511627776");
 }
 
 TEST(Fields, NumbersAreReadAndTheCursorAdvances) {

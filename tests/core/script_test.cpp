@@ -30,7 +30,7 @@ protected:
                    "function main() return Join(" +
                        expressions + ") end");
         if (!LoadScript("\\probe.lua") || !Find("\\probe.lua")->CallFunction("main", 1)) return "failed";
-        return tcvn2utf8(Find("\\probe.lua")->ResultText().value_or("no text"));
+        return tcvn2utf8(Find("\\probe.lua")->ResultText().value_or("no text")).str();
     }
 };
 

@@ -78,7 +78,7 @@ TEST_F(SocialMessages, ATeamIsFoundedFilledAndLeft) {
     Forget();
     for (uint32_t i = 0; i < 12; ++i) Deliver(Wire(100, 38).I32(2, applicant + i).Text(6, "Minh"));
     EXPECT_EQ(std::tie(team.m_nMemNum, side.m_ApplyList[0].id), std::tuple(11, 0u));
-    EXPECT_EQ(SystemMessages(), std::vector<DisplayText>(11, "Minh trở thành bằng hữu của nhóm Bạn"));
+    EXPECT_EQ(SystemMessages(), std::vector<std::string>(11, "Minh trở thành bằng hữu của nhóm Bạn"));
 
     Deliver(Wire(101, 5).I32(1, applicant));
     EXPECT_EQ(team.m_nMemNum, 10);
@@ -117,7 +117,7 @@ TEST_F(SocialMessages, NumberedMessagesShowTheirTexts) {
     const auto numbered = [](int number) { return Wire::Variable(130, 5).I16(3, number); };
     const struct {
         Wire message;
-        std::vector<DisplayText> texts;
+        std::vector<std::string> texts;
     } cases[] = {
         {numbered(55), {"Bạn không có đủ Xu"}},
         {numbered(2).Text(5, "Tester"), {"Bạn bị khai trừ khỏi nhóm"}},

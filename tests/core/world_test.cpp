@@ -16,6 +16,7 @@
 #include "sample/npc_ids.h"
 #include "scene/scene_place.h"
 #include "support/core_fixture.h"
+#include "support/display_text_compare.h"
 
 namespace {
 

@@ -288,7 +288,7 @@ TEST_F(DrawingTest, LabelsWrapAtSpacesAndKeepToTheirBox) {
         {"kiếm kiếm", {word.width, 5}, 1},
     };
     for (const auto& [text, box, lines] : cases) {
-        const Label label(text, {.box = box});
+        const Label label(DisplayView(text), {.box = box});
         EXPECT_EQ(label.LineCount(), lines) << text;
         EXPECT_EQ(label.TextSize(), Size(lines > 0 ? word.width : 0, word.height * lines)) << text;
     }

@@ -40,7 +40,7 @@ class GalleryTest : public EngineTest {
 protected:
     GalleryTest() : EngineTest(1280, 720) {}
 
-    Node& AddPanel(int index, std::string_view title) {
+    Node& AddPanel(int index, DisplayView title) {
         const Vec2 corner{20 + index % 3 * 420, 370 - index / 3 * 350};
         auto& panel =
             scene->Add<NineSlice>({.at = corner, .anchor = kBottomLeft}, Plate(48, 48, 12, kSlate), Size(400, 330));
@@ -110,7 +110,7 @@ void AddList(Node& panel) {
     for (const char* name : {"Bến Sương", "Đồi Thông", "Rừng Trúc", "Suối Ngọc", "Làng Gốm", "Đèo Mây", "Hồ Sen"}) {
         auto& row = list.AddItem<Button>(Plate(30, 30, 8, kSlate, kTeal));
         row.SetSize({340, 46});
-        row.SetTitle(name);
+        row.SetTitle(DisplayView(name));
     }
     list.SetScrollOffset(24);
 }

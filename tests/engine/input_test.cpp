@@ -219,7 +219,7 @@ TEST_F(InputTest, AChildOutsideAnItemOfNoHeightSelectsThatItem) {
 TEST_F(InputTest, AnEditBoxComposesVietnameseAndCountsCharacters) {
     auto& box = scene->Add<EditBox>({.at = {100, 50}}, EditBoxOptions{.size = {120, 30}, .maxLength = 4});
     box.onBegin = [&] { log += "begin "; };
-    box.onChange = [&] { log += box.Text() + ' '; };
+    box.onChange = [&] { log += box.Text().str() + ' '; };
     box.onEnd = [&] { log += "end "; };
     box.onReturn = [&] { log += "return"; };
     box.SetText("V");
@@ -253,7 +253,7 @@ TEST_F(InputTest, AnEditBoxFiltersNumbersAndHidesSecrets) {
     EXPECT_EQ(Heard(), "•••");
 
     for (const auto& [text, value] : {std::pair{"", 0}, {" -42x", -42}, {"99999999999999999999999", 2147483647}}) {
-        box.SetText(text);
+        box.SetText(DisplayView(text));
         EXPECT_EQ(box.IntValue(), value);
     }
 }

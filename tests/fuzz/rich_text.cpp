@@ -40,7 +40,7 @@ struct Display {
     std::unique_ptr<engine::Director> director;
 };
 
-void Build(std::string_view text, const RichTextOptions& options) {
+void Build(DisplayView text, const RichTextOptions& options) {
     for (const float width : kWidths) {
         engine::RichText rich(width);
         Emoji::genRichElement(rich, text, options);
@@ -63,13 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                   .itemData = itemData};
 
     Build(tcvn2utf8(text), options);
-    Build(text, options);
+    Build(DisplayView(text), options);
     for (const float width : kWidths) MakeScriptText(WithoutControlUnits(text), width, options.size, engine::kWhite);
 
     // The typed line on its way out.
-    Emoji::breakEmojiAndText(text);
-    const DisplayText typed = Emoji::replaceEmojToShortCode(text);
-    Emoji::CutAtShortCode(typed, flags);
+    Emoji::breakEmojiAndText(DisplayView(text));
+    const DisplayText typed = Emoji::replaceEmojToShortCode(DisplayView(text));
+    Emoji::CutAtShortCode(typed.view(), flags);
     Emoji::CutAtShortCode(text, text.size() / 2);
     return 0;
 }
@@ -81,7 +81,7 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
     for (size_t at = 0; (at = classes.find("PropText=", at)) != std::string::npos; ++count) {
         at += std::string_view("PropText=").size();
         const std::string line = classes.substr(at, classes.find('\n', at) - at);
-        seeds.Write("class-" + std::to_string(count), "\x01" + utf2tcvn(line));
+        seeds.Write("class-" + std::to_string(count), "\x01" + utf2tcvn(DisplayView(line)));
     }
     // A long task text, which wraps into many rows.
     std::string task;
@@ -89,7 +89,7 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
         at += std::string_view("PropText=").size();
         task += classes.substr(at, classes.find('\n', at) - at) + "<enter>";
     }
-    seeds.Write("task", "\x01" + utf2tcvn(task + task));
+    seeds.Write("task", "\x01" + utf2tcvn(DisplayText(task + task)));
     // A chat line with every kind of element, and one with the emoji of the catalogue.
     seeds.Write("markup", "\x05" + utf2tcvn("<color=Gold>Vàng<color> <c=255,0,0>đỏ<c> <font=30>to<font> <fn=x>y<fn> "
                                             "<pos=1,20,30> <pos=Làng,1,20,30> <npcpos=Cô Lan,1,40,50> "

@@ -88,7 +88,7 @@ void CoreFixture::TearDown() {
 
 void CoreFixture::EnterWorld(const sample::MapInfo& map, MapPoint at, int playerClass, int level) {
     SyncWorldMessage world{.worldId = map.id, .regionId = RegionIdAt(at.x, at.y), .mapId = map.id};
-    SetFieldText(world.mapName, utf2tcvn(map.name));
+    SetFieldText(world.mapName, utf2tcvn(DisplayView(map.name)));
     Receive(world);
     Announce(kPlayerId, {.settingIndex = kMalePlayerTemplate,
                          .at = at,
@@ -133,7 +133,7 @@ int CoreFixture::Announce(uint32_t id, const NpcSpawn& spawn) {
                            .kind = spawn.kind.value_or(info.kind),
                            .x = spawn.at.x,
                            .y = spawn.at.y},
-            spawn.name.empty() ? utf2tcvn(info.name) : spawn.name);
+            spawn.name.empty() ? utf2tcvn(DisplayView(info.name)) : spawn.name);
     return NpcSet.SearchID(id);
 }
 
@@ -156,9 +156,9 @@ std::vector<int> CoreFixture::NotifiedCodes() const {
     return codes;
 }
 
-std::vector<DisplayText> CoreFixture::SystemMessages() const {
-    std::vector<DisplayText> texts;
-    for (const auto& [message] : Notified(NTF_SYSTEM_MESSAGE)) texts.push_back(tcvn2utf8(message.text));
+std::vector<std::string> CoreFixture::SystemMessages() const {
+    std::vector<std::string> texts;
+    for (const auto& [message] : Notified(NTF_SYSTEM_MESSAGE)) texts.push_back(tcvn2utf8(message.text).str());
     return texts;
 }
 

@@ -19,6 +19,7 @@
 #include "core/world/sub_world.h"
 #include "net/protocol/packet.h"
 #include "sample/map_ids.h"
+#include "support/display_text_compare.h"
 #include "support/home.h"
 
 namespace support {
@@ -111,7 +112,7 @@ public:
     }
     std::vector<int> NotifiedCodes() const;
     // The texts of the system messages, as UTF-8.
-    std::vector<DisplayText> SystemMessages() const;
+    std::vector<std::string> SystemMessages() const;
 
     // Drops everything recorded so far.
     void Forget();

@@ -52,7 +52,7 @@ std::string ReadText(const std::string& path) { return std::string(AsText(engine
 
 // The sample's server list, with every server at the given address.
 std::string ServerListFor(const std::string& address) {
-    std::string list = utf2tcvn(ReadText(SourcePath("devkit/sample/data/settings/ServerList.ini")));
+    std::string list = utf2tcvn(DisplayText(ReadText(SourcePath("devkit/sample/data/settings/ServerList.ini"))));
     for (size_t at = 0; (at = list.find(sample::kDefaultAddress, at)) != std::string::npos; at += address.size()) {
         list.replace(at, sample::kDefaultAddress.size(), address);
     }
@@ -203,7 +203,7 @@ void Scenario::LogIn(std::string_view account, std::string_view password) {
 
 void Scenario::EnterGame(const PlayOptions& options) {
     sandbox::State& state = Sandbox().GetState();
-    const GameText name = utf2tcvn(options.name);
+    const GameText name = utf2tcvn(DisplayView(options.name));
     m_rig->hero = state.FindCharacter(name);
     if (!m_rig->hero) {
         m_rig->hero = state.CreateCharacter(*state.FindAccount(kAccount), name, options.female, options.playerClass);
@@ -227,7 +227,7 @@ void Scenario::EnterWorld(const PlayOptions& options, Caller caller) {
 }
 
 void Scenario::PlayAs(std::string_view name, Caller caller) {
-    m_rig->hero = Sandbox().GetState().FindCharacter(utf2tcvn(name));
+    m_rig->hero = Sandbox().GetState().FindCharacter(utf2tcvn(DisplayView(name)));
     if (!m_rig->hero) m_rig->Fail("There is no character named " + std::string(name), caller);
 }
 

@@ -28,6 +28,7 @@
 #include "engine/message_box.h"
 #include "engine/node.h"
 #include "sandbox/sandbox.h"
+#include "support/display_text_compare.h"
 
 class KGameApp;
 
@@ -47,6 +48,8 @@ public:
     Target(std::string_view text);
     Target(const char* text) : Target(std::string_view(text)) {}
     Target(const std::string& text) : Target(std::string_view(text)) {}
+    Target(engine::DisplayView text) : Target(text.view()) {}
+    Target(const engine::DisplayText& text) : Target(text.view()) {}
     Target(const engine::Node& node);
     Target(std::string description, std::function<bool(const engine::Node&)> matches);
 

@@ -187,7 +187,7 @@ Canvas& Canvas::Path(std::string_view commands) {
 }
 
 Canvas& Canvas::Text(std::string_view text, Box box, double size) {
-    const auto outline = l_CaptionFont ? l_CaptionFont->Trace(text) : std::nullopt;
+    const auto outline = l_CaptionFont ? l_CaptionFont->Trace(engine::DisplayView(text)) : std::nullopt;
     if (!outline) throw std::runtime_error("The font cannot draw \"" + std::string(text) + '"');
     if (outline->width * size > box.width) size = box.width / outline->width;
 

@@ -19,7 +19,7 @@ SyncWorldMessage DescribeMap(const Actor& body, uint32_t tick) {
                              .regionId = RegionIdAt(body.at.x, body.at.y),
                              .frame = static_cast<int32_t>(tick),
                              .mapId = map->id};
-    SetFieldText(message.mapName, utf2tcvn(map->name));
+    SetFieldText(message.mapName, utf2tcvn(DisplayView(map->name)));
     return message;
 }
 

@@ -100,7 +100,7 @@ private:
 
     void AskForNews(Session& session) {
         m_server.Get<Talk>().AskText(session, "Tin cần rao", [this](Session& crier, const std::string& news) {
-            GameText payload = crier.body.name + ": " + utf2tcvn(news) + '\0';
+            GameText payload = crier.body.name + ": " + utf2tcvn(DisplayView(news)) + '\0';
             payload.append(reinterpret_cast<const char*>(&kNewsShowings), sizeof kNewsShowings);
             const PLAYER_SCRIPTACTION_SYNC head{.action = ScriptAction::kNews,
                                                 .payloadLength = static_cast<int32_t>(payload.size())};

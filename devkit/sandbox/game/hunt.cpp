@@ -86,7 +86,7 @@ private:
                                             .genre = item.kind.genre,
                                             .detail = item.kind.detail,
                                             .flags = kObjectDropBit},
-                           utf2tcvn(sample::ItemName(item.kind)));
+                           utf2tcvn(DisplayText(sample::ItemName(item.kind))));
         m_drops.emplace(objectId, Drop{actor.mapId, actor.at, item});
     }
 

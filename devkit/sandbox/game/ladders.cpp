@@ -45,7 +45,7 @@ private:
             LadderRow& row = message.rows[i];
             const int name = (i * ladderId) % kLadderRowCount;
             if (ladderId > 1 && i % ladderId == ladderId - 1) continue;  // an empty row
-            SetFieldText(row.text, utf2tcvn(kNames[name]));
+            SetFieldText(row.text, utf2tcvn(DisplayView(kNames[name])));
             row.value = 9000 - 700 * shown - 37 * ladderId;
             row.smallValue = static_cast<uint8_t>(ladderId);
             ++shown;

@@ -24,7 +24,7 @@ ViewDataMessage DescribeSheet(const Character& character, bool townsman) {
                                        .ranking = body.player.rank,
                                        .pkValue = body.player.pkValue}};
     SetFieldText(message.parade.name, body.name);
-    if (townsman) SetFieldText(message.parade.territory, utf2tcvn(sample::kTownMap.name));
+    if (townsman) SetFieldText(message.parade.territory, utf2tcvn(DisplayView(sample::kTownMap.name)));
     return message;
 }
 

@@ -143,7 +143,7 @@ private:
         const auto [found, added] = m_relations.try_emplace(session.character.body.name);
         if (added) {
             for (const Relation& relation : kRelations) {
-                (relation.enemy ? found->second.enemies : found->second.friends)[utf2tcvn(relation.name)] =
+                (relation.enemy ? found->second.enemies : found->second.friends)[utf2tcvn(DisplayView(relation.name))] =
                     relation.online;
             }
         }
@@ -155,7 +155,7 @@ private:
         Bytes list;
         const auto group = [&list](std::string_view title, const std::map<GameText, bool>& members) {
             list.push_back(FRIEND_LIST_GROUP);
-            const GameText text = utf2tcvn(title) + "\n";
+            const GameText text = utf2tcvn(DisplayView(title)) + "\n";
             list.insert(list.end(), text.begin(), text.end());
             list.push_back(0);
             for (const auto& [name, online] : members) {

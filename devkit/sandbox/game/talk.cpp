@@ -25,7 +25,7 @@ std::string_view GreetingOf(sample::NpcId npc) {
 }
 
 void Send(Session& session, PLAYER_SCRIPTACTION_SYNC head, std::string_view text) {
-    const GameText payload = utf2tcvn(text);
+    const GameText payload = utf2tcvn(DisplayView(text));
     head.payloadLength = static_cast<int32_t>(payload.size());
     session.Send(head, payload);
 }
@@ -103,7 +103,8 @@ void Talk::OnAnswer(Session& session, int answer) {
 
 void Talk::OnText(Session& session, const TextCmdPacket& packet) {
     if (packet.kind != TEXT_CMD_STRING_BOX) return;
-    if (const auto then = std::exchange(m_awaitedTexts[&session], {})) then(session, tcvn2utf8(FieldText(packet.text)));
+    if (const auto then = std::exchange(m_awaitedTexts[&session], {}))
+        then(session, tcvn2utf8(FieldText(packet.text)).str());
 }
 
 }  // namespace sandbox

@@ -75,7 +75,7 @@ void Town::OnTick() {}
 
 void Town::AddPlayer(const ScriptedPlayer& who, MapPoint at) {
     Character& player = m_players.emplace_back();
-    player.body = MakePlayerBody(utf2tcvn(who.name), who.female, who.playerClass, sample::kTownMap.id, at);
+    player.body = MakePlayerBody(utf2tcvn(DisplayView(who.name)), who.female, who.playerClass, sample::kTownMap.id, at);
     player.body.level = static_cast<uint8_t>(who.level);
     player.body.life = player.body.lifeMax = 100 + 20 * who.level;
     m_server.Admit(player.body);

@@ -18,7 +18,7 @@ jobject convertEmojiItemToJavaObject(JNIEnv* env, jclass itemClass, jmethodID co
     std::vector<jint> colors(image.pixels.size() / sizeof(jint));
     if (!colors.empty()) std::memcpy(colors.data(), image.pixels.data(), colors.size() * sizeof(jint));
 
-    const auto tip = java::Local(env, java::NewString(env, emoji.tip));
+    const auto tip = java::Local(env, java::NewString(env, emoji.tip.view()));
     if (!tip) return nullptr;
     const auto shortCode = java::Local(env, java::NewString(env, emoji.shortCode));
     if (!shortCode) return nullptr;

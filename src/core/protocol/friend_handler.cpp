@@ -19,7 +19,7 @@ constexpr int kNoValue = -1;
 
 struct ServerGroup {
     FriendRelation relation;
-    std::string_view name;         // UTF-8 here, TCVN3 on the wire
+    DisplayView name;              // TCVN3 on the wire
     std::string_view damagedName;  // the bytes that a server sends when its own texts have lost their accented letters
 };
 

@@ -22,7 +22,7 @@ constexpr int kMillisecondsPerMinute = 60'000;
 
 struct PlainMessage {
     ShownMessage number;
-    std::string_view text;  // UTF-8
+    DisplayView text;
     SystemMessageKind kind = SMT_NORMAL;
     SystemMessageSubKind subKind = SMCT_NONE;
     uint8_t priority = 0;

@@ -50,10 +50,10 @@ MapMaster KMaxMap::GetMapMasterById(int mapId) const {
     return found == m_Maps.end() ? MapMaster() : *found;
 }
 
-std::vector<MapMaster> KMaxMap::GetMapMasterByName(std::string_view displayText) const {
+std::vector<MapMaster> KMaxMap::GetMapMasterByName(DisplayView part) const {
     std::vector<MapMaster> maps;
     std::ranges::copy_if(m_Maps, std::back_inserter(maps), [&](const MapMaster& map) {
-        return tcvn2utf8(map.name).find(displayText) != DisplayText::npos;
+        return tcvn2utf8(map.name).view().find(part.view()) != std::string_view::npos;
     });
     return maps;
 }

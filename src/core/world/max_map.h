@@ -32,7 +32,7 @@ public:
     const std::vector<MapMaster>& GetAllMaps() const { return m_Maps; }
     MapMaster GetMapMasterById(int mapId) const;
     // The maps whose name contains a UTF-8 text.
-    std::vector<MapMaster> GetMapMasterByName(std::string_view displayText) const;
+    std::vector<MapMaster> GetMapMasterByName(DisplayView part) const;
     std::vector<NpcMaster> GetNpcsByMapId(int mapId) const;
     NpcMapMaster GetNpcMapMasterByMapIdAndNpcId(int mapId, int npcId) const;
 

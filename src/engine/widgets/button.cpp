@@ -47,13 +47,13 @@ void Button::SetPictures(const ButtonPictures& pictures) {
     if (followsPicture) SetSize(pictures.normal.GetSize());
 }
 
-void Button::SetTitle(std::string_view text, const TextStyle& style, Vec2 offset) {
+void Button::SetTitle(DisplayView text, const TextStyle& style, Vec2 offset) {
     m_title.SetStyle(style);
     m_titleOffset = offset;
     SetTitle(text);
 }
 
-void Button::SetTitle(std::string_view text) {
+void Button::SetTitle(DisplayView text) {
     const bool followsTitle = GetSize().IsEmpty() || (!m_pictures.normal && GetSize() == m_title.GetSize());
     m_title.SetText(text);
     if (followsTitle) SetSize(m_title.GetSize());

@@ -34,9 +34,9 @@ public:
     void SetPictures(const ButtonPictures& pictures);
 
     // The title is centred, then moved by the offset. A button that has no size takes the title's.
-    void SetTitle(std::string_view text, const TextStyle& style, Vec2 offset = {});
+    void SetTitle(DisplayView text, const TextStyle& style, Vec2 offset = {});
     // Keeps the style and the offset.
-    void SetTitle(std::string_view text);
+    void SetTitle(DisplayView text);
     Label& Title() const { return m_title; }
 
     // Shows the pressed picture without a finger, as for the chosen one of several.

@@ -53,10 +53,10 @@ EditBox::EditBox(const EditBoxOptions& options)
     Refresh();
 }
 
-std::string EditBox::Text() const { return EncodeUtf8(m_text); }
+DisplayText EditBox::Text() const { return DisplayText(EncodeUtf8(m_text)); }
 
-void EditBox::SetText(std::string_view text) {
-    m_text = ComposeVietnamese(DecodeUtf8(text));
+void EditBox::SetText(DisplayView text) {
+    m_text = ComposeVietnamese(DecodeUtf8(text.view()));
     m_composition.clear();
     m_caret = m_text.size();
     Refresh();
@@ -76,7 +76,7 @@ int EditBox::IntValue() const {
     return static_cast<int>(negative ? -value : value);
 }
 
-void EditBox::SetPlaceholder(std::string_view placeholder) {
+void EditBox::SetPlaceholder(DisplayView placeholder) {
     m_placeholder = placeholder;
     Refresh();
 }
@@ -162,10 +162,10 @@ void EditBox::Refresh() {
     std::u32string shown = std::u32string(m_text).insert(m_caret, m_composition);
     if (m_hidden) shown.assign(shown.size(), kHiddenCharacter);
     std::ranges::replace(shown, U'\n', U' ');
-    m_label.SetText(EncodeUtf8(std::u32string_view(shown).substr(0, m_caret + m_composition.size())));
+    m_label.SetText(DisplayView(EncodeUtf8(std::u32string_view(shown).substr(0, m_caret + m_composition.size()))));
     m_label.SetFontSize(m_textSize);
     const float caretX = m_label.Width();
-    m_label.SetText(shown.empty() ? m_placeholder : EncodeUtf8(shown));
+    m_label.SetText(shown.empty() ? m_placeholder : DisplayText(EncodeUtf8(shown)));
     m_label.SetColor(shown.empty() ? m_placeholderColor : m_textColor);
     m_label.SetFontSize(shown.empty() ? m_placeholderSize : m_textSize);
 

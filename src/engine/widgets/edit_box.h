@@ -21,7 +21,7 @@ struct EditBoxOptions {
     Size size;
     Picture background;  // stretched as a nine-slice
     TextStyle style;     // of which the box and the vertical alignment are not used
-    std::string_view placeholder;
+    DisplayView placeholder;
     Color placeholderColor{166, 166, 166};
     float placeholderSize = 0;  // of its letters; 0 for the text's size
     size_t maxLength = 0;       // in characters; 0 for no limit
@@ -42,13 +42,13 @@ public:
     std::function<void()> onEnd;
     std::function<void()> onReturn;
 
-    std::string Text() const;
+    DisplayText Text() const;
     // Neither the limit nor the mode applies to it.
-    void SetText(std::string_view text);
+    void SetText(DisplayView text);
     // The text's leading decimal number, with an optional sign, kept within the range of int; 0 when there is none.
     int IntValue() const;
 
-    void SetPlaceholder(std::string_view placeholder);
+    void SetPlaceholder(DisplayView placeholder);
     void SetHidden(bool hidden);
 
     bool IsEditing() const { return m_editing; }
@@ -80,7 +80,7 @@ private:
     Color m_textColor;
     Color m_placeholderColor;
     Align m_align;
-    std::string m_placeholder;
+    DisplayText m_placeholder;
     float m_textSize;
     float m_placeholderSize;
     size_t m_maxLength;

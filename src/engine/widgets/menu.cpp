@@ -25,7 +25,7 @@ void PictureItem::SetPictures(const ButtonPictures& pictures) {
 
 void PictureItem::Draw(Renderer& renderer) { m_pictures.Draw(renderer, *this, IsSelected(), IsEnabled()); }
 
-LabelItem::LabelItem(std::string_view text, const TextStyle& style, std::optional<Color> pressed)
+LabelItem::LabelItem(DisplayView text, const TextStyle& style, std::optional<Color> pressed)
     : m_label(Add<Label>({.anchor = kBottomLeft}, text, style)), m_pressedColor(pressed) {
     SetColor(style.color);
     SetSize(m_label.GetSize());

@@ -53,7 +53,7 @@ private:
 // Its colour is the letters' fill. While pressed it takes the pressed colour, or darkens when it has none.
 class LabelItem : public MenuItem {
 public:
-    explicit LabelItem(std::string_view text, const TextStyle& style = {}, std::optional<Color> pressed = std::nullopt);
+    explicit LabelItem(DisplayView text, const TextStyle& style = {}, std::optional<Color> pressed = std::nullopt);
 
 protected:
     void Draw(Renderer& renderer) override;

@@ -101,7 +101,7 @@ void ImageView::Draw(Renderer& renderer) {
     if (m_picture) renderer.DrawNineSlice(*m_picture.GetTexture(), LocalBounds(), Tint());
 }
 
-TextView::TextView(std::string_view text, const TextStyle& style)
+TextView::TextView(DisplayView text, const TextStyle& style)
     : m_label(Add<Label>({.anchor = kBottomLeft}, text, style)) {
     SetColor(style.color);
     SetSize(m_label.GetSize());

@@ -105,7 +105,7 @@ private:
 // A text that can take touches; where none are needed a Label does. Its colour is the letters' fill.
 class TextView : public Widget {
 public:
-    explicit TextView(std::string_view text = {}, const TextStyle& style = {});
+    explicit TextView(DisplayView text = {}, const TextStyle& style = {});
 
 protected:
     void Draw(Renderer& renderer) override;

@@ -24,7 +24,7 @@ constexpr uint8_t kMarkedTongLine = 1 << 5;
 constexpr size_t kEmoteCapacity = 256;
 
 // "$N" stands for the sender.
-constexpr std::array kEmoteTexts = {
+constexpr auto kEmoteTexts = std::to_array<DisplayView>({
     "$N nhìn mọi người cười đắc ý: Ha ha ha!",
     "$N nhìn mọi người, tự nhiên xấu hổ, mặc đỏ bừng bừng.",
     "$N đang rất đau khổ, nước mắt tuôn như mưa, mau đi an ủi đi!",
@@ -33,7 +33,7 @@ constexpr std::array kEmoteTexts = {
     "$N mắt như có ngàn đom đóm bay qua, ngã quay bất tỉnh.",
     "$N lửa giận ngút trời, coi bộ sắp bốc cháy! Hãy mau đến cứu hỏa thôi!",
     "$N mĩm cười giơ tay chào mọi người: Bye bye! Hẹn ngày tái ngộ.",
-};
+});
 
 GameText UpToTerminator(const GameText& text) { return text.substr(0, text.find('\0')); }
 

@@ -18,12 +18,13 @@ Packet WithLine(Record record, std::string_view itemData, std::string_view text)
 
 }  // namespace
 
-std::string_view CutTypedText(std::string_view text, size_t limit) {
+DisplayView CutTypedText(DisplayView typed, size_t limit) {
+    const std::string_view text = typed.view();
     while (limit > 0 && limit < text.size() && IsContinuationByte(text[limit])) --limit;
-    return Emoji::CutAtShortCode(text, limit);
+    return DisplayView(Emoji::CutAtShortCode(text, limit));
 }
 
-GameText ToChatText(std::string_view text, size_t limit) {
+GameText ToChatText(DisplayView text, size_t limit) {
     const GameText converted = utf2tcvn(Emoji::replaceEmojToShortCode(text));
     return GameText(Emoji::CutAtShortCode(converted, limit));
 }

@@ -12,10 +12,10 @@
 inline constexpr size_t kMaxChatTextLength = UINT8_MAX;
 
 // At most `limit` bytes of a UTF-8 text, ending on a whole character and a whole short code.
-std::string_view CutTypedText(std::string_view text, size_t limit);
+DisplayView CutTypedText(DisplayView text, size_t limit);
 
 // A UTF-8 text as it travels: in the game's code page, with short codes for its emoji, and cut to the limit.
-GameText ToChatText(std::string_view text, size_t limit = kMaxChatTextLength);
+GameText ToChatText(DisplayView text, size_t limit = kMaxChatTextLength);
 
 // The texts are those of ToChatText.
 Packet MakeChannelChatPacket(uint32_t channelId, uint8_t cost, std::string_view itemData, const GameText& text);

@@ -55,9 +55,9 @@ void ChatRouting::OpenChatTab() {
 }
 
 void ChatRouting::LoadPrivateSetting(const KIniFile& file) {
-    m_szAutoReply = file.GetString(kAutoReplySection, kAutoReplyKey);
+    m_szAutoReply = DisplayText(file.GetString(kAutoReplySection, kAutoReplyKey));
 }
 
 void ChatRouting::SavePrivateSetting(KIniFile& file) {
-    file.WriteString(kAutoReplySection, kAutoReplyKey, m_szAutoReply);
+    file.WriteString(kAutoReplySection, kAutoReplyKey, m_szAutoReply.str());
 }

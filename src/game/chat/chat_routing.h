@@ -64,7 +64,7 @@ private:
     void OnSendChannelMessage(int index, const DisplayText& text);
     void OnDirectSendChannelMessage(const DueChatLine& line);
     void OnSendSomeoneMessage(const GameText& receiver, const GameText& text);
-    void SetAutoReply(std::string_view text);
+    void SetAutoReply(DisplayView text);
     void SendAutoReply(const GameText& receiver);
     int GetChannelIndex(std::string_view name) const;
     int CurrentChannelIndex() const;

@@ -32,15 +32,17 @@ struct TypedLine {
     DisplayText message;  // encoded
 };
 
-TypedLine ParseTypedLine(std::string_view input) {
+TypedLine ParseTypedLine(DisplayView typed) {
+    std::string_view input = typed.view();
     TypedLine line;
     if (input.starts_with(kPrivatePrefix) || input.starts_with(kChannelPrefix)) {
         const size_t space = std::min(input.find(' '), input.size());
         line.prefix = input.front();
-        line.name = utf2tcvn(input.substr(1, space - 1)).substr(0, kNameFieldSize - 1);
+        line.name = utf2tcvn(DisplayView(input.substr(1, space - 1))).substr(0, kNameFieldSize - 1);
         input.remove_prefix(std::min(space + 1, input.size()));
     }
-    line.message = TEncodeText(input);
+    // The tags are ASCII, so what is left of the typed text is still UTF-8.
+    line.message = DisplayText(TEncodeText(input));
     return line;
 }
 
@@ -48,8 +50,8 @@ TypedLine ParseTypedLine(std::string_view input) {
 
 void ChatRouting::sendMessage() {
     const DisplayText typed = m_Pad.InputText();
-    const std::string_view input = CutTypedText(typed, kMaxInputBytes);
-    if (input.find(m_ChatItem.text) == input.npos) m_ChatItem = {};
+    const DisplayView input = CutTypedText(typed, kMaxInputBytes);
+    if (input.view().find(m_ChatItem.text.view()) == std::string_view::npos) m_ChatItem = {};
 
     const TypedLine line = ParseTypedLine(input);
     if (line.message.empty()) return;
@@ -108,25 +110,26 @@ void ChatRouting::OnSendSomeoneMessage(const GameText& receiver, const GameText&
     if (!receiver.empty()) SendToServer(MakePrivateChatPacket(receiver, std::exchange(m_ChatItem, {}).data, text));
 }
 
-void ChatRouting::SetAutoReply(std::string_view text) {
-    m_szAutoReply = DisplayText(CutTypedText(text, kMaxAutoReplyBytes)).append(kAutoReplyMark);
+void ChatRouting::SetAutoReply(DisplayView text) {
+    m_szAutoReply = DisplayText(CutTypedText(text, kMaxAutoReplyBytes)) + DisplayView(kAutoReplyMark);
     AddSystemLine("Bật chế độ tự động hồi âm"_tcvn);
 }
 
 void ChatRouting::SendAutoReply(const GameText& receiver) {
-    const size_t mark = m_szAutoReply.rfind(kAutoReplyMark);
-    if (mark == DisplayText::npos) return;
-    GameText reply = ToChatText(m_szAutoReply.substr(0, mark), kMaxChatTextLength - kAutoReplyMark.size());
+    const size_t mark = m_szAutoReply.view().rfind(kAutoReplyMark);
+    if (mark == std::string_view::npos) return;
+    GameText reply =
+        ToChatText(DisplayView(m_szAutoReply.view().substr(0, mark)), kMaxChatTextLength - kAutoReplyMark.size());
     OnSendSomeoneMessage(receiver, reply.append(kAutoReplyMark));
 }
 
 void ChatRouting::SetChatInputText(const GameText& name) {
-    if (!name.empty()) m_Pad.SetTextInput(t_sprintf("%c%s ", kPrivatePrefix, tcvn2utf8(name)));
+    if (!name.empty()) m_Pad.SetTextInput(DisplayFormat("%c%s ", kPrivatePrefix, tcvn2utf8(name)));
 }
 
 void ChatRouting::SetChatItemMsg(int item) {
     if (!IsItemIndex(item)) return;
-    m_ChatItem = {.text = t_sprintf("<%s>", tcvn2utf8(Item[item].m_szName)), .data = MakeItemLinkData(Item[item])};
+    m_ChatItem = {.text = DisplayFormat("<%s>", tcvn2utf8(Item[item].m_szName)), .data = MakeItemLinkData(Item[item])};
     m_Pad.SetTextInput(m_Pad.InputText() + m_ChatItem.text);
 }
 

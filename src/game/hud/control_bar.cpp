@@ -59,7 +59,7 @@ struct ControlButton {
     Control tag;
     enum Group { Main, Function, Top } group;
     std::string_view normal, pressed;  // file names in kControlDir
-    std::string_view title;
+    DisplayView title;
     From fromX;
     float x;
     From fromY;
@@ -98,7 +98,8 @@ constexpr float kAutoButtonsRaised = 130;
 constexpr float kPkPanelAbove = 120;
 
 struct PkModeLook {
-    std::string_view normal, pressed, title;
+    std::string_view normal, pressed;
+    DisplayView title;
     Color color;
 };
 

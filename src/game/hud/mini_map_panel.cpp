@@ -41,7 +41,7 @@ constexpr float kTitleTopMargin = 5;
 constexpr TitleText kServerTitle{{10, 5}, 10, Align::Left, 8};
 constexpr TitleText kMapName{{0, 5}, 5, Align::Right, 1000, kMapNameTag};
 
-engine::Label& AddTitleText(engine::Sprite& title, const TitleText& row, std::string_view text = {}) {
+engine::Label& AddTitleText(engine::Sprite& title, const TitleText& row, DisplayView text = {}) {
     const Size band = title.GetSize();
     return AddLabel(title, {.text = text,
                             .at = row.at,
@@ -104,5 +104,5 @@ void MiniMapPanel::Refresh() {
     int y = 0;
     g_ScenePlace.GetSceneNameAndFocus(name, mapId, x, y);
     m_pMapNameLabel->SetText(tcvn2utf8(name));
-    m_pMapPosLabel->SetText(Format("%d/%d", x / kCellsPerShownUnit, y / kCellsPerShownUnit));
+    m_pMapPosLabel->SetText(DisplayFormat("%d/%d", x / kCellsPerShownUnit, y / kCellsPerShownUnit));
 }

@@ -64,7 +64,7 @@ void NoticeBoard::Refresh() {
             m_pNoticeItem->SetVisible(true);
             m_pNoticeItem->SetPosition(kNoticeShown);
         }
-        m_pNoticeCount->SetText(std::to_string(count));
+        m_pNoticeCount->SetText(DisplayNumber(count));
     } else if (m_pNoticeItem->IsVisible()) {
         m_pNoticeItem->SetVisible(false);
         m_pNoticeItem->SetPosition({2 * VisibleSize().width, 0});
@@ -72,8 +72,8 @@ void NoticeBoard::Refresh() {
 
     const int64_t left = m_nTimerEnd - m_nTimerStart;
     if (left > 0) {
-        m_TimerLabel.SetText(Format("Thời gian: %02d:%02d:%02d", static_cast<int>(left / 3600),
-                                    static_cast<int>(left / 60 - left / 3600 * 60), static_cast<int>(left % 60)));
+        m_TimerLabel.SetText(DisplayFormat("Thời gian: %02d:%02d:%02d", static_cast<int>(left / 3600),
+                                           static_cast<int>(left / 60 - left / 3600 * 60), static_cast<int>(left % 60)));
         m_nTimerStart = engine::clock::WallSeconds();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "core/item/item_views.h"
@@ -89,7 +90,7 @@ void QuickItemBar::UpdateImmediaItem(int cell, int item) {
                                                .z = kStackZ});
         shown.stack->SetName("stack");
     }
-    shown.stack->SetText(std::to_string(count));
+    shown.stack->SetText(DisplayNumber(count));
 }
 
 const engine::Label* QuickItemBar::StackOf(int cell) const {

@@ -94,17 +94,17 @@ RoleStatePanel::RoleStatePanel()
 
 void RoleStatePanel::Refresh(const KNpc& player) {
     m_pNameLabel.SetText(tcvn2utf8(player.m_strName));
-    m_pLevelLabel.SetText(std::to_string(player.m_nLevel));
+    m_pLevelLabel.SetText(DisplayNumber(player.m_nLevel));
     const int rank = player.GetPlayerInfo().rank;
-    m_pRankLabel.SetText(rank >= 1 ? Format("Hạng: %d", rank) : DisplayText("Hạng: ?"));
-    m_pLifeText.SetText(Format("%d/%d", player.m_nLife, player.m_Cur.lifeMax));
-    m_pManaText.SetText(Format("%d/%d", player.m_nMana, player.m_Cur.manaMax));
+    m_pRankLabel.SetText(rank >= 1 ? DisplayFormat("Hạng: %d", rank) : DisplayText("Hạng: ?"));
+    m_pLifeText.SetText(DisplayFormat("%d/%d", player.m_nLife, player.m_Cur.lifeMax));
+    m_pManaText.SetText(DisplayFormat("%d/%d", player.m_nMana, player.m_Cur.manaMax));
 
     const KPlayer& self = LocalPlayer();
     const float exp = self.m_nNextLevelExp != 0
                           ? static_cast<float>(self.m_nExp) / (static_cast<float>(self.m_nNextLevelExp) / 100)
                           : 0;
-    m_pExpText.SetText(Format("%0.3f%%", exp));
+    m_pExpText.SetText(DisplayText(Format("%0.3f%%", exp)));
     if (player.m_Cur.lifeMax != 0) m_LifeBar.SetPercent(Percent(player.m_nLife, player.m_Cur.lifeMax));
     if (player.m_Cur.manaMax != 0) m_ManaBar.SetPercent(Percent(player.m_nMana, player.m_Cur.manaMax));
     m_ExpBar.SetPercent(exp);

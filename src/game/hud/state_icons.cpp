@@ -36,10 +36,10 @@ int StepsLeft(const KStateNode& state) {
 
 DisplayText StateTimeText(int steps) {
     if (steps < kStepsPerSecond + 1) return "1s";
-    if (steps > kStepsPerDay - 1) return Format("%dd", steps / kStepsPerDay + 1);
-    if (steps > kStepsPerHour - 1) return Format("%dh", steps / kStepsPerHour + 1);
-    if (steps < kStepsPerMinute) return Format("%ds", steps / kStepsPerSecond + 1);
-    return Format("%dm", steps / kStepsPerMinute + 1);
+    if (steps > kStepsPerDay - 1) return DisplayFormat("%dd", steps / kStepsPerDay + 1);
+    if (steps > kStepsPerHour - 1) return DisplayFormat("%dh", steps / kStepsPerHour + 1);
+    if (steps < kStepsPerMinute) return DisplayFormat("%ds", steps / kStepsPerSecond + 1);
+    return DisplayFormat("%dm", steps / kStepsPerMinute + 1);
 }
 
 StateIcons::StateIcons() { SetPosition({37, VisibleSize().height - 120}); }

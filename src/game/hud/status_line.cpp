@@ -59,6 +59,6 @@ void StatusLine::Refresh() {
     }
 
     const uint32_t ping = g_SubWorldSet.m_nPing;
-    m_pPingLabel.SetText(Format("%ums", ping));
+    m_pPingLabel.SetText(DisplayFormat("%ums", ping));
     m_pPingLabel.SetColor(PingColor(ping));
 }

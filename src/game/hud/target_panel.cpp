@@ -29,7 +29,7 @@ constexpr Outline kNameOutline{.color = {28, 56, 77}, .width = 2};
 constexpr Color kLevelColor{119, 196, 248};
 
 // The name on a frame, the target's or its neighbour's.
-LabelLayout NameLayout(Vec2 at, std::string_view text = {}) {
+LabelLayout NameLayout(Vec2 at, DisplayView text = {}) {
     return {.text = text,
             .at = at,
             .size = 16,
@@ -121,7 +121,7 @@ void TargetPanel::Show(int npc) {
     m_pPortrait->SetVisible(static_cast<bool>(portrait));
     if (portrait) m_pPortrait->SetPicture(portrait);
     m_pName->SetText(tcvn2utf8(target.m_strName));
-    m_pLevel->SetText(std::to_string(target.m_nLevel));
+    m_pLevel->SetText(DisplayNumber(target.m_nLevel));
     m_nShownTarget = npc;
     RefreshShown(npc);
 }
@@ -130,7 +130,7 @@ void TargetPanel::RefreshShown(int npc) {
     const KNpc& target = Npc[npc];
     if ((!target.IsKindPlayer() && target.IsDead()) || target.m_strName != m_ShownName) return Hide();
     m_pLifeBar->SetPercent(static_cast<float>(std::abs(target.GetLifePercent())));
-    m_pLifeText->SetText(Format("%d/%d", target.m_nLife, target.m_Cur.lifeMax));
+    m_pLifeText->SetText(DisplayFormat("%d/%d", target.m_nLife, target.m_Cur.lifeMax));
 }
 
 void TargetPanel::Refresh() {

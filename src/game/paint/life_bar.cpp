@@ -24,7 +24,7 @@ BarColor ColorOf(int percent, int pkValue) {
 LifeBar::LifeBar(const KNpc& npc) : m_nLevel(npc.m_nLevel) {
     const auto& frame = Add<engine::Sprite>(Format("ui/life/lifebar_%d.png", npc.m_nLifeBarType));
     m_pBar = &Add<engine::ProgressBar>({.at = kBarPosition, .anchor = engine::kBottomLeft});
-    m_pLevel = &Add<engine::Label>(std::to_string(m_nLevel), kLevelStyle);
+    m_pLevel = &Add<engine::Label>(DisplayNumber(m_nLevel), kLevelStyle);
     m_pLevel->SetPosition({m_pLevel->Width() / 4 - frame.Width() / 2, 1 - m_pLevel->Height() / 4});
 }
 
@@ -38,6 +38,6 @@ void LifeBar::Refresh(const KNpc& npc) {
     }
     m_pBar->SetPercent(static_cast<float>(percent));
     if (npc.IsKindPlayer() && std::exchange(m_nLevel, npc.m_nLevel) != npc.m_nLevel) {
-        m_pLevel->SetText(std::to_string(m_nLevel));
+        m_pLevel->SetText(DisplayNumber(m_nLevel));
     }
 }

@@ -170,7 +170,7 @@ void NpcInfoNode::RefreshBadge(int rank) {
     if (rank < 1 || rank > kLastRankWithBadge) return Drop(m_pBadge);
     if (!m_pBadge) {
         m_pBadge = &Add<engine::Sprite>("ui/topserver.png");
-        m_pBadge->Add<engine::Label>({.at = {m_pBadge->Width() / 2, 0}}, std::to_string(rank),
+        m_pBadge->Add<engine::Label>({.at = {m_pBadge->Width() / 2, 0}}, DisplayNumber(rank),
                                      engine::TextStyle{.size = kRankSize, .color = engine::kYellow});
     }
     const float nameLeft = std::trunc(-m_pName->Width() / 2);

@@ -37,7 +37,7 @@ constexpr ButtonLook kChoiceLook{"ui/setup_auto/sbt-trang-192-x-48-normal.png",
 constexpr ButtonLook kPointLook{"ui/setup_auto/sbt-trang-462-x-44-normal.png",
                                 "ui/setup_auto/sbt-trang-462-x-44-click.png"};
 
-constexpr std::string_view kTabTitles[] = {"Cơ bản", "Chiến đấu", "Nhặt đồ", "Khác"};
+constexpr DisplayView kTabTitles[] = {"Cơ bản", "Chiến đấu", "Nhặt đồ", "Khác"};
 constexpr int kCloseTag = 100;
 
 constexpr Size kPatrolFrame{592, 102};
@@ -45,14 +45,14 @@ constexpr Size kPatrolFrame{592, 102};
 Vec2 Top(float x, float top) { return {x, kPageSize.height - top}; }
 
 // A section's title at `top`; gives the top of its first row, `below` under the title.
-float AddSection(engine::Node& page, std::string_view title, float top, float below = kRowGap) {
+float AddSection(engine::Node& page, DisplayView title, float top, float below = kRowGap) {
     return top +
            AddLabel(page, {.text = title, .at = Top(38, top), .anchor = kTopLeft, .size = 24, .color = kSectionColor})
                .Height() +
            below;
 }
 
-void AddText(engine::Node& page, std::string_view text, Vec2 at, float size, Color color, Vec2 anchor = kTopLeft) {
+void AddText(engine::Node& page, DisplayView text, Vec2 at, float size, Color color, Vec2 anchor = kTopLeft) {
     AddLabel(page, {.text = text, .at = at, .anchor = anchor, .size = size, .color = color});
 }
 
@@ -116,7 +116,7 @@ void KuiAutoPlay::AddFrame() {
               [this](int tag) { touchOtherBtnEvent(tag); });
 }
 
-engine::CheckBox& KuiAutoPlay::AddCheck(engine::Node& page, int tag, float x, float top, std::string_view label) {
+engine::CheckBox& KuiAutoPlay::AddCheck(engine::Node& page, int tag, float x, float top, DisplayView label) {
     auto& box =
         page.Add<engine::CheckBox>({.at = Top(x, top), .anchor = kTopLeft, .tag = tag},
                                    engine::CheckBoxPictures{"ui/common/checkbox_bg.png", "ui/common/boxcheck.png"});
@@ -127,7 +127,7 @@ engine::CheckBox& KuiAutoPlay::AddCheck(engine::Node& page, int tag, float x, fl
 }
 
 engine::EditBox& KuiAutoPlay::AddNumber(engine::Node& page, int tag, float x, float top, float width, float textSize,
-                                        std::string_view placeholder) {
+                                        DisplayView placeholder) {
     auto& box = page.Add<engine::EditBox>(
         {.at = Top(x, top + 2), .anchor = kTopLeft, .tag = tag},
         engine::EditBoxOptions{

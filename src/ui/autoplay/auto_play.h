@@ -68,9 +68,9 @@ private:
     void AddFightPage(engine::Node& page);
     void AddPickPage(engine::Node& page);
     void AddOtherPage(engine::Node& page);
-    engine::CheckBox& AddCheck(engine::Node& page, int tag, float x, float top, std::string_view label);
+    engine::CheckBox& AddCheck(engine::Node& page, int tag, float x, float top, DisplayView label);
     engine::EditBox& AddNumber(engine::Node& page, int tag, float x, float top, float width, float textSize,
-                               std::string_view placeholder = {});
+                               DisplayView placeholder = {});
 
     // Handlers.
     void touchOtherBtnEvent(int tag);

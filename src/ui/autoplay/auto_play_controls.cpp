@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/format.h"
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int kMaxSearchRadius = 2000;
 constexpr float kIconMargin = 5;
 
-constexpr std::string_view kFilterNames[] = {"Tất cả trang bị", "Trang bị thuộc tính", "Pháp bảo"};
+constexpr DisplayView kFilterNames[] = {"Tất cả trang bị", "Trang bị thuộc tính", "Pháp bảo"};
 
 // The window is a child of the main game scene, so the core shell is the one thing that may be missing.
 bool IsInGame() { return g_pCoreShell != nullptr; }
@@ -81,7 +82,7 @@ void KuiAutoPlay::OnEditEnded(int tag) {
     int value = box->IntValue();
     if (tag == kSearchRadius && value > kMaxSearchRadius) {
         value = kMaxSearchRadius;
-        box->SetText(std::to_string(value));
+        box->SetText(DisplayNumber(value));
     }
     *field->number() = value;
 }

@@ -22,7 +22,7 @@ constexpr size_t kMaxMapName = 63;
 
 // "19/17[Name]": a point's place in the units of the world map, and its map.
 DisplayText PointLabel(const MapSpot& point, const GameText& mapName) {
-    return Format("%d/%d[%s]", point.at.x / 256, point.at.y / 512, tcvn2utf8(mapName).c_str());
+    return DisplayFormat("%d/%d[%s]", point.at.x / 256, point.at.y / 512, tcvn2utf8(mapName));
 }
 
 GameText MapName(const KIniFile& mapList, int mapId) {

@@ -76,7 +76,7 @@ void KuiAutoPlay::LoadPrivateSetting(const KIniFile* file) {
             if (tag == kAutoStart && value != 0 && !LocalPlayer().m_cAI.IsActiving()) LocalPlayer().m_cAI.SetActiving();
         } else if (auto* number = dynamic_cast<engine::EditBox*>(control); number && field && field->number) {
             const int value = Read(*file, KeyOf(tag), field->fallback);
-            number->SetText(std::to_string(value));
+            number->SetText(DisplayNumber(value));
             *field->number() = value;
         }
     }

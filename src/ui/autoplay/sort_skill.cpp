@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/format.h"
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
@@ -72,7 +73,7 @@ void KuiSortSkill::addDialogData(engine::Node& background) {
         picture.SetScale(kIconSide / picture.Width(), kIconSide / picture.Height());
         auto& level = frame.Add<engine::Sprite>({.at = kLevelCorner, .anchor = kBottomRight, .z = 1},
                                                 "ui/setup_auto/level-frame.png");
-        AddLabel(level, {.text = std::to_string(g_pCoreShell->GetPlayerNpc().m_SkillList.GetLevel(id)),
+        AddLabel(level, {.text = DisplayNumber(g_pCoreShell->GetPlayerNpc().m_SkillList.GetLevel(id)),
                          .at = level.GetSize().Center(),
                          .anchor = kCenter,
                          .size = 14,

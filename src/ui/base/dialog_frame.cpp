@@ -25,7 +25,7 @@ constexpr FrameLayout kFrames[] = {
 
 }  // namespace
 
-KuiNewDialog::KuiNewDialog(std::string_view title, DIALOG_TYPE type) {
+KuiNewDialog::KuiNewDialog(DisplayView title, DIALOG_TYPE type) {
     const FrameLayout& layout = kFrames[type];
     m_pBackground = &AddPicture(*this, layout.picture, VisibleSize().Center() + Vec2(layout.shift, 0), layout.anchor);
     AddLabel(*m_pBackground, {.text = title,

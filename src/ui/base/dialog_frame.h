@@ -19,7 +19,7 @@ struct DialogTabItem {
 // It claims no touches and never removes anything: its owner decides.
 class KuiNewDialog : public engine::Layer {
 public:
-    KuiNewDialog(std::string_view title, DIALOG_TYPE type);
+    KuiNewDialog(DisplayView title, DIALOG_TYPE type);
 
     // As soon as the close button is pressed.
     std::function<void()> onClose;

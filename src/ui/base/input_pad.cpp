@@ -8,6 +8,7 @@
 #include "base/string_util.h"
 #include "base/timer.h"
 #include "engine/clock.h"
+#include "engine/utf8.h"
 #include "engine/shapes.h"
 #include "engine/widgets/edit_box.h"
 
@@ -28,7 +29,7 @@ constexpr float kPadTextSize = 22;
 constexpr PadText kPadTitle{32, kTitleColor, {engine::kWhite, 2}, VerticalAlign::Center, 0};
 constexpr PadText kPadPrompt{0, kPromptColor, kNoOutline, VerticalAlign::Top, 1};
 
-void AddPadText(engine::Node& pad, const PadText& row, std::string_view text, float y) {
+void AddPadText(engine::Node& pad, const PadText& row, DisplayView text, float y) {
     AddLabel(pad, {.text = text,
                    .at = {pad.Width() / 2, y},
                    .anchor = kCenter,
@@ -43,13 +44,14 @@ void AddPadText(engine::Node& pad, const PadText& row, std::string_view text, fl
 
 uint8_t RandomChannel() { return static_cast<uint8_t>(g_Random(256)); }
 
-void AddDistortedCode(engine::Node& area, std::string_view code) {
+void AddDistortedCode(engine::Node& area, DisplayView code) {
     constexpr int kPitch = 55;
     constexpr int kFullLength = 4;
-    int x = 10 + std::max(kFullLength - static_cast<int>(code.size()), 0) * kPitch / 2;
-    for (const char letter : g_StrUpper(code)) {
-        auto& label =
-            AddLabel(area, {.text = tcvn2utf8({&letter, 1}), .anchor = kCenter, .size = 50, .outline = kBlackOutline});
+    const std::u32string letters = engine::DecodeUtf8(g_StrUpper(code.view()));
+    int x = 10 + std::max(kFullLength - static_cast<int>(letters.size()), 0) * kPitch / 2;
+    for (const char32_t letter : letters) {
+        const DisplayText shown(engine::EncodeUtf8({&letter, 1}));
+        auto& label = AddLabel(area, {.text = shown, .anchor = kCenter, .size = 50, .outline = kBlackOutline});
         label.SetRotation(static_cast<float>(g_Random(361)));
         label.SetPosition({x, 27.5 + g_Random(41) - 20});
         label.SetColor({RandomChannel(), RandomChannel(), RandomChannel()});
@@ -63,15 +65,15 @@ void AddDistortedCode(engine::Node& area, std::string_view code) {
 
 KuiGetString::KuiGetString(const InputRequest& request)
     : KuiWindow(TouchPolicy::Modal), m_uMinLength(request.minLength), m_uMaxLength(request.maxLength) {
-    const size_t prefix = request.prompt.find(kCaptchaPrefix);
-    if (prefix == GameText::npos) {
+    const size_t prefix = request.prompt.view().find(kCaptchaPrefix);
+    if (prefix == std::string_view::npos) {
         BuildPad(request);
     } else {
-        BuildCaptcha(std::string_view(request.prompt).substr(prefix + kCaptchaPrefix.size()), request.limit);
+        BuildCaptcha(DisplayView(request.prompt.view().substr(prefix + kCaptchaPrefix.size())), request.limit);
     }
 }
 
-GameText KuiGetString::Text() const { return m_pEditBox ? utf2tcvn(m_pEditBox->Text()) : GameText(); }
+DisplayText KuiGetString::Text() const { return m_pEditBox ? m_pEditBox->Text() : DisplayText(); }
 
 int KuiGetString::Number() const { return m_pEditBox ? m_pEditBox->IntValue() : 0; }
 
@@ -82,7 +84,7 @@ void KuiGetString::BuildPad(const InputRequest& request) {
     auto& pad = AddBackground("ui/get-string-popup.png");
     const float height = pad.Height();
     AddPadText(pad, kPadTitle, "Thông báo", height - 34);
-    AddPadText(pad, kPadPrompt, tcvn2utf8(request.prompt), height / 2 + 30);
+    AddPadText(pad, kPadPrompt, request.prompt, height / 2 + 30);
     AddButton(pad, {.title = "Xác nhận", .at = {135, 18}}, [this] { confirmCallBackFunc(); });
     AddButton(pad, {.title = "Huỷ bỏ", .at = {288, 18}}, [this] { cancelCallBackFunc(); });
 
@@ -90,15 +92,15 @@ void KuiGetString::BuildPad(const InputRequest& request) {
         {.at = {68, 107}, .anchor = kBottomLeft},
         engine::EditBoxOptions{.size = {426, 32},
                                .style = {.size = 22, .outline = kNoOutline},
-                               .placeholder = tcvn2utf8(request.placeholder),
+                               .placeholder = request.placeholder,
                                .maxLength = m_uMaxLength,
                                .mode = m_LargestNumber ? engine::InputMode::Numeric : engine::InputMode::Text,
                                .hidden = hidden});
-    m_pEditBox->SetText(tcvn2utf8(request.initialText));
+    m_pEditBox->SetText(request.initialText);
     m_pEditBox->onEnd = [this] { ClampNumber(); };
 }
 
-void KuiGetString::BuildCaptcha(std::string_view code, int seconds) {
+void KuiGetString::BuildCaptcha(DisplayView code, int seconds) {
     auto& pad = AddBackground("ui/captcha/box.png");
     const auto confirm = SprButtonPictures("\\Spr\\Ui3\\小游戏\\老虎机\\老虎机－下注.spr"_gbk);
     const auto cancel = SprButtonPictures("\\Spr\\Ui3\\小游戏\\老虎机\\老虎机－关闭.spr"_gbk);
@@ -120,16 +122,18 @@ void KuiGetString::Update(float) {
     // As a difference, because the frame clock wraps.
     const auto left = static_cast<int32_t>(m_uDeadline - IR_GetCurrentTime());
     m_bTimedOut = m_bTimedOut || left <= 0;
-    m_pCountdown->SetText(m_bTimedOut ? "Đã vượt quá thời gian" : Format("Thời gian còn lại %d giây", left / 1000));
+    m_pCountdown->SetText(m_bTimedOut ? DisplayText("Đã vượt quá thời gian")
+                                       : DisplayText(Format("Thời gian còn lại %d giây", left / 1000)));
 }
 
 void KuiGetString::ClampNumber() {
-    if (m_LargestNumber) m_pEditBox->SetText(std::to_string(std::min(Number(), *m_LargestNumber)));
+    if (m_LargestNumber) m_pEditBox->SetText(DisplayNumber(std::min(Number(), *m_LargestNumber)));
 }
 
 void KuiGetString::confirmCallBackFunc() {
     if (m_bTimedOut) return cancelCallBackFunc();
     m_pEditBox->EndEditing();
-    const size_t length = Text().size();
+    // The lengths are the core's, in its letters.
+    const size_t length = utf2tcvn(Text()).size();
     if (length >= m_uMinLength && length <= m_uMaxLength) closePopLayer(kConfirmChoice);
 }

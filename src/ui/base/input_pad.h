@@ -16,9 +16,9 @@ struct InputRequest {
     static constexpr int kFreeText = -1;
     static constexpr int kHiddenText = -2;
 
-    GameText prompt;  // after "//CAPTCHA//=", the code to show
-    GameText placeholder;
-    GameText initialText;
+    DisplayText prompt;  // after "//CAPTCHA//=", the code to show
+    DisplayText placeholder;
+    DisplayText initialText;
     size_t minLength = 0;  // in letters
     size_t maxLength = 0;
     int limit = kFreeText;  // else the largest number or, for a picture code, the seconds allowed
@@ -29,7 +29,7 @@ class KuiGetString : public KuiWindow {
 public:
     explicit KuiGetString(const InputRequest& request);
 
-    GameText Text() const;
+    DisplayText Text() const;
     int Number() const;
 
 protected:
@@ -37,7 +37,7 @@ protected:
 
 private:
     void BuildPad(const InputRequest& request);
-    void BuildCaptcha(std::string_view code, int seconds);
+    void BuildCaptcha(DisplayView code, int seconds);
     void ClampNumber();
     void confirmCallBackFunc();
     void cancelCallBackFunc() { closePopLayer(kCancelChoice); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/format.h"
+
 namespace {
 
 const CurrencyLook* FindCurrency(int currency) {
@@ -12,9 +14,9 @@ const CurrencyLook* FindCurrency(int currency) {
 
 }  // namespace
 
-std::string_view CurrencyWord(int currency) {
+DisplayView CurrencyWord(int currency) {
     const CurrencyLook* found = FindCurrency(currency);
-    return found ? found->word : std::string_view{};
+    return found ? found->word : DisplayView{};
 }
 
 std::string_view GetMoneyUnitSprite(int currency) {
@@ -23,22 +25,22 @@ std::string_view GetMoneyUnitSprite(int currency) {
 }
 
 DisplayText CurrencySuffix(int currency) {
-    const std::string_view word = CurrencyWord(currency);
-    return word.empty() ? DisplayText{} : " " + DisplayText(word);
+    const DisplayView word = CurrencyWord(currency);
+    return word.empty() ? DisplayText{} : DisplayText(" ") + word;
 }
 
 DisplayText CurrencySuffixBesideIcon(int currency) {
     return GetMoneyUnitSprite(currency).empty() ? CurrencySuffix(currency) : DisplayText{};
 }
 
-DisplayText MoneyText(int64_t amount, std::string_view mark) {
-    if (amount < kMoneyUnit) return std::to_string(amount);
-    DisplayText text = std::to_string(amount / kMoneyUnit).append(mark);
-    if (amount % kMoneyUnit != 0) text.append(" ").append(std::to_string(amount % kMoneyUnit));
+DisplayText MoneyText(int64_t amount, DisplayView mark) {
+    if (amount < kMoneyUnit) return DisplayNumber(amount);
+    DisplayText text = DisplayNumber(amount / kMoneyUnit) + mark;
+    if (amount % kMoneyUnit != 0) text += " " + DisplayNumber(amount % kMoneyUnit);
     return text;
 }
 
-DisplayText AmountText(int64_t amount, std::string_view word, std::string_view mark) {
-    const DisplayText number = amount > kMoneyUnit ? MoneyText(amount, mark) : std::to_string(amount);
-    return " " + number + " " + DisplayText(word) + " ";
+DisplayText AmountText(int64_t amount, DisplayView word, DisplayView mark) {
+    const DisplayText number = amount > kMoneyUnit ? MoneyText(amount, mark) : DisplayNumber(amount);
+    return DisplayText(" ") + number + " " + word + " ";
 }

@@ -10,11 +10,11 @@
 
 // A large amount counts in units of 10,000, each marked "V": 123,456 reads 12V 3456.
 inline constexpr int64_t kMoneyUnit = 10'000;
-inline constexpr std::string_view kMoneyMark = "V";
+inline constexpr DisplayView kMoneyMark = "V";
 
 struct CurrencyLook {
     int kind;               // CURRENCY_…
-    std::string_view word;  // follows an amount
+    DisplayView word;       // follows an amount
     std::string_view icon;  // beside an amount, where a window shows one; empty for none
 };
 
@@ -30,7 +30,7 @@ inline constexpr CurrencyLook kCurrencies[] = {
 };
 
 // Empty for a kind without one.
-std::string_view CurrencyWord(int currency);
+DisplayView CurrencyWord(int currency);
 std::string_view GetMoneyUnitSprite(int currency);
 // What follows an amount of a currency: its word after a blank (" tích lũy"), or nothing for a kind without a word.
 DisplayText CurrencySuffix(int currency);
@@ -39,8 +39,8 @@ DisplayText CurrencySuffixBesideIcon(int currency);
 
 // A price: from one unit on, the units with their mark and the rest unless it is 0 ("12V 3456", "1V"); below one unit
 // the plain number ("9999").
-DisplayText MoneyText(int64_t amount, std::string_view mark = kMoneyMark);
+DisplayText MoneyText(int64_t amount, DisplayView mark = kMoneyMark);
 
 // A label's amount with its word and a blank at either end: " 12V 3456 tiền ", " 12V tiền ". Units begin only above
 // one unit, so 10,000 reads " 10000 tiền ". Guild days and points read the same way.
-DisplayText AmountText(int64_t amount, std::string_view word, std::string_view mark = kMoneyMark);
+DisplayText AmountText(int64_t amount, DisplayView word, DisplayView mark = kMoneyMark);

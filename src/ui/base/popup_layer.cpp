@@ -6,7 +6,7 @@ PopupLayer::PopupLayer(const engine::Picture& background, std::optional<Size> si
     : KuiWindow(TouchPolicy::Modal),
       m_pFrame(&Add<engine::NineSlice>({.at = VisibleSize().Center()}, background, size)) {}
 
-void PopupLayer::setTitle(std::string_view text, float fontSize, Color color) {
+void PopupLayer::setTitle(DisplayView text, float fontSize, Color color) {
     AddLabel(*m_pFrame, {.text = text,
                          .at = {m_pFrame->Width() / 2, m_pFrame->Height() - 35},
                          .anchor = kCenter,
@@ -15,7 +15,7 @@ void PopupLayer::setTitle(std::string_view text, float fontSize, Color color) {
                          .z = 1});
 }
 
-void PopupLayer::setContentText(std::string_view text, float fontSize, float sideMargin, float topMargin, Color color) {
+void PopupLayer::setContentText(DisplayView text, float fontSize, float sideMargin, float topMargin, Color color) {
     const Size box{m_pFrame->Width() - 2 * sideMargin, m_pFrame->Height() - topMargin};
     AddLabel(*m_pFrame, {.text = text,
                          .at = m_pFrame->GetSize().Center(),
@@ -26,7 +26,7 @@ void PopupLayer::setContentText(std::string_view text, float fontSize, float sid
                          .z = 1});
 }
 
-engine::Button& PopupLayer::addButton(const engine::ButtonPictures& pictures, std::string_view title, int tag,
+engine::Button& PopupLayer::addButton(const engine::ButtonPictures& pictures, DisplayView title, int tag,
                                       float fontSize) {
     auto& button = m_pFrame->Add<engine::Button>({.anchor = kBottomLeft, .tag = tag}, pictures);
     button.SetTitle(title, {.size = fontSize, .color = kDialogTextColor, .outline = kNoOutline});

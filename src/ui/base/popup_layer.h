@@ -12,14 +12,14 @@ public:
     // With a size the background is stretched to it.
     explicit PopupLayer(const engine::Picture& background, std::optional<Size> size = std::nullopt);
 
-    void setTitle(std::string_view text, float fontSize, Color color = kTitleColor);
+    void setTitle(DisplayView text, float fontSize, Color color = kTitleColor);
     // The text's box is the dialog less `sideMargin` on each side and less `topMargin` in height.
-    void setContentText(std::string_view text, float fontSize, float sideMargin, float topMargin,
+    void setContentText(DisplayView text, float fontSize, float sideMargin, float topMargin,
                         Color color = kDialogTextColor);
 
     // The buttons are spread evenly, by the first one's unscaled width.
-    engine::Button& addButton(const engine::ButtonPictures& pictures, std::string_view title, int tag, float fontSize);
-    engine::Button& addButton(const ButtonLook& look, std::string_view title, int tag, float fontSize) {
+    engine::Button& addButton(const engine::ButtonPictures& pictures, DisplayView title, int tag, float fontSize);
+    engine::Button& addButton(const ButtonLook& look, DisplayView title, int tag, float fontSize) {
         return addButton(look.Load(), title, tag, fontSize);
     }
     // A button that shows the first frame of a sprite file, if there is one, in place of a title.

@@ -16,7 +16,7 @@ PopupMenu::PopupMenu() : KuiWindow(TouchPolicy::Menu), m_List(Add<engine::ListVi
     m_List.onSelect = [this](int index) { closePopLayer(m_List.Item(index)->Tag()); };
 }
 
-void PopupMenu::addButton(const engine::Picture& picture, std::string_view title, int tag, Color titleColor,
+void PopupMenu::addButton(const engine::Picture& picture, DisplayView title, int tag, Color titleColor,
                           uint8_t opacity) {
     auto& row = m_List.AddItem<engine::Layout>(Size{picture.GetSize().width, kRowHeight});
     row.SetTag(tag);

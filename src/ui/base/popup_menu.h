@@ -13,7 +13,7 @@ class PopupMenu : public KuiWindow {
 public:
     PopupMenu();
 
-    void addButton(const engine::Picture& picture, std::string_view title, int tag, Color titleColor,
+    void addButton(const engine::Picture& picture, DisplayView title, int tag, Color titleColor,
                    uint8_t opacity = engine::kOpaque);
 
 private:

@@ -56,7 +56,7 @@ inline constexpr Outline kBlackOutline{.color = engine::kBlack, .width = 1};
 
 // The plain dialog label is the default: without an outline.
 struct LabelLayout {
-    std::string_view text;
+    DisplayView text;
     Vec2 at;
     Vec2 anchor = kBottomLeft;
     float size = 20;
@@ -72,7 +72,7 @@ struct LabelLayout {
 engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout);
 
 struct ButtonLayout {
-    std::string_view title;
+    DisplayView title;
     Vec2 at;
     Vec2 anchor = kBottomLeft;
     ButtonLook look = kBlueButton;

@@ -20,7 +20,7 @@ engine::Sprite& KuiWindow::AddBackground(const engine::Picture& picture, Vec2 at
     return background;
 }
 
-KuiNewDialog& KuiWindow::AddOnePageFrame(std::string_view title, std::string_view tab) {
+KuiNewDialog& KuiWindow::AddOnePageFrame(DisplayView title, DisplayView tab) {
     auto& frame = Add<KuiNewDialog>(title, DIALOG_TYPE_FULL);
     const DialogTabItem tabs[] = {{DisplayText(tab)}};
     frame.addDialogTabs(tabs, 0);

@@ -44,7 +44,7 @@ protected:
     engine::Sprite& AddBackground(const engine::Picture& picture, Vec2 at = VisibleSize().Center(),
                                   Vec2 anchor = kCenter);
     // The full frame with a single tab, which is the window's background and whose close button closes it.
-    KuiNewDialog& AddOnePageFrame(std::string_view title, std::string_view tab);
+    KuiNewDialog& AddOnePageFrame(DisplayView title, DisplayView tab);
     // For a background of another kind.
     void SetBackground(engine::Node& background) { m_Background = background; }
     bool IsOnBackground(Vec2 worldPoint) const { return m_Background && m_Background->HitTest(worldPoint); }

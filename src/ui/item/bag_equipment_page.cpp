@@ -10,16 +10,16 @@
 namespace {
 
 // The captions of the boxes.
-constexpr std::string_view head = "Đầu khôi";
-constexpr std::string_view weapon = "Vũ khí";
-constexpr std::string_view cloth = "Khải giáp";
-constexpr std::string_view sash = "Yêu đái";
-constexpr std::string_view ring1 = "Pháp bảo";
-constexpr std::string_view pendant = "Phi phong";
-constexpr std::string_view shoes = "Giày";
-constexpr std::string_view ridingAnimal = "Thú cưỡi";
-constexpr std::string_view instrument = "Thần ấn";
-constexpr std::string_view jadePendant = "Ngọc bội";
+constexpr DisplayView head = "Đầu khôi";
+constexpr DisplayView weapon = "Vũ khí";
+constexpr DisplayView cloth = "Khải giáp";
+constexpr DisplayView sash = "Yêu đái";
+constexpr DisplayView ring1 = "Pháp bảo";
+constexpr DisplayView pendant = "Phi phong";
+constexpr DisplayView shoes = "Giày";
+constexpr DisplayView ridingAnimal = "Thú cưỡi";
+constexpr DisplayView instrument = "Thần ấn";
+constexpr DisplayView jadePendant = "Ngọc bội";
 
 constexpr EquipBoxTable kBoxes = {{
     {"Cap", "ui/equip/head.png", {}, {290, 130}, head},

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/format.h"
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/graphics/npc_res.h"
@@ -14,21 +15,21 @@
 
 namespace {
 
-constexpr std::string_view notYet = " Chưa có ";
-constexpr std::string_view feeding = "Cho ăn";
-constexpr std::string_view summon = "Triệu gọi";
-constexpr std::string_view unsummon = "Thu hồi";
-constexpr std::string_view personality = "Tư chất:";
-constexpr std::string_view power = "Sức mạnh:";
-constexpr std::string_view physicality = "Thể chất:";
-constexpr std::string_view bodyDhama = "Thân pháp:";
-constexpr std::string_view enlighttenment = "Ngộ tính:";
-constexpr std::string_view perfect = "Hoàn Mỹ";
-constexpr std::string_view impeccable = "Trác Việt";
-constexpr std::string_view outstanding = "Kiệu Xuất";
-constexpr std::string_view excellence = "Ưu Tú";
-constexpr std::string_view common = "Phổ Thông";
-constexpr std::string_view yet = "Chưa";
+constexpr DisplayView notYet = " Chưa có ";
+constexpr DisplayView feeding = "Cho ăn";
+constexpr DisplayView summon = "Triệu gọi";
+constexpr DisplayView unsummon = "Thu hồi";
+constexpr DisplayView personality = "Tư chất:";
+constexpr DisplayView power = "Sức mạnh:";
+constexpr DisplayView physicality = "Thể chất:";
+constexpr DisplayView bodyDhama = "Thân pháp:";
+constexpr DisplayView enlighttenment = "Ngộ tính:";
+constexpr DisplayView perfect = "Hoàn Mỹ";
+constexpr DisplayView impeccable = "Trác Việt";
+constexpr DisplayView outstanding = "Kiệu Xuất";
+constexpr DisplayView excellence = "Ưu Tú";
+constexpr DisplayView common = "Phổ Thông";
+constexpr DisplayView yet = "Chưa";
 
 constexpr std::string_view kPetFrame = "ui/equip/pet/bg-thu-nuoi.png";
 // Pressed, and while the pet is not out, the same picture dimmed.
@@ -56,7 +57,7 @@ enum BehaviourBox { kChatBox = 0, kGuardBox = 1, kLinhLongBox = 2 };
 
 struct BehaviourRow {
     int tag;
-    std::string_view caption;
+    DisplayView caption;
     Vec2 at;  // from the picture frame's centre
     uint8_t bit;
 };
@@ -68,7 +69,7 @@ constexpr BehaviourRow kBehaviours[] = {
 
 constexpr int kAptitudeTask = 2031;
 struct AttributeRow {
-    std::string_view caption;
+    DisplayView caption;
     Vec2 at;  // from the picture frame's centre
     int task;
 };
@@ -78,7 +79,7 @@ constexpr AttributeRow kAttributes[] = {
     {enlighttenment, {95, -205}, 2003},
 };
 
-std::string_view AptitudeGrade(int aptitude) {
+DisplayView AptitudeGrade(int aptitude) {
     if (aptitude >= 100) return perfect;
     if (aptitude >= 80) return impeccable;
     if (aptitude >= 60) return outstanding;
@@ -130,7 +131,7 @@ void KuiItem::addPetLayer(bool shown) {
                                           .box = {185, 25},
                                           .align = Align::Center});
 
-    const auto petButton = [&](int tag, std::string_view title, const ButtonLook& look, Vec2 at) -> engine::Button& {
+    const auto petButton = [&](int tag, DisplayView title, const ButtonLook& look, Vec2 at) -> engine::Button& {
         auto& button = AddButton(
             *m_pPetLayer,
             {.title = title, .at = at, .anchor = kCenter, .look = look, .titleOffset = {0, 1}, .z = 1, .tag = tag},
@@ -192,8 +193,8 @@ void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
                                                 .anchor = kMiddleLeft,
                                                 .size = 22,
                                                 .color = kCaptionColor});
-        const std::string value =
-            attribute.task == kAptitudeTask ? std::string(AptitudeGrade(values[row])) : std::to_string(values[row]);
+        const DisplayText value = attribute.task == kAptitudeTask ? DisplayText(AptitudeGrade(values[row]))
+                                                                  : DisplayNumber(values[row]);
         AddLabel(*m_pPetFrame, {.text = value,
                                 .at = middle + attribute.at + Vec2(caption.Width() + 10, 0),
                                 .anchor = kMiddleLeft,

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/format.h"
 #include "base/ini_file.h"
 #include "base/string_util.h"
 #include "core/client_callback.h"
@@ -48,7 +49,7 @@ constexpr std::string_view kItemFrame = "ui/bag/frame-items.png";
 constexpr std::string_view kEquipPanel = "ui/equip/bg-chung.png";
 constexpr ButtonLook kPageLooks[] = {{"ui/bag/tui-1-normal.png", "ui/bag/tui-1-click.png"},
                                      {"ui/bag/tui-2-normal.png", "ui/bag/tui-2-click.png"}};
-constexpr std::string_view kPageTitles[] = {" Túi 1 ", " Túi 2 "};
+constexpr DisplayView kPageTitles[] = {" Túi 1 ", " Túi 2 "};
 constexpr ButtonLook kPanelClose{"ui/equip/btt-close-normal.png", "ui/equip/btt-close-selected.png"};
 constexpr ButtonLook kEquipmentButton{"ui/bag/bt-trang-bi.png", "ui/bag/bt-trang-bi-click.png"};
 constexpr ButtonLook kArrangeButton{"ui/bag/button-normal.png", "ui/bag/button-click.png"};
@@ -58,7 +59,7 @@ constexpr ButtonLook kTabLook{"ui/equip/tab-normal.png", "ui/equip/tab-click.png
 
 // The bag side's buttons and texts: x from its right edge, y from its top or, lower down, from its bottom.
 struct HeadButtonRow {
-    std::string_view title;
+    DisplayView title;
     float fromRight, fromTop;
     ButtonLook look;
     int tag;
@@ -375,7 +376,7 @@ void KuiItem::ShowItem(const KUiItemdObject* record, bool shown) {
 void KuiItem::Update(float) {
     if (!m_bShown || !g_pCoreShell || !m_Cells) return;
     const CarriedWeight weight = g_pCoreShell->GetPlayer().m_ItemList.GetItemWeight();
-    m_pWeightLabel->SetText(" " + std::to_string(weight.weight) + "/" + std::to_string(weight.capacity) + " ");
+    m_pWeightLabel->SetText(DisplayFormat(" %d/%d ", weight.weight, weight.capacity));
     m_nMoney = g_pCoreShell->GetGameData(GD_BAG_MONEY);
     m_pMoneyLabel->SetText(AmountText(m_nMoney, CurrencyWord(CURRENCY_MONEY)));
     // Points are counted in units as money is; without the mark 120,000 would read "12".

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::string_view kTabTitles[KuiSuperShop::kTabCount] = {"Đặc sắc", "Tạp phẩm", "Duợc liệu", "Biến phù",
+constexpr DisplayView kTabTitles[KuiSuperShop::kTabCount] = {"Đặc sắc", "Tạp phẩm", "Duợc liệu", "Biến phù",
                                                                   "Lễ Phẩm"};
 
 constexpr Color kPriceColor{165, 105, 6};
@@ -34,7 +34,7 @@ constexpr float kCellOffsetX = 7;
 constexpr float kCellOffsetY = 14;
 
 constexpr int kNoticeResource = 14789;
-constexpr std::string_view kDefaultNotice =
+constexpr DisplayView kDefaultNotice =
     "Thông báo về vật phẩm sẽ hiển thị ở đây, Thông báo về vật phẩm sẽ hiển thị ở đây";
 
 constexpr ButtonLook kPreviousPage{"ui/common/chuyen-trang-len-normal.png", "ui/common/chuyen-trang-len-click.png"};
@@ -47,7 +47,7 @@ constexpr std::string_view kTabSelected = "ui/common/tab-click.png";
 
 KUiObjAtContRegion GoodsObject(int goodsColumn) { return {{UOK_SHOP_GOODS, goodsColumn, 0, 0, 0, 0}, UOC_SHOP}; }
 
-void AddPriceLine(engine::Node& box, float y, std::string_view caption, int price) {
+void AddPriceLine(engine::Node& box, float y, DisplayView caption, int price) {
     AddLabel(box, {.text = caption,
                    .at = {118, y},
                    .anchor = kMiddleLeft,
@@ -56,7 +56,7 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
                    .box = {48, 32},
                    .align = Align::Right,
                    .verticalAlign = VerticalAlign::Center});
-    AddLabel(box, {.text = std::to_string(price),
+    AddLabel(box, {.text = DisplayNumber(price),
                    .at = {182, y},
                    .anchor = kMiddleLeft,
                    .size = 22,
@@ -101,7 +101,7 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
     });
     exchange.SetTitle("Đổi đồng", {.size = 22, .color = kDialogTextColor, .outline = kNoOutline});
 
-    const auto addCounter = [&content](Vec2 at, std::string_view icon, std::string_view text) {
+    const auto addCounter = [&content](Vec2 at, std::string_view icon, DisplayView text) {
         auto& box = AddPicture(content, "ui/cashshop/coin-box.png", at, kCenter);
         AddPicture(box, icon, {24, 24}, kCenter);
         return &AddLabel(box, {.text = text,
@@ -184,7 +184,7 @@ void KuiSuperShop::UpdateData() {
 void KuiSuperShop::SetPage(int page) {
     m_pPage->RemoveAllChildren();
     if (page < 0 || page >= m_nPageCount || m_Goods.empty()) return;
-    m_pPageLabel->SetText(Format("%u/%u", page + 1, m_nPageCount));
+    m_pPageLabel->SetText(DisplayFormat("%u/%u", page + 1, m_nPageCount));
     for (int index = 0; index < std::ssize(m_Goods); ++index) {
         if (m_Goods[index].page == page) CreateItemUi(m_Goods[index], index);
     }
@@ -268,6 +268,6 @@ void KuiSuperShop::RightCallBackFunc() {
 
 void KuiSuperShop::Update(float) {
     if (!g_pCoreShell) return;
-    m_pCoinLabel->SetText(std::to_string(g_pCoreShell->GetOwnValue(CURRENCY_COINS)));
-    m_pPointsLabel->SetText(std::to_string(g_pCoreShell->GetPlayer().GetExtPoint(1)));
+    m_pCoinLabel->SetText(DisplayNumber(g_pCoreShell->GetOwnValue(CURRENCY_COINS)));
+    m_pPointsLabel->SetText(DisplayNumber(g_pCoreShell->GetPlayer().GetExtPoint(1)));
 }

@@ -32,8 +32,8 @@ constexpr float kToolGap = 61;
 constexpr float kInfoWidth = 396;
 constexpr float kCostY = 162, kVerdictY = 122;
 
-constexpr std::string_view kCostMark = "V ";
-constexpr std::string_view kCostWord = "Tien dong";
+constexpr DisplayView kCostMark = "V ";
+constexpr DisplayView kCostWord = "Tien dong";
 
 }  // namespace
 

@@ -11,11 +11,11 @@
 #include "ui/base/window.h"
 #include "ui/item/item_cell.h"
 
-inline constexpr std::string_view ENCHASE_TITLE = "Hợp thành";
-inline constexpr std::string_view ENCHASE_START_ACTION = "Bắt đầu";
-inline constexpr std::string_view ENCHASE_TOOL_TITLE = "Đạo cụ nên dùng";
-inline constexpr std::string_view ENCHASE_VALIDATE_SUCCESS = "Phù hợp điều kiện hợp thành";
-inline constexpr std::string_view ENCHASE_VALIDATE_ERROR = "Không phù hợp điều kiện hợp thành";
+inline constexpr DisplayView ENCHASE_TITLE = "Hợp thành";
+inline constexpr DisplayView ENCHASE_START_ACTION = "Bắt đầu";
+inline constexpr DisplayView ENCHASE_TOOL_TITLE = "Đạo cụ nên dùng";
+inline constexpr DisplayView ENCHASE_VALIDATE_SUCCESS = "Phù hợp điều kiện hợp thành";
+inline constexpr DisplayView ENCHASE_VALIDATE_ERROR = "Không phù hợp điều kiện hợp thành";
 
 class KuiEnchase final : public KuiWindow {
 public:

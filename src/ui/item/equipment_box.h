@@ -11,6 +11,7 @@
 #include "core/item/item_position.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "base/game_text.h"
 #include "engine/texture.h"
 
 class KItem;
@@ -20,7 +21,7 @@ struct EquipBoxLayout {
     std::string_view picture;  // of the empty box; a place without one has no box
     std::string_view pressed;  // shown instead while the box's item is touched; none when empty
     engine::Vec2 at;           // the box's top-left corner: x from the left edge, y down from the top
-    std::string_view caption;  // a display text
+    DisplayView caption;
 };
 // By the window's box number, which is the row of the core's equipment records.
 using EquipBoxTable = std::array<EquipBoxLayout, PLACE_COUNT>;

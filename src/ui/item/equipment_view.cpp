@@ -46,18 +46,18 @@ constexpr EquipBoxLook kBoxLook{.boxZ = 0, .captionSize = 16};
 
 constexpr ButtonLook kSheetCloseButton{"ui/equip/btt-close-normal.png", "ui/equip/btt-close-selected.png"};
 constexpr ButtonLook kActionLook{"ui/character_info/button_normal.png", "ui/character_info/button_click.png"};
-constexpr std::string_view kActions[] = {" Nhắn tin ", " Gửi thông tin ", " Thêm hảo hữu ", " Thêm vào sổ đen ",
+constexpr DisplayView kActions[] = {" Nhắn tin ", " Gửi thông tin ", " Thêm hảo hữu ", " Thêm vào sổ đen ",
                                          " Lãnh địa "};
 constexpr int kFirstActionTag = 1001;
 constexpr float kActionStep = 65;
 constexpr Outline kActionOutline{{93, 108, 3}, 2};
 
-constexpr std::string_view kRowCaptions[] = {" Tên ", " Hiệu ", " Lãnh địa ", " PK ", " Hôn phối ", " Xếp hạng "};
+constexpr DisplayView kRowCaptions[] = {" Tên ", " Hiệu ", " Lãnh địa ", " PK ", " Hôn phối ", " Xếp hạng "};
 constexpr float kRowDrops[] = {133, 182, 231, 280, 329, 378};
 constexpr Color kNameValueColor = kAmberColor;
 constexpr Color kOtherValueColor{7, 114, 164};
 constexpr Size kFaceHolder{112, 112};
-constexpr std::string_view kNoValue = "---";
+constexpr DisplayView kNoValue = "---";
 
 constexpr float kPortraitScale = 1.2f;
 constexpr float kCloseScale = 1.1f;
@@ -149,7 +149,7 @@ void KuiParadeItem::addButtons() {
         {.at = {size.width - 25 + 15, size.height - 20 - 10}, .anchor = kCenter, .look = kSheetCloseButton, .z = 2},
         [this] { closePopLayer(); });
     close.SetScale(kCloseScale);
-    for (int i = 0; const std::string_view caption : kActions) {
+    for (int i = 0; const DisplayView caption : kActions) {
         AddButton(page,
                   {.title = caption,
                    .at = {size.width - 95, size.height - 180 - kActionStep * static_cast<float>(i)},
@@ -177,8 +177,8 @@ void KuiParadeItem::UpdateBaseData(const KUiPlayerParade& record) {
     show(ROW_NAME, " " + Shown(record.name) + " ");
     if (record.territory[0] != '\0') show(ROW_TERRITORY, " " + Shown(record.territory) + " ");
     if (record.spouse[0] != '\0') show(ROW_SPOUSE, " " + Shown(record.spouse) + " ");
-    show(ROW_PK, " " + std::to_string(record.pkValue) + " ");
-    show(ROW_RANKING, record.ranking == 0 ? " ? " : " " + std::to_string(record.ranking) + " ");
+    show(ROW_PK, DisplayFormat(" %d ", record.pkValue));
+    show(ROW_RANKING, record.ranking == 0 ? DisplayText(" ? ") : DisplayFormat(" %d ", record.ranking));
 }
 
 void KuiParadeItem::UpdateAllEquips() {

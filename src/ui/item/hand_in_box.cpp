@@ -30,7 +30,7 @@ constexpr Color kCountColor{0, 255, 0};
 
 constexpr std::string_view kIconPrefix = "item_";
 
-DisplayText CountText(int count, int capacity) { return t_sprintf("Số lượng %d/%d", count, capacity); }
+DisplayText CountText(int count, int capacity) { return DisplayFormat("Số lượng %d/%d", count, capacity); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "core/world/object_set.h"
@@ -61,15 +62,15 @@ Rect ItemGrid::CellRect(int column, int row) const {
     return {left, top - down - cell, cell, cell};
 }
 
-StackText ItemStackText(const KItem& item, std::string_view enhancePrefix) {
+StackText ItemStackText(const KItem& item, DisplayView enhancePrefix) {
     if (item.IsEquipment() && item.m_nEnhanceLevel > 0) {
         const int level = item.m_nEnhanceLevel;
         const engine::Color color = level >= kHighEnhanceFrom  ? engine::kYellow
                                     : level >= kMidEnhanceFrom ? kMidEnhanceColor
                                                                : engine::kWhite;
-        return {std::string(enhancePrefix) + std::to_string(level), color};
+        return {DisplayText(enhancePrefix) + DisplayNumber(level), color};
     }
-    if (!item.IsEquipment() && item.IsStackable()) return {std::to_string(item.m_nStackCount), engine::kWhite};
+    if (!item.IsEquipment() && item.IsStackable()) return {DisplayNumber(item.m_nStackCount), engine::kWhite};
     return {};
 }
 

@@ -34,7 +34,7 @@ struct ItemCellLook {
     bool borderByQuality = false;  // the item's quality colour, black (nothing) below quality 2; else borderColor
     engine::Color borderColor{189, 40, 255};
     bool stackLabel = true;
-    std::string_view enhancePrefix = "+";  // before the enhancement level
+    DisplayView enhancePrefix = "+";  // before the enhancement level
 };
 
 // Where one cell's nodes lie, in the grid node's space. The stack label sits 3 right of and 3 above the square.
@@ -64,10 +64,10 @@ inline constexpr engine::Color kTouchedIconTint = engine::kYellow;
 
 // "#7" or "+7" for enhanced equipment, the count for a stack, else empty; and the colour it is shown in.
 struct StackText {
-    std::string text;
+    DisplayText text;
     engine::Color color = engine::kWhite;
 };
-StackText ItemStackText(const KItem& item, std::string_view enhancePrefix);
+StackText ItemStackText(const KItem& item, DisplayView enhancePrefix);
 
 // Frame 0 of the item's sprite, or of the default item picture when it has none that loads.
 engine::Picture ItemPicture(const KItem& item);

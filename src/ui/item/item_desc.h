@@ -67,7 +67,7 @@ private:
 
     // item_desc_actions.cpp
     void AddButtons(const KItem& item);
-    void addButtonDesc(std::string_view title, int tag);
+    void addButtonDesc(DisplayView title, int tag);
     bool IsSameItem() const;
     KUiObjAtContRegion ObjectIn(UiContainer container) const;
     void UseItem(UiContainer from, UiContainer to);

@@ -104,7 +104,7 @@ void KuiDesc::AddButtons(const KItem& item) {
     }
 }
 
-void KuiDesc::addButtonDesc(std::string_view title, int tag) {
+void KuiDesc::addButtonDesc(DisplayView title, int tag) {
     if (!m_pItemCard) return;
     if (!m_pButtonGroup) m_pButtonGroup = &m_pItemCard->Add<engine::Node>({.z = 1});
     const float step = m_ButtonSize.height + kButtonGap;

@@ -13,8 +13,8 @@
 class KuiTreasureChest final : public KuiWindow {
 public:
     struct SlotRecord {
-        std::string_view name;  // UTF-8 here; shown in TCVN3 through the detail popup
-        int x, y;               // y counts down from the top of the wheel
+        DisplayView name;  // shown in TCVN3 through the detail popup
+        int x, y;          // y counts down from the top of the wheel
     };
     static const std::array<SlotRecord, KTreasureSpin::kSlotCount> kSlots;
 

@@ -102,7 +102,7 @@ void KuiShop::SetPage(int page) {
         }
         m_nCurrentPage = page;
     }
-    m_pPageLabel->SetText(Format("%d/%d", page + 1, m_nPageCount));
+    m_pPageLabel->SetText(DisplayFormat("%d/%d", page + 1, m_nPageCount));
 }
 
 bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/layer.h"
@@ -58,7 +59,7 @@ void KuiTradeConfirm::addDialogData() {
     AddButton(m_Background,
               {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kSplitCloseButton, .tag = kCloseTag},
               [this] { OnCancel(); });
-    const auto addChoice = [this](std::string_view title, Vec2 at, Vec2 anchor, std::function<void()> onTap) {
+    const auto addChoice = [this](DisplayView title, Vec2 at, Vec2 anchor, std::function<void()> onTap) {
         AddButton(m_Background,
                   {.title = title,
                    .at = at,
@@ -96,7 +97,7 @@ void KuiTradeConfirm::addDialogData() {
 }
 
 void KuiTradeConfirm::ShowCount() {
-    if (m_pEditBox) m_pEditBox->SetText(std::to_string(m_nCount));
+    if (m_pEditBox) m_pEditBox->SetText(DisplayNumber(m_nCount));
 }
 
 void KuiTradeConfirm::OnMinus() {

@@ -17,7 +17,7 @@ enum MoneyButton { kDeposit = 1, kWithdraw = 2, kTidy = 3 };
 
 struct ActionButton {
     MoneyButton tag;
-    std::string_view title;
+    DisplayView title;
     Vec2 at;
 };
 
@@ -34,7 +34,7 @@ constexpr ButtonLook kBoxLooks[KuiStoreBox::kBoxCount] = {
     {"ui/store_box/tab-normal_2.png", "ui/store_box/tab-click_2.png", "ui/store_box/tab-normal_2.png"},
     {"ui/store_box/ruong-4-normal.png", "ui/store_box/ruong-4-click.png", "ui/store_box/ruong-4-normal.png"},
 };
-constexpr std::string_view kBoxTitles[KuiStoreBox::kBoxCount] = {"Rương 1", "Rương 2", "Rương 3", "Rương 4"};
+constexpr DisplayView kBoxTitles[KuiStoreBox::kBoxCount] = {"Rương 1", "Rương 2", "Rương 3", "Rương 4"};
 constexpr ButtonLook kStoreCloseButton{"ui/equip/btt-close-normal.png", "ui/equip/btt-close-selected.png"};
 constexpr int kCloseTag = 1001;
 
@@ -234,9 +234,9 @@ void KuiStoreBox::OnMoneyButton(int tag) {
     }
 }
 
-void KuiStoreBox::OpenMoneyPad(int tag, std::string_view prompt, int limit) {
-    const InputRequest request{.prompt = utf2tcvn(prompt),
-                               .placeholder = "Nhập số tiền"_tcvn,
+void KuiStoreBox::OpenMoneyPad(int tag, DisplayView prompt, int limit) {
+    const InputRequest request{.prompt = prompt,
+                               .placeholder = "Nhập số tiền",
                                .minLength = 0,
                                .maxLength = 16,
                                .limit = limit};

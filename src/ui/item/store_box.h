@@ -47,7 +47,7 @@ private:
     bool AddObject(const KUiObjAtRegion& record);
     void OnBoxButton(int box, engine::TouchPhase phase);
     void OnMoneyButton(int tag);
-    void OpenMoneyPad(int tag, std::string_view prompt, int limit);
+    void OpenMoneyPad(int tag, DisplayView prompt, int limit);
     void SetBoxLook(int box, bool pressed);
 
     IDescView& m_Descs;  // of the main game scene

@@ -39,7 +39,7 @@ constexpr TextRow kPriceRow{{216, 108}, kBottomLeft, {214, 42}, Align::Center};
 constexpr TextRow kQuantityPromptRow{{202, 168}, kBottomRight, {200, 42}, Align::Right};
 
 struct ChoiceRow {
-    std::string_view title;
+    DisplayView title;
     Vec2 at;
     void (KuiNewTradeConfirm::*onTap)();
 };
@@ -52,7 +52,7 @@ constexpr ChoiceRow kChoices[] = {
 constexpr Vec2 kIncreaseAt{410, 187}, kDecreaseAt{238, 187}, kQuantityAt{264, 168}, kIconAt{410, 129};
 constexpr Size kQuantitySize{120, 40};
 
-engine::Label& AddText(engine::Node& background, const TextRow& row, std::string_view text) {
+engine::Label& AddText(engine::Node& background, const TextRow& row, DisplayView text) {
     return AddLabel(background, {.text = text,
                                  .at = row.at,
                                  .anchor = row.anchor,
@@ -90,7 +90,7 @@ DisplayText KuiNewTradeConfirm::GetTitleString(int mode) {
 }
 
 DisplayText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
-    return std::to_string(amount) + CurrencySuffixBesideIcon(currency);
+    return DisplayNumber(amount) + CurrencySuffixBesideIcon(currency);
 }
 
 void KuiNewTradeConfirm::addDialogData() {
@@ -149,7 +149,7 @@ void KuiNewTradeConfirm::addDialogData() {
 int KuiNewTradeConfirm::Quantity() const { return m_pEditBox ? m_pEditBox->IntValue() : 0; }
 
 void KuiNewTradeConfirm::SetQuantity(int quantity) {
-    if (m_pEditBox) m_pEditBox->SetText(std::to_string(quantity));
+    if (m_pEditBox) m_pEditBox->SetText(DisplayNumber(quantity));
 }
 
 void KuiNewTradeConfirm::OnUpdatePriceInfo() {

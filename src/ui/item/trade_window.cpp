@@ -36,14 +36,14 @@ struct Picture {
 struct TradeLayout {
     std::string_view background;
     std::array<Picture, 2> ownFrames, partnerFrames;  // the second only in the plain mode
-    std::string_view title;
+    DisplayView title;
     Vec2 titleAt, partnerNameAt, levelCaptionAt, levelAt;
     Vec2 statusAt;
     ButtonLook lockLook;
-    std::string_view lockCaption;  // none in the wager mode: the pictures say it
+    DisplayView lockCaption;  // none in the wager mode: the pictures say it
     Vec2 lockAt;
     ButtonLook tradeLook;
-    std::string_view tradeCaption, tradeDisabledCaption;
+    DisplayView tradeCaption, tradeDisabledCaption;
     Vec2 captionAt;  // of the lock caption; the trade caption sits at kTradeCaptionAt
     Vec2 tradeAt;
     Vec2 infoAt;
@@ -182,7 +182,7 @@ void KuiPlayerTrade::addDialogData(const TradeLayout& layout) {
                     .size = kTextSize,
                     .color = kDialogTextColor,
                     .outline = kBlackOutline});
-    AddLabel(page, {.text = std::to_string(m_Partner.menuState),
+    AddLabel(page, {.text = DisplayNumber(m_Partner.menuState),
                     .at = layout.levelAt,
                     .size = kTextSize,
                     .color = kLevelColor,
@@ -346,15 +346,15 @@ void KuiPlayerTrade::UpdateTradeOperData(int value) {
     if (ownConfirmed && partnerConfirmed && m_pFolk) return m_pFolk->setDestFolk(value, false);
 
     bool enabled = true;
-    std::string_view status;
+    DisplayView status;
     if (ownConfirmed) {
-        status = IsWager() ? "Đợi đối phương chọn" : "Chờ xác nhận";
+        status = IsWager() ? DisplayView("Đợi đối phương chọn") : DisplayView("Chờ xác nhận");
     } else {
         enabled = ownLocked && partnerLocked;
-        status = !partnerLocked      ? "Chờ đối phương khóa giao dịch"
-                 : !partnerConfirmed ? "Đối phương đã khóa giao dịch"
-                 : IsWager()         ? "Đối phương đã khóa"
-                                     : "Đối phương đã xác nhận";
+        status = !partnerLocked      ? DisplayView("Chờ đối phương khóa giao dịch")
+                 : !partnerConfirmed ? DisplayView("Đối phương đã khóa giao dịch")
+                 : IsWager()         ? DisplayView("Đối phương đã khóa")
+                                     : DisplayView("Đối phương đã xác nhận");
     }
     m_pTradeButton->SetHighlighted(ownConfirmed);
     m_pTradeButton->SetEnabled(enabled);

@@ -9,7 +9,7 @@
 namespace {
 
 struct ClassLayout {
-    std::string_view title;
+    DisplayView title;
     std::string_view element;  // its section in the file of descriptions
     float belowTop;
 };

@@ -89,11 +89,11 @@ void KuiSelPlayer::AddEntry(engine::ListView& list, const KRoleChiefInfo& role) 
     if (role.playerClass < KFaction::kCount) {
         AddPicture(button, Format("ui/%d-%d.png", role.playerClass, role.female), {49, 59}, kCenter).SetScale(1.2f);
     }
-    const auto addText = [&button](std::string_view text, Vec2 at, Color color) {
+    const auto addText = [&button](DisplayView text, Vec2 at, Color color) {
         AddLabel(button, {.text = text, .at = at, .size = kFontSize, .color = color, .box = {0, 30}});
     };
     addText(tcvn2utf8(role.name.substr(0, kShownNameLength)), {120, 70}, kDialogTextColor);
-    addText(Format(" Cấp: %d ", ShownLevel(role.level)), {115, 35}, {169, 32, 74});
+    addText(DisplayFormat(" Cấp: %d ", ShownLevel(role.level)), {115, 35}, {169, 32, 74});
     addText(" " + tcvn2utf8(g_Faction.GetName(role.playerClass)) + " ", {270, 35}, {38, 114, 186});
 }
 

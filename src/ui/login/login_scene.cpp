@@ -24,7 +24,7 @@ namespace {
 constexpr Size kBoxSize{360, 54};
 constexpr float kLoginButtonWidth = 414;
 constexpr size_t kMaxPasswordBytes = 51;
-constexpr std::string_view kPasswordMask = "••••••••";
+constexpr DisplayView kPasswordMask = "••••••••";
 
 constexpr std::string_view kLastLogin = "LastLogin";
 constexpr std::string_view kAccountKey = "X";
@@ -36,7 +36,7 @@ LoginFiller l_Filler;
 struct Refusal {
     LoginResult result;
     std::string_view event;  // for the analytics, unless empty
-    std::string_view text;
+    DisplayView text;
     bool endsAttempt = false;
 };
 
@@ -68,7 +68,7 @@ const Refusal& RefusalFor(const LoginReply& reply) {
 
 float FormLeft() { return (VisibleSize().width - kBoxSize.width) / 2; }
 
-engine::EditBox& AddBox(engine::Node& parent, float y, std::string_view placeholder, float placeholderSize,
+engine::EditBox& AddBox(engine::Node& parent, float y, DisplayView placeholder, float placeholderSize,
                         size_t maxLength) {
     return parent.Add<engine::EditBox>({.at = {FormLeft(), y}, .anchor = kBottomLeft},
                                        engine::EditBoxOptions{.size = kBoxSize,
@@ -131,7 +131,7 @@ void KuiLogin::BuildEditBoxes() {
         m_Remembered.reset();
     };
     m_pPasswordBox->onEnd = [this] {
-        m_Password = m_pPasswordBox->Text().substr(0, kMaxPasswordBytes);
+        m_Password = m_pPasswordBox->Text().str().substr(0, kMaxPasswordBytes);
         m_pPasswordBox->SetText(kPasswordMask);
     };
 }
@@ -139,7 +139,7 @@ void KuiLogin::BuildEditBoxes() {
 // A stored value that does not decipher is a password from before they were protected.
 void KuiLogin::LoadLastLogin() {
     const KIniFile& settings = g_UiBase.GetCommSettingFile();
-    m_pAccountBox->SetText(settings.GetString(kLastLogin, kAccountKey));
+    m_pAccountBox->SetText(DisplayText(settings.GetString(kLastLogin, kAccountKey)));
     const std::string stored = settings.GetString(kLastLogin, kPasswordKey);
     g_UiBase.CloseCommSettingFile(false);
 
@@ -156,10 +156,12 @@ void KuiLogin::OnAccountChanged() {
     const bool own = TypedAccount() == m_Remembered->account;
     m_Password = own ? m_Remembered->digest : std::string();
     m_PasswordSource = own ? PasswordSource::kRemembered : PasswordSource::kTyped;
-    m_pPasswordBox->SetText(own ? kPasswordMask : std::string_view());
+    m_pPasswordBox->SetText(own ? kPasswordMask : DisplayView());
 }
 
-std::string KuiLogin::TypedAccount() const { return g_StrLower(m_pAccountBox->Text()).substr(0, kMaxAccountLength); }
+std::string KuiLogin::TypedAccount() const {
+    return g_StrLower(m_pAccountBox->Text().view()).substr(0, kMaxAccountLength);
+}
 
 void KuiLogin::SaveLastLogin(const AccountCredentials& credentials) const {
     KIniFile& settings = g_UiBase.GetCommSettingFile();

@@ -46,7 +46,7 @@ std::optional<Ipv4Address> ParseAddress(std::string_view text) {
     return address;
 }
 
-engine::Button& AddListButton(engine::Node& item, Vec2 at, Size size, std::string_view title, float fontSize) {
+engine::Button& AddListButton(engine::Node& item, Vec2 at, Size size, DisplayView title, float fontSize) {
     auto& button = item.Add<engine::Button>({.at = at, .tag = kButtonTag});
     button.SetSize(size);
     button.SetTitle(title, {.size = fontSize, .outline = kNoOutline}, kTitleOffset);

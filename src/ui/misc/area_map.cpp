@@ -98,7 +98,7 @@ KuiMaxMap::KuiMaxMap()
     m_pFrame->SetSize(frameSize);
     showPicMap(m_CurrentTexture);
 
-    const auto addTab = [this](Tab tab, std::string_view title, float x) {
+    const auto addTab = [this](Tab tab, DisplayView title, float x) {
         m_Tabs[tab].tab = &AddButton(m_Container, {.title = title, .at = {x, 653}, .look = kTabButton},
                                      [this, tab] { SelectTab(tab); });
     };
@@ -115,7 +115,7 @@ KuiMaxMap::KuiMaxMap()
         nameBox, {.at = nameBox.GetSize().Center(), .anchor = kCenter, .size = kFontSize, .color = kMapNameColor});
 
     auto& entry = AddPicture(m_Container, "ui/map/bg-xy.png", {879, 40});
-    const auto addCoordinate = [&entry](std::string_view axis, float x, float boxX, std::string_view name) {
+    const auto addCoordinate = [&entry](DisplayView axis, float x, float boxX, std::string_view name) {
         AddLabel(entry, {.text = axis,
                          .at = {x, 0},
                          .size = 24,
@@ -139,7 +139,7 @@ KuiMaxMap::KuiMaxMap()
     SelectTab(kNpcTab);
 }
 
-void KuiMaxMap::BuildTab(Tab tab, std::string_view placeholder) {
+void KuiMaxMap::BuildTab(Tab tab, DisplayView placeholder) {
     TabPage& page = m_Tabs[tab];
     page.layer = &m_Container.Add<engine::Node>();
     page.layer->SetSize(kDesignSize);
@@ -200,7 +200,7 @@ void KuiMaxMap::OnSearchEnded(Tab) {
     switchSearchBtn(*page.searchButton, true);
 }
 
-void KuiMaxMap::FilterList(Tab tab, const std::string& filter) {
+void KuiMaxMap::FilterList(Tab tab, const DisplayText& filter) {
     if (tab == kMapTab) {
         showMapListView(filter);
     } else {
@@ -262,13 +262,13 @@ std::unique_ptr<engine::Label> MakeRow(const GameText& name, int id) {
     return row;
 }
 
-bool Contains(const GameText& name, const std::string& filter) {
-    return filter.empty() || tcvn2utf8(name).find(filter) != std::string::npos;
+bool Contains(const GameText& name, const DisplayText& filter) {
+    return filter.empty() || tcvn2utf8(name).view().find(filter.view()) != std::string_view::npos;
 }
 
 }  // namespace
 
-void KuiMaxMap::showMapListView(const std::string& filter) {
+void KuiMaxMap::showMapListView(const DisplayText& filter) {
     engine::ListView& list = *m_Tabs[kMapTab].list;
     list.RemoveAllItems();
     m_nHighlightedRow = -1;
@@ -288,7 +288,7 @@ void KuiMaxMap::HighlightMapRow(int index) {
     if (!row) return;
     row->SetColor(kHighlightColor);
     m_nHighlightedRow = index;
-    m_pMapName->SetText(row->ShownText());
+    m_pMapName->SetText(row->Text());
     // Of all maps, even while the list is filtered.
     const auto all = static_cast<float>(std::max<size_t>(MaxMap.GetAllMaps().size(), 1));
     m_fMapListPercent = static_cast<float>(index) * 100 / all;
@@ -304,7 +304,7 @@ void KuiMaxMap::OnSelectMapRow(int index) {
     showNpcListViewOfMapId(m_nShownMapId, m_Tabs[kNpcTab].search->Text());
 }
 
-void KuiMaxMap::showNpcListViewOfMapId(int mapId, const std::string& filter) {
+void KuiMaxMap::showNpcListViewOfMapId(int mapId, const DisplayText& filter) {
     engine::ListView& list = *m_Tabs[kNpcTab].list;
     list.RemoveAllItems();
     for (const NpcMaster& npc : MaxMap.GetNpcsByMapId(mapId)) {

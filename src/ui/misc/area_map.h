@@ -40,18 +40,18 @@ private:
         bool searching = false;
     };
 
-    void BuildTab(Tab tab, std::string_view placeholder);
+    void BuildTab(Tab tab, DisplayView placeholder);
     void SelectTab(Tab tab);
     void OnSearchButton(Tab tab);
     void OnSearchEnded(Tab tab);
-    void FilterList(Tab tab, const std::string& filter);
+    void FilterList(Tab tab, const DisplayText& filter);
     static void switchSearchBtn(engine::Button& button, bool on);
 
     static engine::TexturePtr getPicTexture(int mapId);
     void showPicMap(const engine::TexturePtr& texture);
     bool IsCurrentMapShown() const;
-    void showMapListView(const std::string& filter);
-    void showNpcListViewOfMapId(int mapId, const std::string& filter);
+    void showMapListView(const DisplayText& filter);
+    void showNpcListViewOfMapId(int mapId, const DisplayText& filter);
     void OnSelectMapRow(int index);
     void OnSelectNpcRow(int index);
     void HighlightMapRow(int index);

@@ -62,7 +62,7 @@ engine::Sprite& AddSquare(engine::Node& parent, const engine::Picture& picture) 
     return square;
 }
 
-engine::Label& AddText(engine::Node& parent, std::string_view text, Vec2 at) {
+engine::Label& AddText(engine::Node& parent, DisplayView text, Vec2 at) {
     auto& label = AddLabel(parent, {.text = text, .at = at, .anchor = kCenter, .size = 24, .outline = kBlackOutline});
     label.SetShadow({.offset = {2, 2}, .color = engine::kBlack});
     return label;
@@ -83,7 +83,7 @@ uiCaptcha::uiCaptcha(int pictureId, int decoys, int steps)
 void uiCaptcha::AddTexts() {
     const Vec2 top{Width() / 2, Height() - 30};
     const auto& instruction = AddText(*this, "Di chuyển ô vuông viền đỏ vào ô vuông nhấp nháy: ", top);
-    m_pCountDown = &AddText(*this, std::to_string(m_nSecondsLeft), top - Vec2(0, instruction.Height() + 8));
+    m_pCountDown = &AddText(*this, DisplayNumber(m_nSecondsLeft), top - Vec2(0, instruction.Height() + 8));
     m_pSteps = &AddText(*this, {}, top + Vec2(instruction.Width() / 2 + 20, 0));
     ShowStepsLeft();
 }
@@ -100,11 +100,11 @@ void uiCaptcha::AddSquares(int decoys) {
 }
 
 void uiCaptcha::StartCountDown() {
-    const auto onCountDown = [this] { m_pCountDown->SetText(std::to_string(--m_nSecondsLeft)); };
+    const auto onCountDown = [this] { m_pCountDown->SetText(DisplayNumber(--m_nSecondsLeft)); };
     RunAction(Sequence({Repeat(Sequence({Delay(1), Call(onCountDown)}), kSeconds), Call([this] { Finish(false); })}));
 }
 
-void uiCaptcha::ShowStepsLeft() { m_pSteps->SetText(Format("(%d)", m_nStepsLeft)); }
+void uiCaptcha::ShowStepsLeft() { m_pSteps->SetText(DisplayFormat("(%d)", m_nStepsLeft)); }
 
 // The picture hangs from the screen's top left corner, enlarged if it is too small to cover the screen.
 void uiCaptcha::ShowPictureAt(engine::Sprite& sprite, const Rect& area) const {

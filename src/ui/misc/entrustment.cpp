@@ -28,8 +28,8 @@ constexpr int kLargestAura = 9999;  // four digits
 constexpr std::string_view kStoreSection = "Mandate";
 
 struct Gain {
-    std::string_view row;
-    std::string_view pill;
+    DisplayView row;
+    DisplayView pill;
     float rowX, boxX, pillX;
     bool rightHalf;  // the x are from the page's middle
     float fromTop;
@@ -42,7 +42,7 @@ constexpr Gain kGains[] = {
 };
 
 struct Explanation {
-    std::string_view text;
+    DisplayView text;
     float x, y;
     bool gain;
 };
@@ -97,7 +97,7 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
         const Gain& gain = kGains[box];
         const float origin = gain.rightHalf ? width / 2 : 0;
         const float y = height - gain.fromTop;
-        const auto addText = [this, y](std::string_view text, float x) -> engine::Label& {
+        const auto addText = [this, y](DisplayView text, float x) -> engine::Label& {
             return AddLabel(*this,
                             {.text = text, .at = {x, y}, .anchor = kMiddleLeft, .size = kTextSize, .color = kRowColor});
         };

@@ -58,7 +58,7 @@ KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem pl
     }
 }
 
-void KuiInformation::AddChoice(std::string_view title, float x, int request, bool accept) {
+void KuiInformation::AddChoice(DisplayView title, float x, int request, bool accept) {
     const engine::TextStyle style{.size = kChoiceSize, .color = kChoiceColor, .outline = kNoOutline};
     auto& choice = m_Box.Add<engine::TextView>({.at = {x, kChoiceY}, .anchor = kBottomLeft}, title, style);
     choice.EnableTouch(kChoicePriority);

@@ -18,7 +18,7 @@ public:
     int Kind() const { return m_nKind; }
 
 private:
-    void AddChoice(std::string_view title, float x, int request, bool accept);
+    void AddChoice(DisplayView title, float x, int request, bool accept);
     void Reply(int request, bool accept) const;
 
     engine::Sprite& m_Box;

@@ -41,7 +41,7 @@ constexpr float kPercent = 0.01f;
 struct SliderRow {
     int option;
     std::string_view ball;
-    std::string_view text;
+    DisplayView text;
     bool rightHalf;  // x from the page's middle
     float textX, sliderX, fromTop;
 };
@@ -55,7 +55,7 @@ constexpr SliderRow kSliders[] = {
 
 // The settings page's tabs, headers and footer buttons; y from the page's top, x from its left or its middle.
 struct TabRow {
-    std::string_view title;
+    DisplayView title;
     float fromTop;
     int tag, titleTag;
 };
@@ -64,14 +64,14 @@ constexpr TabRow kGeneralTabRow{" Chung ", 150, kGeneralTabTag, kGeneralTitleTag
 constexpr TabRow kPictureTabRow{" Hình ảnh ", 230, kPictureTabTag, kPictureTitleTag};
 
 struct HeaderRow {
-    std::string_view text;
+    DisplayView text;
     float fromTop;
 };
 
 constexpr HeaderRow kHeaders[] = {{" Âm thanh ", 115}, {" Tùy chọn khác ", 220}};
 
 struct FooterRow {
-    std::string_view title;
+    DisplayView title;
     bool rightHalf;
     float x;
     int tag;
@@ -85,7 +85,7 @@ constexpr float kFooterY = 110;
 
 struct BoxRow {
     int option;
-    std::string_view text;
+    DisplayView text;
     bool general;    // else on the picture tab
     bool rightHalf;  // x from the page's middle
     float x, fromTop;
@@ -137,7 +137,7 @@ void KuiOptions::AddCatalogPage() {
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
     AddButton(page, {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag},
               onButton);
-    constexpr std::string_view kTitles[] = {" Tùy chọn ", " Trở lại ", " Uỷ thác rời mạng ", " Thoát "};
+    constexpr DisplayView kTitles[] = {" Tùy chọn ", " Trở lại ", " Uỷ thác rời mạng ", " Thoát "};
     for (int row = 0; row < 4; ++row) {
         AddButton(page,
                   {.title = kTitles[row],
@@ -246,7 +246,7 @@ void KuiOptions::AddSettingsPage() {
     setTouchEnableOptionsCommonTab(false);
 }
 
-engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 at, std::string_view text,
+engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 at, DisplayView text,
                                           bool general) {
     auto& box = group.Add<engine::CheckBox>(
         {.at = at, .anchor = general ? kMiddleLeft : kCenter, .tag = option},

@@ -24,7 +24,7 @@ public:
 private:
     void AddCatalogPage();
     void AddSettingsPage();
-    engine::CheckBox& AddCheckBox(engine::Node& group, int option, Vec2 at, std::string_view text, bool general);
+    engine::CheckBox& AddCheckBox(engine::Node& group, int option, Vec2 at, DisplayView text, bool general);
 
     void buttonCallBackFunc(int tag);
     void settingBtnCallBackFunc(int tag);

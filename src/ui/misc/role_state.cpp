@@ -22,7 +22,7 @@ constexpr Vec2 kPortraitAt{193, 484};
 constexpr float kPortraitWidth = 120;
 
 struct PageRow {
-    std::string_view caption;
+    DisplayView caption;
     Vec2 captionAt;
     Vec2 valueAt;
 };
@@ -63,12 +63,12 @@ static_assert(std::size(kPage) == 29);
 
 enum PageRowIndex { kName, kGuild, kFaction, kPk, kFortune, kLevel, kRank, kExperience = 8, kFirstCombatRow = 9 };
 
-std::string Range(const KUiDamageRange& range) { return Format("%d-%d", range.min, range.max); }
-std::string Percent(int value) { return Format("%d%%", value); }
-std::string Plain(int value) { return Format("%d", value); }
+DisplayText Range(const KUiDamageRange& range) { return DisplayFormat("%d-%d", range.min, range.max); }
+DisplayText Percent(int value) { return DisplayFormat("%d%%", value); }
+DisplayText Plain(int value) { return DisplayNumber(value); }
 
 // The rows from "Tả công:" on.
-std::array<std::string, std::size(kPage) - kFirstCombatRow> CombatValues(const KUiRoleAttributeInfo& info) {
+std::array<DisplayText, std::size(kPage) - kFirstCombatRow> CombatValues(const KUiRoleAttributeInfo& info) {
     return {"-",
             Range(info.rightDamage),
             Percent(info.attackSpeed),
@@ -91,7 +91,7 @@ std::array<std::string, std::size(kPage) - kFirstCombatRow> CombatValues(const K
             Plain(info.energy)};
 }
 
-constexpr std::string_view kDetailCaptions[kDetailRowCount] = {
+constexpr DisplayView kDetailCaptions[kDetailRowCount] = {
     "Sát thương cơ bản",
     "Chính xác",
     "Tăng thời gian trúng thương",
@@ -275,7 +275,8 @@ void KuiRoleState1::UpdateRuntimeInfo() {
     if (!m_ValueLabels[kExperience]) return;
     const KUiRoleRuntimeInfo info = g_pCoreShell ? g_pCoreShell->GetGameData(GD_RUNTIME_INFO) : KUiRoleRuntimeInfo();
     m_ValueLabels[kExperience]->SetText(
-        Format("%lld/%lld", static_cast<long long>(info.experience), static_cast<long long>(info.nextLevelExperience)));
+        DisplayText(Format("%lld/%lld", static_cast<long long>(info.experience),
+                           static_cast<long long>(info.nextLevelExperience))));
 
     if (m_pPortrait) return;
     const KNpc& body = g_pCoreShell->GetPlayerNpc();
@@ -294,14 +295,15 @@ void KuiRoleState1::UpdateAttributeInfo() {
     m_ValueLabels[kPk]->SetText(Plain(info.pkValue));
     m_ValueLabels[kFortune]->SetText(Plain(info.fortune));
     m_ValueLabels[kLevel]->SetText(Plain(info.level));
-    m_ValueLabels[kRank]->SetText(info.rank == 0 ? std::string("?") : Plain(info.rank));
+    m_ValueLabels[kRank]->SetText(info.rank == 0 ? DisplayText("?") : Plain(info.rank));
     m_ValueLabels[kRank + 1]->SetText(Plain(info.reputation));
     const auto combat = CombatValues(info);
     for (size_t row = 0; row < combat.size(); ++row) m_ValueLabels[kFirstCombatRow + row]->SetText(combat[row]);
 
     if (!g_pCoreShell) return;
     for (int index = 0; index < kDetailRowCount; ++index) {
-        if (m_DetailLabels[index]) m_DetailLabels[index]->SetText(g_pCoreShell->GetGameData(GD_ATTRIBUTE_TEXT, index));
+        if (m_DetailLabels[index])
+            m_DetailLabels[index]->SetText(tcvn2utf8(g_pCoreShell->GetGameData(GD_ATTRIBUTE_TEXT, index)));
     }
 }
 

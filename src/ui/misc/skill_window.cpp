@@ -48,7 +48,7 @@ constexpr Vec2 kSlotAt[kSlotsPerSet] = {{213, 228}, {273, 382}, {191, 382}, {141
 
 constexpr Vec2 kTabAt[] = {{1003, 431}, {1003, 348}, {1003, 268}, {1003, 187}};
 
-std::vector<std::string_view> TabCaptions(int series) {
+std::vector<DisplayView> TabCaptions(int series) {
     switch (series) {
         case 0: return {"Vũ khí ngắn", "Vũ khí dài"};
         case 1: return {"Lôi", "Thổ", "Băng", "Hoả"};
@@ -98,7 +98,7 @@ void KuiSkill::addDialogData() {
 
     for (int set = 1; set <= 2; ++set) {
         AddButton(page,
-                  {.title = Format("Bộ %d", set),
+                  {.title = DisplayFormat("Bộ %d", set),
                    .at = {148.0f * (set - 1) + 63, 527},
                    .look = set == m_nCurrentSet ? kCurrentSet : kOtherSet,
                    .titleColor = kSetColor,
@@ -184,7 +184,7 @@ void KuiSkill::UpdateAllSkill() {
         auto& badge = frame.Add<engine::Sprite>({.at = {44, 5}, .anchor = kBottomLeft, .z = 2, .tag = kBadgeTag},
                                                 engine::Picture("ui/skill/skill_level_bg.png"));
         const int level = OwnSkills().GetLevel(id);
-        AddLabel(badge, {.text = Format("%d", std::max(level, 0)),
+        AddLabel(badge, {.text = DisplayNumber(std::max(level, 0)),
                          .size = 18,
                          .box = {24, 24},
                          .align = Align::Center,
@@ -302,7 +302,7 @@ void KuiSkill::UpdateSkill(const std::optional<KUiSkillData>& record) {
         auto* badge = frame ? frame->FindByTag<engine::Sprite>(kBadgeTag) : nullptr;
         auto* label = badge ? badge->FindByTag<engine::Label>(kLevelTag) : nullptr;
         if (!label) continue;
-        label->SetText(level >= 1 ? Format("%d", level) : std::string());
+        label->SetText(level >= 1 ? DisplayNumber(level) : DisplayText());
         label->SetColor(level >= 1 ? engine::kWhite : Color{166, 166, 166});
     }
 }

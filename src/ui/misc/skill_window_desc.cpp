@@ -20,7 +20,7 @@ namespace {
 
 struct TextOf {
     int key;
-    std::string_view text;
+    DisplayView text;
 };
 
 constexpr TextOf kAttribLines[] = {
@@ -57,9 +57,9 @@ constexpr TextOf kWeaponRules[] = {
     {102, "Chỉ dùng với: Tụ Tiễn"},       {103, "Chỉ dùng với: Pháp khí"},
 };
 
-std::string_view Lookup(std::span<const TextOf> table, int key) {
+DisplayView Lookup(std::span<const TextOf> table, int key) {
     const auto found = std::ranges::find(table, key, &TextOf::key);
-    return found == table.end() ? std::string_view() : found->text;
+    return found == table.end() ? DisplayView() : found->text;
 }
 
 // The descriptions take one id fewer.
@@ -105,11 +105,11 @@ void KuiSkill::addFightSkillDesc() {
 
     addDescItem(main->GetSkillName(), kAmberColor, 24, 16);
     addDescItem(main->GetSkillDesc(), kInkColor, 22, 16);
-    std::string attribute(Lookup(kAttribLines, main->GetAttribType()));
+    DisplayText attribute(Lookup(kAttribLines, main->GetAttribType()));
     if (!attribute.empty()) {
         const int style = main->GetSkillStyle();
         if ((style == 0 || style == 1) && !main->IsAura())
-            attribute += main->IsMelee() ? "\n(Cận chiến)" : "\n(Đánh xa)";
+            attribute += main->IsMelee() ? DisplayView("\n(Cận chiến)") : DisplayView("\n(Đánh xa)");
         addDescItem(utf2tcvn(attribute), engine::kYellow, 22, 16);
     }
     addDescItem(CurrentLevelLine(current, added) + "\n", engine::kGreen, 22, 8);
@@ -126,7 +126,7 @@ void KuiSkill::addFightSkillDesc() {
         addDescItem(TEncodeText("Trong lúc cưỡi ngựa mới có thể thi triển"_tcvn) + "\n", kInkColor, 22, 0);
     }
     if (main->GetEquipLimit() != kAnyWeapon) {
-        const std::string_view rule = Lookup(kWeaponRules, main->GetEquipLimit());
+        const DisplayView rule = Lookup(kWeaponRules, main->GetEquipLimit());
         if (!rule.empty()) addDescItem(TEncodeText(utf2tcvn(rule)) + "\n", kInkColor, 22, 0);
     }
     if (const KSkill* ordinaryNext = next ? next->AsOrdinary() : nullptr) {

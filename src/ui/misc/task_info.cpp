@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr std::string_view TASK_TITLE = "Nhiệm vụ";
-constexpr std::string_view TASK_TOTAL_TAB = "Tất cả";
-constexpr std::string_view TASK_DESC_TITLE = "Giới thiệu nhiệm vụ";
-constexpr std::string_view TASK_STEP_TITLE = "Các bước nhiệm vụ";
+constexpr DisplayView TASK_TITLE = "Nhiệm vụ";
+constexpr DisplayView TASK_TOTAL_TAB = "Tất cả";
+constexpr DisplayView TASK_DESC_TITLE = "Giới thiệu nhiệm vụ";
+constexpr DisplayView TASK_STEP_TITLE = "Các bước nhiệm vụ";
 
 constexpr int kDescriptionList = -1;
 constexpr int kStepList = -2;
@@ -59,7 +59,7 @@ engine::ListView* AddList(engine::Node& page, const Rect& place) {
     return &list;
 }
 
-void AddHeading(engine::Node& page, std::string_view text, Vec2 at) {
+void AddHeading(engine::Node& page, DisplayView text, Vec2 at) {
     AddLabel(page, {.text = text, .at = at, .size = kTextSize, .color = kTextColor});
 }
 

@@ -18,9 +18,9 @@ constexpr std::string_view kCountKey = "Count";
 constexpr size_t kMaxNameLength = 31;
 
 struct BuiltInGroup {
-    std::string_view name;  // compared with what the core names its groups
+    DisplayView name;  // compared with what the core names its groups
     int unit;
-    std::string_view tab;
+    DisplayView tab;
     FriendRelation relation;  // of the player's own deletes; none for a group the server knows nothing of
 };
 
@@ -32,7 +32,7 @@ constexpr BuiltInGroup kBuiltInGroups[] = {
 
 enum NameAction { kTalk = 0, kSendInfo = 1, kViewEquip = 2, kFindPlace = 3, kDelete = 4, kAddFriend = 5 };
 
-constexpr std::string_view l_pactionText[] = {"Nhắn tin",   "Gửi thông tin", "Xem trang bị",
+constexpr DisplayView l_pactionText[] = {"Nhắn tin",   "Gửi thông tin", "Xem trang bị",
                                               "Tra toạ độ", "Xoá quan hệ",   "Thêm bạn bè"};
 
 constexpr int kNameMenuTag = 1;

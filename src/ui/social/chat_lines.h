@@ -40,7 +40,7 @@ enum class ChatTab { All, World, Faction, Team, Private, Tong, Mission, System, 
 
 // A channel's room is its place in the channel file.
 struct ChatRoom {
-    std::string_view title;
+    DisplayView title;
     std::string_view icon;
     ChatLineKind kind;
     ChatTab tab = ChatTab::All;

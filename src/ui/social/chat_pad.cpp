@@ -19,13 +19,13 @@ constexpr float kFaceCell = 51;
 constexpr float kFaceWidth = 42;
 
 // In the order of ChatTab.
-constexpr std::array kTabTitles = {"Toàn bộ", "Giao dịch", "Hệ phái",   "Đội ngũ",
-                                   "Mật",     "Lãnh địa",  "Nghị luận", "Hệ thống"};
+constexpr DisplayView kTabTitles[] = {"Toàn bộ", "Giao dịch", "Hệ phái",   "Đội ngũ",
+                                      "Mật",     "Lãnh địa",  "Nghị luận", "Hệ thống"};
 constexpr ButtonLook kTabLook{"ui/chat_box/tab_normal.png", "ui/chat_box/tab_click.png"};
 constexpr ButtonLook kNearbyLook{"ui/chat/btn_can.png", "ui/chat/btn_can_click.png"};
 
 struct ChannelRow {
-    std::string_view label;
+    DisplayView label;
     ButtonLook look;
     std::string_view channel;
 };
@@ -139,7 +139,7 @@ void KuiPlayerFun::DisplayFace() {
                       m_pEmojiGrid->Height() - kFaceCell * (i / kFacesPerRow + 1) + 5);
         auto& button = m_pEmojiGrid->Add<engine::Button>({.at = at, .anchor = kBottomLeft, .tag = i}, picture);
         button.SetScale(kFaceWidth / button.Width());
-        button.onTap = [this, code = face.shortCode] { m_pInput->SetText(InputText().append(" ").append(code)); };
+        button.onTap = [this, code = face.shortCode] { m_pInput->SetText(InputText() + " " + DisplayView(code)); };
     }
 }
 
@@ -170,7 +170,7 @@ DisplayText KuiPlayerFun::InputText() const { return m_pInput->Text(); }
 
 void KuiPlayerFun::ClearInput() { m_pInput->SetText({}); }
 
-void KuiPlayerFun::SetTextInput(std::string_view text) {
+void KuiPlayerFun::SetTextInput(DisplayView text) {
     m_pInput->SetText(text);
     Show(true);
 }

@@ -30,7 +30,7 @@ public:
     DisplayText InputText() const;
     void ClearInput();
     // Also shows the pad.
-    void SetTextInput(std::string_view text);
+    void SetTextInput(DisplayView text);
     // Gives the channel button the look of the local channel.
     void ShowNearbyChannel();
 

@@ -47,12 +47,12 @@ public:
     //   <font=size> ... <font>, <fn=file> ... <fn>
     //   <pos=map,x,y> <pos=name,map,x,y> <npcpos=name,map,x,y>
     //   <cb=label,command> <link=label,address> <img=file.spr[item data]>
-    static void genRichElement(engine::RichText& target, std::string_view text, const RichTextOptions& options);
+    static void genRichElement(engine::RichText& target, DisplayView text, const RichTextOptions& options);
 
     // Cuts a text into single emoji, pieces that begin with "<", and the runs between them.
-    static std::vector<std::u32string> breakEmojiAndText(std::string_view text);
+    static std::vector<std::u32string> breakEmojiAndText(DisplayView text);
     // What is left of a typed text can be written in the game's code page.
-    static DisplayText replaceEmojToShortCode(std::string_view text);
-    // The longest beginning of at most `limit` bytes that does not end inside a short code.
+    static DisplayText replaceEmojToShortCode(DisplayView text);
+    // The longest beginning of at most `limit` bytes that does not end inside a short code, in either code page.
     static std::string_view CutAtShortCode(std::string_view text, size_t limit);
 };

@@ -27,9 +27,9 @@ void ReplaceAll(std::string& text, std::string_view search, char32_t codePoint) 
 
 }  // namespace
 
-std::vector<std::u32string> Emoji::breakEmojiAndText(std::string_view text) {
+std::vector<std::u32string> Emoji::breakEmojiAndText(DisplayView text) {
     const auto list = getEmojList();
-    std::string marked(text);
+    std::string marked(text.view());
     for (const EmojiItem& emoji : *list) ReplaceAll(marked, emoji.shortCode, emoji.codePoint);
 
     std::vector<std::u32string> pieces;
@@ -49,10 +49,10 @@ std::vector<std::u32string> Emoji::breakEmojiAndText(std::string_view text) {
     return pieces;
 }
 
-DisplayText Emoji::replaceEmojToShortCode(std::string_view text) {
+DisplayText Emoji::replaceEmojToShortCode(DisplayView text) {
     const auto list = getEmojList();
     std::u32string replaced;
-    for (const char32_t letter : engine::DecodeUtf8(text)) {
+    for (const char32_t letter : engine::DecodeUtf8(text.view())) {
         if (letter == kVariationSelector) continue;
         if (const EmojiItem* emoji = EmojiOf(*list, letter)) {
             replaced += engine::DecodeUtf8(emoji->shortCode);
@@ -60,7 +60,7 @@ DisplayText Emoji::replaceEmojToShortCode(std::string_view text) {
             replaced += letter;
         }
     }
-    return engine::EncodeUtf8(replaced);
+    return DisplayText(engine::EncodeUtf8(replaced));
 }
 
 std::string_view Emoji::CutAtShortCode(std::string_view text, size_t limit) {

@@ -46,7 +46,7 @@ LinkElementNode::LinkElementNode(LinkKind kind, std::string_view data) : m_Kind(
     SetTouchEnabled(true);
 }
 
-LinkElementNode::LinkElementNode(LinkKind kind, std::string_view label, std::string_view data,
+LinkElementNode::LinkElementNode(LinkKind kind, DisplayView label, std::string_view data,
                                  const engine::TextStyle& style)
     : LinkElementNode(kind, data) {
     m_pLabel = &Add<engine::Label>({.anchor = kBottomLeft}, label, style);
@@ -71,7 +71,9 @@ void LinkElementNode::onLinkSelected() const {
     switch (m_Kind) {
         case LinkKind::Item: ShowItem(m_Data); break;
         case LinkKind::Position: WalkTo(m_Data); break;
-        case LinkKind::Command: g_pCoreShell->OperationRequest(OP_CHAT_LINK_COMMAND, utf2tcvn(m_Data)); break;
+        case LinkKind::Command:
+            g_pCoreShell->OperationRequest(OP_CHAT_LINK_COMMAND, utf2tcvn(DisplayView(m_Data)));
+            break;
         case LinkKind::Web: engine::OpenUrl(m_Data); break;
     }
 }

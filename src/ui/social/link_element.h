@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_text.h"
 #include "engine/widgets/widget.h"
 
 // Also the element's tag.
@@ -17,7 +18,7 @@ enum class LinkKind {
 class LinkElementNode final : public engine::Widget {
 public:
     // An underlined text.
-    LinkElementNode(LinkKind kind, std::string_view label, std::string_view data, const engine::TextStyle& style);
+    LinkElementNode(LinkKind kind, DisplayView label, std::string_view data, const engine::TextStyle& style);
     // A picture that shows an item.
     LinkElementNode(const engine::Picture& picture, std::string_view data);
 

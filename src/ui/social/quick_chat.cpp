@@ -11,15 +11,15 @@ constexpr int kFirstEmoteTag = 1050;
 constexpr int kEmotesPerColumn = 4;
 constexpr float kEmoteWidth = 65;
 
-constexpr std::array kPhrases = {
+constexpr auto kPhrases = std::to_array<DisplayView>({
     "Hôm nay sao tự nhiên tốt vậy? !:D",      "Có ai muốn đi luyện cấp chung với tại hạ không? (!hs)",
     "Tôi đi trước đây! Có gì nhớ phone nhé!", "Cứu tôi với ~ HELP! (!wg)",
     "Phù phù! Mệt quá! Ngồi nghỉ chút thôi!", "Đồ ỷ lớn hiếp nhỏ...!:L. Đồ mất nết...!:L",
     "Cố lên...(!hh) Cố lên...(!hh)",          "Ta là người mạnh nhất, có ai muốn thử sức không? (!pk)",
-};
+});
 
-constexpr std::array kEmoteTitles = {"Đắc",     "Mắc cỡ",    "Khóc thảm", "Mồ hôi",
-                                     "Đa tình", "Chóng mặt", "Bốc hỏa",   "Tạm biệt"};
+constexpr auto kEmoteTitles = std::to_array<DisplayView>({"Đắc",     "Mắc cỡ",    "Khóc thảm", "Mồ hôi",
+                                     "Đa tình", "Chóng mặt", "Bốc hỏa",   "Tạm biệt"});
 
 }  // namespace
 
@@ -56,6 +56,6 @@ void KuiQuickChat::AddEmote(engine::Node& panel, int index) {
 }
 
 DisplayText KuiQuickChat::MessageOf(int choice) {
-    if (choice >= kFirstEmoteTag) return Format("%c%d", kEmoteMark, choice - kFirstEmoteTag + 1);
+    if (choice >= kFirstEmoteTag) return DisplayFormat("%c%d", kEmoteMark, choice - kFirstEmoteTag + 1);
     return kPhrases.at(choice - kFirstPhraseTag);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/file_path.h"
+#include "base/format.h"
 #include "core/core_shell.h"
 #include "engine/rich_text.h"
 #include "engine/widgets/list_view.h"
@@ -159,7 +160,7 @@ void KuiQuickTrack::UpdateTeam(std::span<const KUiPlayerTeamInfo> members) {
                                       engine::Picture("ui/quick_track/team-hp.png"), engine::FillFrom::Left)
             .SetPercent(static_cast<float>(member.lifePercent));
         AddPicture(line, ClassIcon(member.playerClass), {0, 0});
-        AddLabel(line, {.text = std::to_string(member.level), .at = {25, 0}, .size = 18, .outline = kBlackOutline});
+        AddLabel(line, {.text = DisplayNumber(member.level), .at = {25, 0}, .size = 18, .outline = kBlackOutline});
         AddLabel(line, {.text = tcvn2utf8(member.name),
                         .at = {58, 21},
                         .size = 20,

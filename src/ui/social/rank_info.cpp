@@ -16,14 +16,14 @@ constexpr size_t kMaxNameLength = 127;
 constexpr size_t kMaxUnitLength = 15;
 constexpr int kNoLadder = -1;
 
-constexpr std::string_view pageTitle[KuiRankInfo::kPageCount] = {"Cao thủ", "Phú hào", "Công lực", "Sát thủ",
+constexpr DisplayView pageTitle[KuiRankInfo::kPageCount] = {"Cao thủ", "Phú hào", "Công lực", "Sát thủ",
                                                                  "Lãnh địa"};
-constexpr std::string_view tabTitle[KuiRankInfo::kPageCount][KuiRankInfo::kTabCount] = {
+constexpr DisplayView tabTitle[KuiRankInfo::kPageCount][KuiRankInfo::kTabCount] = {
     {"Tổng hợp", "Giáp sĩ", "Đạo sĩ", "Dị nhân"}, {"Tổng hợp", "Giáp sĩ", "Đạo sĩ", "Dị nhân"},
     {"Tổng hợp", "Giáp sĩ", "Đạo sĩ", "Dị nhân"}, {"", "", "", ""},
     {"Chính sự", "Quân sự", "Tài lực", ""},
 };
-constexpr std::string_view tabColum[KuiRankInfo::kPageCount][KuiRankInfo::kColumnCount] = {
+constexpr DisplayView tabColum[KuiRankInfo::kPageCount][KuiRankInfo::kColumnCount] = {
     {"Hạng", "Tên", "Cấp độ", "Hệ phái", "Danh vọng", "Lãnh địa", ""},
     {"Hạng", "Tên", "Cấp độ", "Hệ phái", "Tiền", "Lãnh địa", ""},
     {"Hạng", "Tên", "Cấp độ", "Hệ phái", "Công lực", "Lãnh địa", ""},
@@ -67,7 +67,7 @@ void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
                             .box = {155, 30},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center};
-    const std::string place = std::to_string(position + 1);
+    const DisplayText place = DisplayNumber(position + 1);
     auto rank = label;
     rank.text = place, rank.at = {70, 0}, rank.tag = kRankLabel;
     AddLabel(item, rank);
@@ -76,7 +76,7 @@ void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
     text.text = shown, text.at = {185, 0}, text.tag = kTextLabel;
     AddLabel(item, text);
     auto value = label;
-    const std::string number = std::to_string(row.value);
+    const DisplayText number = DisplayNumber(row.value);
     value.text = number, value.at = {340, 0}, value.tag = kValueLabel;
     AddLabel(item, value);
 }
@@ -188,7 +188,7 @@ void KuiRankInfo::LoadTabs() {
                                       });
         }
         engine::Button& button = *m_pTabs[tab];
-        const std::string_view title = tabTitle[m_nCurrentPage][tab];
+        const DisplayView title = tabTitle[m_nCurrentPage][tab];
         button.SetVisible(!title.empty());
         button.SetEnabled(!title.empty());
         if (!title.empty()) button.SetTitle(title);
@@ -217,7 +217,7 @@ void KuiRankInfo::SetColumns() {
                                                          .verticalAlign = VerticalAlign::Center,
                                                          .tag = kFirstColumnTag + column});
         }
-        const std::string_view text = tabColum[m_nCurrentPage][column];
+        const DisplayView text = tabColum[m_nCurrentPage][column];
         m_pColumns[column]->SetVisible(!text.empty());
         m_pColumns[column]->SetText(text);
     }

@@ -75,8 +75,8 @@ struct Place {
         : map(convertStringToInt(items[0])), x(convertStringToInt(items[1])), y(convertStringToInt(items[2])) {}
 
     std::string Data() const { return Format("%d,%d,%d", map, x, y); }
-    DisplayText Label(std::string_view name) const {
-        return t_sprintf("%s,%d,%d", name, x / kCellsPerShownX, y / kCellsPerShownY);
+    DisplayText Label(DisplayView name) const {
+        return DisplayFormat("%s,%d,%d", name, x / kCellsPerShownX, y / kCellsPerShownY);
     }
 
     int map, x, y;
@@ -107,11 +107,11 @@ public:
 private:
     engine::TextStyle Style() const { return {.size = m_Sizes.Top(), .color = m_Colors.Top(), .font = m_Fonts.Top()}; }
     void AppendEmoji(const EmojiItem& emoji);
-    void AppendLink(LinkKind kind, std::string_view label, std::string_view data, bool noStroke,
+    void AppendLink(LinkKind kind, DisplayView label, std::string_view data, bool noStroke,
                     Color color = kLinkColor);
 
     // Each gives false for a piece that is to be shown as it stands.
-    bool AppendItemLink(std::string_view piece);
+    bool AppendItemLink(DisplayView piece);
     bool ApplyTag(std::string_view tag);
     bool ApplyClosingTag(std::string_view name);
     bool PushColor(std::string_view argument);
@@ -135,10 +135,10 @@ void RichTextBuilder::AppendPiece(std::u32string_view piece) {
     if (const EmojiItem* emoji = piece.size() == 1 ? FindEmoji(*m_pEmojis, piece.front()) : nullptr) {
         return AppendEmoji(*emoji);
     }
-    const DisplayText text = engine::EncodeUtf8(piece);
-    if (text.starts_with('<') && text.ends_with('>')) {
+    const DisplayText text(engine::EncodeUtf8(piece));
+    if (text.view().starts_with('<') && text.view().ends_with('>')) {
         if (AppendItemLink(text)) return;
-        if (m_Options.tags && ApplyTag(std::string_view(text).substr(1, text.size() - 2))) return;
+        if (m_Options.tags && ApplyTag(text.view().substr(1, text.size() - 2))) return;
     }
     m_Target.AppendText(text, Style());
 }
@@ -169,7 +169,7 @@ void RichTextBuilder::AppendEmoji(const EmojiItem& emoji) {
     m_Target.AppendNode(std::move(cell));
 }
 
-void RichTextBuilder::AppendLink(LinkKind kind, std::string_view label, std::string_view data, bool noStroke,
+void RichTextBuilder::AppendLink(LinkKind kind, DisplayView label, std::string_view data, bool noStroke,
                                  Color color) {
     engine::TextStyle style = Style();
     style.color = color;
@@ -177,12 +177,12 @@ void RichTextBuilder::AppendLink(LinkKind kind, std::string_view label, std::str
     m_Target.AppendNode(std::make_unique<LinkElementNode>(kind, label, data, style));
 }
 
-bool RichTextBuilder::AppendItemLink(std::string_view piece) {
+bool RichTextBuilder::AppendItemLink(DisplayView piece) {
     if (m_Options.itemData.empty()) return false;
     const LinkedItem linked(m_Options.itemData);
     if (linked.Index() == 0) return false;
     const KItem& item = linked.Get();
-    if (piece.find(tcvn2utf8(item.m_szName)) == piece.npos) return false;
+    if (piece.view().find(tcvn2utf8(item.m_szName).view()) == std::string_view::npos) return false;
     AppendLink(LinkKind::Item, piece, m_Options.itemData, m_Options.noStroke, QualityColor(item.GetQuality()));
     return true;
 }
@@ -248,10 +248,11 @@ bool RichTextBuilder::AppendPosition(std::string_view argument) {
     if (items.size() == 3) {
         const Place place(items);
         const DisplayText mapName = tcvn2utf8(KSubWorldSet::GetWorldNameFromID(place.map));
-        AppendLink(LinkKind::Position, place.Label(mapName.empty() ? "Bản đồ không tên" : mapName), argument, false);
+        AppendLink(LinkKind::Position, place.Label(mapName.empty() ? DisplayText("Bản đồ không tên") : mapName),
+                   argument, false);
     } else if (items.size() == 4) {
         const Place place(std::span{items}.subspan(1));
-        AppendLink(LinkKind::Position, place.Label(items.front()), place.Data(), m_Options.noStroke);
+        AppendLink(LinkKind::Position, place.Label(DisplayView(items.front())), place.Data(), m_Options.noStroke);
     } else {
         return false;
     }
@@ -261,14 +262,15 @@ bool RichTextBuilder::AppendPosition(std::string_view argument) {
 bool RichTextBuilder::AppendNpcPosition(std::string_view argument) {
     const auto items = SplitList(argument);
     if (items.size() != 4) return false;
-    AppendLink(LinkKind::Position, items.front(), Place(std::span(items).subspan(1)).Data(), m_Options.noStroke);
+    AppendLink(LinkKind::Position, DisplayView(items.front()), Place(std::span(items).subspan(1)).Data(),
+               m_Options.noStroke);
     return true;
 }
 
 bool RichTextBuilder::AppendLabelledLink(LinkKind kind, std::string_view argument) {
     const auto items = SplitList(argument);
     if (items.size() != 2) return false;
-    AppendLink(kind, items[0], items[1], m_Options.noStroke);
+    AppendLink(kind, DisplayView(items[0]), items[1], m_Options.noStroke);
     return true;
 }
 
@@ -284,7 +286,7 @@ bool RichTextBuilder::AppendPicture(std::string_view argument) {
 
 }  // namespace
 
-void Emoji::genRichElement(engine::RichText& target, std::string_view text, const RichTextOptions& options) {
+void Emoji::genRichElement(engine::RichText& target, DisplayView text, const RichTextOptions& options) {
     RichTextBuilder builder(target, options);
     for (const std::u32string& piece : breakEmojiAndText(text)) builder.AppendPiece(piece);
 }

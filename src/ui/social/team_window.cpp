@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/core_shell.h"
 #include "engine/widgets/list_view.h"
 #include "ui/base/button_list_popup.h"
@@ -9,24 +10,24 @@
 
 namespace {
 
-constexpr std::string_view TEAM_TITLE = "Tổ đội";
-constexpr std::string_view TEAM_USER_TAB = "Người chơi lân cận";
-constexpr std::string_view TEAM_LEFT_TITLE = "Thành viên đội ngũ";
-constexpr std::string_view TEAM_RIGHT_TITLE = "Lân cận";
-constexpr std::string_view TEAM_LEVEL_TITLE = "Cấp độ";
-constexpr std::string_view TEAM_NAME_TITLE = "Tên";
-constexpr std::string_view TEAM_TYPE_TITLE = "Cơ chế nhặt";
-constexpr std::string_view TEAM_TYPE_TEAM_ACTION = "Tổ đội";
-constexpr std::string_view TEAM_TYPE_CAPTAIN_ACTION = "Đội trưởng";
-constexpr std::string_view TEAM_CREATE_ACTION = "Tạo đội";
-constexpr std::string_view TEAM_FORWARD_ACTION = "Nhường";
-constexpr std::string_view TEAM_KICK_ACTION = "Trục xuất";
-constexpr std::string_view TEAM_BREAK_ACTION = "Giải tán";
-constexpr std::string_view TEAM_LEAVE_ACTION = "Rời đội";
-constexpr std::string_view TEAM_REFRESH_ACTION = "Làm mới";
-constexpr std::string_view TEAM_NEARBY_PARTY_ACTION = "Mời vào đội";
-constexpr std::string_view TEAM_NEARBY_VIEW_ACTION = "Xem thông tin";
-constexpr std::string_view TEAM_NEARBY_TALK_ACTION = "Tán gẫu";
+constexpr DisplayView TEAM_TITLE = "Tổ đội";
+constexpr DisplayView TEAM_USER_TAB = "Người chơi lân cận";
+constexpr DisplayView TEAM_LEFT_TITLE = "Thành viên đội ngũ";
+constexpr DisplayView TEAM_RIGHT_TITLE = "Lân cận";
+constexpr DisplayView TEAM_LEVEL_TITLE = "Cấp độ";
+constexpr DisplayView TEAM_NAME_TITLE = "Tên";
+constexpr DisplayView TEAM_TYPE_TITLE = "Cơ chế nhặt";
+constexpr DisplayView TEAM_TYPE_TEAM_ACTION = "Tổ đội";
+constexpr DisplayView TEAM_TYPE_CAPTAIN_ACTION = "Đội trưởng";
+constexpr DisplayView TEAM_CREATE_ACTION = "Tạo đội";
+constexpr DisplayView TEAM_FORWARD_ACTION = "Nhường";
+constexpr DisplayView TEAM_KICK_ACTION = "Trục xuất";
+constexpr DisplayView TEAM_BREAK_ACTION = "Giải tán";
+constexpr DisplayView TEAM_LEAVE_ACTION = "Rời đội";
+constexpr DisplayView TEAM_REFRESH_ACTION = "Làm mới";
+constexpr DisplayView TEAM_NEARBY_PARTY_ACTION = "Mời vào đội";
+constexpr DisplayView TEAM_NEARBY_VIEW_ACTION = "Xem thông tin";
+constexpr DisplayView TEAM_NEARBY_TALK_ACTION = "Tán gẫu";
 
 enum Tag {
     kCreateTag = 11,
@@ -64,7 +65,7 @@ engine::ListView& AddList(engine::Node& box) {
     return list;
 }
 
-void AddHeadings(engine::Node& box, std::string_view title, float columnsDrop) {
+void AddHeadings(engine::Node& box, DisplayView title, float columnsDrop) {
     const float top = box.Height();
     const LabelLayout heading{.size = kTextSize, .color = kHeadingColor};
     auto label = heading;
@@ -87,7 +88,7 @@ void AddPlayerItem(engine::ListView& list, const KUiPlayerItem& player, bool cap
     auto& item = list.AddItem<engine::Layout>(size);
     item.Place({.tag = player.index, .key = 2});
     const LabelLayout text{.size = kTextSize, .color = kItemColor, .verticalAlign = VerticalAlign::Center, .z = 2};
-    const std::string levelText = std::to_string(player.level);
+    const DisplayText levelText = DisplayNumber(player.level);
     const DisplayText nameText = tcvn2utf8(player.name);
     auto level = text;
     level.text = levelText, level.at = {size.width - 48, 0}, level.anchor = kBottomRight, level.box = {80, kItemHeight},
@@ -116,7 +117,7 @@ KuiTeam::KuiTeam() : KuiWindow(TouchPolicy::Panel) {
 
     engine::Node& container = frame.getContainer();
     const float width = container.Width();
-    const auto addButton = [&](std::string_view title, Vec2 at, Vec2 anchor, int tag) {
+    const auto addButton = [&](DisplayView title, Vec2 at, Vec2 anchor, int tag) {
         return &AddButton(container, {.title = title, .at = at, .anchor = anchor, .look = kTeamButton, .tag = tag},
                           [this](int pressed) { OnButton(pressed); });
     };
@@ -142,7 +143,7 @@ engine::Node& KuiTeam::BuildMemberBox(engine::Node& container) {
     constexpr float kPickUpRowY = 26;
     const LabelLayout label{.size = kTextSize, .color = kHeadingColor};
     const engine::CheckBoxPictures pictures{"ui/checkbox/checkbox-uncheck.png", "ui/checkbox/checkbox-checked.png"};
-    const auto addLabel = [&](std::string_view text, float x) {
+    const auto addLabel = [&](DisplayView text, float x) {
         auto layout = label;
         layout.text = text, layout.at = {x, kPickUpRowY}, layout.anchor = kBottomLeft;
         AddLabel(box, layout);

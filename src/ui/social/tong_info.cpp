@@ -28,7 +28,7 @@ constexpr size_t kShortNameLength = 12;
 constexpr int64_t kSecondsADay = 86400;
 
 struct ActionButton {
-    std::string_view title;
+    DisplayView title;
     float x;
     int tag;
 };
@@ -53,7 +53,7 @@ std::string Cut(std::string text, size_t limit) {
     return text;
 }
 
-void SetIfChanged(engine::Label& label, std::string_view text) {
+void SetIfChanged(engine::Label& label, DisplayView text) {
     if (label.Text() != text) label.SetText(text);
 }
 
@@ -97,7 +97,7 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     m_pNoticeBox = &notice;
 
     const LabelLayout caption{.size = 12, .color = kCaptionColor};
-    constexpr std::string_view kCaptions[] = {"Hiện tại:", "Gia nhập:", "Cống hiến:"};
+    constexpr DisplayView kCaptions[] = {"Hiện tại:", "Gia nhập:", "Cống hiến:"};
     for (int row = 0; row < 3; ++row) {
         const float y = 130.0f - 20 * row;
         auto label = caption;
@@ -281,7 +281,7 @@ void KuiTongInfo::UpdateListView() {
             {.at = {size.width / 2, size.height / 2}, .anchor = kCenter, .z = 2, .tag = 2, .name = "TextButton"});
         button.SetSize(size);
         const DisplayText title = entry.title.empty() ? DisplayText("Vô hiệu") : tcvn2utf8(entry.title);
-        button.SetTitle(t_sprintf("%d.%s[%s]", index + 1, tcvn2utf8(entry.name), title),
+        button.SetTitle(DisplayFormat("%d.%s[%s]", index + 1, tcvn2utf8(entry.name), title),
                         {.size = 12, .color = entry.highlight ? kHighlightColor : kPlainColor});
     }
     m_pMemberList->LayOutItems();
@@ -317,7 +317,7 @@ void KuiTongInfo::oktouchEvent(int tag, engine::TouchPhase phase) {
         case kExpel:
             if (!target) return;
             OpenPopup("Trục xuất thành viên",
-                      t_sprintf("Bạn xác nhận trục xuất %s phải không?", tcvn2utf8(target->name)), 1, 0);
+                      DisplayFormat("Bạn xác nhận trục xuất %s phải không?", tcvn2utf8(target->name)), 1, 0);
             break;
         case kAppoint:
             if (target) OpenSheet(*target);
@@ -325,16 +325,16 @@ void KuiTongInfo::oktouchEvent(int tag, engine::TouchPhase phase) {
         case kHandOver:
             if (!target) return;
             OpenPopup("Chuyển vị Bang chủ",
-                      t_sprintf("Bạn xác nhận muốn thoái ẩn và nhường chức Bang chủ cho %s phải không?",
+                      DisplayFormat("Bạn xác nhận muốn thoái ẩn và nhường chức Bang chủ cho %s phải không?",
                                 tcvn2utf8(target->name)),
                       3, 0);
             break;
         case kLeave:
             OpenPopup(
                 "Phản bội Bang hội",
-                t_sprintf("Phản bội phải nộp %d tiền, tổn thất %d điểm danh vọng, đồng thời điểm cống hiến hiện có "
-                          "sẽ bị xóa bỏ và bị ước thúc %d giờ không thể gia nhập bang hội, có đồng ý hay không?",
-                          0, 0, 0),
+                DisplayFormat("Phản bội phải nộp %d tiền, tổn thất %d điểm danh vọng, đồng thời điểm cống hiến hiện "
+                              "có sẽ bị xóa bỏ và bị ước thúc %d giờ không thể gia nhập bang hội, có đồng ý hay không?",
+                              0, 0, 0),
                 4, 0);
             break;
         case kRetitle: OpenStringPad(); break;
@@ -343,7 +343,7 @@ void KuiTongInfo::oktouchEvent(int tag, engine::TouchPhase phase) {
     }
 }
 
-void KuiTongInfo::OpenPopup(std::string_view title, std::string_view content, int confirmTag, int cancelTag) {
+void KuiTongInfo::OpenPopup(DisplayView title, DisplayView content, int confirmTag, int cancelTag) {
     RemoveByTag(kPopupTag);
     auto& popup =
         Add<PopupLayer>({.z = 0, .tag = kPopupTag}, engine::Picture("ui/attribute_btn_1.png"), Size{400, 200});
@@ -406,7 +406,7 @@ void KuiTongInfo::OpenStringPad() {
     LockList(true);
 }
 
-void KuiTongInfo::getStringPadCallBack(int tag, const std::string& text) {
+void KuiTongInfo::getStringPadCallBack(int tag, const DisplayText& text) {
     m_szTypedTitle.clear();
     if (tag == kRetitle) {
         // Held as the game's text, one byte a letter, so that the cut falls between letters.
@@ -429,13 +429,13 @@ void KuiTongInfo::closeTongSheetCallBack() { LockList(false); }
 
 void KuiTongInfo::editBoxEditingDidEnd() {
     if (!m_pNoticeBox) return;
-    const std::string typed = m_pNoticeBox->Text();
+    const DisplayText typed = m_pNoticeBox->Text();
     if (m_pNoticeLabel && m_pNoticeLabel->Text() != typed) {
         m_pNoticeLabel->SetText(typed);
         OpenPopup("Thay đổi công cáo Bang hội",
-                  t_sprintf("Bảo lưu ký lục bang hội, phải trừ tiền quỹ bang hội %d tiền, ngươi xác nhận muốn bảo lưu "
-                            "không?",
-                            0),
+                  DisplayFormat("Bảo lưu ký lục bang hội, phải trừ tiền quỹ bang hội %d tiền, ngươi xác nhận muốn "
+                                "bảo lưu không?",
+                                0),
                   kNoticeConfirmTag, kNoticeCancelTag);
     }
     m_pNoticeBox->SetText("");

@@ -86,11 +86,11 @@ private:
     void UpdateListView();
     const KPilgarlicItem* GetSelectedPlayer() const;
     void OnAction(int action);
-    void OpenPopup(std::string_view title, std::string_view content, int confirmTag, int cancelTag);
+    void OpenPopup(DisplayView title, DisplayView content, int confirmTag, int cancelTag);
     void OpenStringPad();
     void OpenSheet(const KPilgarlicItem& target);
     // The title pad has closed: with the result tag when it was confirmed.
-    void getStringPadCallBack(int tag, const std::string& text);
+    void getStringPadCallBack(int tag, const DisplayText& text);
     void closeTongSheetCallBack();
     void LockList(bool locked);
     std::string SectionOf(int kind) const;

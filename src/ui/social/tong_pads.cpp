@@ -19,7 +19,7 @@ engine::Sprite& AddScaledBackground(engine::Node& window, const engine::Picture&
     return background;
 }
 
-void AddTitle(engine::Node& background, std::string_view title) {
+void AddTitle(engine::Node& background, DisplayView title) {
     AddLabel(background, {.text = title,
                           .at = {0, background.Height() - 22},
                           .size = kTitleSize,
@@ -55,7 +55,7 @@ GameText NameOf(const engine::EditBox* box) {
 
 }  // namespace
 
-KuiTongGetString::KuiTongGetString(bool editable, std::string_view title, std::string_view placeholder, int kept,
+KuiTongGetString::KuiTongGetString(bool editable, DisplayView title, DisplayView placeholder, int kept,
                                    int maxLength, int resultTag)
     : KuiWindow(TouchPolicy::Modal), m_nResultTag(resultTag), m_nMaxLength(maxLength), m_nKept(kept) {
     const engine::Picture picture = SprPicture("\\spr\\Ui3\\特殊对话条\\输入文字条2.spr"_gbk);
@@ -79,7 +79,7 @@ KuiTongGetString::KuiTongGetString(bool editable, std::string_view title, std::s
     m_pEditBox = &box;
 }
 
-std::string KuiTongGetString::Text() const { return m_pEditBox ? m_pEditBox->Text() : std::string(); }
+DisplayText KuiTongGetString::Text() const { return m_pEditBox ? m_pEditBox->Text() : DisplayText(); }
 
 void KuiTongGetString::Confirm() { closePopLayer(m_nResultTag); }
 void KuiTongGetString::Cancel() { closePopLayer(kNoChoice); }
@@ -89,7 +89,7 @@ void KuiTongGetString::Cancel() { closePopLayer(kNoChoice); }
 namespace {
 
 struct ChoiceRow {
-    std::string_view titles[3];
+    DisplayView titles[3];
     int codes[3];
 };
 
@@ -108,7 +108,7 @@ const ChoiceRow* ChoicesOf(int type) {
 
 }  // namespace
 
-engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2 at, int tag) {
+engine::Button& AddTongChoice(engine::Node& parent, DisplayView title, Vec2 at, int tag) {
     auto& button = AddButton(parent,
                              {.title = title,
                               .at = at,
@@ -122,7 +122,7 @@ engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2
     return button;
 }
 
-KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view text, int first, int second)
+KuiTongSheet::KuiTongSheet(int type, DisplayView title, DisplayView text, int first, int second)
     : KuiWindow(TouchPolicy::Modal), m_nType(type), m_nFirst(first), m_nSecond(second) {
     const engine::Picture picture("ui/tongsheet.png");
     if (!picture) return;
@@ -140,7 +140,7 @@ KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view te
     const ChoiceRow* choices = ChoicesOf(type);
     for (int tag = 0; tag < 3; ++tag) {
         auto& button =
-            AddTongChoice(group, choices ? choices->titles[tag] : std::string_view(), {kChoiceX[tag], 60}, tag);
+            AddTongChoice(group, choices ? choices->titles[tag] : DisplayView(), {kChoiceX[tag], 60}, tag);
         button.onTouch = [this, tag](engine::TouchPhase phase) { oktouchEvent(tag, phase); };
         m_pChoices[tag] = &button;
     }
@@ -186,6 +186,6 @@ void KuiTongSheet::buttonCallBackFunc(int tag) {
     }
 }
 
-void KuiTongSheet::ShowSystemMessage(std::string_view text) const {
+void KuiTongSheet::ShowSystemMessage(DisplayView text) const {
     CoreDataChanged(NTF_SYSTEM_MESSAGE, KSystemMessage{.text = utf2tcvn(text)});
 }

@@ -12,17 +12,17 @@ class EditBox;
 }  // namespace engine
 
 // The guild windows' choice button: a white title on the selection picture, shrunk a little, with no tap action.
-engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2 at, int tag);
+engine::Button& AddTongChoice(engine::Node& parent, DisplayView title, Vec2 at, int tag);
 
 // Asks for one line. It reports the result tag on confirm and kNoChoice on cancel; Text() is read in onClose.
 class KuiTongGetString final : public KuiWindow {
 public:
     // None of the pad but its background is built when its picture or the core is missing.
-    KuiTongGetString(bool editable, std::string_view title, std::string_view placeholder, int kept, int maxLength,
+    KuiTongGetString(bool editable, DisplayView title, DisplayView placeholder, int kept, int maxLength,
                      int resultTag);
 
-    // As typed (UTF-8).
-    std::string Text() const;
+    // As typed.
+    DisplayText Text() const;
     engine::EditBox* Box() const { return m_pEditBox; }
 
     void Confirm();
@@ -47,7 +47,7 @@ public:
     static constexpr int kCancelTag = 1;
     static constexpr int kConfirmTag = 2;
 
-    KuiTongSheet(int type, std::string_view title, std::string_view text, int first, int second);
+    KuiTongSheet(int type, DisplayView title, DisplayView text, int first, int second);
 
     // -1 until a choice button is released; else a camp (founding) or a list kind (appointing).
     int Choice() const { return m_nChoice; }
@@ -58,7 +58,7 @@ public:
     void buttonCallBackFunc(int tag);
 
 private:
-    void ShowSystemMessage(std::string_view text) const;
+    void ShowSystemMessage(DisplayView text) const;
 
     int m_nType;
     int m_nChoice = kNoChoiceYet;

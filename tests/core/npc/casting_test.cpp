@@ -180,7 +180,7 @@ TEST_F(CastingTest, AttacksAreRefusedOutsideFights) {
     Body().m_SkillList.Add(kBolt, 1);
     Body().m_Target.object = 5;
     Body().ProcNetCommand(DO_SKILL, At(50, 0).x, At(50, 0).y, kBolt);
-    EXPECT_EQ(SystemMessages(), std::vector<DisplayText>{"Kỹ năng không thể sử dụng tại đây"});
+    EXPECT_EQ(SystemMessages(), std::vector<std::string>{"Kỹ năng không thể sử dụng tại đây"});
     EXPECT_EQ(Body().m_Target.object, 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(CastingTest, ACostMayTakeAllTheManaButNotAllTheLife) {
     EXPECT_FALSE(Body().TestCost(ATTRIB_STAMINA, 51, false));
     EXPECT_FALSE(Body().Cost(ATTRIB_MANA, 124));
     EXPECT_FALSE(Body().Cost(ATTRIB_LIFE, 50));
-    EXPECT_EQ(SystemMessages(), (std::vector<DisplayText>{"Nội lực không đủ!", "Sinh lực không đủ!"}));
+    EXPECT_EQ(SystemMessages(), (std::vector<std::string>{"Nội lực không đủ!", "Sinh lực không đủ!"}));
     EXPECT_TRUE(Caster(kBolt).Cost(ATTRIB_LIFE, 100000));
 }
 

@@ -36,13 +36,13 @@ TEST_F(ScriptActions, QuestionsAndTheirAnswers) {
         {"Go?", 2, 0, {"Go?"}},
         {"\1\0\0\0|Yes"s, 2, 1, {"Chào Tester, ta là Elder. Kỳ nữ cần gì nào?", "Yes"}},
         {"\1\0"s, 2, 1, {""}},
-        {std::string(3000, 'q') + "|" + std::string(300, 'a'), 1, 0, {std::string(2047, 'q'), std::string(255, 'a')}},
+        {std::string(3000, 'q') + "|" + std::string(300, 'a'), 1, 0, {DisplayText(std::string(2047, 'q')), DisplayText(std::string(255, 'a'))}},
     };
     for (const auto& [payload, count, isResource, texts] : cases) {
         Act({.count = count, .isResource = isResource, .serverWaits = 1}, payload);
         const KUiQuestionAndAnswer dialog = std::get<0>(Notified(NTF_NPC_QUESTION).back());
         std::vector shown = {tcvn2utf8(dialog.question)};
-        for (const KUiAnswer& answer : dialog.answers) shown.push_back(answer.text);
+        for (const KUiAnswer& answer : dialog.answers) shown.push_back(tcvn2utf8(answer.text));
         EXPECT_EQ(shown, texts);
         EXPECT_EQ(g_bUISelLastSelCount, std::ssize(texts) - 1);
     }

@@ -88,7 +88,7 @@ TEST_F(CastTest, NothingIsLaunchedBeyondThePoolTheMapOrWithEffectsHidden) {
 TEST_F(CastTest, ThePlayerIsToldWhyACastIsRefused) {
     const int near = PutWolf(90, 0);
     const int far = PutWolf(300, 0);
-    const auto refusal = [this](const std::string& row, int x, int y) -> DisplayText {
+    const auto refusal = [this](const std::string& row, int x, int y) -> std::string {
         DefineSkills({"AttackRadius=100 " + row});
         Forget();
         if (Skill().CanCastSkill(Body().m_nIndex, x, y)) return "allowed";

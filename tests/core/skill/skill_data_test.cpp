@@ -16,7 +16,7 @@ TEST_F(SkillDataTest, TheSampleTablesAgreeWithWhatTheSandboxAssumes) {
     for (const sample::SkillInfo& info : sample::kSkills) {
         const ISkill* skill = g_SkillManager.GetSkill(info.id, 4);
         ASSERT_NE(skill, nullptr) << info.name;
-        EXPECT_EQ(skill->GetSkillName(), utf2tcvn(info.name));
+        EXPECT_EQ(skill->GetSkillName(), utf2tcvn(DisplayView(info.name)));
         EXPECT_EQ(skill->GetSkillCost(), info.Cost(skill->AsSummon() ? 1 : 4)) << info.name;
         EXPECT_EQ(skill->GetDelayPerCast(), info.cooldown) << info.name;
     }
@@ -64,7 +64,7 @@ TEST_F(SkillDataTest, ADescriptionGivesRequirementsUntilLearnedAndMasteryAfter) 
     const auto describe = [](int level, bool next) {
         GameText text;
         Skill(sample::kSkillFireWall, level).GetDescAboutLevel(sample::kSkillFireWall, text, next);
-        return tcvn2utf8(text);
+        return tcvn2utf8(text).str();
     };
     Body().m_nLevel = 4;
     EXPECT_EQ(
@@ -82,7 +82,7 @@ TEST_F(SkillDataTest, ASummonDescribesItsCreatureOnceItIsThere) {
         g_SkillManager.GetSkill(sample::kSkillSummonHound, 1)
             ->AsSummon()
             ->GetDesc(sample::kSkillSummonHound, level, text);
-        return tcvn2utf8(text);
+        return tcvn2utf8(text).str();
     };
     EXPECT_THAT(describe(0), HasSubstr("chưa kích hoạt"));
     Body().m_SkillList.Add(sample::kSkillSummonHound, 1, 25);

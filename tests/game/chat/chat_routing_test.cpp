@@ -19,6 +19,7 @@
 #include "game/window_stack.h"
 #include "net/protocol/chat_messages.h"
 #include "net/protocol/player_messages.h"
+#include "support/display_text_compare.h"
 #include "ui/social/chat_centre.h"
 #include "ui/social/chat_list.h"
 #include "ui/social/chat_pad.h"
@@ -74,7 +75,7 @@ protected:
         std::vector<std::string> texts;
         g_pGameWorld->FindByTag(7)->Walk([&texts](engine::Node& node) {
             if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->Text().empty()) {
-                texts.push_back(label->Text());
+                texts.push_back(label->Text().str());
             }
             return true;
         });
@@ -171,7 +172,7 @@ TEST_F(ChatTest, ServerCommandsActAndShowNothingInTheList) {
     for (int frame = 0; frame < 10; ++frame) m_director->RunFrame();
     std::vector<std::string> hud;
     g_pGameWorld->Walk([&hud](engine::Node& node) {
-        if (auto* label = dynamic_cast<engine::Label*>(&node)) hud.push_back(label->Text());
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) hud.push_back(label->Text().str());
         return true;
     });
     EXPECT_THAT(hud, Contains("Thông báo lớn"));
@@ -245,7 +246,7 @@ TEST_F(ChatTest, ServerCommandsReachTheFigureTheTrackerAndTheBoxes) {
 TEST_F(ChatTest, TypedLinesTakeTheirWayAndTheirBytes) {
     auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
     const auto type = [&](std::string_view text) {
-        pad.SetTextInput(text);
+        pad.SetTextInput(DisplayView(text));
         pad.onSend();
         for (int frame = 0; frame < 10; ++frame) Frame();  // the queues are drained every tenth frame
         std::vector<Packet> lines;
@@ -304,11 +305,11 @@ TEST_F(ChatTest, TypedLinesTakeTheirWayAndTheirBytes) {
 
 // A line is cut on a whole letter and a whole short code, and its length fits its byte.
 TEST(ChatPackets, LinesAreCutWhole) {
-    EXPECT_EQ(ToChatText(std::string(300, 'a')).size(), kMaxChatTextLength);
-    EXPECT_EQ(ToChatText(std::string(300, 'a') + "ă").size(), kMaxChatTextLength);
+    EXPECT_EQ(ToChatText(DisplayText(std::string(300, 'a'))).size(), kMaxChatTextLength);
+    EXPECT_EQ(ToChatText(DisplayText(std::string(300, 'a') + "ă")).size(), kMaxChatTextLength);
     EXPECT_EQ(CutTypedText("aaé", 3), "aa");
     EXPECT_EQ(CutTypedText("Đào", 2), "Đ");
-    const Packet packet = MakePrivateChatPacket("Lan", "", ToChatText(std::string(400, 'x')));
+    const Packet packet = MakePrivateChatPacket("Lan", "", ToChatText(DisplayText(std::string(400, 'x'))));
     EXPECT_EQ(packet.size(), sizeof(PrivateChatRecord) + kMaxChatTextLength);
     EXPECT_EQ(packet[sizeof(PrivateChatRecord) - 1], kMaxChatTextLength);
 }

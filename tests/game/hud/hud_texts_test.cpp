@@ -3,6 +3,7 @@
 #include "game/hud/skill_pad_menu.h"
 #include "game/hud/state_icons.h"
 #include "game/hud/status_line.h"
+#include "support/display_text_compare.h"
 
 namespace {
 

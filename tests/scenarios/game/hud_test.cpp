@@ -61,7 +61,7 @@ protected:
     uint32_t SpawnWolf(int life) {
         sandbox::Actor wolf =
             sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + 480, Hero().body.at.y});
-        wolf.name = utf2tcvn(kLeader);
+        wolf.name = utf2tcvn(DisplayView(kLeader));
         wolf.life = wolf.lifeMax = life;
         const uint32_t id = Server().Spawn(wolf).id;
         WaitFor(kLeader);

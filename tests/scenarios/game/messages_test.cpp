@@ -81,7 +81,7 @@ TEST_F(Messages, EachKindGoesToItsPlace) {
 // Four lines are more than the strip holds: the oldest goes out of sight whole, and no line is cut.
 TEST_F(Messages, TheStripShowsOnlyWholeLines) {
     EnterWorld();
-    for (const char* line : {"Dòng một", "Dòng hai", "Dòng ba", "Dòng bốn"}) PostSystemMessage(utf2tcvn(line));
+    for (const char* line : {"Dòng một", "Dòng hai", "Dòng ba", "Dòng bốn"}) PostSystemMessage(utf2tcvn(DisplayView(line)));
     RunFrames();
     const KuiSysMessage& strip = Find<KuiSysMessage>();
     const engine::Rect frame = Find(OfType<engine::ColorLayer>().In(strip)).WorldBounds();
@@ -99,7 +99,7 @@ TEST_F(Messages, OneTallLineDoesNotStretchTheStrip) {
     EnterWorld();
     std::string tall;
     for (int word = 0; word < 60; ++word) tall += "Thông báo dài ";
-    PostSystemMessage(utf2tcvn(tall));
+    PostSystemMessage(utf2tcvn(DisplayView(tall)));
     RunFrames();
     const KuiSysMessage& strip = Find<KuiSysMessage>();
     EXPECT_EQ(Find(OfType<engine::ColorLayer>().In(strip)).WorldBounds().height, 100);

@@ -54,7 +54,7 @@ protected:
     void KillAWolf() {
         sandbox::Actor wolf =
             sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + 360, Hero().body.at.y});
-        wolf.name = utf2tcvn(kPrey);
+        wolf.name = utf2tcvn(DisplayView(kPrey));
         wolf.life = wolf.lifeMax = 1;
         const uint32_t id = Server().Spawn(wolf).id;
         WaitFor(kPrey);

@@ -87,7 +87,7 @@ TEST_F(Play, ShortcutsComeBackAfterANewLogin) {
 
 TEST_F(Play, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {
     Launch();
-    const GameText name = utf2tcvn(support::PlayOptions{}.name);
+    const GameText name = utf2tcvn(DisplayView(support::PlayOptions{}.name));
     g_UiBase.SetUserAccount(kAccount, name);
     g_UiBase.GetPrivateSettingFile()->WriteString("AutoReply", "Text", "Đi vắng[/AutoReply]"_tcvn);
     g_UiBase.ClosePrivateSettingFile(true);

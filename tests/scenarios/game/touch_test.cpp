@@ -30,7 +30,7 @@ protected:
     sandbox::Actor& SpawnWolf(int distance) {
         sandbox::Actor wolf =
             sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + distance, Hero().body.at.y});
-        wolf.name = utf2tcvn(kLeader);
+        wolf.name = utf2tcvn(DisplayView(kLeader));
         sandbox::Actor& spawned = Server().Spawn(wolf);
         WaitFor(kLeader);
         return spawned;

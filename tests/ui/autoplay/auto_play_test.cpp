@@ -72,7 +72,7 @@ protected:
         return *control;
     }
     bool Ticked(int tag) const { return Control<engine::CheckBox>(tag).IsChecked(); }
-    std::string Title(int tag) const { return Control<engine::Button>(tag).Title().Text(); }
+    std::string Title(int tag) const { return Control<engine::Button>(tag).Title().Text().str(); }
 
     void Tap(const engine::Node& node) {
         const engine::Vec2 at = node.ToWorld(node.GetSize().Center());
@@ -226,7 +226,7 @@ TEST_F(AutoPlayWindow, TakesTheFixedPointAndKeepsEachPatrolPointOnce) {
     const MapSpot taken = Settings().m_nStayPoint;
     EXPECT_EQ(taken, (MapSpot{CurrentWorld().m_nMapId, Body().GetMpsPos()}));
     EXPECT_EQ(Title(304),
-              Format("%d/%d[%s]", taken.at.x / 256, taken.at.y / 512, tcvn2utf8(CurrentWorld().m_strName).c_str()));
+              Format("%d/%d[%s]", taken.at.x / 256, taken.at.y / 512, tcvn2utf8(CurrentWorld().m_strName).str().c_str()));
 
     const auto add = [&](MapPoint at) {
         Body().SetPos(at.x, at.y);

@@ -150,7 +150,7 @@ TEST_F(Compose, TheVerdictAndTheCostFollowTheCore) {
     KuiEnchase& window = OpenCompose();
     struct Case {
         int recipe, cost;
-        std::string_view verdict;
+        DisplayView verdict;
         std::string cost_text;
     };
     const Case cases[] = {

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 // The oldest scripted player, whose weapon is forged to the full.
-constexpr std::string_view kViewed = "Trang";
+constexpr DisplayView kViewed = "Trang";
 
 // Box numbers of the sheet.
 constexpr int kWeaponBox = 1;
@@ -34,14 +34,14 @@ protected:
         viewed = Server().Get<sandbox::Town>().FindPlayer(utf2tcvn(kViewed));
     }
 
-    KuiParadeItem& View(std::string_view name = kViewed) {
-        g_pCoreShell->OperationRequest(OP_VIEW_EQUIP, utf2tcvn(name));
+    KuiParadeItem& View(DisplayView name = kViewed) {
+        g_pCoreShell->OperationRequest(OP_VIEW_EQUIP, utf2tcvn(DisplayView(name)));
         RunFrames(2);
         WaitFor(OfType<KuiParadeItem>());
         return Find<KuiParadeItem>();
     }
 
-    std::string Value(KuiParadeItem::Row row) { return View().Value(row)->Text(); }
+    std::string Value(KuiParadeItem::Row row) { return View().Value(row)->Text().str(); }
 
     sandbox::Character* viewed = nullptr;
 };

@@ -36,9 +36,9 @@ std::vector<ShownRow> Shown(const std::vector<DescRow>& rows) {
 }
 
 // The first row whose text holds the piece.
-const ShownRow* RowWith(const std::vector<ShownRow>& rows, std::string_view piece) {
+const ShownRow* RowWith(const std::vector<ShownRow>& rows, DisplayView piece) {
     const auto found =
-        std::ranges::find_if(rows, [&](const ShownRow& row) { return row.text.find(piece) != std::string::npos; });
+        std::ranges::find_if(rows, [&](const ShownRow& row) { return row.text.view().find(piece.view()) != std::string_view::npos; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -62,8 +62,8 @@ TEST_F(DescRows, DurabilityLeadsTheBaseBlock) {
         const ShownRow* base = RowWith(rows, test.text);
         ASSERT_TRUE(base) << test.text;
         EXPECT_EQ(base, &rows[1]) << "the base attributes follow the intro as one row";
-        EXPECT_EQ(base->text.back(), '\n');
-        EXPECT_NE(base->text.find('\n'), base->text.size() - 1) << "the armour's defence shares the row";
+        EXPECT_EQ(base->text.view().back(), '\n');
+        EXPECT_NE(base->text.view().find('\n'), base->text.size() - 1) << "the armour's defence shares the row";
         Take(armor);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui_records.h"
+#include "support/display_text_compare.h"
 #include "ui/item/npc_shop.h"
 
 namespace {

@@ -47,7 +47,7 @@ protected:
     }
 
     static engine::EditBox& Box(engine::Node& window) { return *All<engine::EditBox>(window).at(0); }
-    static void Type(engine::Node& window, std::string_view text) {
+    static void Type(engine::Node& window, DisplayView text) {
         Box(window).SetText(text);
         Box(window).onEnd();
     }
@@ -58,7 +58,7 @@ protected:
         ADD_FAILURE() << "no button shows " << picture;
         throw std::runtime_error("no button");
     }
-    static bool ShowsText(engine::Node& window, std::string_view text) {
+    static bool ShowsText(engine::Node& window, DisplayView text) {
         for (engine::Label* label : All<engine::Label>(window)) {
             if (label->Text() == text) return true;
         }
@@ -169,7 +169,7 @@ TEST_F(ConfirmTest, SplittingLeavesAtLeastOnePiece) {
     for (int i = 0; i < 6; ++i) window.OnPlus();
     EXPECT_EQ(window.Count(), 4);
     const struct {
-        std::string_view typed;
+        DisplayView typed;
         int count;
     } cases[] = {{"9", 4}, {"0", 1}, {"-3", 1}, {"3", 3}};
     for (const auto& test : cases) {

@@ -23,7 +23,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr std::string_view kTrader = "Phong";  // the first of the scripted players
+constexpr DisplayView kTrader = "Phong";  // the first of the scripted players
 constexpr std::string_view kNotChosen = "ui/giao_dich/oan_tu_ti/btn_not_select.png";
 
 class TradeWindow : public support::Scenario {

@@ -114,7 +114,7 @@ protected:
     }
 
     // Ten rows, of which those of empty names are empty.
-    static void ReceiveRows(int ladderId, std::vector<std::string_view> names) {
+    static void ReceiveRows(int ladderId, std::vector<DisplayView> names) {
         LadderResultMessage message{.ladderId = static_cast<int16_t>(ladderId), .unused = {}, .rows = {}};
         for (size_t i = 0; i < names.size(); ++i) {
             SetFieldText(message.rows[i].text, utf2tcvn(names[i]));
@@ -127,7 +127,7 @@ protected:
         std::vector<std::string> texts;
         for (int i = 0; i < list.ItemCount(); ++i) {
             const auto* label = list.Item(i)->FindByTag<engine::Label>(labelTag);
-            texts.push_back(label ? label->Text() : "?");
+            texts.push_back(label ? label->Text().str() : "?");
         }
         return texts;
     }
@@ -228,7 +228,7 @@ TEST_F(RankAndTongTest, APlayerWithoutAGuildIsToldHowToJoinOne) {
 
 class TongTest : public RankAndTongTest {
 protected:
-    static constexpr std::string_view kGuild = "Bang Rồng";
+    static constexpr DisplayView kGuild = "Bang Rồng";
 
     void SetUp() override {
         RankAndTongTest::SetUp();
@@ -254,7 +254,7 @@ protected:
         std::vector<std::string> titles;
         const engine::ListView& list = *m_pTong->MemberList();
         for (int i = 0; i < list.ItemCount(); ++i) {
-            titles.push_back(list.Item(i)->FindByName<engine::Button>("TextButton")->Title().Text());
+            titles.push_back(list.Item(i)->FindByName<engine::Button>("TextButton")->Title().Text().str());
         }
         return titles;
     }

@@ -67,7 +67,7 @@ protected:
     static std::vector<std::string> Choices(engine::Node& root) {
         std::vector<std::string> titles;
         if (KuiButtonListPopup* popup = Popup(root)) {
-            for (engine::Button* button : All<engine::Button>(*popup)) titles.push_back(button->Title().Text());
+            for (engine::Button* button : All<engine::Button>(*popup)) titles.push_back(button->Title().Text().str());
         }
         return titles;
     }
@@ -101,7 +101,7 @@ protected:
         const int npc = Spawn({.settingIndex = kMalePlayerTemplate,
                                .at = {own.x + dx, own.y},
                                .kind = KIND_PLAYER,
-                               .name = utf2tcvn(name)});
+                               .name = utf2tcvn(DisplayView(name))});
         Frame();
         return npc;
     }
@@ -298,7 +298,7 @@ TEST_F(SocialTest, TheCaptainPicksMembersAndAMemberDoesNot) {
     const auto buttons = [&team] {
         std::vector<std::string> shown;
         for (engine::Button* button : All<engine::Button>(team)) {
-            if (button->IsVisible()) shown.push_back(button->Title().Text());
+            if (button->IsVisible()) shown.push_back(button->Title().Text().str());
         }
         return shown;
     };

@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t kFramesPerTip = 1000;
 constexpr int64_t kMegabyte = 1 << 20;
 
-constexpr std::string_view kTips[] = {
+constexpr DisplayView kTips[] = {
     "Không nên dùng chung một Tài khoản với người khác",
     "Đến Phù ấn sư ở Triều Ca xin di chuyển nhân vật",
     "Tổ đội cùng hoàn thành nhiệm vụ đạt hiệu quả cao hơn",
@@ -67,12 +67,12 @@ void DownloadScreen::updateProgresBar(double percent) {
 }
 
 void DownloadScreen::ShowDownloading(int64_t bytesDone, int64_t bytesOfFile, size_t index, size_t count) {
-    SetStatus("Đang tải...", Format(" %s/%s MB (%zu/%zu)", Megabytes(bytesDone).c_str(), Megabytes(bytesOfFile).c_str(),
-                                    index, count));
+    SetStatus("Đang tải...", DisplayText(Format(" %s/%s MB (%zu/%zu)", Megabytes(bytesDone).c_str(),
+                                                Megabytes(bytesOfFile).c_str(), index, count)));
 }
 
-void DownloadScreen::SetStatus(std::string_view status, std::string_view sizes) {
-    if (m_pStatus->ShownText() == std::string(status).append(sizes)) return;
+void DownloadScreen::SetStatus(DisplayView status, DisplayView sizes) {
+    if (m_pStatus->ShownText() == std::string(status.view()).append(sizes.view())) return;
     m_pStatus->Clear();
     m_pStatus->AppendText(status, {.size = 22, .color = kHighlightGreen});
     m_pStatus->AppendText(sizes, {.size = 22, .color = {165, 105, 6}});

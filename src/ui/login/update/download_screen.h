@@ -24,7 +24,7 @@ protected:
     void Update(float seconds) override;
 
 private:
-    void SetStatus(std::string_view status, std::string_view sizes = {});
+    void SetStatus(DisplayView status, DisplayView sizes = {});
     void updateDateTip();
 
     engine::ProgressBar* m_pBar;

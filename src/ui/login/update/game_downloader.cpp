@@ -203,7 +203,7 @@ void KGameDownloader::completedUpdatePackage() {
 
 // The popups
 
-PopupLayer& KGameDownloader::Ask(std::string_view text, float sideMargin, float topMargin) {
+PopupLayer& KGameDownloader::Ask(DisplayView text, float sideMargin, float topMargin) {
     changeState(DLSTATE_IDLE);
     auto& popup = Add<PopupLayer>("ui/common/popup-layer-bg-no-title.png", Size{558, 270});
     popup.setContentText(text, kPopupFontSize, sideMargin, topMargin);

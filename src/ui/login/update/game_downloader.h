@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/game_text.h"
 #include "engine/layer.h"
 #include "net/thread.h"
 #include "ui/login/update/download_file.h"
@@ -74,7 +75,7 @@ private:
     void setDownloadDataSize(float percent);
     void completedUpdatePackage();
 
-    PopupLayer& Ask(std::string_view text, float sideMargin, float topMargin);
+    PopupLayer& Ask(DisplayView text, float sideMargin, float topMargin);
     void AskToRetry(State retry);
     void AskToUpdate(bool optional);
     void TellDiskIsFull();

@@ -41,7 +41,7 @@ protected:
     }
 
     sandbox::Character& Partner(std::string_view name) {
-        sandbox::Character* partner = Server().Get<sandbox::Town>().FindPlayer(utf2tcvn(name));
+        sandbox::Character* partner = Server().Get<sandbox::Town>().FindPlayer(utf2tcvn(DisplayView(name)));
         EXPECT_TRUE(partner);
         held = Holdings(Hero()) + Holdings(*partner);
         money = Hero().bagMoney + partner->bagMoney;

@@ -73,7 +73,7 @@ protected:
     static std::string DescriptionText(KuiSkill& window) {
         std::string text;
         window.Description().Walk([&text](engine::Node& node) {
-            if (auto* label = dynamic_cast<engine::Label*>(&node)) text += label->Text() + "|";
+            if (auto* label = dynamic_cast<engine::Label*>(&node)) text += label->Text().str() + "|";
             return true;
         });
         return text;

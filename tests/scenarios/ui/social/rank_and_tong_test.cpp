@@ -67,7 +67,7 @@ TEST_F(RankAndTong, WithoutAGuildTheGuildButtonHelpsAndAPreparedGuildShowsItsMem
     constexpr std::string_view kMembers[] = {"Lý Thanh", "Mai Lan", "Đinh Lực", "Ngô Gia Bảo"};
     cache.WriteInteger(members, "Count", static_cast<int>(std::size(kMembers)));
     for (size_t i = 0; i < std::size(kMembers); ++i) {
-        cache.WriteString(members, std::to_string(i) + "_Name", utf2tcvn(kMembers[i]));
+        cache.WriteString(members, std::to_string(i) + "_Name", utf2tcvn(DisplayView(kMembers[i])));
         cache.WriteInteger(members, std::to_string(i) + "_AddTime",
                            static_cast<int>(engine::clock::WallSeconds() - 86400 * 5 * static_cast<int>(i)));
     }

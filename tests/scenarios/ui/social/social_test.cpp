@@ -35,7 +35,7 @@ protected:
 
     // The player's index in Npc of a scripted player on the square.
     int PlayerNamed(std::string_view name) {
-        const GameText wanted = utf2tcvn(name);
+        const GameText wanted = utf2tcvn(DisplayView(name));
         for (int npc = 1; npc < static_cast<int>(Npc.size()); ++npc) {
             if (Npc[npc].m_nIndex != 0 && Npc[npc].IsKindPlayer() && Npc[npc].m_strName == wanted) return npc;
         }
@@ -192,7 +192,7 @@ TEST_F(Social, APrivateLineLinksAnItemThatOpensWhenTapped) {
     Tap("Quảng bá");
     auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
     EXPECT_TRUE(pad.IsVisible());
-    EXPECT_THAT(pad.InputText(), testing::StartsWith("/Phong <"));
+    EXPECT_THAT(pad.InputText().str(), testing::StartsWith("/Phong <"));
     Tap(Pic("ui/chat_box/btn_send.png"));
     WaitUntil([this] { return !Received<PrivateChatRecord>().empty(); });
     EXPECT_EQ(Received<PrivateChatRecord>().front().itemData[0], '!');
