@@ -57,7 +57,8 @@ private:
     // A private line, with an emoji and Vietnamese in it, from one of many senders: those reach the chat box without
     // a channel being opened first.
     static Bytes Line(int number) {
-        const GameText text = utf2tcvn(DisplayText("Ai đi săn sói ở Đồng Mây không :) lần thứ " + std::to_string(number)));
+        const GameText text =
+            utf2tcvn(DisplayText("Ai đi săn sói ở Đồng Mây không :) lần thứ " + std::to_string(number)));
         PrivateChatRecord line{
             .length = 0, .name = {}, .itemData = {}, .textLength = static_cast<uint8_t>(text.size())};
         SetFieldText(line.name, "Khach" + std::to_string(number % 37));

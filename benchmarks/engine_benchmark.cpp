@@ -36,7 +36,8 @@ public:
         }
         for (int i = 0; i < kSprites; ++i) {
             Add<Sprite>(textures[i % kTextures]);
-            if (i % kSpritesPerLabel == 0) Add<Label>(DisplayText("Hiệp khách " + std::to_string(i)), TextStyle{.size = 14});
+            if (i % kSpritesPerLabel == 0)
+                Add<Label>(DisplayText("Hiệp khách " + std::to_string(i)), TextStyle{.size = 14});
         }
         for (size_t i = 0; i < Children().size(); ++i) m_homes.push_back({between(50, 1230), between(40, 680)});
         ScheduleUpdate();

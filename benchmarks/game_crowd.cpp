@@ -74,8 +74,8 @@ public:
         g_RandomStart(1);
         const int mapId = Hero().body.mapId;
         for (int i = 0; i < players; ++i) {
-            sandbox::Actor body = sandbox::MakePlayerBody(utf2tcvn(DisplayText("Hiệp Khách " + std::to_string(i + 1))), i % 2 == 1,
-                                                          i % 3, mapId, AroundCentre());
+            sandbox::Actor body = sandbox::MakePlayerBody(utf2tcvn(DisplayText("Hiệp Khách " + std::to_string(i + 1))),
+                                                          i % 2 == 1, i % 3, mapId, AroundCentre());
             body.player.helm = static_cast<uint8_t>(1 + i % (sample::kHelmLookCount - 1));
             body.player.armor = static_cast<uint8_t>(i % sample::kArmorLookCount);
             body.player.weapon = static_cast<uint8_t>(sample::kWeaponLookOfClass[i % 3]);

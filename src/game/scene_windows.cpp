@@ -49,6 +49,7 @@ void SceneWindows::OpenStringBox(const GameText& title, int limit) {
                                                                                 .maxLength = kMaxAnswer,
                                                                                 .limit = limit});
     pad.onClose = [&pad](int choice) {
-        if (choice == kConfirmChoice && g_pCoreShell) g_pCoreShell->OperationRequest(OP_STRING_BOX_REPLY, utf2tcvn(pad.Text()));
+        if (choice == kConfirmChoice && g_pCoreShell)
+            g_pCoreShell->OperationRequest(OP_STRING_BOX_REPLY, utf2tcvn(pad.Text()));
     };
 }

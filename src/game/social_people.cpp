@@ -19,8 +19,7 @@ namespace {
 
 enum PeopleAction { kTalk = 0, kViewInfo = 1, kFollow = 2, kTeam = 3, kTrade = 4, kWager = 5 };
 
-constexpr DisplayView kPeopleActions[] = {"Nhắn tin", "Xem thông tin", "Theo sau",
-                                               "Tổ đội",   "Giao dịch",     "Oẳn tù tì"};
+constexpr DisplayView kPeopleActions[] = {"Nhắn tin", "Xem thông tin", "Theo sau", "Tổ đội", "Giao dịch", "Oẳn tù tì"};
 constexpr std::string_view kPeopleMenuFrame = "ui/button_list_frame.png";
 constexpr float kPeopleMenuLeft = 500;
 constexpr float kPeopleMenuBelowTop = 80;

@@ -69,7 +69,8 @@ bool CSocketClient::StartConnections(const std::string& address, uint16_t port) 
     m_Progress = ConnectProgress::kFailed;
     m_socket = CSocket::Create();
     if (!m_socket.IsOpen()) {
-        engine::ShowMessageBox(engine::DisplayView(Format("INVALID_SOCKET:%d", m_socket.Descriptor())), "CreateConnectionSocket");
+        engine::ShowMessageBox(engine::DisplayView(Format("INVALID_SOCKET:%d", m_socket.Descriptor())),
+                               "CreateConnectionSocket");
         return false;
     }
     m_bCipherPending = true;

@@ -73,7 +73,8 @@ void NoticeBoard::Refresh() {
     const int64_t left = m_nTimerEnd - m_nTimerStart;
     if (left > 0) {
         m_TimerLabel.SetText(DisplayFormat("Thời gian: %02d:%02d:%02d", static_cast<int>(left / 3600),
-                                           static_cast<int>(left / 60 - left / 3600 * 60), static_cast<int>(left % 60)));
+                                           static_cast<int>(left / 60 - left / 3600 * 60),
+                                           static_cast<int>(left % 60)));
         m_nTimerStart = engine::clock::WallSeconds();
     }
 }

@@ -8,8 +8,8 @@
 #include "base/string_util.h"
 #include "base/timer.h"
 #include "engine/clock.h"
-#include "engine/utf8.h"
 #include "engine/shapes.h"
+#include "engine/utf8.h"
 #include "engine/widgets/edit_box.h"
 
 namespace {
@@ -123,7 +123,7 @@ void KuiGetString::Update(float) {
     const auto left = static_cast<int32_t>(m_uDeadline - IR_GetCurrentTime());
     m_bTimedOut = m_bTimedOut || left <= 0;
     m_pCountdown->SetText(m_bTimedOut ? DisplayText("Đã vượt quá thời gian")
-                                       : DisplayText(Format("Thời gian còn lại %d giây", left / 1000)));
+                                      : DisplayText(Format("Thời gian còn lại %d giây", left / 1000)));
 }
 
 void KuiGetString::ClampNumber() {

@@ -193,8 +193,8 @@ void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
                                                 .anchor = kMiddleLeft,
                                                 .size = 22,
                                                 .color = kCaptionColor});
-        const DisplayText value = attribute.task == kAptitudeTask ? DisplayText(AptitudeGrade(values[row]))
-                                                                  : DisplayNumber(values[row]);
+        const DisplayText value =
+            attribute.task == kAptitudeTask ? DisplayText(AptitudeGrade(values[row])) : DisplayNumber(values[row]);
         AddLabel(*m_pPetFrame, {.text = value,
                                 .at = middle + attribute.at + Vec2(caption.Width() + 10, 0),
                                 .anchor = kMiddleLeft,

@@ -20,8 +20,7 @@
 
 namespace {
 
-constexpr DisplayView kTabTitles[KuiSuperShop::kTabCount] = {"Đặc sắc", "Tạp phẩm", "Duợc liệu", "Biến phù",
-                                                                  "Lễ Phẩm"};
+constexpr DisplayView kTabTitles[KuiSuperShop::kTabCount] = {"Đặc sắc", "Tạp phẩm", "Duợc liệu", "Biến phù", "Lễ Phẩm"};
 
 constexpr Color kPriceColor{165, 105, 6};
 constexpr Color kPriceCaptionColor = kInkColor;

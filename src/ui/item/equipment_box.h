@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_text.h"
 #include "core/item/item_position.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
-#include "base/game_text.h"
 #include "engine/texture.h"
 
 class KItem;

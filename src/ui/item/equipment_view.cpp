@@ -47,7 +47,7 @@ constexpr EquipBoxLook kBoxLook{.boxZ = 0, .captionSize = 16};
 constexpr ButtonLook kSheetCloseButton{"ui/equip/btt-close-normal.png", "ui/equip/btt-close-selected.png"};
 constexpr ButtonLook kActionLook{"ui/character_info/button_normal.png", "ui/character_info/button_click.png"};
 constexpr DisplayView kActions[] = {" Nhắn tin ", " Gửi thông tin ", " Thêm hảo hữu ", " Thêm vào sổ đen ",
-                                         " Lãnh địa "};
+                                    " Lãnh địa "};
 constexpr int kFirstActionTag = 1001;
 constexpr float kActionStep = 65;
 constexpr Outline kActionOutline{{93, 108, 3}, 2};

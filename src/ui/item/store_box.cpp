@@ -235,11 +235,8 @@ void KuiStoreBox::OnMoneyButton(int tag) {
 }
 
 void KuiStoreBox::OpenMoneyPad(int tag, DisplayView prompt, int limit) {
-    const InputRequest request{.prompt = prompt,
-                               .placeholder = "Nhập số tiền",
-                               .minLength = 0,
-                               .maxLength = 16,
-                               .limit = limit};
+    const InputRequest request{
+        .prompt = prompt, .placeholder = "Nhập số tiền", .minLength = 0, .maxLength = 16, .limit = limit};
     auto& pad = Add<KuiGetString>({.z = kChildWindowZ, .tag = tag}, request);
     m_bPadOpen = true;
     pad.onClose = [this, &pad, tag](int choice) {

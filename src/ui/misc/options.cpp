@@ -246,8 +246,7 @@ void KuiOptions::AddSettingsPage() {
     setTouchEnableOptionsCommonTab(false);
 }
 
-engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 at, DisplayView text,
-                                          bool general) {
+engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 at, DisplayView text, bool general) {
     auto& box = group.Add<engine::CheckBox>(
         {.at = at, .anchor = general ? kMiddleLeft : kCenter, .tag = option},
         engine::CheckBoxPictures{.box = "ui/common/box.png", .mark = "ui/common/boxcheck.png"},

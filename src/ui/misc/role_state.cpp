@@ -274,9 +274,8 @@ void KuiRoleState1::UpdateBaseData() {
 void KuiRoleState1::UpdateRuntimeInfo() {
     if (!m_ValueLabels[kExperience]) return;
     const KUiRoleRuntimeInfo info = g_pCoreShell ? g_pCoreShell->GetGameData(GD_RUNTIME_INFO) : KUiRoleRuntimeInfo();
-    m_ValueLabels[kExperience]->SetText(
-        DisplayText(Format("%lld/%lld", static_cast<long long>(info.experience),
-                           static_cast<long long>(info.nextLevelExperience))));
+    m_ValueLabels[kExperience]->SetText(DisplayText(Format("%lld/%lld", static_cast<long long>(info.experience),
+                                                           static_cast<long long>(info.nextLevelExperience))));
 
     if (m_pPortrait) return;
     const KNpc& body = g_pCoreShell->GetPlayerNpc();

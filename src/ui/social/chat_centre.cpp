@@ -33,7 +33,7 @@ constexpr BuiltInGroup kBuiltInGroups[] = {
 enum NameAction { kTalk = 0, kSendInfo = 1, kViewEquip = 2, kFindPlace = 3, kDelete = 4, kAddFriend = 5 };
 
 constexpr DisplayView l_pactionText[] = {"Nhắn tin",   "Gửi thông tin", "Xem trang bị",
-                                              "Tra toạ độ", "Xoá quan hệ",   "Thêm bạn bè"};
+                                         "Tra toạ độ", "Xoá quan hệ",   "Thêm bạn bè"};
 
 constexpr int kNameMenuTag = 1;
 constexpr int kCloseTag = 1000;

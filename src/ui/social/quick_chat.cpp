@@ -12,14 +12,18 @@ constexpr int kEmotesPerColumn = 4;
 constexpr float kEmoteWidth = 65;
 
 constexpr auto kPhrases = std::to_array<DisplayView>({
-    "Hôm nay sao tự nhiên tốt vậy? !:D",      "Có ai muốn đi luyện cấp chung với tại hạ không? (!hs)",
-    "Tôi đi trước đây! Có gì nhớ phone nhé!", "Cứu tôi với ~ HELP! (!wg)",
-    "Phù phù! Mệt quá! Ngồi nghỉ chút thôi!", "Đồ ỷ lớn hiếp nhỏ...!:L. Đồ mất nết...!:L",
-    "Cố lên...(!hh) Cố lên...(!hh)",          "Ta là người mạnh nhất, có ai muốn thử sức không? (!pk)",
+    "Hôm nay sao tự nhiên tốt vậy? !:D",
+    "Có ai muốn đi luyện cấp chung với tại hạ không? (!hs)",
+    "Tôi đi trước đây! Có gì nhớ phone nhé!",
+    "Cứu tôi với ~ HELP! (!wg)",
+    "Phù phù! Mệt quá! Ngồi nghỉ chút thôi!",
+    "Đồ ỷ lớn hiếp nhỏ...!:L. Đồ mất nết...!:L",
+    "Cố lên...(!hh) Cố lên...(!hh)",
+    "Ta là người mạnh nhất, có ai muốn thử sức không? (!pk)",
 });
 
-constexpr auto kEmoteTitles = std::to_array<DisplayView>({"Đắc",     "Mắc cỡ",    "Khóc thảm", "Mồ hôi",
-                                     "Đa tình", "Chóng mặt", "Bốc hỏa",   "Tạm biệt"});
+constexpr auto kEmoteTitles =
+    std::to_array<DisplayView>({"Đắc", "Mắc cỡ", "Khóc thảm", "Mồ hôi", "Đa tình", "Chóng mặt", "Bốc hỏa", "Tạm biệt"});
 
 }  // namespace
 

@@ -16,8 +16,7 @@ constexpr size_t kMaxNameLength = 127;
 constexpr size_t kMaxUnitLength = 15;
 constexpr int kNoLadder = -1;
 
-constexpr DisplayView pageTitle[KuiRankInfo::kPageCount] = {"Cao thủ", "Phú hào", "Công lực", "Sát thủ",
-                                                                 "Lãnh địa"};
+constexpr DisplayView pageTitle[KuiRankInfo::kPageCount] = {"Cao thủ", "Phú hào", "Công lực", "Sát thủ", "Lãnh địa"};
 constexpr DisplayView tabTitle[KuiRankInfo::kPageCount][KuiRankInfo::kTabCount] = {
     {"Tổng hợp", "Giáp sĩ", "Đạo sĩ", "Dị nhân"}, {"Tổng hợp", "Giáp sĩ", "Đạo sĩ", "Dị nhân"},
     {"Tổng hợp", "Giáp sĩ", "Đạo sĩ", "Dị nhân"}, {"", "", "", ""},

@@ -107,8 +107,7 @@ public:
 private:
     engine::TextStyle Style() const { return {.size = m_Sizes.Top(), .color = m_Colors.Top(), .font = m_Fonts.Top()}; }
     void AppendEmoji(const EmojiItem& emoji);
-    void AppendLink(LinkKind kind, DisplayView label, std::string_view data, bool noStroke,
-                    Color color = kLinkColor);
+    void AppendLink(LinkKind kind, DisplayView label, std::string_view data, bool noStroke, Color color = kLinkColor);
 
     // Each gives false for a piece that is to be shown as it stands.
     bool AppendItemLink(DisplayView piece);
@@ -169,8 +168,7 @@ void RichTextBuilder::AppendEmoji(const EmojiItem& emoji) {
     m_Target.AppendNode(std::move(cell));
 }
 
-void RichTextBuilder::AppendLink(LinkKind kind, DisplayView label, std::string_view data, bool noStroke,
-                                 Color color) {
+void RichTextBuilder::AppendLink(LinkKind kind, DisplayView label, std::string_view data, bool noStroke, Color color) {
     engine::TextStyle style = Style();
     style.color = color;
     if (noStroke) style.outline = kNoOutline;

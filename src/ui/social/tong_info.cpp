@@ -326,7 +326,7 @@ void KuiTongInfo::oktouchEvent(int tag, engine::TouchPhase phase) {
             if (!target) return;
             OpenPopup("Chuyển vị Bang chủ",
                       DisplayFormat("Bạn xác nhận muốn thoái ẩn và nhường chức Bang chủ cho %s phải không?",
-                                tcvn2utf8(target->name)),
+                                    tcvn2utf8(target->name)),
                       3, 0);
             break;
         case kLeave:

@@ -55,8 +55,8 @@ GameText NameOf(const engine::EditBox* box) {
 
 }  // namespace
 
-KuiTongGetString::KuiTongGetString(bool editable, DisplayView title, DisplayView placeholder, int kept,
-                                   int maxLength, int resultTag)
+KuiTongGetString::KuiTongGetString(bool editable, DisplayView title, DisplayView placeholder, int kept, int maxLength,
+                                   int resultTag)
     : KuiWindow(TouchPolicy::Modal), m_nResultTag(resultTag), m_nMaxLength(maxLength), m_nKept(kept) {
     const engine::Picture picture = SprPicture("\\spr\\Ui3\\特殊对话条\\输入文字条2.spr"_gbk);
     if (!picture) return;
@@ -139,8 +139,7 @@ KuiTongSheet::KuiTongSheet(int type, DisplayView title, DisplayView text, int fi
 
     const ChoiceRow* choices = ChoicesOf(type);
     for (int tag = 0; tag < 3; ++tag) {
-        auto& button =
-            AddTongChoice(group, choices ? choices->titles[tag] : DisplayView(), {kChoiceX[tag], 60}, tag);
+        auto& button = AddTongChoice(group, choices ? choices->titles[tag] : DisplayView(), {kChoiceX[tag], 60}, tag);
         button.onTouch = [this, tag](engine::TouchPhase phase) { oktouchEvent(tag, phase); };
         m_pChoices[tag] = &button;
     }

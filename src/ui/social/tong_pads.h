@@ -18,8 +18,7 @@ engine::Button& AddTongChoice(engine::Node& parent, DisplayView title, Vec2 at, 
 class KuiTongGetString final : public KuiWindow {
 public:
     // None of the pad but its background is built when its picture or the core is missing.
-    KuiTongGetString(bool editable, DisplayView title, DisplayView placeholder, int kept, int maxLength,
-                     int resultTag);
+    KuiTongGetString(bool editable, DisplayView title, DisplayView placeholder, int kept, int maxLength, int resultTag);
 
     // As typed.
     DisplayText Text() const;

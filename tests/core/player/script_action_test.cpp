@@ -36,7 +36,10 @@ TEST_F(ScriptActions, QuestionsAndTheirAnswers) {
         {"Go?", 2, 0, {"Go?"}},
         {"\1\0\0\0|Yes"s, 2, 1, {"Chào Tester, ta là Elder. Kỳ nữ cần gì nào?", "Yes"}},
         {"\1\0"s, 2, 1, {""}},
-        {std::string(3000, 'q') + "|" + std::string(300, 'a'), 1, 0, {DisplayText(std::string(2047, 'q')), DisplayText(std::string(255, 'a'))}},
+        {std::string(3000, 'q') + "|" + std::string(300, 'a'),
+         1,
+         0,
+         {DisplayText(std::string(2047, 'q')), DisplayText(std::string(255, 'a'))}},
     };
     for (const auto& [payload, count, isResource, texts] : cases) {
         Act({.count = count, .isResource = isResource, .serverWaits = 1}, payload);

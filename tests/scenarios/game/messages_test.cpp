@@ -81,7 +81,8 @@ TEST_F(Messages, EachKindGoesToItsPlace) {
 // Four lines are more than the strip holds: the oldest goes out of sight whole, and no line is cut.
 TEST_F(Messages, TheStripShowsOnlyWholeLines) {
     EnterWorld();
-    for (const char* line : {"Dòng một", "Dòng hai", "Dòng ba", "Dòng bốn"}) PostSystemMessage(utf2tcvn(DisplayView(line)));
+    for (const char* line : {"Dòng một", "Dòng hai", "Dòng ba", "Dòng bốn"})
+        PostSystemMessage(utf2tcvn(DisplayView(line)));
     RunFrames();
     const KuiSysMessage& strip = Find<KuiSysMessage>();
     const engine::Rect frame = Find(OfType<engine::ColorLayer>().In(strip)).WorldBounds();

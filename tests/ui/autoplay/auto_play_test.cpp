@@ -225,8 +225,8 @@ TEST_F(AutoPlayWindow, TakesTheFixedPointAndKeepsEachPatrolPointOnce) {
     Tap(Control(304));
     const MapSpot taken = Settings().m_nStayPoint;
     EXPECT_EQ(taken, (MapSpot{CurrentWorld().m_nMapId, Body().GetMpsPos()}));
-    EXPECT_EQ(Title(304),
-              Format("%d/%d[%s]", taken.at.x / 256, taken.at.y / 512, tcvn2utf8(CurrentWorld().m_strName).str().c_str()));
+    EXPECT_EQ(Title(304), Format("%d/%d[%s]", taken.at.x / 256, taken.at.y / 512,
+                                 tcvn2utf8(CurrentWorld().m_strName).str().c_str()));
 
     const auto add = [&](MapPoint at) {
         Body().SetPos(at.x, at.y);

@@ -37,8 +37,8 @@ std::vector<ShownRow> Shown(const std::vector<DescRow>& rows) {
 
 // The first row whose text holds the piece.
 const ShownRow* RowWith(const std::vector<ShownRow>& rows, DisplayView piece) {
-    const auto found =
-        std::ranges::find_if(rows, [&](const ShownRow& row) { return row.text.view().find(piece.view()) != std::string_view::npos; });
+    const auto found = std::ranges::find_if(
+        rows, [&](const ShownRow& row) { return row.text.view().find(piece.view()) != std::string_view::npos; });
     return found == rows.end() ? nullptr : &*found;
 }
 

@@ -53,8 +53,10 @@ TEST_F(RichTextTest, EmojiGoOutAsShortCodesWithoutTheirVariationSelector) {
     }
     ASSERT_TRUE(wide && narrow);
     const auto utf8 = [](char32_t codePoint) { return engine::EncodeUtf8(std::u32string(1, codePoint)); };
-    EXPECT_EQ(Emoji::replaceEmojToShortCode(DisplayText("a" + utf8(wide->codePoint) + "b")).str(), "a" + wide->shortCode + "b");
-    EXPECT_EQ(Emoji::replaceEmojToShortCode(DisplayText(utf8(narrow->codePoint) + utf8(0xFE0F))).str(), narrow->shortCode);
+    EXPECT_EQ(Emoji::replaceEmojToShortCode(DisplayText("a" + utf8(wide->codePoint) + "b")).str(),
+              "a" + wide->shortCode + "b");
+    EXPECT_EQ(Emoji::replaceEmojToShortCode(DisplayText(utf8(narrow->codePoint) + utf8(0xFE0F))).str(),
+              narrow->shortCode);
     // A short code is never cut in half.
     const std::string line = "ab" + wide->shortCode;
     EXPECT_EQ(Emoji::CutAtShortCode(line, line.size() - 1), "ab");
