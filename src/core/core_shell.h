@@ -17,6 +17,7 @@ class KBuySell;
 class KItem;
 class KNpc;
 class KPlayer;
+class KPlayerAI;
 
 struct FoundNpc {
     KUiPlayerItem player;
@@ -112,6 +113,10 @@ public:
     virtual const KItem& GetItem(int item) const = 0;
     // The goods of the shops.
     virtual const KBuySell& GetShops() const = 0;
+    // The local player's automatic play, whose settings window writes them in place for the next step to read.
+    virtual KPlayerAI& GetPlayerAI() = 0;
+    // The team's auto-accept, which that window sets in the same way.
+    virtual bool& GetTeamAutoAccept() = 0;
 
 private:
     template <typename Family, typename Result, typename... Args>

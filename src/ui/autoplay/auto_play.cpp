@@ -64,7 +64,7 @@ float Below(float row, float gap = kSectionGap) { return row + BoxHeight() + gap
 
 }  // namespace
 
-KuiAutoPlay::KuiAutoPlay() : KuiWindow(TouchPolicy::Panel) {
+KuiAutoPlay::KuiAutoPlay(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     auto& background = AddBackground("ui/setup_auto/bg.png");
     m_pBackground = &background;
     AddLabel(background, {.text = "Thiết lập tự động",

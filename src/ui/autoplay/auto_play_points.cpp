@@ -32,14 +32,14 @@ GameText MapName(const KIniFile& mapList, int mapId) {
 }  // namespace
 
 void KuiAutoPlay::TakeStayPoint() {
-    AI().m_nStayPoint = {CurrentWorld().m_nMapId, g_pCoreShell->GetPlayerNpc().GetMpsPos()};
+    AI(m_Shell).m_nStayPoint = {CurrentWorld().m_nMapId, m_Shell.GetPlayerNpc().GetMpsPos()};
     if (CurrentWorld().m_nMapId > 0) ShowStayPoint();
 }
 
 void KuiAutoPlay::ShowStayPoint() {
     auto* button = dynamic_cast<engine::Button*>(_getWidgetByTag(kTakePoint));
     if (!button) return;
-    const MapSpot& point = AI().m_nStayPoint;
+    const MapSpot& point = AI(m_Shell).m_nStayPoint;
     GameText name;
     if (point.mapId == CurrentWorld().m_nMapId) {
         name = CurrentWorld().m_strName;
@@ -53,7 +53,7 @@ void KuiAutoPlay::ShowStayPoint() {
 
 void KuiAutoPlay::selectedMoveMpsItemEvent(int index) {
     if (index < 0 || index >= AutoPlaySettings::kListSize) return;
-    AI().m_nPatrolPoint[index].mapId = 0;
+    AI(m_Shell).m_nPatrolPoint[index].mapId = 0;
     LoadMapPosTable();
 }
 
@@ -67,7 +67,7 @@ void KuiAutoPlay::LoadMapPosTable() {
 
     const float width = list->Width();
     for (int i = 0; i < AutoPlaySettings::kListSize; ++i) {
-        const MapSpot& point = AI().m_nPatrolPoint[i];
+        const MapSpot& point = AI(m_Shell).m_nPatrolPoint[i];
         if (!point.IsSet()) continue;
         auto& row = list->AddItem<engine::Layout>(Size{width, i == 0 ? kRowHeight : kRowPitch});
         row.SetTag(i);
