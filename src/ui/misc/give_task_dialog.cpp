@@ -15,7 +15,7 @@ constexpr Color kAnswerColor{165, 105, 6};
 
 }  // namespace
 
-KuiGiveTaskDialog::KuiGiveTaskDialog(const KUiQuestionAndAnswer& offer) {
+KuiGiveTaskDialog::KuiGiveTaskDialog(iCoreShell& shell, const KUiQuestionAndAnswer& offer) : KuiScriptDialog(shell) {
     auto& page = AddBackground("ui/so-nhiem-vu-bg.png");
     AddButton(page, {.at = {0, 546}, .look = kCloseButton}, [this] { closePopLayer(); });
 

@@ -65,7 +65,7 @@ void AddHeading(engine::Node& page, std::string_view text, Vec2 at) {
 
 }  // namespace
 
-KuiTaskInfo::KuiTaskInfo() : KuiWindow(TouchPolicy::Modal) {
+KuiTaskInfo::KuiTaskInfo(iCoreShell& shell) : KuiWindow(TouchPolicy::Modal), m_Shell(shell) {
     auto& frame = AddOnePageFrame(TASK_TITLE, TASK_TOTAL_TAB);
 
     auto& page = AddPicture(frame.getContainer(), "ui/task/task-bg.png", {0, 0});
@@ -92,7 +92,7 @@ void KuiTaskInfo::ReloadCurTask() {
     if (m_nCurTask <= 0) return;
     m_pDescription->RemoveAllItems();
     m_pSteps->RemoveAllItems();
-    g_pCoreShell->OperationRequest(OP_TASK_CONTENT_REQUEST, m_nCurTask);
+    m_Shell.OperationRequest(OP_TASK_CONTENT_REQUEST, m_nCurTask);
 }
 
 void KuiTaskInfo::selectedMainListItemEvent(int index) {
