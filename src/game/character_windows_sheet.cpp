@@ -19,14 +19,14 @@ void CharacterWindows::SubscribeSheets() {
 
 void CharacterWindows::OpenRoleSheet() {
     if (m_Windows.IsOpen(WindowTag::RoleSheet)) return;
-    m_Windows.Open<KuiRoleState1>(WindowTag::RoleSheet);
+    m_Windows.Open<KuiRoleState1>(WindowTag::RoleSheet, m_Shell);
 }
 
 void CharacterWindows::OpenSkills() {
     if (m_Windows.IsOpen(WindowTag::Skills)) return;
     SkillPad& pad = m_World.GetHud().Skills();
     m_Windows.Open<KuiSkill>(
-        WindowTag::Skills,
+        WindowTag::Skills, m_Shell,
         SkillPadAccess{.skillAt = [&pad](int slot) { return pad.GetSkillIDBySubIndex(slot); },
                        .place =
                            [&pad](int skillId, int slot) {
@@ -48,5 +48,5 @@ void CharacterWindows::OpenSkills() {
 
 void CharacterWindows::OpenStateDesc(int skillId, const engine::Rect& icon) {
     m_Windows.Remove(WindowTag::Description);
-    m_Windows.Open<KuiStateDesc>(WindowTag::Description, skillId, icon);
+    m_Windows.Open<KuiStateDesc>(WindowTag::Description, m_Shell, skillId, icon);
 }

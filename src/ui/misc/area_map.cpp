@@ -77,8 +77,9 @@ constexpr int kListedUnitToTarget = 16;
 
 // ---- Building
 
-KuiMaxMap::KuiMaxMap()
+KuiMaxMap::KuiMaxMap(iCoreShell& shell)
     : KuiWindow(TouchPolicy::Modal),
+      m_Shell(shell),
       m_Container(Add<engine::Node>({.at = {(Width() - kDesignSize.width) / 2, (Height() - kDesignSize.height) / 2}})) {
     Add<engine::GradientLayer>({.z = -1}, kGradientTop, kGradientBottom);
     m_Container.SetSize(kDesignSize);
@@ -237,7 +238,7 @@ void KuiMaxMap::showPicMap(const engine::TexturePtr& texture) {
     if (!IsCurrentMapShown()) return;
     m_nShownMapId = CurrentWorld().m_nMapId;
     // The player's position comes into view.
-    const MapPoint at = g_pCoreShell->GetPlayerNpc().GetMpsPos();
+    const MapPoint at = m_Shell.GetPlayerNpc().GetMpsPos();
     const Vec2 player = m_Geometry.PicturePoint(at.x, at.y);
     if (player.x < 0) m_Offset.x += 100;
     if (player.x > frame.width) m_Offset.x = -(player.x - frame.width) - 100;
@@ -400,7 +401,7 @@ void KuiMaxMap::DrawMarkers() {
     int mapId = 0, focusX = 0, focusY = 0;
     g_ScenePlace.GetSceneFocus(mapId, focusX, focusY);
     if (current) {
-        const int frame = ToEightDirections(g_pCoreShell->GetPlayerNpc().m_nDir) % kArrowFrames;
+        const int frame = ToEightDirections(m_Shell.GetPlayerNpc().m_nDir) % kArrowFrames;
         static const std::string kArrowFile = "\\spr\\ui4\\小地图\\人物坐标方向.spr"_gbk;
         DrawPicture(kPlayerArrowTag, MarkerAt(focusX, focusY), kArrowFile, frame);
     } else {
@@ -412,8 +413,7 @@ void KuiMaxMap::DrawMarkers() {
     for (int slot = 0; slot < kTeamSlots; ++slot) {
         const KTeamLine& member = team.m_Lines[slot];
         const bool shown = current && inTeam && !member.name.empty() &&
-                           member.name != g_pCoreShell->GetPlayerNpc().m_strName && member.mapX != 0 &&
-                           member.mapY != 0;
+                           member.name != m_Shell.GetPlayerNpc().m_strName && member.mapX != 0 && member.mapY != 0;
         if (shown) {
             DrawSquare(kFirstTeamTag + slot, MarkerAt(member.mapX, member.mapY), kTeamSquare, kTeamColor, member.name);
         } else {

@@ -72,7 +72,7 @@ std::optional<int> MandateValue(const std::array<bool, 3>& gains, int auraSkill)
     return value;
 }
 
-KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
+KuiMandatePage::KuiMandatePage(iCoreShell& shell) : Sprite("ui/setting/mandate/bg.png"), m_Shell(shell) {
     const float width = Width();
     const float height = Height();
     SetVisible(false);
@@ -146,11 +146,8 @@ void KuiMandatePage::mandateBtnCallBackFunc(int tag) {
     if (tag != kConfirmTag) return SetVisible(false);
     std::array<bool, 3> gains{};
     for (int box = 0; box < 3; ++box) gains[box] = m_Boxes[box]->IsChecked();
-    if (g_pCoreShell) {
-        const KUiImmediateInfo quickUse = g_pCoreShell->GetGameData(GD_IMMEDIATE_ITEMS);
-        if (const auto value = MandateValue(gains, quickUse.auraSkill))
-            g_pCoreShell->OperationRequest(OP_MANDATE, *value);
-    }
+    const KUiImmediateInfo quickUse = m_Shell.GetGameData(GD_IMMEDIATE_ITEMS);
+    if (const auto value = MandateValue(gains, quickUse.auraSkill)) m_Shell.OperationRequest(OP_MANDATE, *value);
     if (onConfirm) onConfirm();
 }
 

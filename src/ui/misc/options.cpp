@@ -4,7 +4,6 @@
 
 #include "base/ini_file.h"
 #include "core/client_callback.h"
-#include "core/core_shell.h"
 #include "core/options.h"
 #include "engine/audio.h"
 #include "engine/layer.h"
@@ -112,12 +111,11 @@ void StoreOption(int option, int value) {
 
 }  // namespace
 
-KuiOptions::KuiOptions(IGameSceneView& scene)
+KuiOptions::KuiOptions(iCoreShell& shell, IGameSceneView& scene)
     : KuiWindow(TouchPolicy::Modal), m_Scene(scene), m_Shade(Add<engine::ColorLayer>(kShadeColor)) {
-    if (!g_pCoreShell) return;
     AddCatalogPage();
     AddSettingsPage();
-    m_pMandate = &m_Shade.Add<KuiMandatePage>({.at = VisibleSize().Center(), .z = kMandateZ});
+    m_pMandate = &m_Shade.Add<KuiMandatePage>({.at = VisibleSize().Center(), .z = kMandateZ}, shell);
     m_pMandate->onConfirm = [this] { closePopLayer(); };
 }
 
@@ -312,7 +310,6 @@ void KuiOptions::setTouchEnableOptionsImageTab(bool on) {
 // ---- What the controls do
 
 void KuiOptions::sliderEvent(int option, int percent) {
-    if (!g_pCoreShell) return;
     SetCoreOption(option, percent);
     switch (option) {
         case OPTION_MUSIC_VOLUME:
@@ -329,7 +326,6 @@ void KuiOptions::sliderEvent(int option, int percent) {
 
 // Box and option stay in step whatever the box did on its own.
 void KuiOptions::checkBoxStateEvent(int option) {
-    if (!g_pCoreShell) return;
     const int value = GetCoreOption(option) == 0 ? 1 : 0;
     SetCoreOption(option, value);
     for (auto* boxes : {&m_GeneralBoxes, &m_PictureBoxes}) {
