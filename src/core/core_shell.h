@@ -18,6 +18,7 @@ class KItem;
 class KNpc;
 class KPlayer;
 class KPlayerAI;
+class KSubWorld;
 
 struct FoundNpc {
     KUiPlayerItem player;
@@ -113,6 +114,8 @@ public:
     virtual const KItem& GetItem(int item) const = 0;
     // The goods of the shops.
     virtual const KBuySell& GetShops() const = 0;
+    // The map the player is on.
+    virtual const KSubWorld& GetWorld() const = 0;
     // The local player's automatic play, whose settings window writes them in place for the next step to read.
     virtual KPlayerAI& GetPlayerAI() = 0;
     // The team's auto-accept, which that window sets in the same way.

@@ -100,7 +100,7 @@ void KuiAutoPlay::touchBtnEvent(int tag) {
         TakeStayPoint();
     } else if (tag == kAddPatrolPoint) {
         const KNpc& body = m_Shell.GetPlayerNpc();
-        AI(m_Shell).AddPatrolPoint({CurrentWorld().m_nMapId, body.GetMpsPos()});
+        AI(m_Shell).AddPatrolPoint({m_Shell.GetWorld().m_nMapId, body.GetMpsPos()});
         LoadMapPosTable();
     } else if (tag == kClearPatrolPoints) {
         AI(m_Shell).m_nPatrolPoint = {};

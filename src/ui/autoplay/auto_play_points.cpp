@@ -32,8 +32,9 @@ GameText MapName(const KIniFile& mapList, int mapId) {
 }  // namespace
 
 void KuiAutoPlay::TakeStayPoint() {
-    AI(m_Shell).m_nStayPoint = {CurrentWorld().m_nMapId, m_Shell.GetPlayerNpc().GetMpsPos()};
-    if (CurrentWorld().m_nMapId > 0) ShowStayPoint();
+    const int mapId = m_Shell.GetWorld().m_nMapId;
+    AI(m_Shell).m_nStayPoint = {mapId, m_Shell.GetPlayerNpc().GetMpsPos()};
+    if (mapId > 0) ShowStayPoint();
 }
 
 void KuiAutoPlay::ShowStayPoint() {
@@ -41,8 +42,9 @@ void KuiAutoPlay::ShowStayPoint() {
     if (!button) return;
     const MapSpot& point = AI(m_Shell).m_nStayPoint;
     GameText name;
-    if (point.mapId == CurrentWorld().m_nMapId) {
-        name = CurrentWorld().m_strName;
+    const KSubWorld& world = m_Shell.GetWorld();
+    if (point.mapId == world.m_nMapId) {
+        name = world.m_strName;
     } else {
         KIniFile mapList;
         mapList.Load(kMapListFile);

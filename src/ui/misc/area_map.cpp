@@ -236,7 +236,7 @@ void KuiMaxMap::showPicMap(const engine::TexturePtr& texture) {
     m_bDragging = false;
 
     if (!IsCurrentMapShown()) return;
-    m_nShownMapId = CurrentWorld().m_nMapId;
+    m_nShownMapId = m_Shell.GetWorld().m_nMapId;
     // The player's position comes into view.
     const MapPoint at = m_Shell.GetPlayerNpc().GetMpsPos();
     const Vec2 player = m_Geometry.PicturePoint(at.x, at.y);
@@ -317,7 +317,7 @@ void KuiMaxMap::showNpcListViewOfMapId(int mapId, const std::string& filter) {
 
 void KuiMaxMap::OnSelectNpcRow(int index) {
     const auto* row = m_Tabs[kNpcTab].list->Item(index);
-    if (!row || m_nShownMapId != CurrentWorld().m_nMapId) return;
+    if (!row || m_nShownMapId != m_Shell.GetWorld().m_nMapId) return;
     const NpcMapMaster place = MaxMap.GetNpcMapMasterByMapIdAndNpcId(m_nShownMapId, row->Tag());
     g_ScenePlace.SetPathFinder(kListedUnitToTarget * place.x, kListedUnitToTarget * place.y);
     closePopLayer();

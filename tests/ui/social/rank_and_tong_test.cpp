@@ -78,6 +78,7 @@ public:
     const KNpc& GetNpc(int npc) const override { return m_pReal->GetNpc(npc); }
     const KItem& GetItem(int item) const override { return m_pReal->GetItem(item); }
     const KBuySell& GetShops() const override { return m_pReal->GetShops(); }
+    const KSubWorld& GetWorld() const override { return m_pReal->GetWorld(); }
     KPlayerAI& GetPlayerAI() override { return m_pReal->GetPlayerAI(); }
     bool& GetTeamAutoAccept() override { return m_pReal->GetTeamAutoAccept(); }
 
