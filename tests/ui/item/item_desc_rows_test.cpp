@@ -47,6 +47,10 @@ protected:
     static std::vector<ShownRow> Describe(int item, const DescRowSource& source = {}) {
         return Shown(DescribeItem(LocalPlayer(), Item[item], item, source));
     }
+    // An item outside the pool, as shop goods are.
+    static std::vector<ShownRow> Describe(const KItem& item, const DescRowSource& source = {}) {
+        return Shown(DescribeItem(LocalPlayer(), item, 0, source));
+    }
 };
 
 TEST_F(DescRows, DurabilityLeadsTheBaseBlock) {
@@ -141,31 +145,25 @@ TEST_F(DescRows, ThePriceIsShownOnlyWhileAShopIsOpen) {
         item.m_nPrice = test.price;
         item.m_nStackCount = 1;
         const KUiItemBuySelInfo shopPrice{.tradePrice = test.price, .currency = test.currency};
-        const auto rows = Shown(DescribeItem(
-            LocalPlayer(), item, 0, {.container = test.container, .npcShopOpen = true, .shopPrice = shopPrice}));
+        const auto rows = Describe(item, {.container = test.container, .npcShopOpen = true, .shopPrice = shopPrice});
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows.back().text, test.text);
-        EXPECT_EQ(Shown(DescribeItem(LocalPlayer(), item, 0, {.container = test.container, .shopPrice = shopPrice}))
-                      .back()
-                      .text,
-                  "");
+        EXPECT_EQ(Describe(item, {.container = test.container, .shopPrice = shopPrice}).back().text, "");
     }
     // Goods that the core does not price, while a purchase awaits the server's answer.
-    EXPECT_EQ(Shown(DescribeItem(LocalPlayer(), KItem{}, 0, {.container = UOC_SHOP, .npcShopOpen = true})).back().text,
-              "");
+    EXPECT_EQ(Describe(KItem{}, {.container = UOC_SHOP, .npcShopOpen = true}).back().text, "");
 }
 
 TEST_F(DescRows, TimeLimitsOfGoodsAndOfItems) {
     KItem item;
     item.m_nShopValue = 30;
     item.m_nExpireTime = 1609533000;  // 2021-01-01 20:30:00 UTC
-    EXPECT_TRUE(RowWith(Shown(DescribeItem(LocalPlayer(), item, 0, {.context = DESC_NPC_SHOP})), "Thời hạn: 30 ngày"));
-    EXPECT_TRUE(RowWith(Shown(DescribeItem(LocalPlayer(), item, 0, {.context = DESC_BAG})),
-                        "Hạn sử dụng: 2021-01-02 03:30:00"));
+    EXPECT_TRUE(RowWith(Describe(item, {.context = DESC_NPC_SHOP}), "Thời hạn: 30 ngày"));
+    EXPECT_TRUE(RowWith(Describe(item, {.context = DESC_BAG}), "Hạn sử dụng: 2021-01-02 03:30:00"));
     item.m_nShopValue = 0;
     item.m_nExpireTime = 0;
-    EXPECT_FALSE(RowWith(Shown(DescribeItem(LocalPlayer(), item, 0, {.context = DESC_NPC_SHOP})), "Thời hạn"));
-    EXPECT_FALSE(RowWith(Shown(DescribeItem(LocalPlayer(), item, 0, {.context = DESC_BAG})), "Hạn sử dụng"));
+    EXPECT_FALSE(RowWith(Describe(item, {.context = DESC_NPC_SHOP}), "Thời hạn"));
+    EXPECT_FALSE(RowWith(Describe(item, {.context = DESC_BAG}), "Hạn sử dụng"));
 }
 
 TEST(DescExpiry, ReadsTheClockAtUtcPlusSeven) {
