@@ -116,7 +116,7 @@ public:
     virtual const KBuySell& GetShops() const = 0;
     // The map the player is on.
     virtual const KSubWorld& GetWorld() const = 0;
-    // The local player's automatic play, whose settings window writes them in place for the next step to read.
+    // Writable, unlike the views above: the automatic-play window sets the local player's play in place.
     virtual KPlayerAI& GetPlayerAI() = 0;
     // The team's auto-accept, which that window sets in the same way.
     virtual bool& GetTeamAutoAccept() = 0;
