@@ -79,6 +79,7 @@ public:
     const KNpc& GetNpc(int npc) const override { return m_Real.GetNpc(npc); }
     const KItem& GetItem(int item) const override { return m_Real.GetItem(item); }
     const KBuySell& GetShops() const override { return m_Real.GetShops(); }
+    const KSubWorld& GetWorld() const override { return m_Real.GetWorld(); }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>&) override { return {}; }
