@@ -7,9 +7,9 @@
 #include "scene/sprite_frames.h"
 
 engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout) {
-    const engine::TextStyle style{.size = layout.size,
-                                  .color = layout.color,
-                                  .outline = layout.outline,
+    const engine::TextStyle style{.size = layout.look.size,
+                                  .color = layout.look.color,
+                                  .outline = layout.look.outline,
                                   .box = layout.box,
                                   .align = layout.align,
                                   .verticalAlign = layout.verticalAlign};
@@ -20,9 +20,10 @@ engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout) {
 engine::Button& AddButton(engine::Node& parent, const ButtonLayout& layout, std::function<void()> onTap) {
     auto& button = parent.Add<engine::Button>(
         {.at = layout.at, .anchor = layout.anchor, .z = layout.z, .tag = layout.tag}, layout.look.Load());
-    button.SetTitle(layout.title,
-                    {.size = layout.titleSize, .color = layout.titleColor, .outline = layout.titleOutline},
-                    layout.titleOffset);
+    button.SetTitle(
+        layout.title,
+        {.size = layout.titleLook.size, .color = layout.titleLook.color, .outline = layout.titleLook.outline},
+        layout.titleOffset);
     button.onTap = std::move(onTap);
     return button;
 }

@@ -54,14 +54,34 @@ inline constexpr ButtonLook kFrameCloseButton{"ui/popup/popup-close-btn.png", "u
 // A thin black line around each letter, for texts over the map and over pictures.
 inline constexpr Outline kBlackOutline{.color = engine::kBlack, .width = 1};
 
-// The plain dialog label is the default: without an outline.
+// How a text looks. The plain dialog label is the default: without an outline.
+struct TextLook {
+    float size = 20;  // points
+    Color color = engine::kWhite;
+    Outline outline = kNoOutline;
+};
+
+// The looks that recur across the windows.
+inline constexpr TextLook kCaptionText{22, kInkColor};    // a caption on the paper of a window
+inline constexpr TextLook kValueText{22, {165, 105, 6}};  // the value beside it
+inline constexpr TextLook kAmberText{22, kAmberColor};    // a value a shade darker than kValueText
+inline constexpr TextLook kPromptText{22, kPromptColor};  // what a dialog asks
+inline constexpr TextLook kHeadingText{24, kDialogTextColor};
+inline constexpr TextLook kTitleText{24, kTitleColor};  // a window's title on its band
+inline constexpr TextLook kFrameTitleText{24, kFrameTitleColor, {engine::kWhite, 1.7f}};  // on a frame's top edge
+inline constexpr TextLook kWhiteLabelText{22};                                       // on a tab or a counter's picture
+inline constexpr TextLook kButtonText{22, kDialogTextColor};                         // a button's title
+inline constexpr TextLook kDarkDialogText{22, {77, 65, 48}};                         // a shade darker than kButtonText
+inline constexpr TextLook kActionButtonText{22, engine::kWhite, {{93, 108, 3}, 2}};  // on a green action button
+
+// Letters with a black outline, white unless told otherwise: over the map and over pictures.
+constexpr TextLook OutlinedText(float size, Color color = engine::kWhite) { return {size, color, kBlackOutline}; }
+
 struct LabelLayout {
     std::string_view text;
     Vec2 at;
     Vec2 anchor = kBottomLeft;
-    float size = 20;
-    Color color = engine::kWhite;
-    Outline outline = kNoOutline;
+    TextLook look;
     Size box;  // a side that is 0 follows the text
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
@@ -76,9 +96,7 @@ struct ButtonLayout {
     Vec2 at;
     Vec2 anchor = kBottomLeft;
     ButtonLook look = kBlueButton;
-    float titleSize = 22;
-    Color titleColor = kDialogTextColor;
-    Outline titleOutline = kNoOutline;
+    TextLook titleLook = kButtonText;
     Vec2 titleOffset;
     int z = 0;
     int tag = engine::kNoTag;

@@ -30,8 +30,7 @@ KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem pl
     AddLabel(m_Box, {.text = WithoutMarkup(text),
                      .at = {30, m_Box.Height() - 14},
                      .anchor = kTopLeft,
-                     .size = 18,
-                     .outline = kBlackOutline,
+                     .look = OutlinedText(18),
                      .box = {m_Box.Width() - 60, 0},
                      .align = Align::Center});
 
@@ -47,8 +46,7 @@ KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem pl
                                       .at = {m_Box.Width() / 2, 50},
                                       .anchor = kCenter,
                                       .look = kAcknowledgeButton,
-                                      .titleSize = kChoiceSize,
-                                      .titleColor = kChoiceColor},
+                                      .titleLook = {kChoiceSize, kChoiceColor}},
                                      [this] { closePopLayer(kConfirmChoice); });
             button.SetScale(1.5f);
             button.SetTouchPriority(kChoicePriority);

@@ -12,9 +12,7 @@ namespace {
 constexpr Color kCaptionColor{237, 236, 237};
 constexpr Color kValueColor{164, 105, 7};
 constexpr Color kPageTitleColor{77, 75, 91};
-constexpr Color kButtonTitleColor{77, 65, 48};
 constexpr float kTextSize = 20;
-constexpr float kButtonTitleSize = 22;
 
 constexpr Vec2 kBackgroundX{100, 0};
 constexpr int kPortraitTag = 1000;
@@ -171,16 +169,14 @@ void KuiRoleState1::addDialogData() {
     if (HasPictures(kDetailsLook)) {
         auto& details = AddButton(page, {.at = {94, 369}, .look = kDetailsLook, .z = 3, .tag = kDetailsTag},
                                   [this](int tag) { buttonCallBackFunc(tag); });
-        AddLabel(
-            details,
-            {.text = "Xem chi tiết thuộc tính", .at = {14, 9}, .size = kButtonTitleSize, .color = kButtonTitleColor});
+        AddLabel(details, {.text = "Xem chi tiết thuộc tính", .at = {14, 9}, .look = kDarkDialogText});
     }
     if (HasPictures(kTitlesLook)) {
         auto& titles = AddButton(page,
                                  {.title = "Chọn danh hiệu",
                                   .at = {138, 556},
                                   .look = kTitlesLook,
-                                  .titleColor = kButtonTitleColor,
+                                  .titleLook = kDarkDialogText,
                                   .z = 3,
                                   .tag = kTitlesTag},
                                  [this](int tag) { buttonCallBackFunc(tag); });
@@ -188,11 +184,10 @@ void KuiRoleState1::addDialogData() {
         loadActiveTitleName();
     }
 
-    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .size = 24, .color = kPageTitleColor});
+    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .look = {24, kPageTitleColor}});
     for (size_t row = 0; row < std::size(kPage); ++row) {
-        AddLabel(page,
-                 {.text = kPage[row].caption, .at = kPage[row].captionAt, .size = kTextSize, .color = kCaptionColor});
-        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .size = kTextSize, .color = kValueColor});
+        AddLabel(page, {.text = kPage[row].caption, .at = kPage[row].captionAt, .look = {kTextSize, kCaptionColor}});
+        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .look = {kTextSize, kValueColor}});
     }
 
     AddDetailPanel();
@@ -209,8 +204,7 @@ void KuiRoleState1::AddDetailPanel() {
     AddPicture(panel, picture, {});
     AddLabel(panel, {.text = "Thuộc tính",
                      .at = {0, 545},
-                     .size = 24,
-                     .color = {177, 172, 104},
+                     .look = {24, {177, 172, 104}},
                      .box = {picture.GetSize().width, 35},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -218,8 +212,8 @@ void KuiRoleState1::AddDetailPanel() {
     list.SetItemAlignment(Align::Center);
     for (int index = 0; index < kDetailRowCount; ++index) {
         auto& row = list.AddItem<engine::Layout>(Size{370, 35});
-        AddLabel(row, {.text = kDetailCaptions[index], .size = 22, .color = {233, 232, 226}});
-        m_DetailLabels[index] = &AddLabel(row, {.at = {295, 0}, .size = 22, .color = {165, 105, 6}});
+        AddLabel(row, {.text = kDetailCaptions[index], .look = {22, {233, 232, 226}}});
+        m_DetailLabels[index] = &AddLabel(row, {.at = {295, 0}, .look = kValueText});
     }
 }
 
@@ -324,7 +318,7 @@ void KuiRoleState1::ConstructTitleView() {
         auto& button = AddButton(row,
                                  {.title = tcvn2utf8(g_pCoreShell->GetGameData(GD_TITLE_NAME, id)),
                                   .look = isActive ? kActiveTitleRow : kTitleRow,
-                                  .titleColor = isActive ? Color{233, 233, 226} : kDialogTextColor,
+                                  .titleLook = {22, isActive ? Color{233, 233, 226} : kDialogTextColor},
                                   .z = 2,
                                   .tag = 0},
                                  std::function<void()>());

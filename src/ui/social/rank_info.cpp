@@ -43,7 +43,6 @@ constexpr Color kChosenColor{62, 52, 34};
 constexpr Color kUnchosenColor{251, 251, 251};
 constexpr Color kColumnColor{107, 98, 69};
 constexpr Color kRowColor{251, 167, 17};
-constexpr Color kTitleFill = kFrameTitleColor;
 
 constexpr int kCloseTag = 9999;
 constexpr int kFirstTabTag = 10;
@@ -62,8 +61,7 @@ void Mark(engine::Button& button, bool chosen, const ButtonLook& chosenLook, con
 void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
     auto& item = list.AddItem<engine::Layout>(kRowSize);
     item.Place({.anchor = kBottomLeft, .tag = position});
-    const LabelLayout label{.size = kTextSize,
-                            .color = kRowColor,
+    const LabelLayout label{.look = {kTextSize, kRowColor},
                             .box = {155, 30},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center};
@@ -101,9 +99,7 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
     m_pWidgets = &background.Add<engine::WidgetGroup>({.at = {0, 0}});
     AddLabel(*m_pWidgets, {.text = "Selvar bảng",
                            .at = {214, 626},
-                           .size = 24,
-                           .color = kTitleFill,
-                           .outline = {.color = engine::kWhite, .width = 1.7f},
+                           .look = kFrameTitleText,
                            .box = {169, 38},
                            .align = Align::Center,
                            .verticalAlign = VerticalAlign::Center});
@@ -116,7 +112,7 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
                                     {.title = pageTitle[page],
                                      .at = {999, 427.0f - 85 * page},
                                      .look = kPageLook,
-                                     .titleColor = kUnchosenColor,
+                                     .titleLook = {22, kUnchosenColor},
                                      .tag = page},
                                     [this](int tag) {
                                         if (CanAct()) ChoosePage(tag);
@@ -181,7 +177,7 @@ void KuiRankInfo::LoadTabs() {
             m_pTabs[tab] = &AddButton(*m_pWidgets,
                                       {.at = {65.0f + 155 * tab, 540},
                                        .look = kTabLook,
-                                       .titleColor = kUnchosenColor,
+                                       .titleLook = {22, kUnchosenColor},
                                        .tag = kFirstTabTag + tab},
                                       [this](int tag) {
                                           if (CanAct()) ChooseTab(tag - kFirstTabTag);
@@ -210,8 +206,7 @@ void KuiRankInfo::SetColumns() {
     for (int column = 0; column < kColumnCount; ++column) {
         if (!m_pColumns[column]) {
             m_pColumns[column] = &AddLabel(*m_pWidgets, {.at = {140.0f * (column + 1), 500},
-                                                         .size = kTextSize,
-                                                         .color = kColumnColor,
+                                                         .look = {kTextSize, kColumnColor},
                                                          .box = {140, 30},
                                                          .align = Align::Center,
                                                          .verticalAlign = VerticalAlign::Center,

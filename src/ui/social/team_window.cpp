@@ -45,8 +45,6 @@ constexpr int kNearbyMenuTag = 1;
 constexpr int kLevelTag = 0;
 constexpr int kNameTag = 1;
 constexpr float kItemHeight = 40;
-constexpr float kTextSize = 22;
-constexpr Color kHeadingColor = kInkColor;
 constexpr Color kItemColor = kAmberColor;
 constexpr Color kSelectedColor = kHighlightGreen;
 constexpr ButtonLook kTeamButton{"ui/team/team-button-normal.png", "ui/team/team-button-clicked.png"};
@@ -66,7 +64,7 @@ engine::ListView& AddList(engine::Node& box) {
 
 void AddHeadings(engine::Node& box, std::string_view title, float columnsDrop) {
     const float top = box.Height();
-    const LabelLayout heading{.size = kTextSize, .color = kHeadingColor};
+    const LabelLayout heading{.look = kCaptionText};
     auto label = heading;
     label.text = title, label.at = {box.Width() / 2, top - 12}, label.anchor = kTopCenter, label.box = {158, 36},
     label.align = Align::Center;
@@ -86,7 +84,7 @@ void AddPlayerItem(engine::ListView& list, const KUiPlayerItem& player, bool cap
     const Size size{list.Width(), kItemHeight};
     auto& item = list.AddItem<engine::Layout>(size);
     item.Place({.tag = player.index, .key = 2});
-    const LabelLayout text{.size = kTextSize, .color = kItemColor, .verticalAlign = VerticalAlign::Center, .z = 2};
+    const LabelLayout text{.look = kAmberText, .verticalAlign = VerticalAlign::Center, .z = 2};
     const std::string levelText = std::to_string(player.level);
     const DisplayText nameText = tcvn2utf8(player.name);
     auto level = text;
@@ -140,7 +138,7 @@ engine::Node& KuiTeam::BuildMemberBox(engine::Node& container) {
     m_pMembers->onSelect = [this](int index) { OnSelectMember(index); };
 
     constexpr float kPickUpRowY = 26;
-    const LabelLayout label{.size = kTextSize, .color = kHeadingColor};
+    const LabelLayout label{.look = kCaptionText};
     const engine::CheckBoxPictures pictures{"ui/checkbox/checkbox-uncheck.png", "ui/checkbox/checkbox-checked.png"};
     const auto addLabel = [&](std::string_view text, float x) {
         auto layout = label;

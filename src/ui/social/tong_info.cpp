@@ -79,14 +79,14 @@ bool KuiTongInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiTongInfo::BuildLayout(engine::Node& background) {
     const float w = background.Width(), h = background.Height();
-    const LabelLayout head{.size = 13, .color = kHeadColor};
+    const LabelLayout head{.look = {13, kHeadColor}};
     for (const Vec2 at : {Vec2{55, h - 42}, Vec2{155, h - 42}, Vec2{55, h - 59}, Vec2{155, h - 59}, Vec2{288, h - 42},
                           Vec2{358, h - 42}, Vec2{288, h - 59}}) {
         auto label = head;
         label.at = at;
         AddLabel(background, label);
     }
-    m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .size = 14, .color = kHeadColor, .box = {167, 192}});
+    m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .look = {14, kHeadColor}, .box = {167, 192}});
 
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
     auto& notice = group.Add<engine::EditBox>(
@@ -96,14 +96,14 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     notice.onEnd = [this] { editBoxEditingDidEnd(); };
     m_pNoticeBox = &notice;
 
-    const LabelLayout caption{.size = 12, .color = kCaptionColor};
+    const LabelLayout caption{.look = {12, kCaptionColor}};
     constexpr std::string_view kCaptions[] = {"Hiện tại:", "Gia nhập:", "Cống hiến:"};
     for (int row = 0; row < 3; ++row) {
         const float y = 130.0f - 20 * row;
         auto label = caption;
         label.text = kCaptions[row], label.at = {30, y};
         AddLabel(background, label);
-        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .size = 12});
+        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .look = {12}});
     }
 
     auto& list = group.Add<engine::ListView>({.at = {192, 90}, .anchor = kBottomLeft}, Size{206, 270});
