@@ -58,25 +58,30 @@ void Mark(engine::Button& button, bool chosen, const ButtonLook& chosenLook, con
     button.Title().SetColor(chosen ? kChosenColor : kUnchosenColor);
 }
 
+// The cells of a ranking row, centred in their boxes: the place, the name and the value.
+struct RowCell {
+    float x;
+    int tag;
+};
+
+constexpr RowCell kRankCell{70, kRankLabel}, kTextCell{185, kTextLabel}, kValueCell{340, kValueLabel};
+
+void AddCell(engine::Node& item, const RowCell& cell, std::string_view text) {
+    AddLabel(item, {.text = text,
+                    .at = {cell.x, 0},
+                    .look = {kTextSize, kRowColor},
+                    .box = {155, 30},
+                    .align = Align::Center,
+                    .verticalAlign = VerticalAlign::Center,
+                    .tag = cell.tag});
+}
+
 void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
     auto& item = list.AddItem<engine::Layout>(kRowSize);
     item.Place({.anchor = kBottomLeft, .tag = position});
-    const LabelLayout label{.look = {kTextSize, kRowColor},
-                            .box = {155, 30},
-                            .align = Align::Center,
-                            .verticalAlign = VerticalAlign::Center};
-    const std::string place = std::to_string(position + 1);
-    auto rank = label;
-    rank.text = place, rank.at = {70, 0}, rank.tag = kRankLabel;
-    AddLabel(item, rank);
-    const DisplayText shown = tcvn2utf8(row.text);
-    auto text = label;
-    text.text = shown, text.at = {185, 0}, text.tag = kTextLabel;
-    AddLabel(item, text);
-    auto value = label;
-    const std::string number = std::to_string(row.value);
-    value.text = number, value.at = {340, 0}, value.tag = kValueLabel;
-    AddLabel(item, value);
+    AddCell(item, kRankCell, std::to_string(position + 1));
+    AddCell(item, kTextCell, tcvn2utf8(row.text));
+    AddCell(item, kValueCell, std::to_string(row.value));
 }
 
 }  // namespace

@@ -79,12 +79,9 @@ bool KuiTongInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiTongInfo::BuildLayout(engine::Node& background) {
     const float w = background.Width(), h = background.Height();
-    const LabelLayout head{.look = {13, kHeadColor}};
     for (const Vec2 at : {Vec2{55, h - 42}, Vec2{155, h - 42}, Vec2{55, h - 59}, Vec2{155, h - 59}, Vec2{288, h - 42},
                           Vec2{358, h - 42}, Vec2{288, h - 59}}) {
-        auto label = head;
-        label.at = at;
-        AddLabel(background, label);
+        AddLabel(background, {.at = at, .look = {13, kHeadColor}});
     }
     m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .look = {14, kHeadColor}, .box = {167, 192}});
 
@@ -96,13 +93,10 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     notice.onEnd = [this] { editBoxEditingDidEnd(); };
     m_pNoticeBox = &notice;
 
-    const LabelLayout caption{.look = {12, kCaptionColor}};
     constexpr std::string_view kCaptions[] = {"Hiện tại:", "Gia nhập:", "Cống hiến:"};
     for (int row = 0; row < 3; ++row) {
         const float y = 130.0f - 20 * row;
-        auto label = caption;
-        label.text = kCaptions[row], label.at = {30, y};
-        AddLabel(background, label);
+        AddLabel(background, {.text = kCaptions[row], .at = {30, y}, .look = {12, kCaptionColor}});
         m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .look = {12}});
     }
 
