@@ -96,7 +96,7 @@ struct ButtonLayout {
     Vec2 at;
     Vec2 anchor = kBottomLeft;
     ButtonLook look = kBlueButton;
-    TextLook titleLook = kButtonText;
+    TextLook titleLook = kButtonText;  // one written out names its size: a look's own is the label's
     Vec2 titleOffset;
     int z = 0;
     int tag = engine::kNoTag;

@@ -9,10 +9,9 @@
 
 namespace {
 
-constexpr Color kCaptionColor{237, 236, 237};
-constexpr Color kValueColor{164, 105, 7};
-constexpr Color kPageTitleColor{77, 75, 91};
-constexpr float kTextSize = 20;
+constexpr TextLook kPageTitleText{24, {77, 75, 91}};
+constexpr TextLook kPageCaptionText{20, {237, 236, 237}};
+constexpr TextLook kPageValueText{20, {164, 105, 7}};
 
 constexpr Vec2 kBackgroundX{100, 0};
 constexpr int kPortraitTag = 1000;
@@ -184,10 +183,10 @@ void KuiRoleState1::addDialogData() {
         loadActiveTitleName();
     }
 
-    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .look = {24, kPageTitleColor}});
+    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .look = kPageTitleText});
     for (size_t row = 0; row < std::size(kPage); ++row) {
-        AddLabel(page, {.text = kPage[row].caption, .at = kPage[row].captionAt, .look = {kTextSize, kCaptionColor}});
-        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .look = {kTextSize, kValueColor}});
+        AddLabel(page, {.text = kPage[row].caption, .at = kPage[row].captionAt, .look = kPageCaptionText});
+        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .look = kPageValueText});
     }
 
     AddDetailPanel();
