@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
+#include "engine/text_style.h"
 #include "engine/widgets/button.h"
 
 using engine::Align, engine::VerticalAlign, engine::Outline, engine::kNoOutline;
@@ -59,20 +60,26 @@ struct TextLook {
     float size = 20;  // points
     Color color = engine::kWhite;
     Outline outline = kNoOutline;
+
+    constexpr engine::TextStyle Style() const { return {.size = size, .color = color, .outline = outline}; }
 };
 
-// The looks that recur across the windows.
-inline constexpr TextLook kCaptionText{22, kInkColor};    // a caption on the paper of a window
-inline constexpr TextLook kValueText{22, {165, 105, 6}};  // the value beside it
-inline constexpr TextLook kAmberText{22, kAmberColor};    // a value a shade darker than kValueText
-inline constexpr TextLook kPromptText{22, kPromptColor};  // what a dialog asks
+// The looks that recur across the windows. On the paper of a window: a caption, the value beside it (in some
+// windows a shade darker), and what a dialog asks.
+inline constexpr TextLook kCaptionText{22, kInkColor};
+inline constexpr TextLook kValueText{22, {165, 105, 6}};
+inline constexpr TextLook kAmberText{22, kAmberColor};
+inline constexpr TextLook kPromptText{22, kPromptColor};
+// A heading on the paper, a title on a window's band and one on a frame's top edge.
 inline constexpr TextLook kHeadingText{24, kDialogTextColor};
-inline constexpr TextLook kTitleText{24, kTitleColor};  // a window's title on its band
-inline constexpr TextLook kFrameTitleText{24, kFrameTitleColor, {engine::kWhite, 1.7f}};  // on a frame's top edge
-inline constexpr TextLook kWhiteLabelText{22};                                       // on a tab or a counter's picture
-inline constexpr TextLook kButtonText{22, kDialogTextColor};                         // a button's title
-inline constexpr TextLook kDarkDialogText{22, {77, 65, 48}};                         // a shade darker than kButtonText
-inline constexpr TextLook kActionButtonText{22, engine::kWhite, {{93, 108, 3}, 2}};  // on a green action button
+inline constexpr TextLook kTitleText{24, kTitleColor};
+inline constexpr TextLook kFrameTitleText{24, kFrameTitleColor, {engine::kWhite, 1.7f}};
+// On pictures: white on a tab or a counter, a button's title and the same a shade darker, and the title of a green
+// action button.
+inline constexpr TextLook kWhiteLabelText{22};
+inline constexpr TextLook kButtonText{22, kDialogTextColor};
+inline constexpr TextLook kDarkDialogText{22, {77, 65, 48}};
+inline constexpr TextLook kActionButtonText{22, engine::kWhite, {{93, 108, 3}, 2}};
 
 // Letters with a black outline, white unless told otherwise: over the map and over pictures.
 constexpr TextLook OutlinedText(float size, Color color = engine::kWhite) { return {size, color, kBlackOutline}; }

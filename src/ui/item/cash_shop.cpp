@@ -89,9 +89,8 @@ KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInf
     AddButton(background, {.at = {size.width + 2, size.height - 66}, .anchor = kTopRight, .look = kCloseButton},
               [this] { closePopLayer(); });
 
-    auto& exchange = AddButton(content, {.at = {85, 499}, .look = kExchangeButton},
-                               [this] { m_Shell.OperationRequest(OP_EXCHANGE_COIN); });
-    exchange.SetTitle("Đổi đồng", {.size = 22, .color = kDialogTextColor, .outline = kNoOutline});
+    AddButton(content, {.title = "Đổi đồng", .at = {85, 499}, .look = kExchangeButton},
+              [this] { m_Shell.OperationRequest(OP_EXCHANGE_COIN); });
 
     const auto addCounter = [&content](Vec2 at, std::string_view icon, std::string_view text) {
         auto& box = AddPicture(content, "ui/cashshop/coin-box.png", at, kCenter);
