@@ -17,6 +17,7 @@ class KBuySell;
 class KItem;
 class KNpc;
 class KPlayer;
+class KSubWorld;
 
 struct FoundNpc {
     KUiPlayerItem player;
@@ -112,6 +113,8 @@ public:
     virtual const KItem& GetItem(int item) const = 0;
     // The goods of the shops.
     virtual const KBuySell& GetShops() const = 0;
+    // The map the player is on.
+    virtual const KSubWorld& GetWorld() const = 0;
 
 private:
     template <typename Family, typename Result, typename... Args>

@@ -29,9 +29,9 @@ void CharacterWindows::OpenSkills() {
         WindowTag::Skills,
         SkillPadAccess{.skillAt = [&pad](int slot) { return pad.GetSkillIDBySubIndex(slot); },
                        .place =
-                           [&pad](int skillId, int slot) {
+                           [this, &pad](int skillId, int slot) {
                                if (slot != kAnySkillSlot) {
-                                   SaveSkillShortcut(slot, SkillShortcut{.skillId = skillId});
+                                   SaveSkillShortcut(m_Shell, slot, SkillShortcut{.skillId = skillId});
                                    pad.SetSubSkillInfo(PadRequest::Toggle, skillId, SkillUseMode::NearestTarget, slot);
                                } else {
                                    // A skill that the window places by itself is kept as one the player places.
@@ -39,7 +39,7 @@ void CharacterWindows::OpenSkills() {
                                        pad.SetSubSkillInfo(PadRequest::Add, skillId, SkillUseMode::NearestTarget);
                                    const int at = pad.GetSubIndexBySkillID(skillId);
                                    if (placed != PadResult::Refused && placed != PadResult::AlreadyThere && at >= 0) {
-                                       SaveSkillShortcut(at, SkillShortcut{.skillId = skillId});
+                                       SaveSkillShortcut(m_Shell, at, SkillShortcut{.skillId = skillId});
                                    }
                                }
                            },

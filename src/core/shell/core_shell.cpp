@@ -222,6 +222,7 @@ public:
     const KNpc& GetNpc(int npc) const override { return Npc[npc]; }
     const KItem& GetItem(int item) const override { return Item[item]; }
     const KBuySell& GetShops() const override { return BuySell; }
+    const KSubWorld& GetWorld() const override { return CurrentWorld(); }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>& call) override { return m_Operations.Dispatch(call); }

@@ -38,13 +38,13 @@ bool IsNpc(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()); }
 Vec2 ParkingPlace() { return {2 * VisibleSize().width, VisibleSize().height}; }
 
 // The face of a player by class and sex; of anyone else by how the player stands to it.
-std::string PortraitOf(const KNpc& npc) {
+std::string PortraitOf(iCoreShell& shell, const KNpc& npc) {
     if (npc.IsKindPlayer()) {
-        const int series = g_pCoreShell ? g_pCoreShell->GetGameData(GD_NPC_SERIES, npc.GetID()) : npc.m_nSeries;
-        const bool male = g_pCoreShell ? g_pCoreShell->GetGameData(GD_NPC_IS_MALE, npc.GetID()) : npc.m_nSex == 0;
+        const int series = shell.GetGameData(GD_NPC_SERIES, npc.GetID());
+        const bool male = shell.GetGameData(GD_NPC_IS_MALE, npc.GetID());
         return Format("ui/%d-%d.png", series, male ? 0 : 1);
     }
-    switch (g_pCoreShell ? g_pCoreShell->GetNPCRelation(npc.m_nIndex) : RELATION_NONE) {
+    switch (shell.GetNPCRelation(npc.m_nIndex)) {
         case RELATION_SPECIAL: return "ui/3-0.png";
         case RELATION_ENEMY: return "ui/3-1.png";
         default: return "ui/3-2.png";
@@ -53,7 +53,8 @@ std::string PortraitOf(const KNpc& npc) {
 
 }  // namespace
 
-TargetPanel::TargetPanel(KGameWorld& world) : m_World(world), m_Menu(Add<engine::Menu>({.at = {0, 0}})) {
+TargetPanel::TargetPanel(iCoreShell& shell, KGameWorld& world)
+    : m_Shell(shell), m_World(world), m_Menu(Add<engine::Menu>({.at = {0, 0}})) {
     const engine::ButtonPictures frame{"ui/selnpc2.png", "ui/selnpc2.png"};
     auto& item =
         m_Menu.Add<engine::PictureItem>({.at = ParkingPlace(), .anchor = kCenter, .z = kItemZ, .tag = 0}, frame);
@@ -107,7 +108,7 @@ void TargetPanel::Show(int npc) {
     m_ShownName = target.m_strName;
     RemoveByTag(kMenuTag);
 
-    const engine::Picture portrait(PortraitOf(target));
+    const engine::Picture portrait(PortraitOf(m_Shell, target));
     m_pPortrait->SetVisible(static_cast<bool>(portrait));
     if (portrait) m_pPortrait->SetPicture(portrait);
     m_pName->SetText(tcvn2utf8(target.m_strName));

@@ -95,10 +95,9 @@ std::string KuiRankInfo::CacheFilePath() {
     return t_sprintf("%s\\%s", KUiBase::GetUserTempDataFolder(), kCacheFileName);
 }
 
-KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
+KuiRankInfo::KuiRankInfo(iCoreShell& shell, bool arrange) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     engine::Sprite& background = AddBackground(kBackground);
     ScheduleUpdate();
-    if (!g_pCoreShell) return;
 
     const float width = background.Width(), height = background.Height();
     m_pWidgets = &background.Add<engine::WidgetGroup>({.at = {0, 0}});
@@ -119,9 +118,7 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
                                      .look = kPageLook,
                                      .titleLook = {22, kUnchosenColor},
                                      .tag = page},
-                                    [this](int tag) {
-                                        if (CanAct()) ChoosePage(tag);
-                                    });
+                                    [this](int tag) { ChoosePage(tag); });
     }
     auto& list = m_pWidgets->Add<engine::ListView>({.at = {70, 50}, .anchor = kBottomLeft}, kListSize);
     list.SetBounce(true);
@@ -131,8 +128,6 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
     ChoosePage(0);
     if (arrange) ArrangeDefaultData();
 }
-
-bool KuiRankInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiRankInfo::ArrangeDefaultData() {
     KIniFile file;
@@ -184,9 +179,7 @@ void KuiRankInfo::LoadTabs() {
                                        .look = kTabLook,
                                        .titleLook = {22, kUnchosenColor},
                                        .tag = kFirstTabTag + tab},
-                                      [this](int tag) {
-                                          if (CanAct()) ChooseTab(tag - kFirstTabTag);
-                                      });
+                                      [this](int tag) { ChooseTab(tag - kFirstTabTag); });
         }
         engine::Button& button = *m_pTabs[tab];
         const std::string_view title = tabTitle[m_nCurrentPage][tab];
@@ -226,7 +219,7 @@ void KuiRankInfo::SetColumns() {
 void KuiRankInfo::QueryLadder(int ladderId) {
     m_RankData.clear();
     m_pRankList->RemoveAllItems();
-    if (g_pCoreShell && m_bHasIndex) g_pCoreShell->OperationRequest(OP_QUERY_LADDER, static_cast<uint32_t>(ladderId));
+    if (m_bHasIndex) m_Shell.OperationRequest(OP_QUERY_LADDER, static_cast<uint32_t>(ladderId));
 }
 
 void KuiRankInfo::NewRankArrive(int ladderId, std::span<const KRankMessage> rows) {
@@ -248,7 +241,7 @@ void KuiRankInfo::CountInCache(int ladderId, std::span<const KRankMessage> rows)
 }
 
 void KuiRankInfo::Update(float /*seconds*/) {
-    if (!m_bIsRankDataChange || !g_pCoreShell || !m_pRankList) return;
+    if (!m_bIsRankDataChange || !m_pRankList) return;
     for (int position = m_pRankList->ItemCount(); position < static_cast<int>(m_RankData.size()); ++position) {
         AddRow(*m_pRankList, position, m_RankData[static_cast<size_t>(position)]);
     }

@@ -109,7 +109,7 @@ void MarkItems(engine::ListView& list, int selected) {
 
 }  // namespace
 
-KuiTeam::KuiTeam() : KuiWindow(TouchPolicy::Panel) {
+KuiTeam::KuiTeam(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     auto& frame = AddOnePageFrame(TEAM_TITLE, TEAM_USER_TAB);
     m_pFrame = &frame;
 
@@ -175,7 +175,6 @@ engine::Node& KuiTeam::BuildNearbyBox(engine::Node& container) {
 }
 
 void KuiTeam::UpdateData(std::optional<KUiPlayerTeam> team) {
-    if (!g_pCoreShell) return;
     m_pCreate->SetEnabled(true);
     m_Team = {};
     m_Members.clear();
@@ -185,7 +184,7 @@ void KuiTeam::UpdateData(std::optional<KUiPlayerTeam> team) {
 
     if (team) {
         m_Team = *team;
-    } else if (const auto asked = g_pCoreShell->TeamOperation(TEAMOP_GET_INFO)) {
+    } else if (const auto asked = m_Shell.TeamOperation(TEAMOP_GET_INFO)) {
         m_Team = *asked;
     }
 
@@ -202,7 +201,7 @@ void KuiTeam::UpdateData(std::optional<KUiPlayerTeam> team) {
     m_pCaptainPicks->SetEnabled(false);
 
     if (inTeam) {
-        std::vector<KUiPlayerItem> members = g_pCoreShell->TeamOperation(TEAMOP_GET_MEMBERS);
+        std::vector<KUiPlayerItem> members = m_Shell.TeamOperation(TEAMOP_GET_MEMBERS);
         if (static_cast<int>(members.size()) == m_Team.memberCount) {
             m_Members = std::move(members);
             for (size_t index = 0; index < m_Members.size(); ++index) {
@@ -226,27 +225,25 @@ void KuiTeam::RefreshNearby() {
     m_Nearby.clear();
     m_pNearby->RemoveAllItems();
     m_nSelectedNearby = -1;
-    if (!g_pCoreShell) return;
-    m_Nearby = g_pCoreShell->GetGameData(GD_AROUND_PLAYERS_FOR_TEAM);
+    m_Nearby = m_Shell.GetGameData(GD_AROUND_PLAYERS_FOR_TEAM);
     for (const KUiPlayerItem& player : m_Nearby) AddPlayerItem(*m_pNearby, player, false);
 }
 
 void KuiTeam::OnButton(int tag) {
-    if (!g_pCoreShell) return;
     const bool memberChosen = m_nSelectedMember >= 0 && m_nSelectedMember < static_cast<int>(m_Members.size());
     switch (tag) {
         case kCreateTag:
-            if (m_Team.memberCount == 0) g_pCoreShell->TeamOperation(TEAMOP_CREATE);
+            if (m_Team.memberCount == 0) m_Shell.TeamOperation(TEAMOP_CREATE);
             break;
         case kKickTag:
-            if (memberChosen) g_pCoreShell->TeamOperation(TEAMOP_KICK, m_Members[m_nSelectedMember]);
+            if (memberChosen) m_Shell.TeamOperation(TEAMOP_KICK, m_Members[m_nSelectedMember]);
             break;
         case kHandOverTag:
-            if (memberChosen) g_pCoreShell->TeamOperation(TEAMOP_CHANGE_CAPTAIN, m_Members[m_nSelectedMember]);
+            if (memberChosen) m_Shell.TeamOperation(TEAMOP_CHANGE_CAPTAIN, m_Members[m_nSelectedMember]);
             break;
         case kRefreshTag: RefreshNearby(); break;
         case kLeaveTag:
-            g_pCoreShell->TeamOperation(TEAMOP_LEAVE);
+            m_Shell.TeamOperation(TEAMOP_LEAVE);
             UpdateData();
             break;
         default: break;
@@ -280,14 +277,14 @@ void KuiTeam::OnSelectNearby(int index) {
 }
 
 void KuiTeam::OnNearbyAction(int tag) {
-    if (g_pCoreShell && m_nSelectedNearby >= 0 && m_nSelectedNearby < static_cast<int>(m_Nearby.size())) {
+    if (m_nSelectedNearby >= 0 && m_nSelectedNearby < static_cast<int>(m_Nearby.size())) {
         const KUiPlayerItem player = m_Nearby[m_nSelectedNearby];
         switch (tag) {
             case kInviteTag:
-                if (m_Team.memberCount == 0) g_pCoreShell->TeamOperation(TEAMOP_CREATE);
-                g_pCoreShell->TeamOperation(TEAMOP_INVITE, player);
+                if (m_Team.memberCount == 0) m_Shell.TeamOperation(TEAMOP_CREATE);
+                m_Shell.TeamOperation(TEAMOP_INVITE, player);
                 break;
-            case kViewTag: g_pCoreShell->OperationRequest(OP_VIEW_EQUIP, player.name); break;
+            case kViewTag: m_Shell.OperationRequest(OP_VIEW_EQUIP, player.name); break;
             case kTalkTag:
                 if (onChat && !(isSelf && isSelf(player.name))) onChat(player.name);
                 break;
@@ -300,7 +297,7 @@ void KuiTeam::OnNearbyAction(int tag) {
 }
 
 void KuiTeam::OnPickUpMode(int tag) {
-    if (!g_pCoreShell || !IsCaptain()) return UpdateData();
-    g_pCoreShell->TeamOperation(TEAMOP_SET_MODE, tag == kTeamPicksTag ? 0 : 1);
+    if (!IsCaptain()) return UpdateData();
+    m_Shell.TeamOperation(TEAMOP_SET_MODE, tag == kTeamPicksTag ? 0 : 1);
     UpdateData();
 }

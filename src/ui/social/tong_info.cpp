@@ -63,19 +63,16 @@ std::string KuiTongInfo::CacheFilePath() {
     return t_sprintf("%s\\%s", KUiBase::GetUserTempDataFolder(), "帮会临时文件.ini"_gbk);
 }
 
-KuiTongInfo::KuiTongInfo() : KuiWindow(TouchPolicy::Panel) {
+KuiTongInfo::KuiTongInfo(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     const engine::Picture picture = SprPicture("\\Spr\\Ui3\\帮派\\帮派.spr"_gbk);
     if (!picture) return;
     auto& background = AddPicture(*this, picture, VisibleSize().Center(), kCenter);
     background.SetScale(kBackgroundScale);
     SetBackground(background);
     m_pBackground = &background;
-    if (!g_pCoreShell) return;
     BuildLayout(background);
     ArrangeComposition();
 }
-
-bool KuiTongInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiTongInfo::BuildLayout(engine::Node& background) {
     const float w = background.Width(), h = background.Height();
@@ -108,7 +105,6 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     for (const auto& [title, x, tag] : kActionButtons) {
         auto& button = AddTongChoice(group, title, {x, 50}, tag);
         button.onTouch = [this, tag, &button](engine::TouchPhase phase) {
-            if (!CanAct()) return;
             button.Title().SetColor(phase == engine::TouchPhase::Began ? kCaptionColor : kWhiteText);
             oktouchEvent(tag, phase);
         };
@@ -143,16 +139,15 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
 }
 
 void KuiTongInfo::ArrangeComposition() {
-    if (!g_pCoreShell) return;
     ClearTongData();
-    const GameText name = g_pCoreShell->GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).name;
+    const GameText name = m_Shell.GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).name;
     KUiPlayerItem self;
-    if (const auto found = g_pCoreShell->FindSpecialNPC(name)) {
+    if (const auto found = m_Shell.FindSpecialNPC(name)) {
         self = found->player;
         m_nOwnIndex = self.index;
     }
     m_szOwnName = self.name;
-    g_pCoreShell->TongOperation(TONGOP_GET_COMPOSITION, self);
+    m_Shell.TongOperation(TONGOP_GET_COMPOSITION, self);
 }
 
 void KuiTongInfo::ClearTongData() {
@@ -179,7 +174,6 @@ std::string KuiTongInfo::SectionOf(int kind) const { return t_sprintf(kSectionSu
 // ---- Lists
 
 void KuiTongInfo::buttonCallBackFunc(int tag) {
-    if (!CanAct()) return;
     switch (tag) {
         case kDirectorTab:
         case kManagerTab:
@@ -197,7 +191,7 @@ void KuiTongInfo::buttonCallBackFunc(int tag) {
         }
         case kRecruit:
             if (m_nFigure == kLeaderFigure) {
-                g_pCoreShell->TongOperation(TONGOP_SET_OPTION, !m_Info.recruiting);
+                m_Shell.TongOperation(TONGOP_SET_OPTION, !m_Info.recruiting);
             } else if (m_pRecruit) {
                 m_pRecruit->SetHighlighted(m_Info.recruiting);
             }
@@ -242,9 +236,9 @@ int KuiTongInfo::LoadDataHandler(int kind) {
 }
 
 void KuiTongInfo::RequestList(int kind) const {
-    if (m_Info.name.empty() || !g_pCoreShell) return;
+    if (m_Info.name.empty()) return;
     if (kind == enumTONG_DIRECTOR && m_Info.elderCount < 1) return;
-    g_pCoreShell->TongOperation(TONGOP_REQUEST_DATA, KUiGameObjectWithName{.name = m_Info.name, .kind = kind});
+    m_Shell.TongOperation(TONGOP_REQUEST_DATA, KUiGameObjectWithName{.name = m_Info.name, .kind = kind});
 }
 
 void KuiTongInfo::OnRefresh() {
@@ -304,7 +298,6 @@ void KuiTongInfo::selectedItemEvent(int index) {
 // ---- Actions
 
 void KuiTongInfo::oktouchEvent(int tag, engine::TouchPhase phase) {
-    if (!CanAct()) return;
     if (phase != engine::TouchPhase::Ended) return;
     const KPilgarlicItem* target = GetSelectedPlayer();
     switch (tag) {
@@ -356,9 +349,7 @@ void KuiTongInfo::onButtonTouched(int tag) {
         case 3: OnAction(kActionHandOver); break;
         case 4: OnAction(kActionLeave); break;
         case kNoticeConfirmTag:
-            if (g_pCoreShell && m_pNoticeLabel) {
-                g_pCoreShell->TongOperation(TONGOP_SET_NOTICE, utf2tcvn(m_pNoticeLabel->Text()));
-            }
+            if (m_pNoticeLabel) m_Shell.TongOperation(TONGOP_SET_NOTICE, utf2tcvn(m_pNoticeLabel->Text()));
             break;
         case kNoticeCancelTag: OnRefresh(); break;
         default: break;
@@ -371,7 +362,6 @@ void KuiTongInfo::LockList(bool locked) {
 }
 
 void KuiTongInfo::OnAction(int action) {
-    if (!g_pCoreShell) return;
     const bool onSelf =
         action == kActionLeave || ((action == kActionTitle || action == kActionOther) && m_nSelected == kNoSelection);
     // Only leaving, and a title for the player himself, speak for his figure rather than for a list.
@@ -388,7 +378,7 @@ void KuiTongInfo::OnAction(int action) {
         param.targetName = m_szOwnName;
         param.targetId = m_nOwnIndex;
     }
-    g_pCoreShell->TongOperation(TONGOP_MEMBER_ACTION, param);
+    m_Shell.TongOperation(TONGOP_MEMBER_ACTION, param);
     m_szTypedTitle.clear();
 }
 

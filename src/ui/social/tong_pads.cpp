@@ -1,7 +1,6 @@
 #include "ui/social/tong_pads.h"
 
 #include "core/client_callback.h"
-#include "core/core_shell.h"
 #include "engine/widgets/edit_box.h"
 
 namespace {
@@ -60,7 +59,6 @@ KuiTongGetString::KuiTongGetString(bool editable, std::string_view title, std::s
     if (!picture) return;
     engine::Sprite& background = AddScaledBackground(*this, picture);
     SetBackground(background);
-    if (!g_pCoreShell) return;
 
     const float width = background.Width();
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
@@ -121,7 +119,6 @@ KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view te
     if (!picture) return;
     engine::Sprite& background = AddScaledBackground(*this, picture);
     SetBackground(background);
-    if (!g_pCoreShell) return;
 
     AddTitle(background, title);
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
@@ -151,7 +148,7 @@ KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view te
 }
 
 void KuiTongSheet::oktouchEvent(int tag, engine::TouchPhase phase) {
-    if (!g_pCoreShell || !ChoiceButton(tag)) return;
+    if (!ChoiceButton(tag)) return;
     engine::Button& touched = *m_pChoices[tag];
     switch (phase) {
         case engine::TouchPhase::Began: touched.Title().SetColor(kYellowText); break;
@@ -166,7 +163,6 @@ void KuiTongSheet::oktouchEvent(int tag, engine::TouchPhase phase) {
 }
 
 void KuiTongSheet::buttonCallBackFunc(int tag) {
-    if (!g_pCoreShell) return;
     if (tag == kCancelTag) return closePopLayer();
     if (tag != kConfirmTag) return;
     if (m_nType == RESULT_TYPE_CREATE) {
