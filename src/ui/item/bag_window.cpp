@@ -38,8 +38,7 @@ constexpr Size kLockedCell{63, 63};
 constexpr engine::Color kLockedCellColor{242, 3, 3};
 constexpr uint8_t kLockedCellOpacity = 150;
 
-constexpr Color kPanelTitleFill = kFrameTitleColor;
-constexpr Outline kPanelTitleOutline{engine::kWhite, 1.6f};
+constexpr TextLook kPanelTitleText{24, kFrameTitleColor, {engine::kWhite, 1.6f}};
 
 constexpr std::string_view kBagBackground = "ui/bag/bg.png";
 constexpr std::string_view kItemFrame = "ui/bag/frame-items.png";
@@ -137,10 +136,7 @@ void KuiItem::addEquipmentPanel(bool equipmentShown) {
     engine::Sprite& panel = *m_pEquipPanel;
     const float ew = panel.Width();
     const float eh = panel.Height();
-    AddLabel(panel, {.text = " Trang bị ",
-                     .at = {ew - 172, eh - 24},
-                     .anchor = kCenter,
-                     .look = {24, kPanelTitleFill, kPanelTitleOutline}});
+    AddLabel(panel, {.text = " Trang bị ", .at = {ew - 172, eh - 24}, .anchor = kCenter, .look = kPanelTitleText});
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
     AddButton(panel, {.at = {28, eh - 80}, .anchor = kCenter, .look = kPanelClose, .tag = kCloseEquipmentTag},
               onButton);
@@ -191,11 +187,9 @@ void KuiItem::addBagSide() {
                                  .squareZ = 1,
                                  .borderByQuality = true,
                                  .enhancePrefix = "#"});
-    AddLabel(bag, {.text = " Túi đồ ",
-                   .at = {kTitleAt.x, bh - kTitleAt.y},
-                   .anchor = kCenter,
-                   .look = {24, kPanelTitleFill, kPanelTitleOutline},
-                   .z = 1});
+    AddLabel(
+        bag,
+        {.text = " Túi đồ ", .at = {kTitleAt.x, bh - kTitleAt.y}, .anchor = kCenter, .look = kPanelTitleText, .z = 1});
 
     const auto addAmount = [&](const AmountRow& row) -> engine::Label& {
         const engine::Picture icon(row.icon);
