@@ -80,9 +80,7 @@ void QuickItemBar::UpdateImmediaItem(int cell, int item) {
     if (!shown.stack) {
         const float width = shown.frame->Width();
         shown.stack = &AddLabel(*shown.frame, {.at = {width * 0.25f, 30},
-                                               .size = kStackTextSize,
-                                               .color = engine::kYellow,
-                                               .outline = kBlackOutline,
+                                               .look = OutlinedText(kStackTextSize, engine::kYellow),
                                                .box = {width, kStackHeight},
                                                .align = Align::Center,
                                                .z = kStackZ});

@@ -39,9 +39,7 @@ constexpr BadgeText kRankText{{160, 45}, 20, 1, 8};
 
 engine::Label& AddBadgeText(engine::Node& back, const BadgeText& row) {
     return AddLabel(back, {.at = row.at,
-                           .size = row.size,
-                           .color = row.color,
-                           .outline = kBlackOutline,
+                           .look = OutlinedText(row.size, row.color),
                            .box = row.box,
                            .align = row.align,
                            .verticalAlign = row.verticalAlign,
@@ -61,8 +59,7 @@ engine::Label& AddBarText(engine::Node& parent, const engine::ProgressBar& bar) 
     const Vec2 at = bar.Position();
     return AddLabel(parent, {.at = {at.x + bar.Width() / 2, at.y + 10},
                              .anchor = kCenter,
-                             .size = 16,
-                             .outline = kBlackOutline,
+                             .look = OutlinedText(16),
                              .box = {bar.Width(), kBarTextHeight},
                              .align = Align::Center,
                              .z = 2});
@@ -86,8 +83,7 @@ RoleStatePanel::RoleStatePanel(iCoreShell& shell)
       m_pManaText(AddBarText(m_Back, m_ManaBar)),
       m_pExpText(AddLabel(m_Back, {.at = {m_ExpBar.Position().x + m_ExpBar.Width() + 60, m_ExpBar.Position().y},
                                    .anchor = kCenter,
-                                   .size = 16,
-                                   .outline = kBlackOutline,
+                                   .look = OutlinedText(16),
                                    .box = {kExpTextWidth, kBarTextHeight},
                                    .z = 2})) {
     SetPosition({5, VisibleSize().height - m_Back.Height()});

@@ -24,20 +24,13 @@ constexpr int kLevelTag = 6;
 constexpr int kItemZ = 102;
 constexpr float kPortraitScale = 0.7f;
 constexpr float kFromTop = 150;
-constexpr Color kNameColor{255, 255, 251};
 constexpr Outline kNameOutline{.color = {28, 56, 77}, .width = 2};
+constexpr TextLook kNameText{16, {255, 255, 251}, kNameOutline};
 constexpr Color kLevelColor{119, 196, 248};
 
 // The name on a frame, the target's or its neighbour's.
 LabelLayout NameLayout(Vec2 at, std::string_view text = {}) {
-    return {.text = text,
-            .at = at,
-            .size = 16,
-            .color = kNameColor,
-            .outline = kNameOutline,
-            .box = {150, 25},
-            .z = 2,
-            .tag = kNameTag};
+    return {.text = text, .at = at, .look = kNameText, .box = {150, 25}, .z = 2, .tag = kNameTag};
 }
 
 bool IsNpc(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()); }
@@ -78,15 +71,12 @@ TargetPanel::TargetPanel(iCoreShell& shell, KGameWorld& world)
     m_pLifeBar->SetPercent(1);
     m_pLifeText = &AddLabel(item, {.at = {78 + m_pLifeBar->Width() / 2, 17 + m_pLifeBar->Height() / 2},
                                    .anchor = kCenter,
-                                   .size = 14,
-                                   .outline = kNameOutline,
+                                   .look = {14, engine::kWhite, kNameOutline},
                                    .z = 3,
                                    .tag = kLifeTextTag});
     m_pName = &AddLabel(item, NameLayout({98, 38}));
     m_pLevel = &AddLabel(item, {.at = {52, 38},
-                                .size = 16,
-                                .color = kLevelColor,
-                                .outline = kBlackOutline,
+                                .look = OutlinedText(16, kLevelColor),
                                 .box = {50, 25},
                                 .align = Align::Center,
                                 .z = 2,

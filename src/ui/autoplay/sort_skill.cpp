@@ -74,8 +74,7 @@ void KuiSortSkill::addDialogData(engine::Node& background) {
         AddLabel(level, {.text = std::to_string(m_Shell.GetPlayerNpc().m_SkillList.GetLevel(id)),
                          .at = level.GetSize().Center(),
                          .anchor = kCenter,
-                         .size = 14,
-                         .color = kLevelColor});
+                         .look = {14, kLevelColor}});
     }
 }
 

@@ -51,8 +51,7 @@ KuiTransScene::KuiTransScene(iCoreShell& shell, IGameSceneView& scene, std::func
     AddLabel(*this, {.text = tcvn2utf8("Đang tải bản đồ..."_tcvn),
                      .at = {size.width / 2, size.height / 4 - 70},
                      .anchor = kCenter,
-                     .size = kCaptionSize,
-                     .outline = kBlackOutline,
+                     .look = OutlinedText(kCaptionSize),
                      .z = 1});
     m_Bar.SetPosition({size.width / 2, size.height / 4 - 50});
     if (m_Bar.Width() > 0) m_Bar.SetScale(size.width / m_Bar.Width(), kBarHeightScale);

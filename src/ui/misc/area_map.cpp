@@ -112,15 +112,14 @@ KuiMaxMap::KuiMaxMap(iCoreShell& shell)
     AddButton(m_Container, {.at = {1142, 38}, .look = kGoButton}, [this] { OnGo(); });
 
     auto& nameBox = AddPicture(m_Container, "ui/map/box_2.png", {548, 40});
-    m_pMapName = &AddLabel(
-        nameBox, {.at = nameBox.GetSize().Center(), .anchor = kCenter, .size = kFontSize, .color = kMapNameColor});
+    m_pMapName =
+        &AddLabel(nameBox, {.at = nameBox.GetSize().Center(), .anchor = kCenter, .look = {kFontSize, kMapNameColor}});
 
     auto& entry = AddPicture(m_Container, "ui/map/bg-xy.png", {879, 40});
     const auto addCoordinate = [&entry](std::string_view axis, float x, float boxX, std::string_view name) {
         AddLabel(entry, {.text = axis,
                          .at = {x, 0},
-                         .size = 24,
-                         .color = kButtonTitleColor,
+                         .look = kHeadingText,
                          .box = {32, 44},
                          .align = Align::Center,
                          .verticalAlign = VerticalAlign::Center});
@@ -488,9 +487,7 @@ void KuiMaxMap::DrawText(int tag, Vec2 at, std::string_view name, Color color) {
 
 void KuiMaxMap::SetMarkerLabel(engine::Sprite& marker, Vec2 at, std::string_view name, Color color) {
     auto* label = marker.FindByTag<engine::Label>(kMarkerLabelTag);
-    if (!label)
-        label =
-            &AddLabel(marker, {.at = at, .size = kMarkerFontSize, .outline = kBlackOutline, .tag = kMarkerLabelTag});
+    if (!label) label = &AddLabel(marker, {.at = at, .look = OutlinedText(kMarkerFontSize), .tag = kMarkerLabelTag});
     label->SetText(tcvn2utf8(name));
     label->SetColor(color);
 }

@@ -29,8 +29,8 @@ KuiGiveTaskDialog::KuiGiveTaskDialog(iCoreShell& shell, const KUiQuestionAndAnsw
 
     for (int index = 0; const KUiAnswer& answer : offer.answers) {
         auto& button = AddAnswer(
-            page, {.title = tcvn2utf8(answer.text), .look = kAnswerButton, .titleColor = kAnswerColor, .tag = index},
-            0);
+            page,
+            {.title = tcvn2utf8(answer.text), .look = kAnswerButton, .titleLook = {22, kAnswerColor}, .tag = index}, 0);
         const int column = index % kAnswerColumns;
         const int row = index / kAnswerColumns;
         button.SetPosition({kFirstAnswer.x - (button.Width() + kAnswerGap) * column,

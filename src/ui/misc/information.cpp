@@ -31,8 +31,7 @@ KuiInformation::KuiInformation(iCoreShell& shell, std::string_view text, int kin
     AddLabel(m_Box, {.text = WithoutMarkup(text),
                      .at = {30, m_Box.Height() - 14},
                      .anchor = kTopLeft,
-                     .size = 18,
-                     .outline = kBlackOutline,
+                     .look = OutlinedText(18),
                      .box = {m_Box.Width() - 60, 0},
                      .align = Align::Center});
 
@@ -48,8 +47,7 @@ KuiInformation::KuiInformation(iCoreShell& shell, std::string_view text, int kin
                                       .at = {m_Box.Width() / 2, 50},
                                       .anchor = kCenter,
                                       .look = kAcknowledgeButton,
-                                      .titleSize = kChoiceSize,
-                                      .titleColor = kChoiceColor},
+                                      .titleLook = {kChoiceSize, kChoiceColor}},
                                      [this] { closePopLayer(kConfirmChoice); });
             button.SetScale(1.5f);
             button.SetTouchPriority(kChoicePriority);

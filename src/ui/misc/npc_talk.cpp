@@ -113,7 +113,7 @@ void KuiNpcTalk::generateBtnPerPage(int page) {
                                  {.title = tcvn2utf8(m_Answers[answer].text),
                                   .anchor = kTopLeft,
                                   .look = kAnswerButton,
-                                  .titleColor = kAnswerColor,
+                                  .titleLook = {22, kAnswerColor},
                                   .tag = answer},
                                  5);
         const int column = answer % kAnswerColumns;

@@ -9,12 +9,9 @@
 
 namespace {
 
-constexpr Color kCaptionColor{237, 236, 237};
-constexpr Color kValueColor{164, 105, 7};
-constexpr Color kPageTitleColor{77, 75, 91};
-constexpr Color kButtonTitleColor{77, 65, 48};
-constexpr float kTextSize = 20;
-constexpr float kButtonTitleSize = 22;
+constexpr TextLook kPageTitleText{24, {77, 75, 91}};
+constexpr TextLook kPageCaptionText{20, {237, 236, 237}};
+constexpr TextLook kPageValueText{20, {164, 105, 7}};
 
 constexpr Vec2 kBackgroundX{100, 0};
 constexpr int kPortraitTag = 1000;
@@ -170,16 +167,14 @@ void KuiRoleState1::addDialogData() {
     if (HasPictures(kDetailsLook)) {
         auto& details = AddButton(page, {.at = {94, 369}, .look = kDetailsLook, .z = 3, .tag = kDetailsTag},
                                   [this](int tag) { buttonCallBackFunc(tag); });
-        AddLabel(
-            details,
-            {.text = "Xem chi tiết thuộc tính", .at = {14, 9}, .size = kButtonTitleSize, .color = kButtonTitleColor});
+        AddLabel(details, {.text = "Xem chi tiết thuộc tính", .at = {14, 9}, .look = kDarkDialogText});
     }
     if (HasPictures(kTitlesLook)) {
         auto& titles = AddButton(page,
                                  {.title = "Chọn danh hiệu",
                                   .at = {138, 556},
                                   .look = kTitlesLook,
-                                  .titleColor = kButtonTitleColor,
+                                  .titleLook = kDarkDialogText,
                                   .z = 3,
                                   .tag = kTitlesTag},
                                  [this](int tag) { buttonCallBackFunc(tag); });
@@ -187,11 +182,10 @@ void KuiRoleState1::addDialogData() {
         loadActiveTitleName();
     }
 
-    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .size = 24, .color = kPageTitleColor});
+    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .look = kPageTitleText});
     for (size_t row = 0; row < std::size(kPage); ++row) {
-        AddLabel(page,
-                 {.text = kPage[row].caption, .at = kPage[row].captionAt, .size = kTextSize, .color = kCaptionColor});
-        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .size = kTextSize, .color = kValueColor});
+        AddLabel(page, {.text = kPage[row].caption, .at = kPage[row].captionAt, .look = kPageCaptionText});
+        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .look = kPageValueText});
     }
 
     AddDetailPanel();
@@ -208,8 +202,7 @@ void KuiRoleState1::AddDetailPanel() {
     AddPicture(panel, picture, {});
     AddLabel(panel, {.text = "Thuộc tính",
                      .at = {0, 545},
-                     .size = 24,
-                     .color = {177, 172, 104},
+                     .look = {24, {177, 172, 104}},
                      .box = {picture.GetSize().width, 35},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -217,8 +210,8 @@ void KuiRoleState1::AddDetailPanel() {
     list.SetItemAlignment(Align::Center);
     for (int index = 0; index < kDetailRowCount; ++index) {
         auto& row = list.AddItem<engine::Layout>(Size{370, 35});
-        AddLabel(row, {.text = kDetailCaptions[index], .size = 22, .color = {233, 232, 226}});
-        m_DetailLabels[index] = &AddLabel(row, {.at = {295, 0}, .size = 22, .color = {165, 105, 6}});
+        AddLabel(row, {.text = kDetailCaptions[index], .look = {22, {233, 232, 226}}});
+        m_DetailLabels[index] = &AddLabel(row, {.at = {295, 0}, .look = kValueText});
     }
 }
 
@@ -321,7 +314,7 @@ void KuiRoleState1::ConstructTitleView() {
         auto& button = AddButton(row,
                                  {.title = tcvn2utf8(m_Shell.GetGameData(GD_TITLE_NAME, id)),
                                   .look = isActive ? kActiveTitleRow : kTitleRow,
-                                  .titleColor = isActive ? Color{233, 233, 226} : kDialogTextColor,
+                                  .titleLook = {22, isActive ? Color{233, 233, 226} : kDialogTextColor},
                                   .z = 2,
                                   .tag = 0},
                                  std::function<void()>());

@@ -30,7 +30,6 @@ constexpr ButtonLook kSelectLook{"ui/skill/skill_frame_select.png", "ui/skill/sk
 constexpr Color kActiveTabColor{62, 52, 34};
 constexpr Color kTabColor = kTitleColor;
 constexpr Color kChosenTabColor{251, 251, 251};
-constexpr Color kSetColor{77, 65, 48};
 constexpr int kSlotsPerSet = 7;
 constexpr int kColumns = 3;
 constexpr float kColumnWidth = 70;
@@ -89,9 +88,7 @@ void KuiSkill::addDialogData() {
     auto& page = *m_pBackground;
     AddLabel(page, {.text = "Kỹ năng",
                     .at = {214, 625},
-                    .size = 24,
-                    .color = kFrameTitleColor,
-                    .outline = {.color = engine::kWhite, .width = 1.7f},
+                    .look = kFrameTitleText,
                     .box = {169, 38},
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center,
@@ -102,7 +99,7 @@ void KuiSkill::addDialogData() {
                   {.title = Format("Bộ %d", set),
                    .at = {148.0f * (set - 1) + 63, 527},
                    .look = set == m_nCurrentSet ? kCurrentSet : kOtherSet,
-                   .titleColor = kSetColor,
+                   .titleLook = kDarkDialogText,
                    .z = 2,
                    .tag = kFirstSetTag - 1 + set},
                   [this](int tag) { shortCutComboTouchEvent(tag); });
@@ -119,7 +116,7 @@ void KuiSkill::addDialogData() {
               {.title = "Mặc định",
                .at = {115, 72},
                .look = kDefaultLook,
-               .titleColor = engine::kWhite,
+               .titleLook = {22, engine::kWhite},
                .z = 2,
                .tag = kDefaultTag},
               [this] { setDefault(); });
@@ -145,7 +142,7 @@ void KuiSkill::AddTabs() {
                                     {.title = captions[index],
                                      .at = kTabAt[index],
                                      .look = tab == m_nCurrentTab ? kActiveTab : kInactiveTab,
-                                     .titleColor = tab == m_nCurrentTab ? kActiveTabColor : kTabColor,
+                                     .titleLook = {22, tab == m_nCurrentTab ? kActiveTabColor : kTabColor},
                                      .z = 2,
                                      .tag = tab},
                                     [this](int tag) { pageTouchEvent(tag); }));
@@ -184,7 +181,7 @@ void KuiSkill::UpdateAllSkill() {
                                                 engine::Picture("ui/skill/skill_level_bg.png"));
         const int level = OwnSkills(m_Shell).GetLevel(id);
         AddLabel(badge, {.text = Format("%d", std::max(level, 0)),
-                         .size = 18,
+                         .look = {18},
                          .box = {24, 24},
                          .align = Align::Center,
                          .verticalAlign = VerticalAlign::Center,

@@ -24,8 +24,7 @@ constexpr char kDefaultIcon[] = "\\spr\\item\\defaultitem.spr";
 
 engine::Label& AddText(engine::Node& parent, std::string_view gameText, float size, Color color = engine::kWhite) {
     return AddLabel(parent, {.text = tcvn2utf8(gameText),
-                             .size = size,
-                             .color = color,
+                             .look = {size, color},
                              .box = {kFirstSize.width, 0},
                              .align = Align::Center,
                              .z = 1});

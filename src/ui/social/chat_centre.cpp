@@ -86,12 +86,9 @@ KuiChatCentre::KuiChatCentre(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel),
     const engine::Picture picture("ui/friends/bg.png");
     auto& background = AddBackground(picture, {screen.width - picture.GetSize().width / 2 - 50, screen.height / 2});
 
-    AddLabel(
-        background,
-        {.text = kBuiltInGroups[0].tab, .at = {256, 620}, .size = 24, .color = kTextColor, .outline = kBlackOutline});
-    m_pCurrentTab = &AddLabel(
-        background,
-        {.text = kBuiltInGroups[0].tab, .at = {484, 560}, .size = 22, .color = kTextColor, .outline = kBlackOutline});
+    AddLabel(background, {.text = kBuiltInGroups[0].tab, .at = {256, 620}, .look = OutlinedText(24, kTextColor)});
+    m_pCurrentTab =
+        &AddLabel(background, {.text = kBuiltInGroups[0].tab, .at = {484, 560}, .look = OutlinedText(22, kTextColor)});
     AddPicture(background, "ui/friends/bg_tab.png", {1000, 105});
     AddButton(background, {.at = {1124, 547}, .look = kCloseButton, .tag = kCloseTag}, [this] { Hide(); });
 

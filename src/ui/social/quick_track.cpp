@@ -157,13 +157,10 @@ void KuiQuickTrack::UpdateTeam(std::span<const KUiPlayerTeamInfo> members) {
                                       engine::Picture("ui/quick_track/team-hp.png"), engine::FillFrom::Left)
             .SetPercent(static_cast<float>(member.lifePercent));
         AddPicture(line, ClassIcon(member.playerClass), {0, 0});
-        AddLabel(line, {.text = std::to_string(member.level), .at = {25, 0}, .size = 18, .outline = kBlackOutline});
-        AddLabel(line, {.text = tcvn2utf8(member.name),
-                        .at = {58, 21},
-                        .size = 20,
-                        .color = kNameColor,
-                        .outline = kBlackOutline,
-                        .tag = kNameTag});
+        AddLabel(line, {.text = std::to_string(member.level), .at = {25, 0}, .look = OutlinedText(18)});
+        AddLabel(
+            line,
+            {.text = tcvn2utf8(member.name), .at = {58, 21}, .look = OutlinedText(20, kNameColor), .tag = kNameTag});
     }
     m_pList->ScrollToTop();
 }

@@ -76,14 +76,11 @@ KuiTongInfo::KuiTongInfo(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_S
 
 void KuiTongInfo::BuildLayout(engine::Node& background) {
     const float w = background.Width(), h = background.Height();
-    const LabelLayout head{.size = 13, .color = kHeadColor};
     for (const Vec2 at : {Vec2{55, h - 42}, Vec2{155, h - 42}, Vec2{55, h - 59}, Vec2{155, h - 59}, Vec2{288, h - 42},
                           Vec2{358, h - 42}, Vec2{288, h - 59}}) {
-        auto label = head;
-        label.at = at;
-        AddLabel(background, label);
+        AddLabel(background, {.at = at, .look = {13, kHeadColor}});
     }
-    m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .size = 14, .color = kHeadColor, .box = {167, 192}});
+    m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .look = {14, kHeadColor}, .box = {167, 192}});
 
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
     auto& notice = group.Add<engine::EditBox>(
@@ -93,14 +90,11 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     notice.onEnd = [this] { editBoxEditingDidEnd(); };
     m_pNoticeBox = &notice;
 
-    const LabelLayout caption{.size = 12, .color = kCaptionColor};
     constexpr std::string_view kCaptions[] = {"Hiện tại:", "Gia nhập:", "Cống hiến:"};
     for (int row = 0; row < 3; ++row) {
         const float y = 130.0f - 20 * row;
-        auto label = caption;
-        label.text = kCaptions[row], label.at = {30, y};
-        AddLabel(background, label);
-        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .size = 12});
+        AddLabel(background, {.text = kCaptions[row], .at = {30, y}, .look = {12, kCaptionColor}});
+        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .look = {12}});
     }
 
     auto& list = group.Add<engine::ListView>({.at = {192, 90}, .anchor = kBottomLeft}, Size{206, 270});

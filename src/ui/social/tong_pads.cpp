@@ -21,9 +21,7 @@ engine::Sprite& AddScaledBackground(engine::Node& window, const engine::Picture&
 void AddTitle(engine::Node& background, std::string_view title) {
     AddLabel(background, {.text = title,
                           .at = {0, background.Height() - 22},
-                          .size = kTitleSize,
-                          .color = kYellowText,
-                          .outline = kBlackOutline,
+                          .look = OutlinedText(kTitleSize, kYellowText),
                           .box = {background.Width(), 0},
                           .align = Align::Center,
                           .z = 1});
@@ -107,15 +105,10 @@ const ChoiceRow* ChoicesOf(int type) {
 }  // namespace
 
 engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2 at, int tag) {
-    auto& button = AddButton(parent,
-                             {.title = title,
-                              .at = at,
-                              .anchor = kCenter,
-                              .look = kSelectButton,
-                              .titleSize = 14,
-                              .titleColor = kWhiteText,
-                              .tag = tag},
-                             std::function<void()>{});
+    auto& button = AddButton(
+        parent,
+        {.title = title, .at = at, .anchor = kCenter, .look = kSelectButton, .titleLook = {14, kWhiteText}, .tag = tag},
+        std::function<void()>{});
     button.SetScale(0.8f);
     return button;
 }
