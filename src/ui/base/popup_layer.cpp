@@ -10,8 +10,7 @@ void PopupLayer::setTitle(DisplayView text, float fontSize, Color color) {
     AddLabel(*m_pFrame, {.text = text,
                          .at = {m_pFrame->Width() / 2, m_pFrame->Height() - 35},
                          .anchor = kCenter,
-                         .size = fontSize,
-                         .color = color,
+                         .look = {fontSize, color},
                          .z = 1});
 }
 
@@ -20,8 +19,7 @@ void PopupLayer::setContentText(DisplayView text, float fontSize, float sideMarg
     AddLabel(*m_pFrame, {.text = text,
                          .at = m_pFrame->GetSize().Center(),
                          .anchor = kCenter,
-                         .size = fontSize,
-                         .color = color,
+                         .look = {fontSize, color},
                          .box = box,
                          .z = 1});
 }

@@ -50,8 +50,6 @@ constexpr int kPetLayerZ = 3;
 constexpr int kSlotCount = 4;
 
 constexpr Color kNameColor = kPaleNameColor;
-constexpr Color kCaptionColor = kInkColor;
-constexpr Color kValueColor = kAmberColor;
 
 enum BehaviourBox { kChatBox = 0, kGuardBox = 1, kLinhLongBox = 2 };
 
@@ -126,8 +124,7 @@ void KuiItem::addPetLayer(bool shown) {
     m_pPetName = &AddLabel(*m_pPetFrame, {.text = notYet,
                                           .at = middle + Vec2(410 - iw / 2, ih / 2 - 25),
                                           .anchor = kCenter,
-                                          .size = 22,
-                                          .color = kNameColor,
+                                          .look = {22, kNameColor},
                                           .box = {185, 25},
                                           .align = Align::Center});
 
@@ -163,19 +160,16 @@ void KuiItem::addPetLayer(bool shown) {
             m_pPetFrame->Add<engine::CheckBox>({.at = middle + row.at, .anchor = kCenter, .tag = row.tag},
                                                engine::CheckBoxPictures{kBoxOff, kBoxOn, kBoxOn, kBoxOff, kBoxOn});
         box.onChange = [this, tag = row.tag](bool) { checkBoxStateEvent(tag); };
-        AddLabel(*m_pPetFrame, {.text = row.caption,
-                                .at = middle + row.at + Vec2(60, 0),
-                                .anchor = kCenter,
-                                .size = 22,
-                                .color = kCaptionColor});
+        AddLabel(*m_pPetFrame,
+                 {.text = row.caption, .at = middle + row.at + Vec2(60, 0), .anchor = kCenter, .look = kCaptionText});
     }
 
-    firstUpdateRuntimePetInfo(g_pCoreShell->GetGameData(GD_PARTNER_INFO));
+    firstUpdateRuntimePetInfo(m_Shell.GetGameData(GD_PARTNER_INFO));
 }
 
 void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
     std::array<int, std::size(kAttributes)> values{};
-    for (size_t row = 0; row < values.size(); ++row) values[row] = g_pCoreShell->GetTaskValue(kAttributes[row].task);
+    for (size_t row = 0; row < values.size(); ++row) values[row] = m_Shell.GetTaskValue(kAttributes[row].task);
     if (partner.partner == 0) return;
 
     m_bHasPet = true;
@@ -188,18 +182,15 @@ void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
     const Vec2 middle = m_pPetFrame->GetSize().Center();
     for (size_t row = 0; row < values.size(); ++row) {
         const AttributeRow& attribute = kAttributes[row];
-        auto& caption = AddLabel(*m_pPetFrame, {.text = attribute.caption,
-                                                .at = middle + attribute.at,
-                                                .anchor = kMiddleLeft,
-                                                .size = 22,
-                                                .color = kCaptionColor});
+        auto& caption = AddLabel(
+            *m_pPetFrame,
+            {.text = attribute.caption, .at = middle + attribute.at, .anchor = kMiddleLeft, .look = kCaptionText});
         const DisplayText value =
             attribute.task == kAptitudeTask ? DisplayText(AptitudeGrade(values[row])) : DisplayNumber(values[row]);
         AddLabel(*m_pPetFrame, {.text = value,
                                 .at = middle + attribute.at + Vec2(caption.Width() + 10, 0),
                                 .anchor = kMiddleLeft,
-                                .size = 22,
-                                .color = kValueColor});
+                                .look = kAmberText});
     }
 }
 
@@ -217,29 +208,22 @@ void KuiItem::updateRuntimePetInfo(const KUiPartnerInfo& partner) {
 
 void KuiItem::updatePetPage() {
     if (!IsPetPageShown() || !m_bHasPet) return;
-    const KUiPartnerInfo before = g_pCoreShell->GetGameData(GD_PARTNER_INFO);
-    g_pCoreShell->DrawCustom(static_cast<int>(FigureView::ItemWindow), KNpcRes::FIGURE_NPC, before.npcId, 0, 0);
-    updateRuntimePetInfo(g_pCoreShell->GetGameData(GD_PARTNER_INFO));
+    const KUiPartnerInfo before = m_Shell.GetGameData(GD_PARTNER_INFO);
+    m_Shell.DrawCustom(static_cast<int>(FigureView::ItemWindow), KNpcRes::FIGURE_NPC, before.npcId, 0, 0);
+    updateRuntimePetInfo(m_Shell.GetGameData(GD_PARTNER_INFO));
 }
 
-void KuiItem::feedingBtnPress() {
-    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_FEED);
-}
+void KuiItem::feedingBtnPress() { m_Shell.OperationRequest(OP_PET_FEED); }
 
-void KuiItem::summonBtnPress() {
-    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_SUMMON);
-}
+void KuiItem::summonBtnPress() { m_Shell.OperationRequest(OP_PET_SUMMON); }
 
-void KuiItem::unSummonBtnPress() {
-    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_UNSUMMON);
-}
+void KuiItem::unSummonBtnPress() { m_Shell.OperationRequest(OP_PET_UNSUMMON); }
 
 void KuiItem::checkBoxStateEvent(int tag) {
-    if (!g_pCoreShell) return;
     switch (tag) {
-        case kChatBox: g_pCoreShell->OperationRequest(OP_PET_CHAT); break;
-        case kGuardBox: g_pCoreShell->OperationRequest(OP_PET_GUARD); break;
-        case kLinhLongBox: g_pCoreShell->OperationRequest(OP_PET_LINH_LONG); break;
+        case kChatBox: m_Shell.OperationRequest(OP_PET_CHAT); break;
+        case kGuardBox: m_Shell.OperationRequest(OP_PET_GUARD); break;
+        case kLinhLongBox: m_Shell.OperationRequest(OP_PET_LINH_LONG); break;
         default: break;
     }
 }

@@ -22,8 +22,6 @@ namespace {
 
 constexpr DisplayView kTabTitles[KuiSuperShop::kTabCount] = {"Đặc sắc", "Tạp phẩm", "Duợc liệu", "Biến phù", "Lễ Phẩm"};
 
-constexpr Color kPriceColor{165, 105, 6};
-constexpr Color kPriceCaptionColor = kInkColor;
 constexpr Color kBuyTitleColor{149, 92, 0};
 constexpr Color kNoticeColor{169, 32, 74};
 
@@ -50,16 +48,14 @@ void AddPriceLine(engine::Node& box, float y, DisplayView caption, int price) {
     AddLabel(box, {.text = caption,
                    .at = {118, y},
                    .anchor = kMiddleLeft,
-                   .size = 22,
-                   .color = kPriceCaptionColor,
+                   .look = kCaptionText,
                    .box = {48, 32},
                    .align = Align::Right,
                    .verticalAlign = VerticalAlign::Center});
     AddLabel(box, {.text = DisplayNumber(price),
                    .at = {182, y},
                    .anchor = kMiddleLeft,
-                   .size = 22,
-                   .color = kPriceColor,
+                   .look = kValueText,
                    .box = {100, 32},
                    .align = Align::Left,
                    .verticalAlign = VerticalAlign::Center});
@@ -67,17 +63,15 @@ void AddPriceLine(engine::Node& box, float y, DisplayView caption, int price) {
 
 }  // namespace
 
-KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
-    : KuiWindow(TouchPolicy::Modal), m_Descs(descs), m_Info(info) {
+KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info)
+    : KuiWindow(TouchPolicy::Modal), m_Shell(shell), m_Descs(descs), m_Info(info) {
     auto& background = AddBackground("ui/cashshop/cashshop-bg.png");
     const Size size = background.GetSize();
     ScheduleUpdate();
 
     AddLabel(background, {.text = "Kỳ Trân Các",
                           .at = {230, 626},
-                          .size = 24,
-                          .color = kFrameTitleColor,
-                          .outline = {engine::kWhite, 2},
+                          .look = {24, kFrameTitleColor, {engine::kWhite, 2}},
                           .box = {140, 38},
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center});
@@ -89,16 +83,13 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
     auto& strip = AddPicture(content, "ui/cashshop/line-roll.png", {45, 274}, kCenter);
     AddButton(strip, {.at = {27, 245}, .anchor = kCenter, .look = kPreviousPage}, [this] { LeftCallBackFunc(); });
     AddButton(strip, {.at = {27, 28}, .anchor = kCenter, .look = kNextPage}, [this] { RightCallBackFunc(); });
-    m_pPageLabel =
-        &AddLabel(strip, {.text = "10", .at = {27, 137}, .anchor = kCenter, .size = 28, .color = kDialogTextColor});
+    m_pPageLabel = &AddLabel(strip, {.text = "10", .at = {27, 137}, .anchor = kCenter, .look = {28, kDialogTextColor}});
 
     AddButton(background, {.at = {size.width + 2, size.height - 66}, .anchor = kTopRight, .look = kCloseButton},
               [this] { closePopLayer(); });
 
-    auto& exchange = AddButton(content, {.at = {85, 499}, .look = kExchangeButton}, [] {
-        if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_EXCHANGE_COIN);
-    });
-    exchange.SetTitle("Đổi đồng", {.size = 22, .color = kDialogTextColor, .outline = kNoOutline});
+    AddButton(content, {.title = "Đổi đồng", .at = {85, 499}, .look = kExchangeButton},
+              [this] { m_Shell.OperationRequest(OP_EXCHANGE_COIN); });
 
     const auto addCounter = [&content](Vec2 at, std::string_view icon, DisplayView text) {
         auto& box = AddPicture(content, "ui/cashshop/coin-box.png", at, kCenter);
@@ -106,7 +97,7 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
         return &AddLabel(box, {.text = text,
                                .at = {110, 26},
                                .anchor = kCenter,
-                               .size = 22,
+                               .look = kWhiteLabelText,
                                .box = {136, 40},
                                .align = Align::Center,
                                .verticalAlign = VerticalAlign::Center});
@@ -117,12 +108,11 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
     m_pPage = &content.Add<engine::Node>({.at = {86, 492}, .anchor = kTopLeft});
     m_pPage->SetSize(kPageSize);
 
-    GameText notice = g_pCoreShell ? g_GetStringRes(kNoticeResource) : GameText();
+    const GameText notice = g_GetStringRes(kNoticeResource);
     AddLabel(content, {.text = notice.empty() ? DisplayText(kDefaultNotice) : tcvn2utf8(notice),
                        .at = {477, 32},
                        .anchor = kCenter,
-                       .size = 18,
-                       .color = kNoticeColor,
+                       .look = {18, kNoticeColor},
                        .box = {854, 36},
                        .align = Align::Center,
                        .verticalAlign = VerticalAlign::Center});
@@ -139,8 +129,7 @@ void KuiSuperShop::InitShopTabs(engine::Node& background) {
         AddLabel(item, {.text = kTabTitles[tab],
                         .at = item.GetSize().Center(),
                         .anchor = kCenter,
-                        .size = 22,
-                        .color = kTitleColor,
+                        .look = {22, kTitleColor},
                         .box = item.GetSize(),
                         .align = Align::Center,
                         .verticalAlign = VerticalAlign::Center});
@@ -170,8 +159,7 @@ void KuiSuperShop::ChangeShop(const BuySellInfo& info) {
 void KuiSuperShop::UpdateData() {
     m_Goods.clear();
     m_nPageCount = 0;
-    if (!g_pCoreShell) return;
-    m_Goods = g_pCoreShell->GetSuperShop(kGoodsPerPage);
+    m_Goods = m_Shell.GetSuperShop(kGoodsPerPage);
     if (m_Goods.empty()) {
         m_pPage->RemoveAllChildren();
         return;
@@ -191,11 +179,11 @@ void KuiSuperShop::SetPage(int page) {
 }
 
 void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
-    const KBuySell& shops = g_pCoreShell->GetShops();
+    const KBuySell& shops = m_Shell.GetShops();
     const int goodsIndex = shops.GetItemIndex(m_Info.shopIndex, goods.index);
     const KItem* item = shops.GetItem(goodsIndex);
     if (!item) return;
-    const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, GoodsObject(goods.index));
+    const auto price = m_Shell.GetGameData(GD_ITEM_PRICE, GoodsObject(goods.index));
     if (!price) return;
 
     auto& box = m_pPage->Add<engine::Sprite>("ui/cashshop/box-vat-pham.png");
@@ -208,8 +196,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
     AddLabel(box, {.text = tcvn2utf8(price->name),
                    .at = {139, 186},
                    .anchor = kCenter,
-                   .size = 22,
-                   .color = kDialogTextColor,
+                   .look = {22, kDialogTextColor},
                    .box = {278, 38},
                    .align = Align::Center,
                    .verticalAlign = VerticalAlign::Center});
@@ -217,7 +204,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
                                          ItemPicture(*item));
     icon.SetScale(37.0F / 22, 37.0F / 25);
 
-    auto& buy = AddButton(box, {.title = "Mua", .at = {80, 10}, .look = kBuyButton, .titleColor = kBuyTitleColor},
+    auto& buy = AddButton(box, {.title = "Mua", .at = {80, 10}, .look = kBuyButton, .titleLook = {22, kBuyTitleColor}},
                           [this, column = goods.index] { OnBuyItem(column); });
     buy.SetTag(goods.index);
 
@@ -230,31 +217,28 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
 }
 
 void KuiSuperShop::OnSwitchShop(int tab) {
-    if (!g_pCoreShell) return;
     SetTabLook(tab, true);
     if (tab == m_nCurrentTab) return;
     SetTabLook(m_nCurrentTab, false);
     m_nCurrentTab = tab;
-    g_pCoreShell->OperationRequest(OP_SUPER_SHOP_OPEN, tab);
+    m_Shell.OperationRequest(OP_SUPER_SHOP_OPEN, tab);
 }
 
 void KuiSuperShop::OnBuyItem(int goodsColumn) {
-    if (!g_pCoreShell) return;
     RemoveByTag(kConfirmationTag);
     const KUiObjAtContRegion object = GoodsObject(goodsColumn);
-    const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, object);
+    const auto price = m_Shell.GetGameData(GD_ITEM_PRICE, object);
     if (!price) return;
     // The confirmation sends the purchase.
-    if (auto confirmation = KuiNewTradeConfirm::Create(object, *price, NTCA_BUY)) {
+    if (auto confirmation = KuiNewTradeConfirm::Create(m_Shell, object, *price, NTCA_BUY)) {
         Adopt(std::move(confirmation), {.z = kChildWindowZ, .tag = kConfirmationTag});
     }
 }
 
 void KuiSuperShop::OnItemDetail(int goodsColumn) {
-    if (!g_pCoreShell) return;
     const KUiItemdObject record{
         .kind = UOK_SHOP_GOODS, .index = goodsColumn, .ordinal = m_Info.shopIndex, .container = UOC_SHOP};
-    m_Descs.OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer());
+    m_Descs.OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer(m_Shell));
 }
 
 void KuiSuperShop::LeftCallBackFunc() {
@@ -266,7 +250,6 @@ void KuiSuperShop::RightCallBackFunc() {
 }
 
 void KuiSuperShop::Update(float) {
-    if (!g_pCoreShell) return;
-    m_pCoinLabel->SetText(DisplayNumber(g_pCoreShell->GetOwnValue(CURRENCY_COINS)));
-    m_pPointsLabel->SetText(DisplayNumber(g_pCoreShell->GetPlayer().GetExtPoint(1)));
+    m_pCoinLabel->SetText(DisplayNumber(m_Shell.GetOwnValue(CURRENCY_COINS)));
+    m_pPointsLabel->SetText(DisplayNumber(m_Shell.GetPlayer().GetExtPoint(1)));
 }

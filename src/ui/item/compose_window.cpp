@@ -7,6 +7,7 @@
 #include "engine/message_box.h"
 #include "engine/widgets/button.h"
 #include "ui/base/money.h"
+#include "ui/item/desc_figure.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr ItemCellLook kCellLook{.stackLabel = false};
 
 constexpr ButtonLook kStartButton{"ui/common/bt-xanh-la-144-x-48-normal.png",
                                   "ui/common/bt-xanh-la-144-x-48-click.png"};
-constexpr Color kInfoColor{165, 105, 6};
 constexpr int kToolRows = 3;
 constexpr int kToolTag = 31;
 constexpr float kFirstToolRow = 118;  // down from the top
@@ -37,16 +37,16 @@ constexpr DisplayView kCostWord = "Tien dong";
 
 }  // namespace
 
-KuiEnchase::KuiEnchase(IDescView& descs, IWindowStackView& windows)
+KuiEnchase::KuiEnchase(iCoreShell& shell, IDescView& descs, IWindowStackView& windows)
     : KuiWindow(TouchPolicy::Pass),
+      m_Shell(shell),
       m_Descs(descs),
       m_Windows(windows),
       m_pFrame(&Add<KuiNewDialog>(ENCHASE_TITLE, DIALOG_TYPE_LEFT)),
       m_pContent(&m_pFrame->getContainer()),
-      m_Cells(*m_pContent, kCellLook) {
+      m_Cells(shell, *m_pContent, kCellLook) {
     m_pFrame->onClose = [this] { OnClose(); };
-    if (!g_pCoreShell) return;
-    g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, true);
+    m_Shell.OperationRequest(OP_ENCHASE_WINDOW, true);
     BuildContent();
 }
 
@@ -62,8 +62,7 @@ void KuiEnchase::BuildContent() {
     AddLabel(layer, {.text = ENCHASE_TOOL_TITLE,
                      .at = {36, height - 26},
                      .anchor = kTopLeft,
-                     .size = 22,
-                     .color = kInfoColor,
+                     .look = kValueText,
                      .box = {158, 36},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -79,8 +78,7 @@ void KuiEnchase::BuildContent() {
 
     const LabelLayout info{.at = {content.Width() / 2, kCostY},
                            .anchor = kBottomCenter,
-                           .size = 22,
-                           .color = kInfoColor,
+                           .look = kValueText,
                            .box = {kInfoWidth, 0},
                            .align = Align::Center};
     m_pCost = &AddLabel(layer, info);
@@ -132,26 +130,21 @@ void KuiEnchase::UpdateEnchaseInfo(int recipe, int cost) {
 
 bool KuiEnchase::OnTouchBegan(const engine::Touch& touch) {
     const Vec2 point = m_pContent->ToLocal(touch.position);
-    if (g_pCoreShell) {
-        // Against the squares where they are drawn.
-        if (KUiItemdObject* cell = m_Cells.TouchAt(point)) {
-            cell->ordinal = -1;
-            cell->rect = m_Cells.Square(cell->index)->WorldBounds();
-            const int figure = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1;
-            m_Descs.OpenDesc(0, *cell, kEnchaseContext, figure);
-        }
+    // Against the squares where they are drawn.
+    if (KUiItemdObject* cell = m_Cells.TouchAt(point)) {
+        cell->ordinal = -1;
+        cell->rect = m_Cells.Square(cell->index)->WorldBounds();
+        m_Descs.OpenDesc(0, *cell, kEnchaseContext, DescFigureOfPlayer(m_Shell));
     }
     return m_pContent->LocalBounds().Contains(point);
 }
 
 void KuiEnchase::OnStart() {
-    if (!g_pCoreShell) return;
     m_Windows.Remove(WindowTag::Description);
-    if (m_nRecipe != kNoRecipe) g_pCoreShell->OperationRequest(OP_ENCHASE, m_nRecipe);
+    if (m_nRecipe != kNoRecipe) m_Shell.OperationRequest(OP_ENCHASE, m_nRecipe);
 }
 
 void KuiEnchase::OnClose() {
-    if (!g_pCoreShell) return closePopLayer();
-    g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, false);
+    m_Shell.OperationRequest(OP_ENCHASE_WINDOW, false);
     closePopLayer(kFrameCloseTag);
 }

@@ -50,7 +50,6 @@ constexpr DisplayView kActions[] = {" Nhắn tin ", " Gửi thông tin ", " Thê
                                     " Lãnh địa "};
 constexpr int kFirstActionTag = 1001;
 constexpr float kActionStep = 65;
-constexpr Outline kActionOutline{{93, 108, 3}, 2};
 
 constexpr DisplayView kRowCaptions[] = {" Tên ", " Hiệu ", " Lãnh địa ", " PK ", " Hôn phối ", " Xếp hạng "};
 constexpr float kRowDrops[] = {133, 182, 231, 280, 329, 378};
@@ -82,10 +81,10 @@ DisplayText Shown(const char (&field)[N]) {
 
 }  // namespace
 
-KuiParadeItem::KuiParadeItem(IDescView& descs, const KUiPlayerParade& record)
-    : KuiWindow(TouchPolicy::Panel), m_Descs(descs), m_Viewed(record) {
+KuiParadeItem::KuiParadeItem(iCoreShell& shell, IDescView& descs, const KUiPlayerParade& record)
+    : KuiWindow(TouchPolicy::Panel), m_Shell(shell), m_Descs(descs), m_Viewed(record) {
     m_pBackground = &AddBackground(engine::Picture("ui/character_info/bg.png"));
-    if (g_pCoreShell) addDialogData();
+    addDialogData();
     UpdateData(&m_Viewed);
 }
 
@@ -97,9 +96,7 @@ void KuiParadeItem::addDialogData() {
     AddLabel(page, {.text = " Thông tin ",
                     .at = {size.width / 2, size.height - 35},
                     .anchor = kCenter,
-                    .size = 24,
-                    .color = kTitleColor,
-                    .outline = kBlackOutline});
+                    .look = OutlinedText(24, kTitleColor)});
 
     auto& portrait =
         page.Add<engine::Sprite>({.z = 0}, SprPicture(PortraitFile(), PortraitFrame(IsMale(), m_Viewed.figure)));
@@ -108,7 +105,7 @@ void KuiParadeItem::addDialogData() {
     auto& frame = page.Add<engine::Sprite>({.z = 0}, engine::Picture("ui/character_info/bg_2.png"));
     frame.SetPosition({70 + frame.Width() / 2, size.height - frame.Height() / 2 - 88});
 
-    m_pBoxes = std::make_unique<EquipmentBoxes>(page, kBoxes, kBoxLook, size.height);
+    m_pBoxes = std::make_unique<EquipmentBoxes>(m_Shell, page, kBoxes, kBoxLook, size.height);
     m_pBoxes->Build();
     addInformation();
     addButtons();
@@ -129,14 +126,11 @@ void KuiParadeItem::addInformation() {
     for (int row = 0; row < ROW_COUNT; ++row) {
         auto& tab = panel.Add<engine::Sprite>({}, engine::Picture("ui/character_info/tab.png"));
         tab.SetPosition({16 + tab.Width() / 2, panel.Height() - tab.Height() / 2 - kRowDrops[row]});
-        AddLabel(tab, {.text = kRowCaptions[row],
-                       .at = {47, tab.Height() - 5},
-                       .anchor = kTopCenter,
-                       .size = 22,
-                       .color = kPromptColor});
+        AddLabel(tab,
+                 {.text = kRowCaptions[row], .at = {47, tab.Height() - 5}, .anchor = kTopCenter, .look = kPromptText});
         const Color color = row == ROW_NAME || row == ROW_TITLE ? kNameValueColor : kOtherValueColor;
         m_Values[row] = &AddLabel(
-            tab, {.text = kNoValue, .at = {208, tab.Height() - 5}, .anchor = kTopCenter, .size = 22, .color = color});
+            tab, {.text = kNoValue, .at = {208, tab.Height() - 5}, .anchor = kTopCenter, .look = {22, color}});
     }
 }
 
@@ -155,8 +149,7 @@ void KuiParadeItem::addButtons() {
                    .at = {size.width - 95, size.height - 180 - kActionStep * static_cast<float>(i)},
                    .anchor = kCenter,
                    .look = kActionLook,
-                   .titleColor = engine::kWhite,
-                   .titleOutline = kActionOutline,
+                   .titleLook = kActionButtonText,
                    .z = 2,
                    .tag = kFirstActionTag + i},
                   [] {});
@@ -182,8 +175,8 @@ void KuiParadeItem::UpdateBaseData(const KUiPlayerParade& record) {
 }
 
 void KuiParadeItem::UpdateAllEquips() {
-    if (!g_pCoreShell || !m_pBoxes) return;
-    for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_PARADE_EQUIPMENTS)) {
+    if (!m_pBoxes) return;
+    for (const KUiObjAtRegion& record : m_Shell.GetGameData(GD_PARADE_EQUIPMENTS)) {
         UpdateEquip(&record, record.kind != UOK_NONE);
     }
 }

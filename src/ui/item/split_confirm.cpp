@@ -25,48 +25,44 @@ constexpr int kCloseTag = 1007;
 constexpr Color kNameColor = kInkColor;
 constexpr Color kPanelColor{187, 173, 146};
 constexpr Size kPanelSize{320, 57};
-constexpr Outline kChoiceOutline{{93, 108, 3}, 2};
 
 }  // namespace
 
-std::unique_ptr<KuiTradeConfirm> KuiTradeConfirm::Create(const KUiObjAtContRegion& object,
+std::unique_ptr<KuiTradeConfirm> KuiTradeConfirm::Create(iCoreShell& shell, const KUiObjAtContRegion& object,
                                                          const KUiItemBuySelInfo& price, int mode) {
     if (!SprPicture(InputBarSprite())) return nullptr;
-    return std::make_unique<KuiTradeConfirm>(object, price, mode);
+    return std::make_unique<KuiTradeConfirm>(shell, object, price, mode);
 }
 
-KuiTradeConfirm::KuiTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode)
+KuiTradeConfirm::KuiTradeConfirm(iCoreShell& shell, const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price,
+                                 int mode)
     : KuiWindow(TouchPolicy::Modal),
+      m_Shell(shell),
       m_Background(AddBackground("ui/for_sale/bg.png", VisibleSize().Center() + Vec2(270, -35))),
       m_Object(object),
       m_Price(price),
       m_nMode(mode) {
-    if (g_pCoreShell) addDialogData();
+    addDialogData();
 }
 
 int KuiTradeConfirm::Limit() const {
     if (m_Object.kind != UOK_ITEM || !IsItemIndex(m_Object.index)) return 1;
-    const KItem& item = Item[m_Object.index];
+    const KItem& item = m_Shell.GetItem(m_Object.index);
     return item.IsStackable() ? std::max(item.m_nStackCount - 1, 1) : 1;
 }
 
 void KuiTradeConfirm::addDialogData() {
-    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
+    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = m_Shell.GetItem(m_Object.index).m_dwID;
     if (!SprPicture(BuyBarSprite())) return;
     const auto [width, height] = m_Background.GetSize();
 
-    AddLabel(m_Background, {.text = "Tách", .at = {width / 2, height - 20}, .anchor = kCenter, .size = 24});
+    AddLabel(m_Background, {.text = "Tách", .at = {width / 2, height - 20}, .anchor = kCenter, .look = {24}});
     AddButton(m_Background,
               {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kSplitCloseButton, .tag = kCloseTag},
               [this] { OnCancel(); });
     const auto addChoice = [this](DisplayView title, Vec2 at, Vec2 anchor, std::function<void()> onTap) {
         AddButton(m_Background,
-                  {.title = title,
-                   .at = at,
-                   .anchor = anchor,
-                   .look = kChoiceButton,
-                   .titleColor = engine::kWhite,
-                   .titleOutline = kChoiceOutline},
+                  {.title = title, .at = at, .anchor = anchor, .look = kChoiceButton, .titleLook = kActionButtonText},
                   std::move(onTap));
     };
     if (!SprButtonPictures(ConfirmSprite())) return;
@@ -77,8 +73,7 @@ void KuiTradeConfirm::addDialogData() {
     AddLabel(m_Background, {.text = tcvn2utf8(m_Price.name),
                             .at = {width / 2, height - 100},
                             .anchor = kCenter,
-                            .size = 24,
-                            .color = kNameColor});
+                            .look = {24, kNameColor}});
     auto& panel = m_Background.Add<engine::ColorLayer>({.at = {width / 2 - 160, height - 190}},
                                                        kPanelColor.WithAlpha(engine::kOpaque), kPanelSize);
     AddButton(panel, {.at = {-7, 28}, .anchor = kMiddleLeft, .look = kMinusButton}, [this] { OnMinus(); });
@@ -119,8 +114,8 @@ void KuiTradeConfirm::OnEditEnd() {
 void KuiTradeConfirm::OnConfirm() {
     if (m_pEditBox && m_pEditBox->IsEditing()) m_pEditBox->EndEditing();
     // The pool slot may have been given to another item while the window was open.
-    const bool same = IsItemIndex(m_Object.index) && Item[m_Object.index].m_dwID == m_uItemId;
+    const bool same = IsItemIndex(m_Object.index) && m_Shell.GetItem(m_Object.index).m_dwID == m_uItemId;
     if (!same) return closePopLayer(kCancelChoice);
-    if (g_pCoreShell && m_nCount > 0) g_pCoreShell->OperationRequest(OP_SPLIT_ITEM, m_Object, m_nCount);
+    if (m_nCount > 0) m_Shell.OperationRequest(OP_SPLIT_ITEM, m_Object, m_nCount);
     closePopLayer(kConfirmChoice);
 }

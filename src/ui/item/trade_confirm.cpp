@@ -18,7 +18,6 @@ constexpr ButtonLook kIncreaseButton{"ui/common/increase-btn.png", "ui/common/in
                                      "ui/common/disable-increase-btn.png"};
 constexpr ButtonLook kDecreaseButton{"ui/common/decrease-btn.png", "ui/common/decrease-btn-click.png",
                                      "ui/common/disable-increase-btn.png"};
-constexpr Color kNameColor{165, 105, 6};
 constexpr Color kBoxTint{100, 200, 200};
 constexpr float kTextSize = 22;
 
@@ -28,12 +27,11 @@ struct TextRow {
     Vec2 anchor;
     Size box;
     Align align;
-    Color color = kPromptColor;
-    float size = kTextSize;
+    TextLook look = kPromptText;
 };
 
-constexpr TextRow kTitleRow{{276, 338}, kCenter, {80, 40}, Align::Center, kTitleColor, 24};
-constexpr TextRow kNameRow{{0, 266}, kCenter, {400, 38}, Align::Center, kNameColor};  // across the middle
+constexpr TextRow kTitleRow{{276, 338}, kCenter, {80, 40}, Align::Center, kTitleText};
+constexpr TextRow kNameRow{{0, 266}, kCenter, {400, 38}, Align::Center, kValueText};  // across the middle
 constexpr TextRow kPricePromptRow{{202, 108}, kBottomRight, {200, 42}, Align::Right};
 constexpr TextRow kPriceRow{{216, 108}, kBottomLeft, {214, 42}, Align::Center};
 constexpr TextRow kQuantityPromptRow{{202, 168}, kBottomRight, {200, 42}, Align::Right};
@@ -56,8 +54,7 @@ engine::Label& AddText(engine::Node& background, const TextRow& row, DisplayView
     return AddLabel(background, {.text = text,
                                  .at = row.at,
                                  .anchor = row.anchor,
-                                 .size = row.size,
-                                 .color = row.color,
+                                 .look = row.look,
                                  .box = row.box,
                                  .align = row.align,
                                  .verticalAlign = VerticalAlign::Center});
@@ -65,19 +62,21 @@ engine::Label& AddText(engine::Node& background, const TextRow& row, DisplayView
 
 }  // namespace
 
-std::unique_ptr<KuiNewTradeConfirm> KuiNewTradeConfirm::Create(const KUiObjAtContRegion& object,
+std::unique_ptr<KuiNewTradeConfirm> KuiNewTradeConfirm::Create(iCoreShell& shell, const KUiObjAtContRegion& object,
                                                                const KUiItemBuySelInfo& price, int mode) {
-    if (!g_pCoreShell || !engine::Picture(kBackground)) return nullptr;
-    return std::make_unique<KuiNewTradeConfirm>(object, price, mode);
+    if (!engine::Picture(kBackground)) return nullptr;
+    return std::make_unique<KuiNewTradeConfirm>(shell, object, price, mode);
 }
 
-KuiNewTradeConfirm::KuiNewTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode)
+KuiNewTradeConfirm::KuiNewTradeConfirm(iCoreShell& shell, const KUiObjAtContRegion& object,
+                                       const KUiItemBuySelInfo& price, int mode)
     : KuiWindow(TouchPolicy::Modal),
+      m_Shell(shell),
       m_Background(AddBackground(kBackground)),
       m_Object(object),
       m_Price(price),
       m_nMode(mode) {
-    if (g_pCoreShell) addDialogData();
+    addDialogData();
 }
 
 DisplayText KuiNewTradeConfirm::GetTitleString(int mode) {
@@ -94,8 +93,8 @@ DisplayText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
 }
 
 void KuiNewTradeConfirm::addDialogData() {
-    m_nHoldings = g_pCoreShell->GetOwnValue(m_Price.currency);
-    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
+    m_nHoldings = m_Shell.GetOwnValue(m_Price.currency);
+    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = m_Shell.GetItem(m_Object.index).m_dwID;
     const auto [width, height] = m_Background.GetSize();
 
     AddText(m_Background, kTitleRow, GetTitleString(m_nMode));
@@ -183,26 +182,24 @@ void KuiNewTradeConfirm::OnDecreaseBuyNum() {
 }
 
 bool KuiNewTradeConfirm::IsSameItem() const {
-    return IsItemIndex(m_Object.index) && m_uItemId != 0 && Item[m_Object.index].m_dwID == m_uItemId;
+    return IsItemIndex(m_Object.index) && m_uItemId != 0 && m_Shell.GetItem(m_Object.index).m_dwID == m_uItemId;
 }
 
 void KuiNewTradeConfirm::OnConfirm() {
-    if (!g_pCoreShell) return;
-    iCoreShell& shell = *g_pCoreShell;
     switch (m_nMode) {
         // No piece bought is no purchase: the popup beneath stays open.
         case NTCA_BUY:
             if (m_Object.kind != UOK_SHOP_GOODS || Quantity() <= 0) return closePopLayer(kCancelChoice);
-            shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
+            m_Shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
             break;
         // The pool slot may have been given to another item while the window was open: that one is never sold.
         case NTCA_SELL:
             if (!IsSameItem()) return closePopLayer(kCancelChoice);
-            shell.OperationRequest(OP_SHOP_SELL, m_Object);
+            m_Shell.OperationRequest(OP_SHOP_SELL, m_Object);
             break;
         case NTCA_REPAIR:
             if (!IsSameItem()) return closePopLayer(kCancelChoice);
-            shell.OperationRequest(OP_ITEM_REPAIR, m_Object);
+            m_Shell.OperationRequest(OP_ITEM_REPAIR, m_Object);
             break;
     }
     closePopLayer(kConfirmChoice);
