@@ -50,7 +50,8 @@ namespace format_detail {
 
 template <class T>
 auto DisplayArgument(const T& value) {
-    if constexpr (std::is_convertible_v<const T&, DisplayView>) {
+    // A character array may be a field of a record, in the game's code page, and is no display text.
+    if constexpr (std::is_convertible_v<const T&, DisplayView> && !std::is_array_v<T>) {
         return static_cast<DisplayView>(value).view();
     } else {
         static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "a text among the values must be a display text");

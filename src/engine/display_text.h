@@ -11,12 +11,13 @@
 namespace engine {
 
 // A view of UTF-8 bytes owned elsewhere. A literal of the source is UTF-8, and so converts; any other bytes only by
-// saying that they are UTF-8.
+// saying that they are UTF-8. Only a constant converts, so that a character field of a record, which holds the game's
+// code page, does not pass for a literal.
 class DisplayView {
 public:
     constexpr DisplayView() = default;
     template <size_t N>
-    constexpr DisplayView(const char (&literal)[N]) : m_bytes(literal) {}
+    consteval DisplayView(const char (&literal)[N]) : m_bytes(literal) {}
     constexpr explicit DisplayView(std::string_view utf8) : m_bytes(utf8) {}
 
     constexpr std::string_view view() const { return m_bytes; }

@@ -42,5 +42,6 @@ void SocialWindows::OpenTong() {
 }
 
 void SocialWindows::OpenTongCreateSheet() {
-    m_Windows.Open<KuiTongSheet>(WindowTag::TongSheet, RESULT_TYPE_CREATE, "Thành lập Lãnh địa", "", 0, 0);
+    m_Windows.Open<KuiTongSheet>(WindowTag::TongSheet, RESULT_TYPE_CREATE, DisplayView("Thành lập Lãnh địa"),
+                                 DisplayView(), 0, 0);
 }

@@ -9,6 +9,7 @@
 #include "engine/files.h"
 #include "engine/message_box.h"
 #include "sample/deployment.h"
+#include "support/display_text_compare.h"
 #include "support/home.h"
 #include "writers/pack_writer.h"
 

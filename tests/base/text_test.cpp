@@ -32,7 +32,7 @@ TEST(CodePages, LettersDecodeAsTheCLibraryDoes) {
         iconv(reference, &from, &fromLeft, &to, &toLeft);
         iconv(reference, nullptr, nullptr, &to, &toLeft);  // it holds a letter back in case a tone mark follows
         EXPECT_EQ(tcvn2utf8(byte), expected) << value;
-        EXPECT_EQ(utf2tcvn(expected), byte) << value;
+        EXPECT_EQ(utf2tcvn(DisplayView(std::string_view(expected))), byte) << value;
     }
     iconv_close(reference);
     EXPECT_EQ(letters, 74);
@@ -75,7 +75,7 @@ TEST(Formatting, BoundedDialect) {
 // The screen's dialect takes its texts as they are, and a number whole, past the 32 bits of %d.
 TEST(Formatting, DisplayDialect) {
     EXPECT_EQ(DisplayFormat("%s: %d/%c", tcvn2utf8("Hệ thống"_tcvn), -5, 'x'), "Hệ thống: -5/x");
-    EXPECT_EQ(DisplayFormat("[%s%s]", DisplayText("Ả"), "à"), "[Ảà]");
+    EXPECT_EQ(DisplayFormat("[%s%s]", DisplayText("Ả"), DisplayView("à")), "[Ảà]");
     EXPECT_EQ(DisplayNumber(int64_t{1} << 40), "1099511627776");
 }
 

@@ -49,7 +49,7 @@ TEST_F(DrawingTest, OrderBlendingAndTextShareOneDrawCallAndWhatIsOffScreenIsCull
     scene->Add<Sprite>({.at = {25, 5}, .z = 1}, Size(10, 10), kWhite).SetOpacity(51);
     scene->Add<ColorLayer>(kYellow, Size(40, 10));
     scene->Add<ColorLayer>(Color{200, 0, 0}, Size(40, 10));
-    scene->Add<Label>({.at = {100, 50}}, "I");
+    scene->Add<Label>({.at = {100, 50}}, DisplayView("I"));
     scene->Add<Sprite>({.at = {-6, 5}}, light);
 
     EXPECT_TRUE(Shows(5, 5, {100, 0, 128}));
@@ -299,7 +299,7 @@ TEST_F(DrawingTest, LabelsWrapAtSpacesAndKeepToTheirBox) {
 TEST_F(DrawingTest, LabelsHaveFillAndOutlineAndReportWhatTheFontLacks) {
     scene->Add<ColorLayer>(kBlue);
     auto& label = scene->Add<Label>(
-        kAtOrigin, "Đ",
+        kAtOrigin, DisplayView("Đ"),
         TextStyle{.size = 40, .color = kRed, .outline = {kGreen, 2.5f}, .box = {200, 100}, .align = Align::Right});
     const Image outlined = director->CaptureFrame();
     EXPECT_GT(CountPixels(outlined, kRed), 100);

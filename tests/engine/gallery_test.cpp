@@ -50,17 +50,18 @@ protected:
 };
 
 void AddLabels(Node& panel) {
-    panel.Add<Label>(At(20, 255), "ăâđêôơư ẰẨỄỘỢỮ àáảãạ ỳýỷỹỵ", kPlain);
-    panel.Add<Label>(At(20, 215), "Viền trắng", TextStyle{.size = 26, .color = kTeal, .outline = {kWhite, 1.7f}});
-    panel.Add<Label>(At(160, 215), "Đổ bóng", TextStyle{.size = 26, .shadow = {{3, -3}}});
-    panel.Add<Label>(At(280, 215), "Chữ nhỏ mười hai", TextStyle{.size = 12});
+    panel.Add<Label>(At(20, 255), DisplayView("ăâđêôơư ẰẨỄỘỢỮ àáảãạ ỳýỷỹỵ"), kPlain);
+    panel.Add<Label>(At(20, 215), DisplayView("Viền trắng"),
+                     TextStyle{.size = 26, .color = kTeal, .outline = {kWhite, 1.7f}});
+    panel.Add<Label>(At(160, 215), DisplayView("Đổ bóng"), TextStyle{.size = 26, .shadow = {{3, -3}}});
+    panel.Add<Label>(At(280, 215), DisplayView("Chữ nhỏ mười hai"), TextStyle{.size = 12});
     const std::pair<Align, VerticalAlign> alignments[] = {{Align::Left, VerticalAlign::Top},
                                                           {Align::Center, VerticalAlign::Center},
                                                           {Align::Right, VerticalAlign::Bottom}};
     for (int x = 20; const auto& [align, vertical] : alignments) {
         const Size box{112, 160};
         panel.Add<ColorLayer>({.at = {x, 20}}, kInk, box)
-            .Add<Label>({.anchor = kBottomLeft}, "Đường xa mới biết ngựa hay, ở lâu mới biết lòng người",
+            .Add<Label>({.anchor = kBottomLeft}, DisplayView("Đường xa mới biết ngựa hay, ở lâu mới biết lòng người"),
                         TextStyle{.size = 16, .box = box, .align = align, .verticalAlign = vertical});
         x += 124;
     }
@@ -78,15 +79,15 @@ void AddButtons(Node& panel) {
 
     const CheckBoxPictures check{Plate(30, 30, 6, kInk), Plate(16, 16, 4, kGold)};
     panel.Add<CheckBox>(At(20, 185), check, true);
-    panel.Add<TextView>(At(60, 185), "Nhạc nền", kPlain);
+    panel.Add<TextView>(At(60, 185), DisplayView("Nhạc nền"), kPlain);
     panel.Add<CheckBox>(At(200, 185), check);
-    panel.Add<TextView>(At(240, 185), "Ẩn người chơi", kPlain);
+    panel.Add<TextView>(At(240, 185), DisplayView("Ẩn người chơi"), kPlain);
     panel.Add<Slider>(At(30, 130),
                       SliderPictures{Plate(340, 12, 6, kInk), Plate(340, 12, 6, kTeal), Plate(28, 28, 14, kWhite)}, 65);
 
     auto& menu = panel.Add<Menu>();
-    menu.Add<PictureItem>(At(20, 55), Plate(64, 64, 32, kTeal)).Add<Label>({.at = {32, 32}}, "Túi");
-    menu.Add<LabelItem>(At(110, 55), "Mục trình đơn", TextStyle{.color = kGreen});
+    menu.Add<PictureItem>(At(20, 55), Plate(64, 64, 32, kTeal)).Add<Label>({.at = {32, 32}}, DisplayView("Túi"));
+    menu.Add<LabelItem>(At(110, 55), DisplayView("Mục trình đơn"), TextStyle{.color = kGreen});
     panel.Add<ImageView>(At(260, 55), Plate(30, 30, 8, kInk)).SetSize({120, 60});
 }
 
@@ -122,12 +123,12 @@ void AddRichText(Node& panel) {
     text.AppendText("Bạn vừa nhặt được ");
     text.AppendText("Kiếm Gỗ Đào", {.size = 28, .color = kYellow});
     text.AppendText(". Hãy mang nó tới gặp trưởng làng ở ");
-    text.AppendNode(std::make_unique<TextView>("Bến Sương, 250, 200", TextStyle{.color = kGreen}));
+    text.AppendNode(std::make_unique<TextView>(DisplayView("Bến Sương, 250, 200"), TextStyle{.color = kGreen}));
     text.AppendText(" trước khi trời tối.\nChúc may mắn!");
 
     panel.Add<Sprite>(At(20, 40), Plate(360, 24, 10, kInk));
     panel.Add<ProgressBar>(At(20, 40), Plate(360, 24, 10, kTeal)).SetPercent(72);
-    panel.Add<Label>({.at = {200, 40}}, "Đang tải 72%", TextStyle{.size = 16});
+    panel.Add<Label>({.at = {200, 40}}, DisplayView("Đang tải 72%"), TextStyle{.size = 16});
 }
 
 void AddShapes(Node& panel) {
@@ -140,7 +141,7 @@ void AddShapes(Node& panel) {
     disc->AddDot({55, 55}, 55, kWhite);
     auto& clip = panel.Add<ClipNode>({.at = {260, 155}}, std::move(disc));
     clip.Add<GradientLayer>(kGold, kTeal, Size(110, 110));
-    clip.Add<Label>({.at = {55, 55}}, "Cắt theo khuôn", TextStyle{.size = 26}).SetRotation(25);
+    clip.Add<Label>({.at = {55, 55}}, DisplayView("Cắt theo khuôn"), TextStyle{.size = 26}).SetRotation(25);
 
     for (int i = 0; const Color color : {kRed, kGreen, kBlue}) {
         const TexturePtr light = Plate(90, 90, 45, color, color);

@@ -48,7 +48,7 @@ void MessageBoxView::Build(const MessageBox& box) {
     panel.Add<Label>({.at = {kMargin, kButtonSize.height + 2 * kMargin}, .anchor = kBottomLeft}, box.text, textStyle);
     auto& button =
         panel.Add<ColorLayer>({.at = {(size.width - kButtonSize.width) / 2, kMargin}}, kAccentColor, kButtonSize);
-    button.Add<Label>({.at = kButtonSize.Center()}, "OK", kHeadingStyle);
+    button.Add<Label>({.at = kButtonSize.Center()}, DisplayView("OK"), kHeadingStyle);
     m_panel = panel;
 }
 

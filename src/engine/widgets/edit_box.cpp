@@ -46,7 +46,7 @@ EditBox::EditBox(const EditBoxOptions& options)
       m_hidden(options.hidden),
       m_keyboard(options.keyboard),
       m_field(Add<ClipNode>(Size())),
-      m_label(m_field.Add<Label>({.anchor = kMiddleLeft}, "", OneLine(options.style))),
+      m_label(m_field.Add<Label>({.anchor = kMiddleLeft}, DisplayView(), OneLine(options.style))),
       m_caretMark(m_field.Add<Sprite>({.anchor = kMiddleLeft}, Size(kCaretWidth, options.style.size), m_textColor)) {
     SetTouchEnabled(true);
     SetSize(options.size.IsEmpty() ? m_background.GetSize() : options.size);

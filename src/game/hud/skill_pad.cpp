@@ -205,7 +205,7 @@ PadResult SkillPad::PlaceAt(int slot, const ISkill& skill, int skillId, SkillUse
     if (width > 0) item.SetScale((k == 0 ? kMainIconWidth : kIconWidth) / width);
     entry.item = &item;
     entry.cooldown = &item.Add<engine::Label>(
-        {.at = item.GetSize().Center(), .z = kCooldownTextZ, .name = "nextcasttext"}, "",
+        {.at = item.GetSize().Center(), .z = kCooldownTextZ, .name = "nextcasttext"}, DisplayView(),
         engine::TextStyle{.size = kCooldownTextSize, .color = engine::kYellow, .font = kUiFont});
 
     const KSkillList& skills = Body().m_SkillList;
@@ -272,7 +272,7 @@ void SkillPad::UpdateSubSkill() {
             char text[32];
             std::snprintf(text, sizeof text, "%0.1f",
                           static_cast<float>(entry.nextCastTime - now) / static_cast<float>(kStepsPerSecond));
-            entry.cooldown->SetText(text);
+            entry.cooldown->SetText(DisplayView(std::string_view(text)));
             entry.cooldown->SetVisible(true);
             entry.item->SetColor(kCoolingTint);
         } else if (entry.level != 0) {

@@ -122,7 +122,7 @@ bool ItemCells::AddNodes(int item, const ItemCellPlace& place) {
     if (m_Look.stackLabel) {
         auto* stack = m_Grid.FindByName<engine::Label>(keys.stack);
         if (!stack) {
-            stack = &m_Grid.Add<engine::Label>({.anchor = kBottomLeft, .z = kStackZ, .name = keys.stack}, "",
+            stack = &m_Grid.Add<engine::Label>({.anchor = kBottomLeft, .z = kStackZ, .name = keys.stack}, DisplayView(),
                                                engine::TextStyle{.size = kStackTextSize});
         }
         stack->SetPosition(place.square.Origin() + kStackShift);

@@ -179,9 +179,13 @@ void KuiDesc::AddHeader(engine::Sprite& card, const KItem& item, int figure, boo
     // The grey words name what the player may not do with the item.
     const bool locked = item.m_nTimeLimitKind != TIME_LIMIT_NONE;
     auto& line = card.Add<engine::RichText>({.z = 1});
-    for (const auto& [word, restricted] : {std::pair<DisplayView, bool>{" bán tiệm,", item.m_bNoSell},
-                                           std::pair<DisplayView, bool>{" giao dịch,", item.m_bNoTrade},
-                                           std::pair<DisplayView, bool>{" vứt bỏ", item.m_bNoDrop}}) {
+    struct Restriction {
+        DisplayView word;
+        bool restricted;
+    };
+    for (const auto& [word, restricted] :
+         {Restriction{" bán tiệm,", item.m_bNoSell}, Restriction{" giao dịch,", item.m_bNoTrade},
+          Restriction{" vứt bỏ", item.m_bNoDrop}}) {
         line.AppendText(
             word,
             {.size = 18, .color = locked || restricted ? kRestrictedColor : engine::kWhite, .outline = kNoOutline});

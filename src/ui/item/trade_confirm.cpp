@@ -135,7 +135,7 @@ void KuiNewTradeConfirm::addDialogData() {
     m_pEditBox->SetColor(kBoxTint);
     m_pEditBox->SetTouchPriority(engine::kWidgetTouchPriority - 1);
     const bool cannotPay = m_nMode == NTCA_BUY && m_nHoldings < m_Price.tradePrice;
-    m_pEditBox->SetText(cannotPay ? "0" : "1");
+    m_pEditBox->SetText(cannotPay ? DisplayView("0") : DisplayView("1"));
     m_pEditBox->onEnd = [this] { OnCheckEditBoxInput(); };
     if (m_nMode != NTCA_BUY) {
         m_pEditBox->SetEnabled(false);

@@ -384,7 +384,8 @@ void KuiTongInfo::OnAction(int action) {
 
 void KuiTongInfo::OpenStringPad() {
     RemoveByTag(kStringPadTag);
-    auto pad = std::make_unique<KuiTongGetString>(true, "Đổi hiệu", "", 1, static_cast<int>(kMaxFieldLength), kRetitle);
+    auto pad = std::make_unique<KuiTongGetString>(true, DisplayView("Đổi hiệu"), DisplayView(), 1,
+                                                  static_cast<int>(kMaxFieldLength), kRetitle);
     KuiTongGetString& shown = Adopt(std::move(pad), {.z = 0, .tag = kStringPadTag});
     shown.onClose = [this, &shown](int tag) { getStringPadCallBack(tag, shown.Text()); };
     LockList(true);
@@ -402,8 +403,8 @@ void KuiTongInfo::getStringPadCallBack(int tag, const DisplayText& text) {
 
 void KuiTongInfo::OpenSheet(const KPilgarlicItem& target) {
     RemoveByTag(kSheetTag);
-    auto& sheet = Add<KuiTongSheet>({.z = 0, .tag = kSheetTag}, RESULT_TYPE_APPOINT, "Bổ nhiệm", tcvn2utf8(target.name),
-                                    m_nShownKind, m_nOwnIndex);
+    auto& sheet = Add<KuiTongSheet>({.z = 0, .tag = kSheetTag}, RESULT_TYPE_APPOINT, DisplayView("Bổ nhiệm"),
+                                    tcvn2utf8(target.name), m_nShownKind, m_nOwnIndex);
     sheet.onClose = [this](int) { closeTongSheetCallBack(); };
     LockList(true);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/game_text.h"
+#include "support/display_text_compare.h"
 #include "support/home.h"
 #include "ui/social/emoji.h"
 #include "writers/pack_writer.h"

@@ -452,8 +452,8 @@ TEST_F(RankAndTongTest, TheFoundingFormWantsACampAndANameAndTheAppointingOneARan
     EXPECT_THAT(SystemMessages(), ElementsAre("Xin mời chọn phe phái", "Xin mời nhập tên bang"));
     EXPECT_TRUE(Windows().IsOpen(WindowTag::TongSheet));
 
-    KuiTongSheet& appoint = Windows().Open<KuiTongSheet>(WindowTag::TongSheet, RESULT_TYPE_APPOINT, "Bổ nhiệm",
-                                                         "Mai Lan", enumTONG_MEMBER, 0);
+    KuiTongSheet& appoint = Windows().Open<KuiTongSheet>(
+        WindowTag::TongSheet, RESULT_TYPE_APPOINT, DisplayView("Bổ nhiệm"), DisplayView("Mai Lan"), enumTONG_MEMBER, 0);
     EXPECT_FALSE(appoint.Box()->IsEnabled());
     appoint.buttonCallBackFunc(KuiTongSheet::kConfirmTag);
     EXPECT_TRUE(Windows().IsOpen(WindowTag::TongSheet));
