@@ -18,13 +18,10 @@ public:
 
     // The map's name and the player's place.
     void Refresh();
-    // The minimap's left edge, in screen units.
-    int MiniMapLeft() const { return m_nMiniMapLeft; }
 
 private:
     engine::Sprite& m_Title;
     engine::Label* m_pMapNameLabel = nullptr;
     engine::Label* m_pMapPosLabel = nullptr;
     engine::Sprite* m_pMiniMapSprite = nullptr;
-    int m_nMiniMapLeft = 0;
 };
