@@ -52,7 +52,7 @@ void ItemWindows::OpenMouseGet() { OpenBag(BagOpener::MouseGet); }
 void ItemWindows::OpenBag(BagOpener opener) {
     const BagOpening opening = OpeningOf(opener);
     if (Bag() && !opening.replaces) return;
-    auto& bag = m_Windows.Open<KuiItem>(WindowTag::Bag, *this, m_Windows, opening.pickMode, opening.equipment);
+    auto& bag = m_Windows.Open<KuiItem>(WindowTag::Bag, m_Shell, *this, m_Windows, opening.pickMode, opening.equipment);
     bag.onClose = [this](int) { closeItemPadCallback(); };
     if (opening.hideEquipment) bag.closeEquipment();
 }

@@ -9,6 +9,7 @@
 #include "game/game_world.h"
 #include "game/item_windows.h"
 #include "game/trade_windows.h"
+#include "ui/item/desc_figure.h"
 #include "ui/item/item_desc.h"
 
 namespace {
@@ -16,20 +17,19 @@ namespace {
 // Of OpenDesc: a timed state of the player rather than an item.
 constexpr int kStateDescKind = 2;
 
-int OwnFigure() { return g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? FIGURE_MALE : FIGURE_FEMALE; }
-
 // The worn item to show beside an equipment item, when the player wears one in its place; else an index of 0.
-KUiItemdObject ComparedRecord(const KUiItemdObject& record, int context) {
+KUiItemdObject ComparedRecord(const iCoreShell& shell, const KUiItemdObject& record, int context) {
     if (GetCoreOption(OPTION_COMPARE_EQUIPMENT) == 0 || context == DESC_WORN || context == DESC_CASH_SHOP) return {};
-    const KItem* item = DescribedItem(record, context);
+    const KItem* item = DescribedItem(shell, record, context);
     if (!item || item->m_nGenre != GENRE_EQUIPMENT) return {};
     // Both kinds of weapon share a place, and a ring compares with the first ring only.
-    const int worn = LocalPlayer().m_ItemList.GetEquipment(KItemList::GetEquipPlace(item->m_nDetailType));
+    const int worn = shell.GetPlayer().m_ItemList.GetEquipment(KItemList::GetEquipPlace(item->m_nDetailType));
     if (worn <= 0) return {};
+    const KItem& wornItem = shell.GetItem(worn);
     return {.kind = UOK_NONE,
             .index = worn,
-            .width = Item[worn].m_nWidth,
-            .height = Item[worn].m_nHeight,
+            .width = wornItem.m_nWidth,
+            .height = wornItem.m_nHeight,
             .container = UOC_BAG};
 }
 
@@ -43,7 +43,6 @@ DescViews DescViewsOf(const KGameWorld& world) {
 void ItemWindows::SubscribeDescriptions() {}
 
 void ItemWindows::OpenDesc(int kind, const KUiItemdObject& record, int context, int figure) {
-    if (!g_pCoreShell) return;
     m_Windows.Remove(WindowTag::Description);
     if (kind == kStateDescKind) return m_World.Character().OpenStateDesc(record.index, record.rect);
 
@@ -51,13 +50,13 @@ void ItemWindows::OpenDesc(int kind, const KUiItemdObject& record, int context, 
     const int shown = figure == FIGURE_VIEWED_FEMALE ? FIGURE_FEMALE
                       : figure == FIGURE_VIEWED_MALE ? FIGURE_MALE
                                                      : figure;
-    const KUiItemdObject compared = kind == 0 ? ComparedRecord(record, context) : KUiItemdObject{};
-    m_Windows.Open<KuiDesc>(WindowTag::Description, DescViewsOf(m_World), record, context, shown, compared,
-                            viewed ? OwnFigure() : shown);
+    const KUiItemdObject compared = kind == 0 ? ComparedRecord(m_Shell, record, context) : KUiItemdObject{};
+    m_Windows.Open<KuiDesc>(WindowTag::Description, m_Shell, DescViewsOf(m_World), record, context, shown, compared,
+                            viewed ? DescFigureOfPlayer(m_Shell) : shown);
 }
 
 void ItemWindows::OpenCustomDesc(const GameText& text, engine::Vec2 point) {
-    m_Windows.Open<KuiDesc>(WindowTag::Description, DescViewsOf(m_World), text, point);
+    m_Windows.Open<KuiDesc>(WindowTag::Description, m_Shell, DescViewsOf(m_World), text, point);
 }
 
 void ItemWindows::CloseCustomDesc() {
@@ -66,8 +65,8 @@ void ItemWindows::CloseCustomDesc() {
 }
 
 void ItemWindows::OpenLinkedItemDesc(int item) {
-    if (!g_pCoreShell || !IsItemIndex(item)) return;
-    const KItem& linked = Item[item];
+    if (!IsItemIndex(item)) return;
+    const KItem& linked = m_Shell.GetItem(item);
     OpenDesc(0, {.kind = UOK_ITEM, .index = item, .width = linked.m_nWidth, .height = linked.m_nHeight}, DESC_CHAT_LINK,
-             OwnFigure());
+             DescFigureOfPlayer(m_Shell));
 }

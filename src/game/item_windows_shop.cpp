@@ -14,7 +14,7 @@ void ItemWindows::SubscribeShopAndStore() {
 }
 
 void ItemWindows::OpenNpcShop(const BuySellInfo& info) {
-    m_Windows.Open<KuiShop>(WindowTag::NpcShop, *this, info);
+    m_Windows.Open<KuiShop>(WindowTag::NpcShop, m_Shell, *this, info);
     OpenBag(BagOpener::NpcShop);
 }
 
@@ -22,5 +22,5 @@ void ItemWindows::OpenNpcShop(const BuySellInfo& info) {
 void ItemWindows::OpenStoreBox() {
     OpenBag(BagOpener::StoreBox);
     m_Windows.Remove(WindowTag::StoreBox);
-    if (KuiStoreBox::CanOpen()) m_Windows.Open<KuiStoreBox>(WindowTag::StoreBox, *this);
+    if (KuiStoreBox::CanOpen()) m_Windows.Open<KuiStoreBox>(WindowTag::StoreBox, m_Shell, *this);
 }

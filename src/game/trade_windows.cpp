@@ -47,12 +47,12 @@ void TradeWindows::OpenPlayerTrade(const KUiPlayerItem& partner, bool wager) {
     m_Windows.Remove(WindowTag::Trade);
     m_Windows.CloseAll();
     m_World.Items().OpenBag(BagOpener::Trade);
-    m_Windows.Open<KuiPlayerTrade>(WindowTag::Trade, m_World.Items(), m_World.Chat(), &partner,
+    m_Windows.Open<KuiPlayerTrade>(WindowTag::Trade, m_Shell, m_World.Items(), m_World.Chat(), &partner,
                                    wager ? kWager : kPlainTrade);
 }
 
 void TradeWindows::OpenParadeItem(const KUiPlayerParade& parade) {
-    m_Windows.Open<KuiParadeItem>(WindowTag::Parade, m_World.Items(), parade);
+    m_Windows.Open<KuiParadeItem>(WindowTag::Parade, m_Shell, m_World.Items(), parade);
 }
 
 void TradeWindows::OnBagClosed() {

@@ -25,16 +25,16 @@ void TradeWindows::SubscribeCompose() {
 void TradeWindows::OpenEnchase() {
     m_Windows.CloseAll();
     m_World.Items().OpenBag(BagOpener::Enchase);
-    auto& window = m_Windows.Open<KuiEnchase>(WindowTag::Enchase, m_World.Items(), m_Windows);
-    window.onClose = [](int) { g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, false); };
+    auto& window = m_Windows.Open<KuiEnchase>(WindowTag::Enchase, m_Shell, m_World.Items(), m_Windows);
+    window.onClose = [&shell = m_Shell](int) { shell.OperationRequest(OP_ENCHASE_WINDOW, false); };
 }
 
 void TradeWindows::OpenTreasureChest(int slot) {
-    auto& wheel = m_Windows.Open<KuiTreasureChest>(WindowTag::TreasureChest, m_World.Items(), slot);
+    auto& wheel = m_Windows.Open<KuiTreasureChest>(WindowTag::TreasureChest, m_Shell, m_World.Items(), slot);
     if (!wheel.IsReady()) return m_Windows.Remove(WindowTag::TreasureChest);
     // The name of a slot that the player touched goes with the wheel.
     wheel.onClose = [this](int) {
-        g_pCoreShell->OperationRequest(OP_CHEST_CLEAR);
+        m_Shell.OperationRequest(OP_CHEST_CLEAR);
         m_World.Items().CloseCustomDesc();
     };
 }
@@ -47,7 +47,8 @@ void TradeWindows::OpenExchangeItem(const GameText& caption, int capacity) {
     m_World.Items().OpenBag(BagOpener::ExchangeItem);
     // A box that is replaced reports nothing, so what lay in it would stay hidden in the bag.
     if (m_Windows.Find(WindowTag::ExchangeItem)) ShowEveryBagItem();
-    auto& box = m_Windows.Open<KuiExchangeItem>(WindowTag::ExchangeItem, m_World.Items(), tcvn2utf8(caption), capacity);
+    auto& box = m_Windows.Open<KuiExchangeItem>(WindowTag::ExchangeItem, m_Shell, m_World.Items(), tcvn2utf8(caption),
+                                                capacity);
     if (!box.IsReady()) return m_Windows.Remove(WindowTag::ExchangeItem);
     box.onClose = [this](int) { ShowEveryBagItem(); };
 }

@@ -20,12 +20,11 @@ void TradeWindows::OpenPlayerShop(const KUiPlayerItem* seller) {
     m_World.Items().OpenBag(BagOpener::PlayerShop);
     if (stall) return stall->UpdateItem(nullptr, true);
     // The viewed stall's items are the pool's until they are cleared.
-    m_Windows.Open<KuiPlayerShop>(WindowTag::PlayerShop, m_World.Items(), *seller).onClose = [](int) {
-        if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_CLEAR_STALL_VIEW);
-    };
+    m_Windows.Open<KuiPlayerShop>(WindowTag::PlayerShop, m_Shell, m_World.Items(), *seller).onClose =
+        [&shell = m_Shell](int) { shell.OperationRequest(OP_CLEAR_STALL_VIEW); };
 }
 
 void TradeWindows::OpenSuperShop(const BuySellInfo& info) {
     if (auto* shop = m_Windows.Find<KuiSuperShop>(WindowTag::SuperShop)) return shop->ChangeShop(info);
-    m_Windows.Open<KuiSuperShop>(WindowTag::SuperShop, m_World.Items(), info);
+    m_Windows.Open<KuiSuperShop>(WindowTag::SuperShop, m_Shell, m_World.Items(), info);
 }

@@ -31,7 +31,8 @@ public:
     virtual void DrawPrimitives_Custom(FigureView, const KRUImage&, PartGroup, int /*part*/, int /*order*/) {}
 
 protected:
-    WindowFamily(KGameWorld& world, WindowStack& windows) : m_World(world), m_Windows(windows), m_Shell(*g_pCoreShell) {}
+    WindowFamily(KGameWorld& world, WindowStack& windows)
+        : m_World(world), m_Windows(windows), m_Shell(*g_pCoreShell) {}
 
     KGameWorld& m_World;
     WindowStack& m_Windows;

@@ -1,7 +1,7 @@
 // The windows that lie over the map, by tag. A table in the source gives each tag its z order, whether it blocks the
 // map and the HUD, and how it takes part in closing everything.
 //
-//     auto& shop = windows.Open<KuiShop>(WindowTag::NpcShop, descs, info);
+//     auto& shop = windows.Open<KuiShop>(WindowTag::NpcShop, shell, descs, info);
 //     shop.onClose = [this](int) { ... };  // only if more is to be done than closing
 //     if (auto* bag = windows.Find<KuiItem>(WindowTag::Bag)) ...
 //

@@ -65,8 +65,8 @@ void KuiItem::addEquipLayer(bool shown) {
     m_pEquipLayer->SetSize(e);
     m_pEquipLayer->SetVisible(shown);
 
-    const int series = g_pCoreShell->GetGameData(GD_NPC_SERIES, kOwnCharacter);
-    const bool male = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
+    const int series = m_Shell.GetGameData(GD_NPC_SERIES, kOwnCharacter);
+    const bool male = m_Shell.GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
     const Vec2 center{e.width / 2 + 25, e.height / 2 - 35};
     AddPicture(*m_pEquipLayer, engine::Picture(kPageBackground), center, kCenter);
 
@@ -74,13 +74,12 @@ void KuiItem::addEquipLayer(bool shown) {
         KGetIniData::getinidata_one(g_StrLower(CharacterPicture()), CharacterFrame(series, male));
     if (!character) return;
     AddPicture(*m_pEquipLayer, character.texture, center, kCenter).SetZ(1);
-    m_pBoxes = std::make_unique<EquipmentBoxes>(*m_pEquipLayer, kBoxes, kBoxLook, e.height);
+    m_pBoxes = std::make_unique<EquipmentBoxes>(m_Shell, *m_pEquipLayer, kBoxes, kBoxLook, e.height);
     m_pBoxes->Build();
 }
 
 void KuiItem::UpdateAllEquips() {
-    if (!g_pCoreShell) return;
-    const KUiEquipment equipment = g_pCoreShell->GetGameData(GD_EQUIPMENTS);
+    const KUiEquipment equipment = m_Shell.GetGameData(GD_EQUIPMENTS);
     for (const KUiObjAtRegion& record : equipment) UpdateEquip(&record, record.kind != UOK_NONE);
 }
 
@@ -91,7 +90,7 @@ void KuiItem::UpdateEquip(const KUiObjAtRegion* record, bool added) {
 
 void KuiItem::AddEquipBox(int box, int item, bool added) {
     if (!m_pBoxes || !m_pEquipPanel) return;
-    const bool male = g_pCoreShell && g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
+    const bool male = m_Shell.GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
     m_pBoxes->Set(box, item, added, male);
 }
 

@@ -169,12 +169,12 @@ void KuiItem::addPetLayer(bool shown) {
                                 .color = kCaptionColor});
     }
 
-    firstUpdateRuntimePetInfo(g_pCoreShell->GetGameData(GD_PARTNER_INFO));
+    firstUpdateRuntimePetInfo(m_Shell.GetGameData(GD_PARTNER_INFO));
 }
 
 void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
     std::array<int, std::size(kAttributes)> values{};
-    for (size_t row = 0; row < values.size(); ++row) values[row] = g_pCoreShell->GetTaskValue(kAttributes[row].task);
+    for (size_t row = 0; row < values.size(); ++row) values[row] = m_Shell.GetTaskValue(kAttributes[row].task);
     if (partner.partner == 0) return;
 
     m_bHasPet = true;
@@ -216,29 +216,22 @@ void KuiItem::updateRuntimePetInfo(const KUiPartnerInfo& partner) {
 
 void KuiItem::updatePetPage() {
     if (!IsPetPageShown() || !m_bHasPet) return;
-    const KUiPartnerInfo before = g_pCoreShell->GetGameData(GD_PARTNER_INFO);
-    g_pCoreShell->DrawCustom(static_cast<int>(FigureView::ItemWindow), KNpcRes::FIGURE_NPC, before.npcId, 0, 0);
-    updateRuntimePetInfo(g_pCoreShell->GetGameData(GD_PARTNER_INFO));
+    const KUiPartnerInfo before = m_Shell.GetGameData(GD_PARTNER_INFO);
+    m_Shell.DrawCustom(static_cast<int>(FigureView::ItemWindow), KNpcRes::FIGURE_NPC, before.npcId, 0, 0);
+    updateRuntimePetInfo(m_Shell.GetGameData(GD_PARTNER_INFO));
 }
 
-void KuiItem::feedingBtnPress() {
-    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_FEED);
-}
+void KuiItem::feedingBtnPress() { m_Shell.OperationRequest(OP_PET_FEED); }
 
-void KuiItem::summonBtnPress() {
-    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_SUMMON);
-}
+void KuiItem::summonBtnPress() { m_Shell.OperationRequest(OP_PET_SUMMON); }
 
-void KuiItem::unSummonBtnPress() {
-    if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_PET_UNSUMMON);
-}
+void KuiItem::unSummonBtnPress() { m_Shell.OperationRequest(OP_PET_UNSUMMON); }
 
 void KuiItem::checkBoxStateEvent(int tag) {
-    if (!g_pCoreShell) return;
     switch (tag) {
-        case kChatBox: g_pCoreShell->OperationRequest(OP_PET_CHAT); break;
-        case kGuardBox: g_pCoreShell->OperationRequest(OP_PET_GUARD); break;
-        case kLinhLongBox: g_pCoreShell->OperationRequest(OP_PET_LINH_LONG); break;
+        case kChatBox: m_Shell.OperationRequest(OP_PET_CHAT); break;
+        case kGuardBox: m_Shell.OperationRequest(OP_PET_GUARD); break;
+        case kLinhLongBox: m_Shell.OperationRequest(OP_PET_LINH_LONG); break;
         default: break;
     }
 }

@@ -12,6 +12,7 @@
 #include "scene/sprite_frames.h"
 #include "ui/base/money.h"
 #include "ui/base/ui_base.h"
+#include "ui/item/desc_figure.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ constexpr int kPickContext = 2;
 
 }  // namespace
 
-KuiItem::KuiItem(IDescView& descs, IWindowStackView& windows, bool pickMode, bool equipmentShown)
-    : KuiWindow(TouchPolicy::Pass), m_Descs(descs), m_Windows(windows), m_bPickMode(pickMode) {
+KuiItem::KuiItem(iCoreShell& shell, IDescView& descs, IWindowStackView& windows, bool pickMode, bool equipmentShown)
+    : KuiWindow(TouchPolicy::Pass), m_Shell(shell), m_Descs(descs), m_Windows(windows), m_bPickMode(pickMode) {
     m_Screen = VisibleSize();
     const engine::Picture panel(kEquipPanel);
     const engine::Picture bag(kBagBackground);
@@ -120,7 +121,7 @@ KuiItem::KuiItem(IDescView& descs, IWindowStackView& windows, bool pickMode, boo
         {(e.width + 2 * m_Screen.width + b.width) / 4 - b.width / 2, m_Screen.height / 2 + 22 - b.height / 2});
     ScheduleUpdate();
     loadPrivateSetting();
-    if (g_pCoreShell) addDialogData(equipmentShown);
+    addDialogData(equipmentShown);
     m_bShown = true;
 }
 
@@ -188,12 +189,13 @@ void KuiItem::addBagSide() {
     frame.SetZ(1);
     m_pGrid = &bag.Add<engine::Node>({.at = {30, 34}, .anchor = kBottomLeft, .z = 2});
     m_pGrid->SetSize(frame.GetSize());
-    m_Cells.emplace(*m_pGrid, ItemCellLook{.square = {128, 0, 0, 244},
-                                           .usable = {0, 93, 57, 0},
-                                           .unusable = {128, 0, 0, 244},
-                                           .squareZ = 1,
-                                           .borderByQuality = true,
-                                           .enhancePrefix = "#"});
+    m_Cells.emplace(m_Shell, *m_pGrid,
+                    ItemCellLook{.square = {128, 0, 0, 244},
+                                 .usable = {0, 93, 57, 0},
+                                 .unusable = {128, 0, 0, 244},
+                                 .squareZ = 1,
+                                 .borderByQuality = true,
+                                 .enhancePrefix = "#"});
     AddLabel(bag, {.text = " Túi đồ ",
                    .at = {kTitleAt.x, bh - kTitleAt.y},
                    .anchor = kCenter,
@@ -283,9 +285,7 @@ ItemCellPlace KuiItem::PlaceOf(int column, int row, int width, int height) const
 
 Vec2 KuiItem::ToGrid(Vec2 screenPoint) const { return m_pGrid->ToLocal(screenPoint); }
 
-int KuiItem::WearerFigure() const {
-    return g_pCoreShell && g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1;
-}
+int KuiItem::WearerFigure() const { return DescFigureOfPlayer(m_Shell); }
 
 // ---- Pages and cells
 
@@ -302,13 +302,13 @@ void KuiItem::UpdateData(int page) {
     m_nCurPage = page;
     m_Cells->Clear(m_Selected ? m_Selected->index : 0);
     updateBagBoxExpand();
-    const std::vector<KUiObjAtRegion> items = g_pCoreShell->GetGameData(GD_BAG_ITEMS);
+    const std::vector<KUiObjAtRegion> items = m_Shell.GetGameData(GD_BAG_ITEMS);
     for (const KUiObjAtRegion& item : items) AddObject({&item, 1});
 }
 
 void KuiItem::updateBagBoxExpand() {
-    if (!m_pGrid || !g_pCoreShell) return;
-    const int expand = g_pCoreShell->GetGameData(GD_BAG_EXPAND);
+    if (!m_pGrid) return;
+    const int expand = m_Shell.GetGameData(GD_BAG_EXPAND);
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kPageRows; ++row) {
             if (auto* cover = m_pGrid->FindByTag(column + kPageRows * row)) {
@@ -373,13 +373,13 @@ void KuiItem::ShowItem(const KUiItemdObject* record, bool shown) {
 // ---- The per-frame refresh
 
 void KuiItem::Update(float) {
-    if (!m_bShown || !g_pCoreShell || !m_Cells) return;
-    const CarriedWeight weight = g_pCoreShell->GetPlayer().m_ItemList.GetItemWeight();
+    if (!m_bShown || !m_Cells) return;
+    const CarriedWeight weight = m_Shell.GetPlayer().m_ItemList.GetItemWeight();
     m_pWeightLabel->SetText(" " + std::to_string(weight.weight) + "/" + std::to_string(weight.capacity) + " ");
-    m_nMoney = g_pCoreShell->GetGameData(GD_BAG_MONEY);
+    m_nMoney = m_Shell.GetGameData(GD_BAG_MONEY);
     m_pMoneyLabel->SetText(AmountText(m_nMoney, CurrencyWord(CURRENCY_MONEY)));
     // Points are counted in units as money is; without the mark 120,000 would read "12".
-    m_pPointLabel->SetText(AmountText(g_pCoreShell->GetPlayer().GetExtPoint(1), "đồng"));
+    m_pPointLabel->SetText(AmountText(m_Shell.GetPlayer().GetExtPoint(1), "đồng"));
     refreshCells();
     updatePetPage();
     if (m_bExpandWatch) updateBagBoxExpand();
@@ -408,7 +408,7 @@ bool KuiItem::OnTouchBegan(const engine::Touch& touch) {
         for (int tag = 0; tag < kColumns * kPageRows; ++tag) {
             const auto* cover = m_pGrid->FindByTag(tag);
             if (cover && cover->IsVisible() && cover->Bounds().Contains(p)) {
-                if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_BAG_TOUCH);
+                m_Shell.OperationRequest(OP_BAG_TOUCH);
                 m_bExpandWatch = true;
                 break;
             }
@@ -475,12 +475,11 @@ bool KuiItem::tapItem(int item, Vec2 p) {
 }
 
 void KuiItem::dropItem(const KUiItemdObject& item, Vec2 p) {
-    if (!g_pCoreShell) return;
     if (!Rect({}, m_pGrid->GetSize()).Contains(p)) {
         if (m_bDiscardLock) {
             PostNotice(LockOnMessage());
         } else {
-            g_pCoreShell->ThrowAwayItem(item.index);
+            m_Shell.ThrowAwayItem(item.index);
         }
         return;
     }
@@ -488,8 +487,8 @@ void KuiItem::dropItem(const KUiItemdObject& item, Vec2 p) {
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kPageRows; ++row) {
             if (!grid.CellRect(column, row).Contains(p)) continue;
-            g_pCoreShell->MoveItem(kMoveInBag, item.column, kPageRows * m_nSelectedPage + item.row, column,
-                                   row + kPageRows * m_nCurPage);
+            m_Shell.MoveItem(kMoveInBag, item.column, kPageRows * m_nSelectedPage + item.row, column,
+                             row + kPageRows * m_nCurPage);
             return;
         }
     }
@@ -539,9 +538,8 @@ void KuiItem::arrangeBag() {
         arranging();
         return;
     }
-    if (!g_pCoreShell) return;
     saveIsArranging(true);
-    g_pCoreShell->OperationRequest(OP_SORT_ITEMS, SortedRoom::Bag);
+    m_Shell.OperationRequest(OP_SORT_ITEMS, SortedRoom::Bag);
 }
 
 void KuiItem::arranging() const { PostNotice("Đang sắp xếp!"_tcvn); }
@@ -568,7 +566,7 @@ void KuiItem::savePrivateSetting() const {
 bool KuiItem::loadIsArranging() const {
     const KIniFile* settings = g_UiBase.GetPrivateSettingFile();
     if (!settings || settings->GetInteger(kSettingsSection, "IsArranging") <= 0) return false;
-    return g_pCoreShell && g_pCoreShell->GetPlayer().m_ItemList.IsSorting();
+    return m_Shell.GetPlayer().m_ItemList.IsSorting();
 }
 
 void KuiItem::saveIsArranging(bool arranging) const {

@@ -24,7 +24,7 @@ public:
     static constexpr int kPageCount = 2;
 
     // In pick mode the pet page shows first and the first tap on an item opens its popup for picking.
-    KuiItem(IDescView& descs, IWindowStackView& windows, bool pickMode, bool equipmentShown);
+    KuiItem(iCoreShell& shell, IDescView& descs, IWindowStackView& windows, bool pickMode, bool equipmentShown);
     ~KuiItem() override;
 
     // Hides the equipment panel.
@@ -99,6 +99,7 @@ private:
     void unSummonBtnPress();
     void checkBoxStateEvent(int tag);
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     IWindowStackView& m_Windows;
     bool m_bShown = false;

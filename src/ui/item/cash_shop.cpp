@@ -68,8 +68,8 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
 
 }  // namespace
 
-KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
-    : KuiWindow(TouchPolicy::Modal), m_Descs(descs), m_Info(info) {
+KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info)
+    : KuiWindow(TouchPolicy::Modal), m_Shell(shell), m_Descs(descs), m_Info(info) {
     auto& background = AddBackground("ui/cashshop/cashshop-bg.png");
     const Size size = background.GetSize();
     ScheduleUpdate();
@@ -96,9 +96,8 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
     AddButton(background, {.at = {size.width + 2, size.height - 66}, .anchor = kTopRight, .look = kCloseButton},
               [this] { closePopLayer(); });
 
-    auto& exchange = AddButton(content, {.at = {85, 499}, .look = kExchangeButton}, [] {
-        if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_EXCHANGE_COIN);
-    });
+    auto& exchange = AddButton(content, {.at = {85, 499}, .look = kExchangeButton},
+                               [this] { m_Shell.OperationRequest(OP_EXCHANGE_COIN); });
     exchange.SetTitle("Đổi đồng", {.size = 22, .color = kDialogTextColor, .outline = kNoOutline});
 
     const auto addCounter = [&content](Vec2 at, std::string_view icon, std::string_view text) {
@@ -118,7 +117,7 @@ KuiSuperShop::KuiSuperShop(IDescView& descs, const BuySellInfo& info)
     m_pPage = &content.Add<engine::Node>({.at = {86, 492}, .anchor = kTopLeft});
     m_pPage->SetSize(kPageSize);
 
-    GameText notice = g_pCoreShell ? g_GetStringRes(kNoticeResource) : GameText();
+    const GameText notice = g_GetStringRes(kNoticeResource);
     AddLabel(content, {.text = notice.empty() ? DisplayText(kDefaultNotice) : tcvn2utf8(notice),
                        .at = {477, 32},
                        .anchor = kCenter,
@@ -171,8 +170,7 @@ void KuiSuperShop::ChangeShop(const BuySellInfo& info) {
 void KuiSuperShop::UpdateData() {
     m_Goods.clear();
     m_nPageCount = 0;
-    if (!g_pCoreShell) return;
-    m_Goods = g_pCoreShell->GetSuperShop(kGoodsPerPage);
+    m_Goods = m_Shell.GetSuperShop(kGoodsPerPage);
     if (m_Goods.empty()) {
         m_pPage->RemoveAllChildren();
         return;
@@ -192,11 +190,11 @@ void KuiSuperShop::SetPage(int page) {
 }
 
 void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
-    const KBuySell& shops = g_pCoreShell->GetShops();
+    const KBuySell& shops = m_Shell.GetShops();
     const int goodsIndex = shops.GetItemIndex(m_Info.shopIndex, goods.index);
     const KItem* item = shops.GetItem(goodsIndex);
     if (!item) return;
-    const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, GoodsObject(goods.index));
+    const auto price = m_Shell.GetGameData(GD_ITEM_PRICE, GoodsObject(goods.index));
     if (!price) return;
 
     auto& box = m_pPage->Add<engine::Sprite>("ui/cashshop/box-vat-pham.png");
@@ -231,31 +229,28 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
 }
 
 void KuiSuperShop::OnSwitchShop(int tab) {
-    if (!g_pCoreShell) return;
     SetTabLook(tab, true);
     if (tab == m_nCurrentTab) return;
     SetTabLook(m_nCurrentTab, false);
     m_nCurrentTab = tab;
-    g_pCoreShell->OperationRequest(OP_SUPER_SHOP_OPEN, tab);
+    m_Shell.OperationRequest(OP_SUPER_SHOP_OPEN, tab);
 }
 
 void KuiSuperShop::OnBuyItem(int goodsColumn) {
-    if (!g_pCoreShell) return;
     RemoveByTag(kConfirmationTag);
     const KUiObjAtContRegion object = GoodsObject(goodsColumn);
-    const auto price = g_pCoreShell->GetGameData(GD_ITEM_PRICE, object);
+    const auto price = m_Shell.GetGameData(GD_ITEM_PRICE, object);
     if (!price) return;
     // The confirmation sends the purchase.
-    if (auto confirmation = KuiNewTradeConfirm::Create(object, *price, NTCA_BUY)) {
+    if (auto confirmation = KuiNewTradeConfirm::Create(m_Shell, object, *price, NTCA_BUY)) {
         Adopt(std::move(confirmation), {.z = kChildWindowZ, .tag = kConfirmationTag});
     }
 }
 
 void KuiSuperShop::OnItemDetail(int goodsColumn) {
-    if (!g_pCoreShell) return;
     const KUiItemdObject record{
         .kind = UOK_SHOP_GOODS, .index = goodsColumn, .ordinal = m_Info.shopIndex, .container = UOC_SHOP};
-    m_Descs.OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer());
+    m_Descs.OpenDesc(0, record, DESC_CASH_SHOP, DescFigureOfPlayer(m_Shell));
 }
 
 void KuiSuperShop::LeftCallBackFunc() {
@@ -267,7 +262,6 @@ void KuiSuperShop::RightCallBackFunc() {
 }
 
 void KuiSuperShop::Update(float) {
-    if (!g_pCoreShell) return;
-    m_pCoinLabel->SetText(std::to_string(g_pCoreShell->GetOwnValue(CURRENCY_COINS)));
-    m_pPointsLabel->SetText(std::to_string(g_pCoreShell->GetPlayer().GetExtPoint(1)));
+    m_pCoinLabel->SetText(std::to_string(m_Shell.GetOwnValue(CURRENCY_COINS)));
+    m_pPointsLabel->SetText(std::to_string(m_Shell.GetPlayer().GetExtPoint(1)));
 }

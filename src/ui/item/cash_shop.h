@@ -9,6 +9,8 @@
 #include "ui/base/scene_views.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class PictureItem;
 }
@@ -18,7 +20,7 @@ public:
     static constexpr int kGoodsPerPage = 6;
     static constexpr int kTabCount = 5;
 
-    KuiSuperShop(IDescView& descs, const BuySellInfo& info);
+    KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info);
 
     // The shop of the tab that was asked for; its first page is shown.
     void ChangeShop(const BuySellInfo& info);
@@ -41,6 +43,7 @@ private:
     void LeftCallBackFunc();
     void RightCallBackFunc();
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     BuySellInfo m_Info;
     std::vector<KUiShopGoods> m_Goods;

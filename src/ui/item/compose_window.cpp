@@ -7,6 +7,7 @@
 #include "engine/message_box.h"
 #include "engine/widgets/button.h"
 #include "ui/base/money.h"
+#include "ui/item/desc_figure.h"
 
 namespace {
 
@@ -37,16 +38,16 @@ constexpr std::string_view kCostWord = "Tien dong";
 
 }  // namespace
 
-KuiEnchase::KuiEnchase(IDescView& descs, IWindowStackView& windows)
+KuiEnchase::KuiEnchase(iCoreShell& shell, IDescView& descs, IWindowStackView& windows)
     : KuiWindow(TouchPolicy::Pass),
+      m_Shell(shell),
       m_Descs(descs),
       m_Windows(windows),
       m_pFrame(&Add<KuiNewDialog>(ENCHASE_TITLE, DIALOG_TYPE_LEFT)),
       m_pContent(&m_pFrame->getContainer()),
-      m_Cells(*m_pContent, kCellLook) {
+      m_Cells(shell, *m_pContent, kCellLook) {
     m_pFrame->onClose = [this] { OnClose(); };
-    if (!g_pCoreShell) return;
-    g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, true);
+    m_Shell.OperationRequest(OP_ENCHASE_WINDOW, true);
     BuildContent();
 }
 
@@ -132,26 +133,21 @@ void KuiEnchase::UpdateEnchaseInfo(int recipe, int cost) {
 
 bool KuiEnchase::OnTouchBegan(const engine::Touch& touch) {
     const Vec2 point = m_pContent->ToLocal(touch.position);
-    if (g_pCoreShell) {
-        // Against the squares where they are drawn.
-        if (KUiItemdObject* cell = m_Cells.TouchAt(point)) {
-            cell->ordinal = -1;
-            cell->rect = m_Cells.Square(cell->index)->WorldBounds();
-            const int figure = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1;
-            m_Descs.OpenDesc(0, *cell, kEnchaseContext, figure);
-        }
+    // Against the squares where they are drawn.
+    if (KUiItemdObject* cell = m_Cells.TouchAt(point)) {
+        cell->ordinal = -1;
+        cell->rect = m_Cells.Square(cell->index)->WorldBounds();
+        m_Descs.OpenDesc(0, *cell, kEnchaseContext, DescFigureOfPlayer(m_Shell));
     }
     return m_pContent->LocalBounds().Contains(point);
 }
 
 void KuiEnchase::OnStart() {
-    if (!g_pCoreShell) return;
     m_Windows.Remove(WindowTag::Description);
-    if (m_nRecipe != kNoRecipe) g_pCoreShell->OperationRequest(OP_ENCHASE, m_nRecipe);
+    if (m_nRecipe != kNoRecipe) m_Shell.OperationRequest(OP_ENCHASE, m_nRecipe);
 }
 
 void KuiEnchase::OnClose() {
-    if (!g_pCoreShell) return closePopLayer();
-    g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, false);
+    m_Shell.OperationRequest(OP_ENCHASE_WINDOW, false);
     closePopLayer(kFrameCloseTag);
 }

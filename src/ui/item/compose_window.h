@@ -24,7 +24,7 @@ public:
     static constexpr int kStartTag = 100;
 
     // Tells the server that the window is open.
-    KuiEnchase(IDescView& descs, IWindowStackView& windows);
+    KuiEnchase(iCoreShell& shell, IDescView& descs, IWindowStackView& windows);
 
     // An item that entered (add) or left the enchasing slots; its row is the slot. Null takes every item out.
     void UpdateItem(const KUiObjAtRegion* record, bool add);
@@ -48,6 +48,7 @@ private:
     void OnStart();
     void OnClose();
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     IWindowStackView& m_Windows;
     KuiNewDialog* m_pFrame = nullptr;

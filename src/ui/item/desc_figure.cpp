@@ -3,6 +3,6 @@
 #include "core/core_shell.h"
 #include "ui/item/item_desc_rows.h"
 
-int DescFigureOfPlayer() {
-    return g_pCoreShell && g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? FIGURE_MALE : FIGURE_FEMALE;
+int DescFigureOfPlayer(iCoreShell& shell) {
+    return shell.GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? FIGURE_MALE : FIGURE_FEMALE;
 }

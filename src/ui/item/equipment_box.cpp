@@ -1,6 +1,7 @@
 #include "ui/item/equipment_box.h"
 
 #include "base/string_util.h"
+#include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -63,8 +64,9 @@ engine::Picture EquipPicture(const KItem& item, bool male) {
     return fallback();
 }
 
-EquipmentBoxes::EquipmentBoxes(engine::Node& parent, const EquipBoxTable& table, const EquipBoxLook& look, float top)
-    : m_Parent(parent), m_Table(table), m_Look(look), m_fTop(top) {}
+EquipmentBoxes::EquipmentBoxes(iCoreShell& shell, engine::Node& parent, const EquipBoxTable& table,
+                               const EquipBoxLook& look, float top)
+    : m_Shell(shell), m_Parent(parent), m_Table(table), m_Look(look), m_fTop(top) {}
 
 void EquipmentBoxes::Build() {
     for (const EquipBoxLayout& box : m_Table) {
@@ -123,7 +125,7 @@ void EquipmentBoxes::Set(int box, int item, bool added, bool male) {
     if (!IsItemIndex(item)) return;
     m_Items[box] = item;
     if (caption) caption->SetVisible(false);
-    const KItem& worn = Item[item];
+    const KItem& worn = m_Shell.GetItem(item);
     const engine::Picture picture = EquipPicture(worn, male);
     const Rect area = BoxRect(box);
 

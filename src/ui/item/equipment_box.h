@@ -14,6 +14,7 @@
 #include "engine/texture.h"
 
 class KItem;
+class iCoreShell;
 
 struct EquipBoxLayout {
     std::string_view name;     // in node names
@@ -44,7 +45,8 @@ engine::Picture EquipPicture(const KItem& item, bool male);
 class EquipmentBoxes {
 public:
     // `top` is the height from which the table's y is measured, normally the parent's.
-    EquipmentBoxes(engine::Node& parent, const EquipBoxTable& table, const EquipBoxLook& look, float top);
+    EquipmentBoxes(iCoreShell& shell, engine::Node& parent, const EquipBoxTable& table, const EquipBoxLook& look,
+                   float top);
 
     // The box pictures with their captions.
     void Build();
@@ -71,6 +73,7 @@ private:
     engine::Node* BoxPicture(int box, bool pressed) const;
     engine::Rect BoxRect(int box) const;  // in the parent's space
 
+    iCoreShell& m_Shell;
     engine::Node& m_Parent;
     const EquipBoxTable& m_Table;
     EquipBoxLook m_Look;

@@ -82,10 +82,10 @@ DisplayText Shown(const char (&field)[N]) {
 
 }  // namespace
 
-KuiParadeItem::KuiParadeItem(IDescView& descs, const KUiPlayerParade& record)
-    : KuiWindow(TouchPolicy::Panel), m_Descs(descs), m_Viewed(record) {
+KuiParadeItem::KuiParadeItem(iCoreShell& shell, IDescView& descs, const KUiPlayerParade& record)
+    : KuiWindow(TouchPolicy::Panel), m_Shell(shell), m_Descs(descs), m_Viewed(record) {
     m_pBackground = &AddBackground(engine::Picture("ui/character_info/bg.png"));
-    if (g_pCoreShell) addDialogData();
+    addDialogData();
     UpdateData(&m_Viewed);
 }
 
@@ -108,7 +108,7 @@ void KuiParadeItem::addDialogData() {
     auto& frame = page.Add<engine::Sprite>({.z = 0}, engine::Picture("ui/character_info/bg_2.png"));
     frame.SetPosition({70 + frame.Width() / 2, size.height - frame.Height() / 2 - 88});
 
-    m_pBoxes = std::make_unique<EquipmentBoxes>(page, kBoxes, kBoxLook, size.height);
+    m_pBoxes = std::make_unique<EquipmentBoxes>(m_Shell, page, kBoxes, kBoxLook, size.height);
     m_pBoxes->Build();
     addInformation();
     addButtons();
@@ -182,8 +182,8 @@ void KuiParadeItem::UpdateBaseData(const KUiPlayerParade& record) {
 }
 
 void KuiParadeItem::UpdateAllEquips() {
-    if (!g_pCoreShell || !m_pBoxes) return;
-    for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_PARADE_EQUIPMENTS)) {
+    if (!m_pBoxes) return;
+    for (const KUiObjAtRegion& record : m_Shell.GetGameData(GD_PARADE_EQUIPMENTS)) {
         UpdateEquip(&record, record.kind != UOK_NONE);
     }
 }

@@ -17,7 +17,7 @@ public:
     // The rows of the information panel, in order.
     enum Row { ROW_NAME, ROW_TITLE, ROW_TERRITORY, ROW_PK, ROW_SPOUSE, ROW_RANKING, ROW_COUNT };
 
-    KuiParadeItem(IDescView& descs, const KUiPlayerParade& record);
+    KuiParadeItem(iCoreShell& shell, IDescView& descs, const KUiPlayerParade& record);
     ~KuiParadeItem() override;
 
     void UpdateData(const KUiPlayerParade* record);
@@ -40,6 +40,7 @@ private:
     void addInformation();
     void addButtons();
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     KUiPlayerParade m_Viewed;
     engine::Sprite* m_pBackground = nullptr;

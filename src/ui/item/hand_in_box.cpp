@@ -7,6 +7,7 @@
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "engine/widgets/menu.h"
+#include "ui/item/desc_figure.h"
 
 namespace {
 
@@ -34,11 +35,12 @@ DisplayText CountText(int count, int capacity) { return t_sprintf("Số lượng
 
 }  // namespace
 
-KuiExchangeItem::KuiExchangeItem(IDescView& descs, const DisplayText& caption, int capacity)
+KuiExchangeItem::KuiExchangeItem(iCoreShell& shell, IDescView& descs, const DisplayText& caption, int capacity)
     : KuiWindow(TouchPolicy::Pass),
+      m_Shell(shell),
       m_Descs(descs),
       m_pBackground(&AddBackground("ui/exchange.png")),
-      m_Cells(*m_pBackground, {}) {
+      m_Cells(shell, *m_pBackground, {}) {
     m_pBackground->SetPosition({m_pBackground->Width() / 2 + kLeftMargin, VisibleSize().height / 2});
     m_Grid = GridOf(m_pBackground->Height());
 
@@ -77,14 +79,14 @@ bool KuiExchangeItem::addItem(const KUiItemdObject& cell) {
     KUiItemdObject record = cell;
     record.ordinal = -1;
     record.container = UOC_BAG;
-    m_Cells.Entries()[ItemCellKeys(Item[cell.index].m_dwID).icon] = record;
+    m_Cells.Entries()[ItemCellKeys(m_Shell.GetItem(cell.index).m_dwID).icon] = record;
     updateItem();
     return true;
 }
 
 void KuiExchangeItem::removeItem(const KUiItemdObject& cell) {
     RemoveAllNodes();
-    if (IsItemIndex(cell.index)) m_Cells.Entries().erase(ItemCellKeys(Item[cell.index].m_dwID).icon);
+    if (IsItemIndex(cell.index)) m_Cells.Entries().erase(ItemCellKeys(m_Shell.GetItem(cell.index).m_dwID).icon);
     updateItem();
 }
 
@@ -115,19 +117,15 @@ std::vector<uint32_t> KuiExchangeItem::SubmitList() const {
 
 bool KuiExchangeItem::OnTouchBegan(const engine::Touch& touch) {
     if (!m_bReady) return false;
-    if (g_pCoreShell) {
-        if (KUiItemdObject* cell = m_Cells.TouchAt(m_pBackground->ToLocal(touch.position))) {
-            cell->ordinal = -1;
-            cell->rect = m_Cells.Square(cell->index)->WorldBounds();
-            const int figure = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter) ? 2 : 1;
-            m_Descs.OpenDesc(0, *cell, kHandInContext, figure);
-        }
+    if (KUiItemdObject* cell = m_Cells.TouchAt(m_pBackground->ToLocal(touch.position))) {
+        cell->ordinal = -1;
+        cell->rect = m_Cells.Square(cell->index)->WorldBounds();
+        m_Descs.OpenDesc(0, *cell, kHandInContext, DescFigureOfPlayer(m_Shell));
     }
     return IsOnBackground(touch.position);
 }
 
 void KuiExchangeItem::buttonCallBackFunc(int tag) {
-    if (!g_pCoreShell) return;
-    if (tag == kConfirmTag) g_pCoreShell->OperationRequest(OP_EXCHANGE_ITEM_SUBMIT, SubmitList());
+    if (tag == kConfirmTag) m_Shell.OperationRequest(OP_EXCHANGE_ITEM_SUBMIT, SubmitList());
     closePopLayer();
 }

@@ -17,7 +17,7 @@ public:
     static constexpr int kMostItems = 15;
     static constexpr int kConfirmTag = 1, kCancelTag = 2;
 
-    KuiExchangeItem(IDescView& descs, const DisplayText& caption, int capacity);
+    KuiExchangeItem(iCoreShell& shell, IDescView& descs, const DisplayText& caption, int capacity);
 
     // False when a button's picture is missing: the opener then removes it at once.
     bool IsReady() const { return m_bReady; }
@@ -42,6 +42,7 @@ private:
     void RemoveAllNodes();
     void buttonCallBackFunc(int tag);
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     engine::Sprite* m_pBackground = nullptr;
     engine::Label* m_pCount = nullptr;

@@ -80,16 +80,18 @@ engine::Picture ItemPicture(const KItem& item) {
     return SprPicture(kDefaultItemImage);
 }
 
+ItemCellKeys ItemCells::KeysOf(int item) const { return ItemCellKeys(m_Shell.GetItem(item).m_dwID); }
+
 KUiItemdObject* ItemCells::Add(const KUiItemdObject& record, const ItemCellPlace& place) {
     if (!AddNodes(record.index, place)) return nullptr;
-    KUiItemdObject& entry = m_Table[ItemCellKeys(Item[record.index].m_dwID).icon];
+    KUiItemdObject& entry = m_Table[KeysOf(record.index).icon];
     entry = record;
     return &entry;
 }
 
 bool ItemCells::AddNodes(int item, const ItemCellPlace& place) {
     if (!IsItemIndex(item)) return false;
-    const KItem& object = Item[item];
+    const KItem& object = m_Shell.GetItem(item);
     const ItemCellKeys keys(object.m_dwID);
 
     auto* icon = m_Grid.FindByName<engine::Sprite>(keys.icon);
@@ -130,12 +132,12 @@ bool ItemCells::AddNodes(int item, const ItemCellPlace& place) {
 
 void ItemCells::Remove(int item) {
     RemoveNodes(item);
-    if (IsItemIndex(item)) m_Table.erase(ItemCellKeys(Item[item].m_dwID).icon);
+    if (IsItemIndex(item)) m_Table.erase(KeysOf(item).icon);
 }
 
 void ItemCells::RemoveNodes(int item) {
     if (!IsItemIndex(item)) return;
-    const ItemCellKeys keys(Item[item].m_dwID);
+    const ItemCellKeys keys = KeysOf(item);
     m_Grid.RemoveByName(keys.stack);
     m_Grid.RemoveByName(keys.border);
     m_Grid.RemoveByName(keys.square);
@@ -151,24 +153,24 @@ void ItemCells::Clear(int keep) {
 
 KUiItemdObject* ItemCells::Find(int item) {
     if (!IsItemIndex(item)) return nullptr;
-    const auto found = m_Table.find(ItemCellKeys(Item[item].m_dwID).icon);
+    const auto found = m_Table.find(KeysOf(item).icon);
     return found == m_Table.end() ? nullptr : &found->second;
 }
 
 engine::Sprite* ItemCells::Icon(int item) const {
-    return IsItemIndex(item) ? m_Grid.FindByName<engine::Sprite>(ItemCellKeys(Item[item].m_dwID).icon) : nullptr;
+    return IsItemIndex(item) ? m_Grid.FindByName<engine::Sprite>(KeysOf(item).icon) : nullptr;
 }
 
 engine::Sprite* ItemCells::Square(int item) const {
-    return IsItemIndex(item) ? m_Grid.FindByName<engine::Sprite>(ItemCellKeys(Item[item].m_dwID).square) : nullptr;
+    return IsItemIndex(item) ? m_Grid.FindByName<engine::Sprite>(KeysOf(item).square) : nullptr;
 }
 
 BorderLight* ItemCells::Border(int item) const {
-    return IsItemIndex(item) ? m_Grid.FindByName<BorderLight>(ItemCellKeys(Item[item].m_dwID).border) : nullptr;
+    return IsItemIndex(item) ? m_Grid.FindByName<BorderLight>(KeysOf(item).border) : nullptr;
 }
 
 engine::Label* ItemCells::Stack(int item) const {
-    return IsItemIndex(item) ? m_Grid.FindByName<engine::Label>(ItemCellKeys(Item[item].m_dwID).stack) : nullptr;
+    return IsItemIndex(item) ? m_Grid.FindByName<engine::Label>(KeysOf(item).stack) : nullptr;
 }
 
 void ItemCells::ShowNodes(int item, bool shown) {
@@ -185,7 +187,7 @@ void ItemCells::ShowDecorations(int item, bool shown) {
 void ItemCells::RefreshStack(int item) {
     auto* stack = Stack(item);
     if (!stack) return;
-    const StackText text = ItemStackText(Item[item], m_Look.enhancePrefix);
+    const StackText text = ItemStackText(m_Shell.GetItem(item), m_Look.enhancePrefix);
     stack->SetText(text.text);
     stack->SetColor(text.color);
 }
@@ -194,9 +196,8 @@ void ItemCells::RefreshAll() {
     for (const auto& [key, entry] : m_Table) {
         if (!IsItemIndex(entry.index)) continue;
         RefreshStack(entry.index);
-        if (!g_pCoreShell) continue;
         const KUiObjAtRegion object{.kind = entry.kind, .index = entry.index};
-        SetCannotUse(entry.index, g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
+        SetCannotUse(entry.index, m_Shell.GetGameData(GD_ITEM_CANNOT_EQUIP, object, std::nullopt));
     }
 }
 

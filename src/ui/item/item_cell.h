@@ -16,6 +16,7 @@
 #include "ui/item/item_object.h"
 
 class KItem;
+class iCoreShell;
 
 // The names of a cell's four nodes: "item_%u", "item_%u_color", "item_%u_border" and "item_%u_stack".
 struct ItemCellKeys {
@@ -76,7 +77,8 @@ class ItemCells {
 public:
     using Table = std::map<std::string, KUiItemdObject>;
 
-    ItemCells(engine::Node& grid, const ItemCellLook& look) : m_Grid(grid), m_Look(look) {}
+    ItemCells(iCoreShell& shell, engine::Node& grid, const ItemCellLook& look)
+        : m_Shell(shell), m_Grid(grid), m_Look(look) {}
 
     // Makes the nodes of the record's item that are missing, places them all and records the cell under the icon's
     // name. Null, changing nothing, for an index outside the pool.
@@ -115,6 +117,10 @@ public:
     engine::Rect SquareRect(int item) const;
 
 private:
+    // Of an item in the pool.
+    ItemCellKeys KeysOf(int item) const;
+
+    iCoreShell& m_Shell;
     engine::Node& m_Grid;
     ItemCellLook m_Look;
     Table m_Table;

@@ -73,22 +73,30 @@ engine::Picture ItemPicture(const KItem& item, int figure) {
 
 }  // namespace
 
-const KItem* DescribedItem(const KUiItemdObject& record, int context) {
-    if (IsShopContext(context)) return BuySell.GetItem(BuySell.GetItemIndex(record.ordinal, record.index));
-    return IsItemIndex(record.index) ? &Item[record.index] : nullptr;
+const KItem* DescribedItem(const iCoreShell& shell, const KUiItemdObject& record, int context) {
+    if (IsShopContext(context)) {
+        const KBuySell& shops = shell.GetShops();
+        return shops.GetItem(shops.GetItemIndex(record.ordinal, record.index));
+    }
+    return IsItemIndex(record.index) ? &shell.GetItem(record.index) : nullptr;
 }
 
-KuiDesc::KuiDesc(const DescViews& views, const KUiItemdObject& record, int context, int figure,
+KuiDesc::KuiDesc(iCoreShell& shell, const DescViews& views, const KUiItemdObject& record, int context, int figure,
                  const KUiItemdObject& compared, int comparedFigure)
-    : KuiWindow(TouchPolicy::Dismiss), m_Views(views), m_Record(record), m_Compared(compared), m_nContext(context) {
-    if (m_Record.kind == UOK_ITEM && IsItemIndex(m_Record.index)) m_uItemId = Item[m_Record.index].m_dwID;
+    : KuiWindow(TouchPolicy::Dismiss),
+      m_Shell(shell),
+      m_Views(views),
+      m_Record(record),
+      m_Compared(compared),
+      m_nContext(context) {
+    if (m_Record.kind == UOK_ITEM && IsItemIndex(m_Record.index)) m_uItemId = m_Shell.GetItem(m_Record.index).m_dwID;
     const bool beside = m_Compared.index != 0;
     if (beside) addCompareItem(comparedFigure);
     addItemDesc(figure, beside);
 }
 
-KuiDesc::KuiDesc(const DescViews& views, std::string_view text, Vec2 point)
-    : KuiWindow(TouchPolicy::Pass), m_Views(views), m_bCustomText(true) {
+KuiDesc::KuiDesc(iCoreShell& shell, const DescViews& views, std::string_view text, Vec2 point)
+    : KuiWindow(TouchPolicy::Pass), m_Shell(shell), m_Views(views), m_bCustomText(true) {
     addCustomDesc(text, point);
 }
 
@@ -102,14 +110,13 @@ engine::Sprite& KuiDesc::AddCard(Vec2 center) {
 }
 
 void KuiDesc::addItemDesc(int figure, bool beside) {
-    if (!g_pCoreShell) return;
     const Size window = VisibleSize();
     const Size card = engine::Picture(kCardPicture).GetSize();
     const float x = beside ? window.width / 2 + card.width / 2 - 10 : window.width / 2;
     m_pItemCard = &AddCard({x, window.height / 2 - 15});
     SetBackground(*m_pItemCard);
 
-    const KItem* item = DescribedItem(m_Record, m_nContext);
+    const KItem* item = DescribedItem(m_Shell, m_Record, m_nContext);
     if (!item) return;
     AddHeader(*m_pItemCard, *item, figure, false);
     AddRows(*item, IsShopContext(m_nContext) ? 0 : m_Record.index, false);
@@ -120,12 +127,12 @@ void KuiDesc::addItemDesc(int figure, bool beside) {
 }
 
 void KuiDesc::addCompareItem(int figure) {
-    if (!g_pCoreShell || m_Compared.index == 0) return;
+    if (m_Compared.index == 0) return;
     const Size window = VisibleSize();
     const Size card = engine::Picture(kCardPicture).GetSize();
     m_pWornCard = &AddCard({window.width / 2 - card.width / 2 - 5, window.height / 2 - 15});
     if (!IsItemIndex(m_Compared.index)) return;
-    const KItem& worn = g_pCoreShell->GetItem(m_Compared.index);
+    const KItem& worn = m_Shell.GetItem(m_Compared.index);
     AddHeader(*m_pWornCard, worn, figure, true);
     AddRows(worn, m_Compared.index, true);
 }
@@ -194,9 +201,9 @@ void KuiDesc::AddRows(const KItem& item, int index, bool worn) {
     // The price that the shop window and the confirmation show; the worn card prices the worn item so.
     if (source.npcShopOpen && source.container == UOC_SHOP) {
         const KUiObjAtContRegion priced = worn ? KUiObjAtContRegion{{UOK_ITEM, index}, UOC_SHOP} : ObjectIn(UOC_SHOP);
-        source.shopPrice = g_pCoreShell->GetGameData(GD_ITEM_PRICE, priced);
+        source.shopPrice = m_Shell.GetGameData(GD_ITEM_PRICE, priced);
     }
-    for (const DescRow& row : DescribeItem(item, index, source)) addInfoItem(row);
+    for (const DescRow& row : DescribeItem(m_Shell.GetPlayer(), item, index, source)) addInfoItem(row);
 }
 
 void KuiDesc::addInfoItem(const DescRow& row) {

@@ -13,13 +13,14 @@
 #include "ui/item/item_object.h"
 
 class KItem;
+class iCoreShell;
 
 namespace engine {
 class ListView;
 }
 
 // The item that a record of a window names: shop goods in the shop contexts, else an entry of Item. Null for none.
-const KItem* DescribedItem(const KUiItemdObject& record, int context);
+const KItem* DescribedItem(const iCoreShell& shell, const KUiItemdObject& record, int context);
 
 // What the popup's buttons ask of the main game scene besides the core.
 struct DescViews {
@@ -28,17 +29,16 @@ struct DescViews {
     IHandInView& handIn;
 };
 
-// Builds nothing without the core shell. Its buttons act on the item only while its pool slot still holds the item it
-// was opened for.
+// Its buttons act on the item only while its pool slot still holds the item it was opened for.
 class KuiDesc final : public KuiWindow {
 public:
     // `compared` is the worn item to show beside it; its index is 0 for none. The figures are FIGURE_FEMALE or
     // FIGURE_MALE.
-    KuiDesc(const DescViews& views, const KUiItemdObject& record, int context, int figure,
+    KuiDesc(iCoreShell& shell, const DescViews& views, const KUiItemdObject& record, int context, int figure,
             const KUiItemdObject& compared = {}, int comparedFigure = FIGURE_MALE);
     // Free text (a game text) at a point of the screen. It stays until another popup replaces it or its opener takes
     // it away.
-    KuiDesc(const DescViews& views, std::string_view text, Vec2 point);
+    KuiDesc(iCoreShell& shell, const DescViews& views, std::string_view text, Vec2 point);
 
     const KUiItemdObject& Record() const { return m_Record; }
     int Context() const { return m_nContext; }
@@ -75,6 +75,7 @@ private:
     void OpenQuickSlotChoice();
     void onButtonTouched(int tag);
 
+    iCoreShell& m_Shell;
     DescViews m_Views;
     KUiItemdObject m_Record;
     KUiItemdObject m_Compared;

@@ -86,8 +86,7 @@ std::vector<DescButton> ChooseDescButtons(const KItem& item, int context, const 
     return buttons;
 }
 
-DescSituation CurrentDescSituation(const IWindowStackView& windows) {
-    iCoreShell& shell = *g_pCoreShell;
+DescSituation CurrentDescSituation(iCoreShell& shell, const IWindowStackView& windows) {
     return {.trading = shell.GetPlayer().CheckTrading(),
             .tradeOpen = shell.GetTradeState(),
             .ownOfferLocked = shell.GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked),
@@ -99,7 +98,8 @@ DescSituation CurrentDescSituation(const IWindowStackView& windows) {
 }
 
 void KuiDesc::AddButtons(const KItem& item) {
-    for (const DescButton& button : ChooseDescButtons(item, m_nContext, CurrentDescSituation(m_Views.windows))) {
+    for (const DescButton& button :
+         ChooseDescButtons(item, m_nContext, CurrentDescSituation(m_Shell, m_Views.windows))) {
         addButtonDesc(button.title, button.tag);
     }
 }
@@ -130,7 +130,7 @@ std::vector<int> KuiDesc::ButtonTags() const {
 
 bool KuiDesc::IsSameItem() const {
     if (m_Record.kind == UOK_SHOP_GOODS || IsShopContext(m_nContext)) return true;
-    return IsItemIndex(m_Record.index) && m_uItemId != 0 && Item[m_Record.index].m_dwID == m_uItemId;
+    return IsItemIndex(m_Record.index) && m_uItemId != 0 && m_Shell.GetItem(m_Record.index).m_dwID == m_uItemId;
 }
 
 KUiObjAtContRegion KuiDesc::ObjectIn(UiContainer container) const {
@@ -138,12 +138,11 @@ KUiObjAtContRegion KuiDesc::ObjectIn(UiContainer container) const {
 }
 
 void KuiDesc::UseItem(UiContainer from, UiContainer to) {
-    g_pCoreShell->OperationRequest(OP_USE_ITEM, ObjectIn(from), to);
+    m_Shell.OperationRequest(OP_USE_ITEM, ObjectIn(from), to);
     closePopLayer();
 }
 
 void KuiDesc::oktouchEvent(int tag) {
-    if (!g_pCoreShell) return;
     // The pool slot may hold another item by now: then nothing is done to it.
     if (!IsSameItem()) return closePopLayer();
     const bool storeBoxOpen = m_Views.windows.IsOpen(WindowTag::StoreBox);
@@ -155,7 +154,7 @@ void KuiDesc::oktouchEvent(int tag) {
                 case DBT_SPLIT: return OpenConfirmation(UOC_BAG, kSplitMode);
                 case DBT_SELL: return OpenConfirmation(UOC_BAG, NTCA_SELL);
                 case DBT_REPAIR:
-                    if (NeedsRepair(g_pCoreShell->GetItem(m_Record.index))) OpenConfirmation(UOC_BAG, NTCA_REPAIR);
+                    if (NeedsRepair(m_Shell.GetItem(m_Record.index))) OpenConfirmation(UOC_BAG, NTCA_REPAIR);
                     return;
                 case DBT_SHORTCUT: return OpenQuickSlotChoice();
                 case DBT_ADVERTISE: m_Views.chat.SetChatItemMsg(m_Record.index); return closePopLayer();
@@ -166,10 +165,10 @@ void KuiDesc::oktouchEvent(int tag) {
             return;
         case DESC_MOUSE_GET:
             if (tag != DBT_SEND) return;
-            g_pCoreShell->OperationRequest(OP_ITEM_NOTIFY, ObjectIn(m_Record.container));
+            m_Shell.OperationRequest(OP_ITEM_NOTIFY, ObjectIn(m_Record.container));
             return closePopLayer();
         case DESC_WORN:
-            if (tag == DBT_REPAIR && NeedsRepair(g_pCoreShell->GetItem(m_Record.index)))
+            if (tag == DBT_REPAIR && NeedsRepair(m_Shell.GetItem(m_Record.index)))
                 return OpenConfirmation(UOC_EQUIPMENT, NTCA_REPAIR);
             if (tag == DBT_TAKE_OFF) return UseItem(UOC_EQUIPMENT, UOC_BAG);
             return;
@@ -199,15 +198,14 @@ void KuiDesc::oktouchEvent(int tag) {
 void KuiDesc::OpenConfirmation(UiContainer container, int mode) {
     RemoveByTag(kConfirmationTag);
     const KUiObjAtContRegion object = ObjectIn(container);
-    iCoreShell& shell = *g_pCoreShell;
-    const auto price =
-        mode == NTCA_REPAIR ? shell.GetGameData(GD_ITEM_REPAIR_INFO, object) : shell.GetGameData(GD_ITEM_PRICE, object);
+    const auto price = mode == NTCA_REPAIR ? m_Shell.GetGameData(GD_ITEM_REPAIR_INFO, object)
+                                           : m_Shell.GetGameData(GD_ITEM_PRICE, object);
     if (!price) return;
     std::unique_ptr<KuiWindow> window;
     if (mode == kSplitMode) {
-        window = KuiTradeConfirm::Create(object, *price, mode);
+        window = KuiTradeConfirm::Create(m_Shell, object, *price, mode);
     } else {
-        window = KuiNewTradeConfirm::Create(object, *price, mode);
+        window = KuiNewTradeConfirm::Create(m_Shell, object, *price, mode);
     }
     if (!window) return;
     window->onClose = [this](int choice) { tradeConfirmCallBack(choice); };
@@ -224,8 +222,8 @@ void KuiDesc::OpenQuickSlotChoice() {
     choice->setTitle("Lựa chọn vị trí phím tắt:", 22, kTitleColor);
     for (const int tag : kSlotTags) {
         const int item = g_cImeItem.m_Items[tag - kFirstSlotTag];
-        choice->addButton_new(
-            kSlotLook, IsItemIndex(item) ? std::string_view(g_pCoreShell->GetItem(item).m_szImageName) : "", tag);
+        choice->addButton_new(kSlotLook, IsItemIndex(item) ? std::string_view(m_Shell.GetItem(item).m_szImageName) : "",
+                              tag);
     }
     const Vec2 corner = VisibleSize().Center() + Vec2(kChoiceSize.width / 2, kChoiceSize.height / 2);
     PopupLayer& popup = *choice;
@@ -239,18 +237,18 @@ void KuiDesc::onButtonTouched(int tag) {
     if (m_nContext != DESC_BAG || tag < kFirstSlotTag || tag >= kFirstSlotTag + static_cast<int>(kSlotTags.size())) {
         return;
     }
-    if (!g_pCoreShell || !IsSameItem()) return closePopLayer();
+    if (!IsSameItem()) return closePopLayer();
     const int slot = tag - kFirstSlotTag;
-    const KItem& item = g_pCoreShell->GetItem(m_Record.index);
+    const KItem& item = m_Shell.GetItem(m_Record.index);
     const int made = g_cImeItem.Create(slot, item.m_nGenre, item.m_nDetailType, item.m_nParticular, item.m_nLevel);
     if (made > 0) {
-        const KItem& slotItem = g_pCoreShell->GetItem(made);
+        const KItem& slotItem = m_Shell.GetItem(made);
         int value = 0;
         value = VDM_StringSetValue(kTaskField, value, 1, slotItem.m_nGenre);
         value = VDM_StringSetValue(kTaskField, value, 2, slotItem.m_nParticular);
         value = VDM_StringSetValue(kTaskField, value, 3, slotItem.m_nLevel);
-        g_pCoreShell->OperationRequest(OP_SET_TASK_VALUE, kQuickSlotTasks + 2 * slot, value);
-        g_pCoreShell->OperationRequest(OP_SET_TASK_VALUE, kQuickSlotTasks + 2 * slot + 1, slotItem.m_nDetailType);
+        m_Shell.OperationRequest(OP_SET_TASK_VALUE, kQuickSlotTasks + 2 * slot, value);
+        m_Shell.OperationRequest(OP_SET_TASK_VALUE, kQuickSlotTasks + 2 * slot + 1, slotItem.m_nDetailType);
     }
     closePopLayer();
 }

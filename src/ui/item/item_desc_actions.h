@@ -6,6 +6,7 @@
 #include "base/game_text.h"
 
 class IWindowStackView;
+class iCoreShell;
 class KItem;
 
 // The buttons' tags, which together with the popup's context decide what a button does.
@@ -51,7 +52,7 @@ struct DescButton {
 std::vector<DescButton> ChooseDescButtons(const KItem& item, int context, const DescSituation& situation);
 
 // Read off the core and the windows over the map.
-DescSituation CurrentDescSituation(const IWindowStackView& windows);
+DescSituation CurrentDescSituation(iCoreShell& shell, const IWindowStackView& windows);
 
 // Whether an item's durability may be repaired: above 0 and below its maximum.
 bool NeedsRepair(const KItem& item);

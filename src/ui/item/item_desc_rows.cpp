@@ -64,8 +64,8 @@ void AddBaseAttributes(std::vector<DescRow>& rows, const KItem& item) {
     if (!joined.empty()) AddRow(rows, std::move(joined), kWhite);
 }
 
-void AddRequirements(std::vector<DescRow>& rows, const KItem& item) {
-    const KItemList& list = LocalPlayer().m_ItemList;
+void AddRequirements(std::vector<DescRow>& rows, const KPlayer& owner, const KItem& item) {
+    const KItemList& list = owner.m_ItemList;
     for (const KMagicAttrib& requirement : item.m_aryRequireAttrib) {
         if (!HasType(requirement)) continue;
         GameText text = g_MagicDesc.GetDesc(requirement);
@@ -89,9 +89,9 @@ void AddMagicAttributes(std::vector<DescRow>& rows, const KItem& item) {
 }
 
 // What a skill book asks of the player before it can be read.
-void AddSkillBookNeeds(std::vector<DescRow>& rows, const KItem& item) {
+void AddSkillBookNeeds(std::vector<DescRow>& rows, const KPlayer& owner, const KItem& item) {
     const int skill = item.m_nParticular;
-    const KNpc& body = LocalPlayer().Body();
+    const KNpc& body = owner.Body();
     const KLevelMagic& levels = PlayerSet.m_cLevelMagic;
     if (const int level = levels.GetReqLevel(skill); body.m_nLevel < level) {
         AddRow(rows, t_snprintf(kRowBytes, "Đẳng cấp yêu cầu: %d"_tcvn, level), kRed);
@@ -106,11 +106,11 @@ void AddSkillBookNeeds(std::vector<DescRow>& rows, const KItem& item) {
     }
 }
 
-void AddSuite(std::vector<DescRow>& rows, const KItem& item, int index, int context) {
+void AddSuite(std::vector<DescRow>& rows, const KPlayer& owner, const KItem& item, int index, int context) {
     if (item.m_nNature != NATURE_SUITE) return;
     const KSUITEATTRIB_TABFILE* suite = ItemGen.Gen_SuiteAttrib(item.m_nSuiteId);
     if (!suite) return;
-    const int active = context == DESC_WORN ? LocalPlayer().m_ItemList.GetSuiteActiveByIdx(index) : 0;
+    const int active = context == DESC_WORN ? owner.m_ItemList.GetSuiteActiveByIdx(index) : 0;
     int shown = 0;
     for (const KAttribValue& entry : suite->attribs) {
         if (entry.id == 0) continue;
@@ -165,20 +165,20 @@ GameText DescExpiryText(int64_t seconds) {
     return GameText(text.data(), length);
 }
 
-std::vector<DescRow> DescribeItem(const KItem& item, int index, const DescRowSource& source) {
+std::vector<DescRow> DescribeItem(const KPlayer& owner, const KItem& item, int index, const DescRowSource& source) {
     std::vector<DescRow> rows;
     if (!item.m_szIntro.empty()) {
         AddRow(rows, item.m_szIntro, kWhite, source.wornCard ? DescRowKind::Plain : DescRowKind::Rich);
     }
     AddBaseAttributes(rows, item);
-    AddRequirements(rows, item);
+    AddRequirements(rows, owner, item);
     AddMagicAttributes(rows, item);
     if (item.m_nGenre == GENRE_EQUIPMENT && item.m_nEnhanceLevel > 0) {
         AddRow(rows, t_snprintf(kRowBytes, "%s %d lần"_tcvn, item.m_szEnhanceName, item.m_nEnhanceLevel), kCyan);
     } else if (item.m_nGenre == GENRE_SKILL_BOOK) {
-        AddSkillBookNeeds(rows, item);
+        AddSkillBookNeeds(rows, owner, item);
     }
-    AddSuite(rows, item, index, source.context);
+    AddSuite(rows, owner, item, index, source.context);
     if (item.m_nWeight > 0) AddRow(rows, t_snprintf(kRowBytes, "Trọng lượng: %d"_tcvn, item.m_nWeight), kWhite);
     if (item.m_nFortune > 0) {
         AddRow(rows, t_snprintf(kRowBytes, "Công lực trang bị: %d"_tcvn, item.m_nFortune), kYellow);

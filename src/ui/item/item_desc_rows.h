@@ -11,6 +11,7 @@
 #include "engine/color.h"
 
 class KItem;
+class KPlayer;
 
 // Which window opened the detail popup, and so what the item is and which buttons it gets.
 enum DescContext : int {
@@ -59,8 +60,9 @@ struct DescRowSource {
     std::optional<KUiItemBuySelInfo> shopPrice;
 };
 
-// `index` is the item's place in Item, or 0 for shop goods. The last row, the price, is always there and may be empty.
-std::vector<DescRow> DescribeItem(const KItem& item, int index, const DescRowSource& source);
+// `index` is the item's place in Item, or 0 for shop goods; `owner` is the player whose requirements, skills and worn
+// suite the rows compare with. The last row, the price, is always there and may be empty.
+std::vector<DescRow> DescribeItem(const KPlayer& owner, const KItem& item, int index, const DescRowSource& source);
 
 // "%Y-%m-%d %H:%M:%S" of a time in seconds since 1970, as the clock reads at UTC+7.
 GameText DescExpiryText(int64_t seconds);

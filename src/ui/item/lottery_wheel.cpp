@@ -48,16 +48,12 @@ const std::array<KuiTreasureChest::SlotRecord, KTreasureSpin::kSlotCount> KuiTre
     {"Dịch Mã", 135, 36},
 }};
 
-KuiTreasureChest::KuiTreasureChest(IDescView& descs, int targetSlot) : KuiWindow(TouchPolicy::Pass), m_Descs(descs) {
+KuiTreasureChest::KuiTreasureChest(iCoreShell& shell, IDescView& descs, int targetSlot)
+    : KuiWindow(TouchPolicy::Pass), m_Shell(shell), m_Descs(descs) {
     const engine::Picture wheel = KGetIniData::getinidata_one(WheelFile()).texture;
     if (!wheel) return;
     m_pWheel = &AddBackground(wheel);
     ScheduleUpdate();
-    if (!g_pCoreShell) {
-        m_bReady = true;
-        return;
-    }
-
     m_MarkerOffset = kMarkerOffset;
     const SpriteFrame first = KGetIniData::getinidata_new(MarkerFile());
     std::vector<engine::TexturePtr> frames;
@@ -112,12 +108,12 @@ int KuiTreasureChest::GetPointAtPos(float x, float y) const {
 }
 
 void KuiTreasureChest::Update(float) {
-    if (!m_bReady || !g_pCoreShell || !m_pMarker) return;
+    if (!m_bReady || !m_pMarker) return;
     PlaceMarker();
     const bool done = m_Spin.Advance();
     if (m_pStopButton && m_Spin.CanStop() && !m_pStopButton->IsEnabled()) m_pStopButton->SetEnabled(true);
     if (done) {
-        g_pCoreShell->OperationRequest(OP_CHEST_DONE);
+        m_Shell.OperationRequest(OP_CHEST_DONE);
         closePopLayer();
     }
 }

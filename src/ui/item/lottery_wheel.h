@@ -10,6 +10,8 @@
 #include "ui/base/window.h"
 #include "ui/item/lottery_spin.h"
 
+class iCoreShell;
+
 class KuiTreasureChest final : public KuiWindow {
 public:
     struct SlotRecord {
@@ -18,7 +20,7 @@ public:
     };
     static const std::array<SlotRecord, KTreasureSpin::kSlotCount> kSlots;
 
-    KuiTreasureChest(IDescView& descs, int targetSlot);
+    KuiTreasureChest(iCoreShell& shell, IDescView& descs, int targetSlot);
 
     // False when the wheel's picture is missing: the opener then removes it at once.
     bool IsReady() const { return m_bReady; }
@@ -42,6 +44,7 @@ private:
     void PlaceMarker();
     Vec2 MarkerCorner(int slot) const;
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     engine::Sprite* m_pWheel = nullptr;
     engine::Sprite* m_pMarker = nullptr;

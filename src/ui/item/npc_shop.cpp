@@ -35,12 +35,12 @@ DisplayText ShopPriceText(const KUiGoodsPrice& price) {
     return MoneyText(price.price) + CurrencySuffixBesideIcon(price.currency);
 }
 
-KuiShop::KuiShop(IDescView& descs, const BuySellInfo& info)
+KuiShop::KuiShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info)
     : KuiWindow(TouchPolicy::Panel),
+      m_Shell(shell),
       m_Descs(descs),
       m_Info(info),
       m_Background(AddBackground("ui/npcshop.png", VisibleSize().Center() + Vec2(-315, 4))) {
-    if (!g_pCoreShell) return;
     const Size size = m_Background.GetSize();
     AddLabel(m_Background, {.text = "Thuơng điếm",
                             .at = {size.width - 176, size.height - 22},
@@ -86,8 +86,7 @@ void KuiShop::Clear() {
 
 void KuiShop::UpdateData() {
     Clear();
-    if (!g_pCoreShell) return;
-    m_Goods = g_pCoreShell->GetGameData(GD_SHOP_ITEMS, kGoodsPerPage);
+    m_Goods = m_Shell.GetGameData(GD_SHOP_ITEMS, kGoodsPerPage);
     if (m_Goods.empty()) return;
     m_nPageCount = m_Goods.back().page + 1;
     SetPage(0);
@@ -106,7 +105,7 @@ void KuiShop::SetPage(int page) {
 }
 
 bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
-    const KBuySell& shops = g_pCoreShell->GetShops();
+    const KBuySell& shops = m_Shell.GetShops();
     const int goodsIndex = shops.GetItemIndex(m_Info.shopIndex, goods.index);
     const KItem* item = shops.GetItem(goodsIndex);
     if (!item) return false;
@@ -140,7 +139,7 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .box = {150, 30},
                    .align = Align::Left});
     AddPicture(tab, GetMoneyUnitSprite(CURRENCY_MONEY), {120, 28}, kCenter);
-    const auto price = g_pCoreShell->GetGameData(GD_GOODS_PRICE, m_Info.shopIndex, goods.index);
+    const auto price = m_Shell.GetGameData(GD_GOODS_PRICE, m_Info.shopIndex, goods.index);
     AddLabel(tab, {.text = price ? ShopPriceText(*price) : DisplayText{},
                    .at = {144, 18},
                    .size = 22,
@@ -148,7 +147,7 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
                    .box = {90, 30},
                    .align = Align::Left});
 
-    if (g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, goods, std::nullopt)) {
+    if (m_Shell.GetGameData(GD_ITEM_CANNOT_EQUIP, goods, std::nullopt)) {
         color.SetColor(kCannotUseColor);
         color.SetOpacity(kCannotUseOpacity);
     }
@@ -158,7 +157,7 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
 bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
     for (const KUiShopGoods& goods : m_Goods) {
         if (!m_pGoods) break;
-        const KBuySell& shops = g_pCoreShell->GetShops();
+        const KBuySell& shops = m_Shell.GetShops();
         const int goodsIndex = shops.GetItemIndex(m_Info.shopIndex, goods.index);
         if (!shops.GetItem(goodsIndex)) continue;
         auto* icon = m_pGoods->FindByName(NodeName("item", goodsIndex + 1));
@@ -170,7 +169,6 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
             continue;
         }
         icon->SetColor(engine::kYellow);
-        if (!g_pCoreShell) continue;
         const KUiItemdObject record{.kind = UOK_SHOP_GOODS,
                                     .index = goods.index,
                                     .ordinal = m_Info.shopIndex,
@@ -178,7 +176,7 @@ bool KuiShop::OnTouchBegan(const engine::Touch& touch) {
                                     .height = goods.height,
                                     .container = UOC_SHOP,
                                     .rect = cell};
-        m_Descs.OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer());
+        m_Descs.OpenDesc(0, record, DESC_NPC_SHOP, DescFigureOfPlayer(m_Shell));
     }
     return KuiWindow::OnTouchBegan(touch);
 }

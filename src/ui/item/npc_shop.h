@@ -11,6 +11,7 @@
 #include "ui/base/window.h"
 
 class KItem;
+class iCoreShell;
 
 // A goods' price on its cell, beside the money icon: the amount, followed by the word of a point currency.
 DisplayText ShopPriceText(const KUiGoodsPrice& price);
@@ -19,7 +20,7 @@ class KuiShop final : public KuiWindow {
 public:
     static constexpr int kGoodsPerPage = 10;
 
-    KuiShop(IDescView& descs, const BuySellInfo& info);
+    KuiShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info);
 
     // Reloads the goods from the core and shows the first page.
     void UpdateData();
@@ -37,6 +38,7 @@ private:
     void LeftCallBackFunc();
     void RightCallBackFunc();
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     BuySellInfo m_Info;
     engine::Sprite& m_Background;

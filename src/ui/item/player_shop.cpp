@@ -17,13 +17,13 @@ constexpr float kCloseScale = 1.2F;
 
 }  // namespace
 
-KuiPlayerShop::KuiPlayerShop(IDescView& descs, const KUiPlayerItem& seller)
+KuiPlayerShop::KuiPlayerShop(iCoreShell& shell, IDescView& descs, const KUiPlayerItem& seller)
     : KuiWindow(TouchPolicy::Panel),
+      m_Shell(shell),
       m_Descs(descs),
       m_Seller(seller),
       m_Background(AddBackground("ui/playershop.png", VisibleSize().Center() + Vec2(-300, 0))) {
     ScheduleUpdate();
-    if (!g_pCoreShell) return;
     const Size size = m_Background.GetSize();
     AddLabel(m_Background, {.text = tcvn2utf8(m_Seller.name),
                             .at = {68, size.height - 75},
@@ -39,14 +39,14 @@ KuiPlayerShop::KuiPlayerShop(IDescView& descs, const KUiPlayerItem& seller)
     button.onTap = [this] { closePopLayer(); };
 
     m_Grid = {.origin = kGridOrigin, .top = size.height, .cell = kCell, .pitch = kPitch};
-    m_Cells.emplace(m_Background, ItemCellLook{});
+    m_Cells.emplace(m_Shell, m_Background, ItemCellLook{});
     UpdateData();
 }
 
 void KuiPlayerShop::UpdateData() {
     if (!m_Cells) return;
     m_Cells->Clear();
-    for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_STALL_ITEMS)) AddObject(record);
+    for (const KUiObjAtRegion& record : m_Shell.GetGameData(GD_STALL_ITEMS)) AddObject(record);
 }
 
 void KuiPlayerShop::AddObject(const KUiObjAtRegion& record) {
@@ -72,7 +72,7 @@ void KuiPlayerShop::UpdateItem(const KUiObjAtRegion* record, bool added) {
 }
 
 void KuiPlayerShop::Update(float) {
-    if (!g_pCoreShell || !m_Cells) return;
+    if (!m_Cells) return;
     m_Cells->RefreshAll();
 }
 
@@ -81,9 +81,7 @@ bool KuiPlayerShop::OnTouchBegan(const engine::Touch& touch) {
         if (KUiItemdObject* entry = m_Cells->TouchAt(m_Background.ToLocal(touch.position))) {
             entry->rect = m_Cells->Square(entry->index)->WorldBounds();
             entry->ordinal = -1;
-            if (g_pCoreShell) {
-                m_Descs.OpenDesc(0, *entry, DESC_STALL, DescFigureOfPlayer());
-            }
+            m_Descs.OpenDesc(0, *entry, DESC_STALL, DescFigureOfPlayer(m_Shell));
         }
     }
     return KuiWindow::OnTouchBegan(touch);

@@ -11,7 +11,7 @@
 
 class KuiPlayerShop final : public KuiWindow {
 public:
-    KuiPlayerShop(IDescView& descs, const KUiPlayerItem& seller);
+    KuiPlayerShop(iCoreShell& shell, IDescView& descs, const KUiPlayerItem& seller);
 
     // Reloads every cell from the core.
     void UpdateData();
@@ -25,6 +25,7 @@ protected:
 private:
     void AddObject(const KUiObjAtRegion& record);
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     KUiPlayerItem m_Seller;
     engine::Sprite& m_Background;

@@ -28,29 +28,31 @@ constexpr Outline kChoiceOutline{{93, 108, 3}, 2};
 
 }  // namespace
 
-std::unique_ptr<KuiTradeConfirm> KuiTradeConfirm::Create(const KUiObjAtContRegion& object,
+std::unique_ptr<KuiTradeConfirm> KuiTradeConfirm::Create(iCoreShell& shell, const KUiObjAtContRegion& object,
                                                          const KUiItemBuySelInfo& price, int mode) {
     if (!SprPicture(InputBarSprite())) return nullptr;
-    return std::make_unique<KuiTradeConfirm>(object, price, mode);
+    return std::make_unique<KuiTradeConfirm>(shell, object, price, mode);
 }
 
-KuiTradeConfirm::KuiTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode)
+KuiTradeConfirm::KuiTradeConfirm(iCoreShell& shell, const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price,
+                                 int mode)
     : KuiWindow(TouchPolicy::Modal),
+      m_Shell(shell),
       m_Background(AddBackground("ui/for_sale/bg.png", VisibleSize().Center() + Vec2(270, -35))),
       m_Object(object),
       m_Price(price),
       m_nMode(mode) {
-    if (g_pCoreShell) addDialogData();
+    addDialogData();
 }
 
 int KuiTradeConfirm::Limit() const {
     if (m_Object.kind != UOK_ITEM || !IsItemIndex(m_Object.index)) return 1;
-    const KItem& item = Item[m_Object.index];
+    const KItem& item = m_Shell.GetItem(m_Object.index);
     return item.IsStackable() ? std::max(item.m_nStackCount - 1, 1) : 1;
 }
 
 void KuiTradeConfirm::addDialogData() {
-    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
+    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = m_Shell.GetItem(m_Object.index).m_dwID;
     if (!SprPicture(BuyBarSprite())) return;
     const auto [width, height] = m_Background.GetSize();
 
@@ -118,8 +120,8 @@ void KuiTradeConfirm::OnEditEnd() {
 void KuiTradeConfirm::OnConfirm() {
     if (m_pEditBox && m_pEditBox->IsEditing()) m_pEditBox->EndEditing();
     // The pool slot may have been given to another item while the window was open.
-    const bool same = IsItemIndex(m_Object.index) && Item[m_Object.index].m_dwID == m_uItemId;
+    const bool same = IsItemIndex(m_Object.index) && m_Shell.GetItem(m_Object.index).m_dwID == m_uItemId;
     if (!same) return closePopLayer(kCancelChoice);
-    if (g_pCoreShell && m_nCount > 0) g_pCoreShell->OperationRequest(OP_SPLIT_ITEM, m_Object, m_nCount);
+    if (m_nCount > 0) m_Shell.OperationRequest(OP_SPLIT_ITEM, m_Object, m_nCount);
     closePopLayer(kConfirmChoice);
 }

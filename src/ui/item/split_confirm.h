@@ -7,6 +7,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class EditBox;
 }
@@ -17,10 +19,10 @@ inline constexpr int kSplitMode = 4;
 class KuiTradeConfirm final : public KuiWindow {
 public:
     // Null without the input bar's picture. The opener adds it as its child.
-    static std::unique_ptr<KuiTradeConfirm> Create(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price,
-                                                   int mode);
+    static std::unique_ptr<KuiTradeConfirm> Create(iCoreShell& shell, const KUiObjAtContRegion& object,
+                                                   const KUiItemBuySelInfo& price, int mode);
 
-    KuiTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode);
+    KuiTradeConfirm(iCoreShell& shell, const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode);
 
     int Count() const { return m_nCount; }
     // The most pieces that can be split off: the stack less one, and 1 for an item that does not stack.
@@ -36,6 +38,7 @@ private:
     void addDialogData();
     void ShowCount();
 
+    iCoreShell& m_Shell;
     engine::Sprite& m_Background;
     KUiObjAtContRegion m_Object;
     KUiItemBuySelInfo m_Price;

@@ -58,18 +58,16 @@ const std::string& BoxGate(int box) {
     return gates[box];
 }
 
-bool ActsNow() { return g_pCoreShell; }
-
 }  // namespace
 
 bool KuiStoreBox::CanOpen() { return static_cast<bool>(SprPicture(GatePicture())); }
 
-KuiStoreBox::KuiStoreBox(IDescView& descs)
+KuiStoreBox::KuiStoreBox(iCoreShell& shell, IDescView& descs)
     : KuiWindow(TouchPolicy::Pass),
+      m_Shell(shell),
       m_Descs(descs),
       m_Background(AddBackground("ui/store_box/bg.png", VisibleSize().Center() + Vec2(-325, 5))) {
     ScheduleUpdate();
-    if (!g_pCoreShell) return;
     const Size size = m_Background.GetSize();
     m_Grid = {.origin = kGridOrigin, .top = size.height, .cell = kCell, .pitch = kPitch};
 
@@ -92,7 +90,7 @@ KuiStoreBox::KuiStoreBox(IDescView& descs)
 void KuiStoreBox::AddControls() {
     if (!SprButtonPictures(CloseGate())) return;
     const Size size = m_Background.GetSize();
-    m_Cells.emplace(m_Background, ItemCellLook{});
+    m_Cells.emplace(m_Shell, m_Background, ItemCellLook{});
     AddButton(m_Background,
               {.at = {28, size.height - 90}, .anchor = kCenter, .look = kStoreCloseButton, .tag = kCloseTag},
               [this] { closePopLayer(); });
@@ -141,11 +139,11 @@ void KuiStoreBox::UpdateData(int box) {
     m_nCurrentBox = box;
     m_Cells->Clear();
 
-    const bool covered = g_pCoreShell->GetGameData(GD_STORE_EXPAND) < box;
+    const bool covered = m_Shell.GetGameData(GD_STORE_EXPAND) < box;
     for (engine::Node* cover : m_Covers) {
         if (cover) cover->SetVisible(covered);
     }
-    for (const KUiObjAtRegion& record : g_pCoreShell->GetGameData(GD_STORE_ITEMS)) AddObject(record);
+    for (const KUiObjAtRegion& record : m_Shell.GetGameData(GD_STORE_ITEMS)) AddObject(record);
 }
 
 bool KuiStoreBox::AddObject(const KUiObjAtRegion& record) {
@@ -180,8 +178,8 @@ void KuiStoreBox::UpdateItem(const KUiObjAtRegion& record, bool added) {
 }
 
 void KuiStoreBox::Update(float) {
-    if (!g_pCoreShell || !m_pMoneyLabel) return;
-    m_nStoreMoney = g_pCoreShell->GetGameData(GD_STORE_MONEY);
+    if (!m_pMoneyLabel) return;
+    m_nStoreMoney = m_Shell.GetGameData(GD_STORE_MONEY);
     m_pMoneyLabel->SetText(AmountText(m_nStoreMoney, CurrencyWord(CURRENCY_MONEY)));
     if (!m_Cells) return;
     m_Cells->RefreshAll();
@@ -192,18 +190,15 @@ bool KuiStoreBox::OnTouchBegan(const engine::Touch& touch) {
         if (KUiItemdObject* entry = m_Cells->TouchAt(m_Background.ToLocal(touch.position))) {
             entry->rect = m_Cells->Square(entry->index)->WorldBounds();
             entry->ordinal = -1;
-            if (ActsNow()) {
-                KUiItemdObject record = *entry;
-                record.row += kRowsPerBox * m_nCurrentBox;
-                m_Descs.OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer());
-            }
+            KUiItemdObject record = *entry;
+            record.row += kRowsPerBox * m_nCurrentBox;
+            m_Descs.OpenDesc(0, record, DESC_STORE_BOX, DescFigureOfPlayer(m_Shell));
         }
     }
     return KuiWindow::OnTouchBegan(touch);
 }
 
 void KuiStoreBox::OnBoxButton(int box, engine::TouchPhase phase) {
-    if (!ActsNow()) return;
     if (phase == engine::TouchPhase::Began) return SetBoxLook(box, true);
     if (phase != engine::TouchPhase::Ended) return;
     for (int other = 0; other < kBoxCount; ++other) {
@@ -217,12 +212,11 @@ void KuiStoreBox::OnBoxButton(int box, engine::TouchPhase phase) {
 }
 
 void KuiStoreBox::OnMoneyButton(int tag) {
-    if (!ActsNow()) return;
     switch (tag) {
         case kDeposit: {
             if (m_bPadOpen) return;
-            const int bag = g_pCoreShell->GetGameData(GD_BAG_MONEY);
-            const int stored = g_pCoreShell->GetGameData(GD_STORE_MONEY);
+            const int bag = m_Shell.GetGameData(GD_BAG_MONEY);
+            const int stored = m_Shell.GetGameData(GD_STORE_MONEY);
             const int most = std::min(bag, kMoneyLimit - stored);
             if (most < 1) return;
             return OpenMoneyPad(kDepositTag, "Gửi tiền", most);
@@ -230,7 +224,7 @@ void KuiStoreBox::OnMoneyButton(int tag) {
         case kWithdraw:
             if (m_bPadOpen) return;
             return OpenMoneyPad(kWithdrawTag, "Rút tiền", m_nStoreMoney);
-        case kTidy: return g_pCoreShell->OperationRequest(OP_SORT_ITEMS, SortedRoom::StoreBox);
+        case kTidy: return m_Shell.OperationRequest(OP_SORT_ITEMS, SortedRoom::StoreBox);
     }
 }
 
@@ -244,8 +238,8 @@ void KuiStoreBox::OpenMoneyPad(int tag, std::string_view prompt, int limit) {
     m_bPadOpen = true;
     pad.onClose = [this, &pad, tag](int choice) {
         m_bPadOpen = false;
-        if (choice != kConfirmChoice || !ActsNow()) return;
+        if (choice != kConfirmChoice) return;
         const MoneyMove move = tag == kDepositTag ? MoneyMove::BagToStore : MoneyMove::StoreToBag;
-        g_pCoreShell->OperationRequest(OP_EXCHANGE_MONEY, move, pad.Number());
+        m_Shell.OperationRequest(OP_EXCHANGE_MONEY, move, pad.Number());
     };
 }

@@ -29,7 +29,7 @@ public:
     // The window needs a picture of the packs; without it there is none.
     static bool CanOpen();
 
-    explicit KuiStoreBox(IDescView& descs);
+    KuiStoreBox(iCoreShell& shell, IDescView& descs);
 
     // Shows one box, 0 to 3.
     void UpdateData(int box);
@@ -50,6 +50,7 @@ private:
     void OpenMoneyPad(int tag, std::string_view prompt, int limit);
     void SetBoxLook(int box, bool pressed);
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     engine::Sprite& m_Background;
     ItemGrid m_Grid;

@@ -65,19 +65,21 @@ engine::Label& AddText(engine::Node& background, const TextRow& row, std::string
 
 }  // namespace
 
-std::unique_ptr<KuiNewTradeConfirm> KuiNewTradeConfirm::Create(const KUiObjAtContRegion& object,
+std::unique_ptr<KuiNewTradeConfirm> KuiNewTradeConfirm::Create(iCoreShell& shell, const KUiObjAtContRegion& object,
                                                                const KUiItemBuySelInfo& price, int mode) {
-    if (!g_pCoreShell || !engine::Picture(kBackground)) return nullptr;
-    return std::make_unique<KuiNewTradeConfirm>(object, price, mode);
+    if (!engine::Picture(kBackground)) return nullptr;
+    return std::make_unique<KuiNewTradeConfirm>(shell, object, price, mode);
 }
 
-KuiNewTradeConfirm::KuiNewTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode)
+KuiNewTradeConfirm::KuiNewTradeConfirm(iCoreShell& shell, const KUiObjAtContRegion& object,
+                                       const KUiItemBuySelInfo& price, int mode)
     : KuiWindow(TouchPolicy::Modal),
+      m_Shell(shell),
       m_Background(AddBackground(kBackground)),
       m_Object(object),
       m_Price(price),
       m_nMode(mode) {
-    if (g_pCoreShell) addDialogData();
+    addDialogData();
 }
 
 DisplayText KuiNewTradeConfirm::GetTitleString(int mode) {
@@ -94,8 +96,8 @@ DisplayText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
 }
 
 void KuiNewTradeConfirm::addDialogData() {
-    m_nHoldings = g_pCoreShell->GetOwnValue(m_Price.currency);
-    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = Item[m_Object.index].m_dwID;
+    m_nHoldings = m_Shell.GetOwnValue(m_Price.currency);
+    if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = m_Shell.GetItem(m_Object.index).m_dwID;
     const auto [width, height] = m_Background.GetSize();
 
     AddText(m_Background, kTitleRow, GetTitleString(m_nMode));
@@ -183,26 +185,24 @@ void KuiNewTradeConfirm::OnDecreaseBuyNum() {
 }
 
 bool KuiNewTradeConfirm::IsSameItem() const {
-    return IsItemIndex(m_Object.index) && m_uItemId != 0 && Item[m_Object.index].m_dwID == m_uItemId;
+    return IsItemIndex(m_Object.index) && m_uItemId != 0 && m_Shell.GetItem(m_Object.index).m_dwID == m_uItemId;
 }
 
 void KuiNewTradeConfirm::OnConfirm() {
-    if (!g_pCoreShell) return;
-    iCoreShell& shell = *g_pCoreShell;
     switch (m_nMode) {
         // No piece bought is no purchase: the popup beneath stays open.
         case NTCA_BUY:
             if (m_Object.kind != UOK_SHOP_GOODS || Quantity() <= 0) return closePopLayer(kCancelChoice);
-            shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
+            m_Shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
             break;
         // The pool slot may have been given to another item while the window was open: that one is never sold.
         case NTCA_SELL:
             if (!IsSameItem()) return closePopLayer(kCancelChoice);
-            shell.OperationRequest(OP_SHOP_SELL, m_Object);
+            m_Shell.OperationRequest(OP_SHOP_SELL, m_Object);
             break;
         case NTCA_REPAIR:
             if (!IsSameItem()) return closePopLayer(kCancelChoice);
-            shell.OperationRequest(OP_ITEM_REPAIR, m_Object);
+            m_Shell.OperationRequest(OP_ITEM_REPAIR, m_Object);
             break;
     }
     closePopLayer(kConfirmChoice);

@@ -7,6 +7,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class EditBox;
 }
@@ -17,11 +19,11 @@ enum NEW_TRADE_CONFIRM_ACTION : int { NTCA_BUY = 0, NTCA_SELL = 1, NTCA_REPAIR =
 // price's currency cap.
 class KuiNewTradeConfirm final : public KuiWindow {
 public:
-    // Null without the core shell or the background picture. The opener adds it as its child.
-    static std::unique_ptr<KuiNewTradeConfirm> Create(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price,
-                                                      int mode);
+    // Null without the background picture. The opener adds it as its child.
+    static std::unique_ptr<KuiNewTradeConfirm> Create(iCoreShell& shell, const KUiObjAtContRegion& object,
+                                                      const KUiItemBuySelInfo& price, int mode);
 
-    KuiNewTradeConfirm(const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode);
+    KuiNewTradeConfirm(iCoreShell& shell, const KUiObjAtContRegion& object, const KUiItemBuySelInfo& price, int mode);
 
     int Quantity() const;
 
@@ -44,6 +46,7 @@ private:
     // Whether the own item that the window was opened for still lies in its pool slot.
     bool IsSameItem() const;
 
+    iCoreShell& m_Shell;
     engine::Sprite& m_Background;
     KUiObjAtContRegion m_Object;
     KUiItemBuySelInfo m_Price;

@@ -135,21 +135,19 @@ constexpr ButtonLook kInfoButton{"ui/giao_dich/bt-thong-tin.png", "ui/giao_dich/
 constexpr ButtonLook kChatButton{"ui/giao_dich/oan_tu_ti/btn-chat-normal.png",
                                  "ui/giao_dich/oan_tu_ti/btn-chat-click.png"};
 
-bool TradeFlagSet(TradeFlag flag) { return g_pCoreShell && g_pCoreShell->GetGameData(GD_TRADE_STATE, flag); }
-
-bool CanAct() { return g_pCoreShell; }
-
 }  // namespace
 
-KuiPlayerTrade::KuiPlayerTrade(IDescView& descs, IChatInputView& chat, const KUiPlayerItem* partner, int mode)
+KuiPlayerTrade::KuiPlayerTrade(iCoreShell& shell, IDescView& descs, IChatInputView& chat, const KUiPlayerItem* partner,
+                               int mode)
     : KuiWindow(TouchPolicy::Panel),
+      m_Shell(shell),
       m_Descs(descs),
       m_Chat(chat),
       m_nMode(mode),
       m_Partner(partner ? *partner : KUiPlayerItem{.name = "Đối phương"_tcvn, .id = 1000}) {
     const TradeLayout& layout = IsWager() ? kWagerLayout : kPlainLayout;
     m_pBackground = &AddBackground(engine::Picture(layout.background), {20, 20}, kBottomLeft);
-    if (g_pCoreShell) addDialogData(layout);
+    addDialogData(layout);
 }
 
 KuiPlayerTrade::~KuiPlayerTrade() = default;
@@ -198,13 +196,13 @@ void KuiPlayerTrade::addDialogData(const TradeLayout& layout) {
     addMoney(layout);
     addGrids(layout);
 
-    m_nBagMoneyLeft = g_pCoreShell->GetGameData(GD_BAG_MONEY);
+    m_nBagMoneyLeft = m_Shell.GetGameData(GD_BAG_MONEY);
     UpdateTradeOperData(-1);
     m_nChosenHand = HAND_NONE;
 
     if (IsWager()) {
-        m_pFolk = &page.Add<KuiPlayerFolk>({.at = kFolkAt, .anchor = kBottomLeft, .tag = kWagerTag}, m_Partner.name,
-                                           [this](int hand) { m_nChosenHand = hand; });
+        m_pFolk = &page.Add<KuiPlayerFolk>({.at = kFolkAt, .anchor = kBottomLeft, .tag = kWagerTag}, m_Shell,
+                                           m_Partner.name, [this](int hand) { m_nChosenHand = hand; });
         m_pFolk->setDestFolk(HAND_NONE, false);
     }
 }
@@ -227,10 +225,9 @@ void KuiPlayerTrade::addButtons(const TradeLayout& layout) {
                                                       .outline = kBlackOutline});
     }
 
-    // Touches of the close, info and chat buttons count as they end, and only while the game runs.
+    // Touches of the close, info and chat buttons count as they end.
     AddButton(page, {.at = kCloseAt, .look = kCloseButton, .z = 2}, [this] {
-        if (!CanAct()) return;
-        g_pCoreShell->OperationRequest(OP_TRADE_CANCEL);
+        m_Shell.OperationRequest(OP_TRADE_CANCEL);
         closePopLayer();
     });
     AddButton(page, {.title = "Thông tin", .at = layout.infoAt, .look = kInfoButton, .z = 2}, [this] { OnInfo(); });
@@ -266,8 +263,8 @@ void KuiPlayerTrade::addGrids(const TradeLayout& layout) {
     const ItemCellLook look{.iconScale = cell / 40};
     m_OwnGrid = {.origin = layout.ownGrid, .top = top, .cell = cell, .pitch = cell + 6};
     m_PartnerGrid = {.origin = layout.partnerGrid, .top = top, .cell = cell, .pitch = cell + 6};
-    m_OwnCells.emplace(m_pBackground->Add<engine::Node>({.at = {0, 0}, .z = 0}), look);
-    m_PartnerCells.emplace(m_pBackground->Add<engine::Node>({.at = {0, 0}, .z = 0}), look);
+    m_OwnCells.emplace(m_Shell, m_pBackground->Add<engine::Node>({.at = {0, 0}, .z = 0}), look);
+    m_PartnerCells.emplace(m_Shell, m_pBackground->Add<engine::Node>({.at = {0, 0}, .z = 0}), look);
 }
 
 // ---- Money
@@ -298,42 +295,36 @@ void KuiPlayerTrade::OnAdjustedMoney() {
 // ---- Buttons
 
 void KuiPlayerTrade::OnLock() {
-    if (!CanAct()) return;
     OnAdjustedMoney();
-    g_pCoreShell->OperationRequest(OP_TRADE_SET_MONEY, m_nOfferedMoney);
-    g_pCoreShell->OperationRequest(OP_TRADE_LOCK);
+    m_Shell.OperationRequest(OP_TRADE_SET_MONEY, m_nOfferedMoney);
+    m_Shell.OperationRequest(OP_TRADE_LOCK);
     if (m_pFolk) m_pFolk->setDestFolk(HAND_NONE, false);
     UpdateTradeOperData(-1);
 }
 
 // A wager sends the hand chosen in this hand of the game; without one nothing goes.
 void KuiPlayerTrade::OnTrade() {
-    if (!CanAct()) return;
     if (!IsWager()) {
-        g_pCoreShell->OperationRequest(OP_TRADE_CONFIRM, 0);
+        m_Shell.OperationRequest(OP_TRADE_CONFIRM, 0);
     } else if (m_nChosenHand != HAND_NONE) {
-        g_pCoreShell->OperationRequest(OP_TRADE_CONFIRM, m_nChosenHand);
+        m_Shell.OperationRequest(OP_TRADE_CONFIRM, m_nChosenHand);
         m_pFolk->setDestFolk(HAND_NONE, true);
     }
     UpdateTradeOperData(-1);
 }
 
-void KuiPlayerTrade::OnInfo() const {
-    if (CanAct()) g_pCoreShell->OperationRequest(OP_VIEW_EQUIP, m_Partner.name);
-}
+void KuiPlayerTrade::OnInfo() const { m_Shell.OperationRequest(OP_VIEW_EQUIP, m_Partner.name); }
 
-void KuiPlayerTrade::OnChat() const {
-    if (CanAct()) m_Chat.SetChatInputText(m_Partner.name);
-}
+void KuiPlayerTrade::OnChat() const { m_Chat.SetChatInputText(m_Partner.name); }
 
 // ---- What the core reports
 
 void KuiPlayerTrade::UpdateTradeOperData(int value) {
     if (!m_pTradeButton) return;
-    const bool ownLocked = TradeFlagSet(TradeFlag::OwnLocked);
-    const bool ownConfirmed = TradeFlagSet(TradeFlag::OwnConfirmed);
-    const bool partnerLocked = TradeFlagSet(TradeFlag::PartnerLocked);
-    const bool partnerConfirmed = TradeFlagSet(TradeFlag::PartnerConfirmed);
+    const bool ownLocked = m_Shell.GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked);
+    const bool ownConfirmed = m_Shell.GetGameData(GD_TRADE_STATE, TradeFlag::OwnConfirmed);
+    const bool partnerLocked = m_Shell.GetGameData(GD_TRADE_STATE, TradeFlag::PartnerLocked);
+    const bool partnerConfirmed = m_Shell.GetGameData(GD_TRADE_STATE, TradeFlag::PartnerConfirmed);
 
     for (const int tag : kOwnLockFrameTags) {
         if (auto* frame = m_pBackground->FindByTag(tag)) frame->SetVisible(ownLocked);
@@ -379,7 +370,7 @@ void KuiPlayerTrade::clearData() {
     if (m_pMoneyBox) m_pMoneyBox->SetText("");
     ShowMoney(m_pOwnMoney, 0);
     ShowMoney(m_pPartnerMoney, 0);
-    if (g_pCoreShell) m_nBagMoneyLeft = g_pCoreShell->GetGameData(GD_BAG_MONEY);
+    m_nBagMoneyLeft = m_Shell.GetGameData(GD_BAG_MONEY);
     if (m_OwnCells) m_OwnCells->Clear();
     if (m_PartnerCells) m_PartnerCells->Clear();
     m_nChosenHand = HAND_NONE;
@@ -405,7 +396,7 @@ void KuiPlayerTrade::UpdateOtherItems(const KUiObjAtRegion* record, bool added) 
 // Every cell keeps a record of its own, whatever came and went before it.
 void KuiPlayerTrade::AddCell(ItemCells& cells, const KUiObjAtRegion& record, UiContainer container,
                              const ItemGrid& grid) {
-    if (g_pCoreShell->GetItem(record.index).m_szImageName.empty()) return;
+    if (m_Shell.GetItem(record.index).m_szImageName.empty()) return;
     const KUiItemdObject cell{.kind = record.kind,
                               .index = record.index,
                               .ordinal = ++m_nEntryCount,
@@ -415,7 +406,7 @@ void KuiPlayerTrade::AddCell(ItemCells& cells, const KUiObjAtRegion& record, UiC
                               .height = record.height,
                               .container = container};
     if (!cells.Add(cell, grid.Place(record.column, record.row, record.width, record.height))) return;
-    const bool cannotUse = g_pCoreShell->GetGameData(GD_ITEM_CANNOT_EQUIP, record, std::nullopt);
+    const bool cannotUse = m_Shell.GetGameData(GD_ITEM_CANNOT_EQUIP, record, std::nullopt);
     if (cannotUse) cells.SetCannotUse(record.index, true);
 }
 
@@ -423,9 +414,9 @@ void KuiPlayerTrade::AddCell(ItemCells& cells, const KUiObjAtRegion& record, UiC
 
 bool KuiPlayerTrade::TouchCells(ItemCells& cells, engine::Vec2 point, int context) {
     KUiItemdObject* touched = cells.TouchAt(point);
-    if (!touched || !CanAct()) return touched != nullptr;
+    if (!touched) return false;
     if (const auto* square = cells.Square(touched->index)) touched->rect = square->WorldBounds();
-    const bool male = g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
+    const bool male = m_Shell.GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
     m_Descs.OpenDesc(0, *touched, context, male ? kMaleFigure : kFemaleFigure);
     return true;
 }

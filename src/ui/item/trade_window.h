@@ -23,7 +23,7 @@ public:
     static constexpr int kWagerTag = 1002;
 
     // Without a partner a placeholder stands in. A mode other than 0 is a wager.
-    KuiPlayerTrade(IDescView& descs, IChatInputView& chat, const KUiPlayerItem* partner, int mode);
+    KuiPlayerTrade(iCoreShell& shell, IDescView& descs, IChatInputView& chat, const KUiPlayerItem* partner, int mode);
     ~KuiPlayerTrade() override;
 
     // Changes of the own offer and of the partner's; UOK_MONEY carries an amount.
@@ -70,6 +70,7 @@ private:
     void AddCell(ItemCells& cells, const KUiObjAtRegion& record, UiContainer container, const ItemGrid& grid);
     bool TouchCells(ItemCells& cells, engine::Vec2 point, int context);
 
+    iCoreShell& m_Shell;
     IDescView& m_Descs;  // of the main game scene
     IChatInputView& m_Chat;
     int m_nMode;

@@ -59,8 +59,9 @@ void AddName(engine::Node& parent, const GameText& name, Vec2 at) {
 
 }  // namespace
 
-KuiPlayerFolk::KuiPlayerFolk(const GameText& partnerName, std::function<void(int hand)> onChoose)
-    : m_OnChoose(std::move(onChoose)),
+KuiPlayerFolk::KuiPlayerFolk(iCoreShell& shell, const GameText& partnerName, std::function<void(int hand)> onChoose)
+    : m_Shell(shell),
+      m_OnChoose(std::move(onChoose)),
       m_Result(AddPicture(*this, engine::Picture(kOutcomes[1]), {300, 112}, kCenter)),
       m_ResultCaption(AddLabel(*this, {.text = "Thông báo kết quả:", .at = {240, 130}, .color = kCaptionColor})) {
     m_Result.SetVisible(false);
@@ -73,7 +74,7 @@ KuiPlayerFolk::KuiPlayerFolk(const GameText& partnerName, std::function<void(int
     }
     Add<engine::Sprite>({.at = kOwnSlot, .anchor = kBottomLeft, .tag = kOwnSlotTag});
     Add<engine::Sprite>({.at = kPartnerSlot, .anchor = kBottomLeft, .tag = kPartnerSlotTag});
-    AddName(*this, g_pCoreShell->GetPlayerNpc().m_strName, {120, 40});
+    AddName(*this, m_Shell.GetPlayerNpc().m_strName, {120, 40});
     AddName(*this, partnerName, {373, 40});
     setChoise(HAND_NONE, true, false);
     setChoise(HAND_NONE, false, false);
@@ -90,9 +91,8 @@ void KuiPlayerFolk::setChoise(int hand, bool ownSide, bool highlight) {
 }
 
 void KuiPlayerFolk::onSelect(int hand) {
-    if (!g_pCoreShell) return;
-    const bool locked = g_pCoreShell->GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked);
-    const bool played = g_pCoreShell->GetGameData(GD_TRADE_STATE, TradeFlag::OwnConfirmed);
+    const bool locked = m_Shell.GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked);
+    const bool played = m_Shell.GetGameData(GD_TRADE_STATE, TradeFlag::OwnConfirmed);
     if (!locked || played) return;
     // A hand picked while the last outcome still shows begins the next game at once.
     if (HasActions()) {

@@ -9,6 +9,8 @@
 #include "engine/sprite.h"
 #include "engine/widgets/button.h"
 
+class iCoreShell;
+
 // Hands are numbered alike in the buttons' tags, the pictures, what the core is sent and what comes back.
 enum WagerHand { HAND_NONE = -1, HAND_ROCK = 0, HAND_PAPER = 1, HAND_SCISSORS = 2 };
 
@@ -20,7 +22,7 @@ public:
     static constexpr float kOutcomeSeconds = 2;
 
     // `onChoose` gets each hand that the player picks while it may.
-    KuiPlayerFolk(const GameText& partnerName, std::function<void(int hand)> onChoose);
+    KuiPlayerFolk(iCoreShell& shell, const GameText& partnerName, std::function<void(int hand)> onChoose);
 
     // Shows a hand, or none, in the own slot or the partner's, with or without the highlight.
     void setChoise(int hand, bool ownSide, bool highlight);
@@ -36,6 +38,7 @@ public:
     const engine::Sprite& Result() const { return m_Result; }
 
 private:
+    iCoreShell& m_Shell;
     std::function<void(int hand)> m_OnChoose;
     engine::Sprite& m_Result;
     engine::Node& m_ResultCaption;

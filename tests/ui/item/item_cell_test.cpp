@@ -84,7 +84,8 @@ TEST_F(ItemCellTest, StackTextShowsEnhancementOrCount) {
 }
 
 TEST_F(ItemCellTest, CellsKeepOneSetOfNodesAnItemAndLetTheDraggedOneBe) {
-    ItemCells cells(m_Grid, {.square = {128, 0, 0, 244}, .usable = {0, 93, 57, 0}, .unusable = {128, 0, 0, 244}});
+    ItemCells cells(*g_pCoreShell, m_Grid,
+                    {.square = {128, 0, 0, 244}, .usable = {0, 93, 57, 0}, .unusable = {128, 0, 0, 244}});
     const int first = Give(Gear(EQUIP_HELM), {POS_BAG, 0, 0});
     const int second = Give(sample::kLifePotion, {POS_BAG, 1, 0}, {.count = 3});
     const auto record = [](int item, int column) {
@@ -148,7 +149,7 @@ constexpr EquipBoxTable kTable = {{
 
 TEST_F(ItemCellTest, BoxesShowWornItemsWithTheirMarks) {
     m_Grid.SetSize({560, 660});
-    EquipmentBoxes boxes(m_Grid, kTable, {}, 660);
+    EquipmentBoxes boxes(*g_pCoreShell, m_Grid, kTable, {}, 660);
     boxes.Build();
     auto* cap = m_Grid.FindByName("box_Cap");
     ASSERT_NE(cap, nullptr);

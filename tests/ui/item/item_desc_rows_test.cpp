@@ -45,7 +45,11 @@ const ShownRow* RowWith(const std::vector<ShownRow>& rows, std::string_view piec
 class DescRows : public support::ItemFixture {
 protected:
     static std::vector<ShownRow> Describe(int item, const DescRowSource& source = {}) {
-        return Shown(DescribeItem(Item[item], item, source));
+        return Shown(DescribeItem(LocalPlayer(), Item[item], item, source));
+    }
+    // An item outside the pool, as shop goods are.
+    static std::vector<ShownRow> Describe(const KItem& item, const DescRowSource& source = {}) {
+        return Shown(DescribeItem(LocalPlayer(), item, 0, source));
     }
 };
 
@@ -87,7 +91,7 @@ TEST_F(DescRows, MagicAttributesAtTheirMaximumGetAStar) {
     item.m_aryMagicAttrib[2] = {.nAttribType = magic::energy_v, .nValue = {2}};
     item.m_nMagicLevels[2] = 3;
     std::vector<DescRow> magic;
-    for (const DescRow& row : DescribeItem(item, 0, {})) {
+    for (const DescRow& row : DescribeItem(LocalPlayer(), item, 0, {})) {
         if (row.kind == DescRowKind::Magic) magic.push_back(row);
     }
     ASSERT_EQ(magic.size(), 3u);
@@ -141,26 +145,25 @@ TEST_F(DescRows, ThePriceIsShownOnlyWhileAShopIsOpen) {
         item.m_nPrice = test.price;
         item.m_nStackCount = 1;
         const KUiItemBuySelInfo shopPrice{.tradePrice = test.price, .currency = test.currency};
-        const auto rows =
-            Shown(DescribeItem(item, 0, {.container = test.container, .npcShopOpen = true, .shopPrice = shopPrice}));
+        const auto rows = Describe(item, {.container = test.container, .npcShopOpen = true, .shopPrice = shopPrice});
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows.back().text, test.text);
-        EXPECT_EQ(Shown(DescribeItem(item, 0, {.container = test.container, .shopPrice = shopPrice})).back().text, "");
+        EXPECT_EQ(Describe(item, {.container = test.container, .shopPrice = shopPrice}).back().text, "");
     }
     // Goods that the core does not price, while a purchase awaits the server's answer.
-    EXPECT_EQ(Shown(DescribeItem(KItem{}, 0, {.container = UOC_SHOP, .npcShopOpen = true})).back().text, "");
+    EXPECT_EQ(Describe(KItem{}, {.container = UOC_SHOP, .npcShopOpen = true}).back().text, "");
 }
 
 TEST_F(DescRows, TimeLimitsOfGoodsAndOfItems) {
     KItem item;
     item.m_nShopValue = 30;
     item.m_nExpireTime = 1609533000;  // 2021-01-01 20:30:00 UTC
-    EXPECT_TRUE(RowWith(Shown(DescribeItem(item, 0, {.context = DESC_NPC_SHOP})), "Thời hạn: 30 ngày"));
-    EXPECT_TRUE(RowWith(Shown(DescribeItem(item, 0, {.context = DESC_BAG})), "Hạn sử dụng: 2021-01-02 03:30:00"));
+    EXPECT_TRUE(RowWith(Describe(item, {.context = DESC_NPC_SHOP}), "Thời hạn: 30 ngày"));
+    EXPECT_TRUE(RowWith(Describe(item, {.context = DESC_BAG}), "Hạn sử dụng: 2021-01-02 03:30:00"));
     item.m_nShopValue = 0;
     item.m_nExpireTime = 0;
-    EXPECT_FALSE(RowWith(Shown(DescribeItem(item, 0, {.context = DESC_NPC_SHOP})), "Thời hạn"));
-    EXPECT_FALSE(RowWith(Shown(DescribeItem(item, 0, {.context = DESC_BAG})), "Hạn sử dụng"));
+    EXPECT_FALSE(RowWith(Describe(item, {.context = DESC_NPC_SHOP}), "Thời hạn"));
+    EXPECT_FALSE(RowWith(Describe(item, {.context = DESC_BAG}), "Hạn sử dụng"));
 }
 
 TEST(DescExpiry, ReadsTheClockAtUtcPlusSeven) {

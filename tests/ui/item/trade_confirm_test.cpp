@@ -77,7 +77,7 @@ protected:
 TEST_F(ConfirmTest, BuyingIsCappedByTheHoldings) {
     List().SetMoney(1000, 0, 0);
     const KUiObjAtContRegion goods{{UOK_SHOP_GOODS, 0, 0, 0, 1, 1}, UOC_SHOP};
-    auto& window = Show(KuiNewTradeConfirm::Create(goods, Price(150), NTCA_BUY));
+    auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, goods, Price(150), NTCA_BUY));
     EXPECT_EQ(window.Quantity(), 1);
     EXPECT_TRUE(ShowsText(window, "Mua") && ShowsText(window, "150"));
 
@@ -98,12 +98,12 @@ TEST_F(ConfirmTest, BuyingIsCappedByTheHoldings) {
 
 TEST_F(ConfirmTest, TheQuantityStartsAtZeroWhenOneCannotBePaid) {
     List().SetMoney(100, 0, 0);
-    auto& window = Show(KuiNewTradeConfirm::Create({{UOK_SHOP_GOODS}, UOC_SHOP}, Price(150), NTCA_BUY));
+    auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, {{UOK_SHOP_GOODS}, UOC_SHOP}, Price(150), NTCA_BUY));
     EXPECT_EQ(window.Quantity(), 0);
 }
 
 TEST_F(ConfirmTest, FreeGoodsHaveNoCap) {
-    auto& window = Show(KuiNewTradeConfirm::Create({{UOK_SHOP_GOODS}, UOC_SHOP}, Price(0), NTCA_BUY));
+    auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, {{UOK_SHOP_GOODS}, UOC_SHOP}, Price(0), NTCA_BUY));
     Type(window, "40");
     EXPECT_EQ(window.Quantity(), 40);
     Type(window, "-5");
@@ -112,7 +112,7 @@ TEST_F(ConfirmTest, FreeGoodsHaveNoCap) {
 
 TEST_F(ConfirmTest, PricesCarryTheirCurrency) {
     KUiItemBuySelInfo price = Price(20, CURRENCY_REPUTATION);
-    auto& window = Show(KuiNewTradeConfirm::Create({{UOK_SHOP_GOODS}, UOC_SHOP}, price, NTCA_BUY));
+    auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, {{UOK_SHOP_GOODS}, UOC_SHOP}, price, NTCA_BUY));
     Type(window, "3");
     EXPECT_EQ(window.Quantity(), 0) << "no reputation to pay with";
     EXPECT_EQ(KuiNewTradeConfirm::PriceText(60, CURRENCY_REPUTATION), "60 danh vọng");
@@ -123,7 +123,7 @@ TEST_F(ConfirmTest, PricesCarryTheirCurrency) {
 
 TEST_F(ConfirmTest, SellingSendsTheItemThatWasShown) {
     const int potion = Give(sample::kLifePotion, {POS_BAG, 0, 0}, {.count = 5});
-    auto& window = Show(KuiNewTradeConfirm::Create(Own(potion), Price(50), NTCA_SELL));
+    auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, Own(potion), Price(50), NTCA_SELL));
     EXPECT_EQ(window.Quantity(), 1);
     EXPECT_FALSE(Box(window).IsEnabled());
     EXPECT_TRUE(ShowsText(window, "Bán") && ShowsText(window, "50"));
@@ -140,7 +140,7 @@ TEST_F(ConfirmTest, SellingSendsTheItemThatWasShown) {
 TEST_F(ConfirmTest, AnotherItemInTheSameSlotIsNeverSoldOrRepaired) {
     for (const int mode : {NTCA_SELL, NTCA_REPAIR}) {
         const int armor = Give(sample::Gear(EQUIP_ARMOR), {POS_BAG, 0, 0}, {.durability = 30});
-        auto& window = Show(KuiNewTradeConfirm::Create(Own(armor), Price(50), mode));
+        auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, Own(armor), Price(50), mode));
         Take(armor);
         ASSERT_EQ(Give(sample::Gear(EQUIP_ARMOR), {POS_BAG, 0, 0}, {.durability = 30}), armor);
         TakeSent();
@@ -152,7 +152,7 @@ TEST_F(ConfirmTest, AnotherItemInTheSameSlotIsNeverSoldOrRepaired) {
 }
 
 TEST_F(ConfirmTest, AnUnknownModeOnlyAsks) {
-    auto& window = Show(KuiNewTradeConfirm::Create({{UOK_SHOP_GOODS}, UOC_SHOP}, Price(10), 3));
+    auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, {{UOK_SHOP_GOODS}, UOC_SHOP}, Price(10), 3));
     EXPECT_TRUE(ShowsText(window, "Xác nhận"));
     TakeSent();
     window.OnConfirm();
@@ -163,7 +163,7 @@ TEST_F(ConfirmTest, AnUnknownModeOnlyAsks) {
 
 TEST_F(ConfirmTest, SplittingLeavesAtLeastOnePiece) {
     const int potion = Give(sample::kLifePotion, {POS_BAG, 0, 0}, {.count = 5});
-    auto& window = Show(KuiTradeConfirm::Create(Own(potion), Price(50), kSplitMode));
+    auto& window = Show(KuiTradeConfirm::Create(*g_pCoreShell, Own(potion), Price(50), kSplitMode));
     EXPECT_EQ(window.Count(), 1);
     EXPECT_EQ(Box(window).Text(), "1");
     for (int i = 0; i < 6; ++i) window.OnPlus();
@@ -187,7 +187,7 @@ TEST_F(ConfirmTest, SplittingLeavesAtLeastOnePiece) {
 
 TEST_F(ConfirmTest, AnItemThatDoesNotStackSplitsOne) {
     const int armor = Give(sample::Gear(EQUIP_ARMOR), {POS_BAG, 0, 0});
-    auto& window = Show(KuiTradeConfirm::Create(Own(armor), Price(50), kSplitMode));
+    auto& window = Show(KuiTradeConfirm::Create(*g_pCoreShell, Own(armor), Price(50), kSplitMode));
     window.OnPlus();
     EXPECT_EQ(window.Count(), 1);
     Type(window, "7");
