@@ -17,6 +17,8 @@ class KBuySell;
 class KItem;
 class KNpc;
 class KPlayer;
+class KPlayerAI;
+class KSubWorld;
 
 struct FoundNpc {
     KUiPlayerItem player;
@@ -112,6 +114,12 @@ public:
     virtual const KItem& GetItem(int item) const = 0;
     // The goods of the shops.
     virtual const KBuySell& GetShops() const = 0;
+    // The map the player is on.
+    virtual const KSubWorld& GetWorld() const = 0;
+    // Writable, unlike the views above: the automatic-play window sets the local player's play in place.
+    virtual KPlayerAI& GetPlayerAI() = 0;
+    // The team's auto-accept, which that window sets in the same way.
+    virtual bool& GetTeamAutoAccept() = 0;
 
 private:
     template <typename Family, typename Result, typename... Args>

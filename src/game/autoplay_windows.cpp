@@ -9,7 +9,7 @@ AutoPlayWindows::AutoPlayWindows(KGameWorld& world, WindowStack& windows) : Wind
 
 KuiAutoPlay& AutoPlayWindows::Window() {
     if (auto* window = m_Windows.Find<KuiAutoPlay>(WindowTag::AutoPlay)) return *window;
-    return m_Windows.Open<KuiAutoPlay>(WindowTag::AutoPlay);
+    return m_Windows.Open<KuiAutoPlay>(WindowTag::AutoPlay, m_Shell);
 }
 
 void AutoPlayWindows::autoCallback() {

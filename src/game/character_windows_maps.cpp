@@ -7,10 +7,10 @@
 #include "ui/misc/options.h"
 
 void CharacterWindows::OpenOptions() {
-    if (!m_Windows.Find(WindowTag::Options)) m_Windows.Open<KuiOptions>(WindowTag::Options, m_World);
+    if (!m_Windows.Find(WindowTag::Options)) m_Windows.Open<KuiOptions>(WindowTag::Options, m_Shell, m_World);
 }
 
 void CharacterWindows::maxmapCallBackFunc() {
     if (m_Windows.Find(WindowTag::MaxMap)) return m_Windows.Remove(WindowTag::MaxMap);
-    if (m_World.Map().MiniMap().IsPictureShown()) m_Windows.Open<KuiMaxMap>(WindowTag::MaxMap);
+    if (m_World.Map().MiniMap().IsPictureShown()) m_Windows.Open<KuiMaxMap>(WindowTag::MaxMap, m_Shell);
 }

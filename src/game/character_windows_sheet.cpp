@@ -19,19 +19,19 @@ void CharacterWindows::SubscribeSheets() {
 
 void CharacterWindows::OpenRoleSheet() {
     if (m_Windows.IsOpen(WindowTag::RoleSheet)) return;
-    m_Windows.Open<KuiRoleState1>(WindowTag::RoleSheet);
+    m_Windows.Open<KuiRoleState1>(WindowTag::RoleSheet, m_Shell);
 }
 
 void CharacterWindows::OpenSkills() {
     if (m_Windows.IsOpen(WindowTag::Skills)) return;
     SkillPad& pad = m_World.GetHud().Skills();
     m_Windows.Open<KuiSkill>(
-        WindowTag::Skills,
+        WindowTag::Skills, m_Shell,
         SkillPadAccess{.skillAt = [&pad](int slot) { return pad.GetSkillIDBySubIndex(slot); },
                        .place =
-                           [&pad](int skillId, int slot) {
+                           [this, &pad](int skillId, int slot) {
                                if (slot != kAnySkillSlot) {
-                                   SaveSkillShortcut(slot, SkillShortcut{.skillId = skillId});
+                                   SaveSkillShortcut(m_Shell, slot, SkillShortcut{.skillId = skillId});
                                    pad.SetSubSkillInfo(PadRequest::Toggle, skillId, SkillUseMode::NearestTarget, slot);
                                } else {
                                    // A skill that the window places by itself is kept as one the player places.
@@ -39,7 +39,7 @@ void CharacterWindows::OpenSkills() {
                                        pad.SetSubSkillInfo(PadRequest::Add, skillId, SkillUseMode::NearestTarget);
                                    const int at = pad.GetSubIndexBySkillID(skillId);
                                    if (placed != PadResult::Refused && placed != PadResult::AlreadyThere && at >= 0) {
-                                       SaveSkillShortcut(at, SkillShortcut{.skillId = skillId});
+                                       SaveSkillShortcut(m_Shell, at, SkillShortcut{.skillId = skillId});
                                    }
                                }
                            },
@@ -48,5 +48,5 @@ void CharacterWindows::OpenSkills() {
 
 void CharacterWindows::OpenStateDesc(int skillId, const engine::Rect& icon) {
     m_Windows.Remove(WindowTag::Description);
-    m_Windows.Open<KuiStateDesc>(WindowTag::Description, skillId, icon);
+    m_Windows.Open<KuiStateDesc>(WindowTag::Description, m_Shell, skillId, icon);
 }

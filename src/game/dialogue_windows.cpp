@@ -24,13 +24,13 @@ DialogueWindows::DialogueWindows(KGameWorld& world, WindowStack& windows) : Wind
 
     m_Handlers.On(NTF_NPC_INFORMATION, [this](const std::vector<KUiInformationParam>& pages) { CreatNpcTalk(pages); });
     m_Handlers.On(NTF_NPC_QUESTION, [this](const KUiQuestionAndAnswer& question, bool) {
-        m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, question);
+        m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, m_Shell, question);
     });
     m_Handlers.On(NTF_NPC_TALK, [this](const GameText& text, int buttons) {
-        m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, text, buttons);
+        m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, m_Shell, text, buttons);
     });
     m_Handlers.On(NTF_GIVE_TASK_DIALOG, [this](const KUiQuestionAndAnswer& offer) {
-        m_Windows.Open<KuiGiveTaskDialog>(WindowTag::GiveTask, offer);
+        m_Windows.Open<KuiGiveTaskDialog>(WindowTag::GiveTask, m_Shell, offer);
     });
     m_Handlers.On(NTF_TASK_INDEX, [this](const KTaskIndex& task) { UpdateTaskIndex(task); });
     m_Handlers.On(NTF_TASK_INFO, [this](const KTaskInfo& entry) { UpdateTaskInfo(entry); });
@@ -52,7 +52,7 @@ void DialogueWindows::AddNewsTickers() {
 }
 
 void DialogueWindows::CreatNpcTalk(std::vector<KUiInformationParam> pages) {
-    if (!pages.empty()) m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, std::move(pages));
+    if (!pages.empty()) m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, m_Shell, std::move(pages));
 }
 
 void DialogueWindows::DrawPrimitives_Custom(FigureView view, const KRUImage& record, PartGroup, int, int) {
@@ -65,8 +65,8 @@ void DialogueWindows::ToggleTaskInfo() {
         m_Windows.Toggle(WindowTag::TaskInfo);
         if (book->IsVisible()) book->ReloadCurTask();
     } else {
-        m_Windows.Open<KuiTaskInfo>(WindowTag::TaskInfo);
-        g_pCoreShell->OperationRequest(OP_TASK_INDEX_REQUEST);
+        m_Windows.Open<KuiTaskInfo>(WindowTag::TaskInfo, m_Shell);
+        m_Shell.OperationRequest(OP_TASK_INDEX_REQUEST);
     }
 }
 
@@ -83,7 +83,8 @@ void DialogueWindows::ReloadCurTask() {
 }
 
 void DialogueWindows::OpenInformation(const GameText& text, int kind, const std::optional<KUiPlayerItem>& player) {
-    auto& box = m_Windows.Open<KuiInformation>(WindowTag::Information, text, kind, player.value_or(KUiPlayerItem{}));
+    auto& box =
+        m_Windows.Open<KuiInformation>(WindowTag::Information, m_Shell, text, kind, player.value_or(KUiPlayerItem{}));
     if (kind == kPlainInformation) box.onClose = [this](int) { m_World.NotifyToQuitGame(); };
 }
 

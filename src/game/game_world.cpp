@@ -5,6 +5,7 @@
 
 #include "base/ini_file.h"
 #include "core/core.h"
+#include "core/core_shell.h"
 #include "core/login_session.h"
 #include "core/npc/npc.h"
 #include "core/options.h"
@@ -42,20 +43,20 @@ constexpr float kZoomPerOption = 0.017f;
 
 }  // namespace
 
-std::unique_ptr<engine::Node> KGameWorld::scene() { return std::make_unique<KGameWorld>(); }
+std::unique_ptr<engine::Node> KGameWorld::scene() { return std::make_unique<KGameWorld>(*g_pCoreShell); }
 
-KGameWorld::KGameWorld() {
+KGameWorld::KGameWorld(iCoreShell& shell) : m_Shell(shell) {
     g_pGameWorld = this;
     if (auto& audio = engine::Audio::Instance(); audio.IsMusicPlaying()) audio.StopMusic();
     EnableTouch(engine::kWidgetTouchPriority, engine::TouchMode::Multi);
     ScheduleUpdate();
     RestartLogicClock();
 
-    m_pWindows = std::make_unique<WindowStack>(*this);
-    m_pMessages = std::make_unique<SystemMessages>(*this);
+    m_pWindows = std::make_unique<WindowStack>(shell, *this);
+    m_pMessages = std::make_unique<SystemMessages>(shell, *this);
     m_pLink = std::make_unique<ServerLink>(*this);
     m_pMap = &Add<MapView>({.z = kMapZ});
-    m_pHud = std::make_unique<Hud>(*this);
+    m_pHud = std::make_unique<Hud>(shell, *this);
 
     // Last, with the map and the HUD in place.
     m_pSceneWindows = std::make_unique<SceneWindows>(*this, *m_pWindows);

@@ -22,6 +22,7 @@
 
 class AutoPlayWindows;
 class CGameClient;
+class iCoreShell;
 class CharacterWindows;
 class ChatRouting;
 class DialogueWindows;
@@ -48,8 +49,11 @@ public:
     // For Director::ReplaceScene. The game client's frames wait in its buffer until the scene's first update.
     static std::unique_ptr<engine::Node> scene();
 
-    KGameWorld();
+    explicit KGameWorld(iCoreShell& shell);
     ~KGameWorld() override;
+
+    // The scene exists only while the core does.
+    iCoreShell& Shell() const { return m_Shell; }
 
     MapView& Map() const { return *m_pMap; }                       // game/paint/map_view.h
     Hud& GetHud() const { return *m_pHud; }                        // game/hud/hud.h
@@ -117,6 +121,7 @@ private:
     void OnMapTouch(engine::Vec2 point);
     void ShowTouchMarker(engine::Vec2 point);
 
+    iCoreShell& m_Shell;
     MapView* m_pMap = nullptr;
     std::unique_ptr<WindowStack> m_pWindows;
     std::unique_ptr<SystemMessages> m_pMessages;

@@ -64,7 +64,7 @@ void KGameWorld::TakeGameMessages() {
 
         const ByteView message = g_pCoreShell ? m_pFrame->walk.Next() : ByteView{};
         if (!message.empty()) {
-            g_pCoreShell->NetMsgCallbackFunc(message);
+            m_Shell.NetMsgCallbackFunc(message);
             ++taken;
             continue;
         }
@@ -80,7 +80,7 @@ void KGameWorld::StepCore() {
     if (m_nStepCount > kLongestStepCount) RestartLogicClock();
     const uint32_t due = StepsDue();
     while (m_nStepCount < due && !m_bQuitting) {
-        g_pCoreShell->Breathe();
+        m_Shell.Breathe();
         ++m_nStepCount;
     }
 }

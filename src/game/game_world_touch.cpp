@@ -51,27 +51,26 @@ void KGameWorld::OnMapTouch(engine::Vec2 point) {
     if (LocalPlayer().CheckTrading() || m_pHud->JoyStick().isIn(point)) return;
 
     ShowTouchMarker(point);
-    if (m_pHud->TakeTouch(point) || !g_pCoreShell) return;
+    if (m_pHud->TakeTouch(point)) return;
 
     const engine::Vec2 at = MapViewPoint(point);
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
-    if (const auto found = g_pCoreShell->FindSelectNPC(x, y, kAnyRelation, false)) {
+    if (const auto found = m_Shell.FindSelectNPC(x, y, kAnyRelation, false)) {
         const KUiPlayerItem& npc = found->player;
-        if (g_pCoreShell->GetGameData(GD_NPC_HAS_STALL, npc.id))
-            g_pCoreShell->OperationRequest(OP_VIEW_STALL, npc.index);
-        if (g_pCoreShell->GetNPCRelation(npc.index) == RELATION_ENEMY) {
-            const int skill = g_pCoreShell->GetGameData(GD_IMMEDIATE_ITEMS).leftSkill;
-            if (!g_pCoreShell->LockSomeoneUseSkill(npc.index, skill)) g_pCoreShell->LockSomeoneAction(0);
-        } else if (g_pCoreShell->LockSomeoneAction(npc.index)) {
+        if (m_Shell.GetGameData(GD_NPC_HAS_STALL, npc.id)) m_Shell.OperationRequest(OP_VIEW_STALL, npc.index);
+        if (m_Shell.GetNPCRelation(npc.index) == RELATION_ENEMY) {
+            const int skill = m_Shell.GetGameData(GD_IMMEDIATE_ITEMS).leftSkill;
+            if (!m_Shell.LockSomeoneUseSkill(npc.index, skill)) m_Shell.LockSomeoneAction(0);
+        } else if (m_Shell.LockSomeoneAction(npc.index)) {
             return;
         }
     } else {
-        g_pCoreShell->LockSomeoneAction(0);
+        m_Shell.LockSomeoneAction(0);
     }
 
-    const auto object = g_pCoreShell->FindSelectObject(x, y, false);
-    g_pCoreShell->LockObjectAction(object ? object->index : 0);
+    const auto object = m_Shell.FindSelectObject(x, y, false);
+    m_Shell.LockObjectAction(object ? object->index : 0);
 }
 
 void KGameWorld::ShowTouchMarker(engine::Vec2 point) {

@@ -23,7 +23,8 @@ SceneWindows::SceneWindows(KGameWorld& world, WindowStack& windows) : WindowFami
 
 void SceneWindows::OpenTransScene() {
     if (m_pTransScene) return;
-    m_pTransScene = m_World.Add<KuiTransScene>({.z = kLoadingScreenZ}, m_World, [this] { closeTransSceneCallback(); });
+    m_pTransScene =
+        m_World.Add<KuiTransScene>({.z = kLoadingScreenZ}, m_Shell, m_World, [this] { closeTransSceneCallback(); });
 }
 
 void SceneWindows::NotifyToChangeWorld() {
@@ -48,7 +49,7 @@ void SceneWindows::OpenStringBox(const GameText& title, int limit) {
                                                                                 .minLength = kMinAnswer,
                                                                                 .maxLength = kMaxAnswer,
                                                                                 .limit = limit});
-    pad.onClose = [&pad](int choice) {
-        if (choice == kConfirmChoice && g_pCoreShell) g_pCoreShell->OperationRequest(OP_STRING_BOX_REPLY, pad.Text());
+    pad.onClose = [this, &pad](int choice) {
+        if (choice == kConfirmChoice) m_Shell.OperationRequest(OP_STRING_BOX_REPLY, pad.Text());
     };
 }

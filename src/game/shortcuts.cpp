@@ -14,34 +14,34 @@ constexpr int kItemField = 1000;
 
 int ItemValueOf(int slot) { return kFirstItemValue + 2 * slot; }
 
-void SetTaskValue(int id, int value) { g_pCoreShell->OperationRequest(OP_SET_TASK_VALUE, id, value); }
+void SetTaskValue(iCoreShell& shell, int id, int value) { shell.OperationRequest(OP_SET_TASK_VALUE, id, value); }
 
 }  // namespace
 
-std::optional<SkillShortcut> LoadSkillShortcut(int slot) {
-    const int value = g_pCoreShell->GetTaskValue(kFirstSkillValue + slot);
+std::optional<SkillShortcut> LoadSkillShortcut(const iCoreShell& shell, int slot) {
+    const int value = shell.GetTaskValue(kFirstSkillValue + slot);
     if (value <= 0) return std::nullopt;
     return SkillShortcut{value / kModeField, static_cast<SkillUseMode>(value % kModeField)};
 }
 
-void SaveSkillShortcut(int slot, const std::optional<SkillShortcut>& shortcut) {
+void SaveSkillShortcut(iCoreShell& shell, int slot, const std::optional<SkillShortcut>& shortcut) {
     const SkillShortcut skill = shortcut.value_or(SkillShortcut{});
-    SetTaskValue(kFirstSkillValue + slot, skill.skillId * kModeField + static_cast<int>(skill.useMode));
+    SetTaskValue(shell, kFirstSkillValue + slot, skill.skillId * kModeField + static_cast<int>(skill.useMode));
 }
 
-std::optional<ItemShortcut> LoadItemShortcut(int slot) {
-    const int value = g_pCoreShell->GetTaskValue(ItemValueOf(slot));
+std::optional<ItemShortcut> LoadItemShortcut(const iCoreShell& shell, int slot) {
+    const int value = shell.GetTaskValue(ItemValueOf(slot));
     if (value <= 0) return std::nullopt;
     return ItemShortcut{.genre = value / kItemField / kItemField,
-                        .detail = g_pCoreShell->GetTaskValue(ItemValueOf(slot) + 1),
+                        .detail = shell.GetTaskValue(ItemValueOf(slot) + 1),
                         .particular = value / kItemField % kItemField,
                         .level = value % kItemField};
 }
 
-void SaveItemShortcut(int slot, const std::optional<ItemShortcut>& shortcut) {
+void SaveItemShortcut(iCoreShell& shell, int slot, const std::optional<ItemShortcut>& shortcut) {
     const ItemShortcut item = shortcut.value_or(ItemShortcut{});
     int value = 0;
     for (const int field : {item.genre, item.particular, item.level}) value = value * kItemField + field % kItemField;
-    SetTaskValue(ItemValueOf(slot), value);
-    SetTaskValue(ItemValueOf(slot) + 1, item.detail);
+    SetTaskValue(shell, ItemValueOf(slot), value);
+    SetTaskValue(shell, ItemValueOf(slot) + 1, item.detail);
 }

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+class iCoreShell;
+
 inline constexpr int kSkillSlotCount = 14;
 
 enum class SkillUseMode {
@@ -25,7 +27,7 @@ struct ItemShortcut {
 };
 
 // Nothing stands for an empty slot. Item slots are those of g_cImeItem.
-std::optional<SkillShortcut> LoadSkillShortcut(int slot);
-void SaveSkillShortcut(int slot, const std::optional<SkillShortcut>& shortcut);
-std::optional<ItemShortcut> LoadItemShortcut(int slot);
-void SaveItemShortcut(int slot, const std::optional<ItemShortcut>& shortcut);
+std::optional<SkillShortcut> LoadSkillShortcut(const iCoreShell& shell, int slot);
+void SaveSkillShortcut(iCoreShell& shell, int slot, const std::optional<SkillShortcut>& shortcut);
+std::optional<ItemShortcut> LoadItemShortcut(const iCoreShell& shell, int slot);
+void SaveItemShortcut(iCoreShell& shell, int slot, const std::optional<ItemShortcut>& shortcut);

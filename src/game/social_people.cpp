@@ -28,18 +28,15 @@ constexpr float kPeopleMenuBelowTop = 80;
 bool IsPlayer(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()) && Npc[npc].IsKindPlayer(); }
 
 // The player as the core knows him by name; without a match only the name is known.
-KUiPlayerItem LookUp(const KNpc& character) {
-    if (g_pCoreShell) {
-        if (const auto found = g_pCoreShell->FindSpecialNPC(character.m_strName); found && found->kind == KIND_PLAYER) {
-            return found->player;
-        }
+KUiPlayerItem LookUp(iCoreShell& shell, const KNpc& character) {
+    if (const auto found = shell.FindSpecialNPC(character.m_strName); found && found->kind == KIND_PLAYER) {
+        return found->player;
     }
     return {.name = character.m_strName};
 }
 
-bool IsStallInvolved(const KNpc& character) {
-    return g_pCoreShell && (g_pCoreShell->GetGameData(GD_NPC_HAS_STALL, kOwnCharacter) ||
-                            g_pCoreShell->GetGameData(GD_NPC_HAS_STALL, character.GetID()));
+bool IsStallInvolved(iCoreShell& shell, const KNpc& character) {
+    return shell.GetGameData(GD_NPC_HAS_STALL, kOwnCharacter) || shell.GetGameData(GD_NPC_HAS_STALL, character.GetID());
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ void SocialWindows::FriendStore::RemoveBlackList(const GameText& name) {
 }
 
 void SocialWindows::AddPeopleWindows() {
-    auto& track = m_Windows.Open<KuiQuickTrack>(WindowTag::QuickTrack);
+    auto& track = m_Windows.Open<KuiQuickTrack>(WindowTag::QuickTrack, m_Shell);
     m_Handlers.On(NTF_TASK_TRACK, [&track](const GameText& line) { track.UpdateTask(line); });
     m_Handlers.On(NTF_RELOAD_TASKS, [&track] { track.UpdateTask(std::nullopt); });
     m_Handlers.On(NTF_TEAM_CHANGED, [this](const std::optional<KUiPlayerTeam>& team) {
@@ -89,7 +86,7 @@ void SocialWindows::ReloadTaskTrack() {
 void SocialWindows::LoadPrivateSetting(const KIniFile& file) {
     auto* window = m_Windows.Find<KuiChatCentre>(WindowTag::ChatCentre);
     if (!window) {
-        window = &m_Windows.Open<KuiChatCentre>(WindowTag::ChatCentre);
+        window = &m_Windows.Open<KuiChatCentre>(WindowTag::ChatCentre, m_Shell);
         window->SetVisible(false);
         window->onChat = [this](const GameText& name) { m_World.Chat().SetChatInputText(name); };
         window->isSelf = [this](const GameText& name) { return IsSelf(name); };
@@ -120,7 +117,7 @@ bool SocialWindows::SetChatBlackList(const GameText& name) {
 
 void SocialWindows::OpenTeam() {
     if (m_Windows.Find(WindowTag::Team)) return;
-    auto& team = m_Windows.Open<KuiTeam>(WindowTag::Team);
+    auto& team = m_Windows.Open<KuiTeam>(WindowTag::Team, m_Shell);
     team.onChat = [this](const GameText& name) { m_World.Chat().SetChatInputText(name); };
     team.isSelf = [this](const GameText& name) { return IsSelf(name); };
 }
@@ -145,8 +142,8 @@ int SocialWindows::PeopleMenuNpc(int variant) const {
 
 std::vector<int> SocialWindows::PeopleMenuEntries(int npc) const {
     if (!IsPlayer(npc)) return {};
-    const KUiPlayerItem player = LookUp(Npc[npc]);
-    const bool dealing = !IsStallInvolved(Npc[npc]) && player.index != 0;
+    const KUiPlayerItem player = LookUp(m_Shell, Npc[npc]);
+    const bool dealing = !IsStallInvolved(m_Shell, Npc[npc]) && player.index != 0;
     std::vector<int> entries{kTalk};
     if (player.id != 0) entries.push_back(kViewInfo);
     if (dealing) entries.push_back(kFollow);
@@ -175,15 +172,15 @@ void SocialWindows::ProcessPupupPeople(int tag, int variant) {
         panel.RemoveByTag(TargetPanel::kMenuTag);
         return panel.Hide();
     }
-    const KUiPlayerItem player = LookUp(Npc[npc]);
-    if (player.index == 0 || !g_pCoreShell) return;
+    const KUiPlayerItem player = LookUp(m_Shell, Npc[npc]);
+    if (player.index == 0) return;
     switch (tag) {
         case kTalk: m_World.Chat().SetChatInputText(player.name); break;
-        case kViewInfo: g_pCoreShell->OperationRequest(OP_VIEW_EQUIP, player.name); break;
-        case kFollow: g_pCoreShell->OperationRequest(OP_FOLLOW_TARGET, player.index); break;
-        case kTeam: g_pCoreShell->ApplyAddTeam(player.index); break;
-        case kTrade: g_pCoreShell->TradeApplyStart(player.index, false); break;
-        case kWager: g_pCoreShell->TradeApplyStart(player.index, true); break;
+        case kViewInfo: m_Shell.OperationRequest(OP_VIEW_EQUIP, player.name); break;
+        case kFollow: m_Shell.OperationRequest(OP_FOLLOW_TARGET, player.index); break;
+        case kTeam: m_Shell.ApplyAddTeam(player.index); break;
+        case kTrade: m_Shell.TradeApplyStart(player.index, false); break;
+        case kWager: m_Shell.TradeApplyStart(player.index, true); break;
         default: break;
     }
     panel.RemoveByTag(TargetPanel::kMenuTag);

@@ -22,7 +22,7 @@ constexpr std::string_view kTongHelp =
 
 void SocialWindows::SubscribeRankAndTong() {
     m_Handlers.On(NTF_RANK_INDEX, [this](const std::vector<KRankIndex>& ladders) {
-        m_Windows.Open<KuiRankInfo>(WindowTag::Rank, false).NewIndexArrive(ladders, true);
+        m_Windows.Open<KuiRankInfo>(WindowTag::Rank, m_Shell, false).NewIndexArrive(ladders, true);
     });
     m_Handlers.On(NTF_RANK_DATA, [this](int ladderId, const std::vector<KRankMessage>& rows) {
         if (auto* window = m_Windows.Find<KuiRankInfo>(WindowTag::Rank)) window->NewRankArrive(ladderId, rows);
@@ -30,12 +30,12 @@ void SocialWindows::SubscribeRankAndTong() {
     m_Handlers.On(NTF_OPEN_TONG_CREATE, [this] { OpenTongCreateSheet(); });
 }
 
-void SocialWindows::OpenRankInfo() { m_Windows.Open<KuiRankInfo>(WindowTag::Rank, true); }
+void SocialWindows::OpenRankInfo() { m_Windows.Open<KuiRankInfo>(WindowTag::Rank, m_Shell, true); }
 
 void SocialWindows::OpenTong() {
-    if (m_Windows.IsOpen(WindowTag::Tong) || !g_pCoreShell) return;
-    if (const auto info = g_pCoreShell->TongOperation(TONGOP_GET_INFO)) {
-        m_Windows.Open<KuiTongInfo>(WindowTag::Tong).SetTongInfo(*info, 0);
+    if (m_Windows.IsOpen(WindowTag::Tong)) return;
+    if (const auto info = m_Shell.TongOperation(TONGOP_GET_INFO)) {
+        m_Windows.Open<KuiTongInfo>(WindowTag::Tong, m_Shell).SetTongInfo(*info, 0);
         return;
     }
     m_World.Dialogue().CreatNpcTalk({{.text = TEncodeText(utf2tcvn(kTongHelp))}});

@@ -49,8 +49,8 @@ bool SystemMessages::ShowPlayerMessage(const KSystemMessage& message) {
     switch (message.subKind) {
         case SMCT_DEATH_CHOICE: {
             KPlayerAI& ai = LocalPlayer().m_cAI;
-            if (ai.IsActiving() && ai.Settings().m_bAutoRevive && g_pCoreShell) {
-                g_pCoreShell->OperationRequest(OP_REVIVE, REVIVE_IN_PLACE);
+            if (ai.IsActiving() && ai.Settings().m_bAutoRevive) {
+                m_Shell.OperationRequest(OP_REVIVE, REVIVE_IN_PLACE);
             } else {
                 m_World.Dialogue().OpenInformation(message.text, SMCT_DEATH_CHOICE);
             }

@@ -9,6 +9,7 @@
 #include "core/ui_records.h"
 
 class KGameWorld;
+class iCoreShell;
 
 // A line from the system in the chat list. Nothing outside the game scene.
 void PostSystemLine(const GameText& text);
@@ -18,7 +19,7 @@ void PostSystemLine(const GameText& text);
 
 class SystemMessages {
 public:
-    explicit SystemMessages(KGameWorld& world) : m_World(world) {}
+    SystemMessages(iCoreShell& shell, KGameWorld& world) : m_Shell(shell), m_World(world) {}
 
     void AMessageArrival(const KSystemMessage& message);
 
@@ -31,6 +32,7 @@ private:
     bool ShowPlayerMessage(const KSystemMessage& message);
     void msgToHeap(const KSystemMessage& message);
 
+    iCoreShell& m_Shell;
     KGameWorld& m_World;
     std::vector<KSystemMessage> m_NoticeList;  // oldest first
 };

@@ -14,7 +14,7 @@ struct WindowRule {
     bool blocksTouch = false;
     bool locksItems = false;
     int z = kWindowZ;
-    void (*endInCore)() = nullptr;
+    void (*endInCore)(iCoreShell& shell) = nullptr;
 };
 
 using enum WindowTag;
@@ -43,18 +43,20 @@ constexpr WindowRule kRules[] = {
     {.tag = PlayerShop,
      .blocksTouch = true,
      .locksItems = true,
-     .endInCore = [] { g_pCoreShell->OperationRequest(OP_CLEAR_STALL_VIEW); }},
+     .endInCore = [](iCoreShell& shell) { shell.OperationRequest(OP_CLEAR_STALL_VIEW); }},
     {.tag = ExchangeItem, .blocksTouch = true, .locksItems = true},
-    {.tag = TreasureChest, .locksItems = true, .endInCore = [] { g_pCoreShell->OperationRequest(OP_CHEST_CLEAR); }},
+    {.tag = TreasureChest,
+     .locksItems = true,
+     .endInCore = [](iCoreShell& shell) { shell.OperationRequest(OP_CHEST_CLEAR); }},
     {.tag = Options, .blocksTouch = true},
     {.tag = Trade,
      .blocksTouch = true,
      .locksItems = true,
-     .endInCore = [] { g_pCoreShell->OperationRequest(OP_TRADE_CANCEL); }},
+     .endInCore = [](iCoreShell& shell) { shell.OperationRequest(OP_TRADE_CANCEL); }},
     {.tag = Enchase,
      .blocksTouch = true,
      .locksItems = true,
-     .endInCore = [] { g_pCoreShell->OperationRequest(OP_ENCHASE_WINDOW, false); }},
+     .endInCore = [](iCoreShell& shell) { shell.OperationRequest(OP_ENCHASE_WINDOW, false); }},
     {.tag = Rank},
     {.tag = Information, .closing = Closing::Stays},
     {.tag = ChatPad, .closing = Closing::Stays},
@@ -84,7 +86,7 @@ void WindowStack::Close(WindowTag tag) {
     const WindowRule& rule = RuleOf(tag);
     if (rule.closing == Closing::Hidden) return Toggle(tag);
     Remove(tag);
-    if (rule.endInCore) rule.endInCore();
+    if (rule.endInCore) rule.endInCore(m_Shell);
 }
 
 void WindowStack::CloseAll() {

@@ -23,9 +23,11 @@ inline constexpr int kWindowZ = 8;  // also of the HUD's panels
 inline constexpr int kLoadingScreenZ = 10;
 inline constexpr int kCaptchaZ = 1'000'000'000;
 
+class iCoreShell;
+
 class WindowStack final : public IWindowStackView {
 public:
-    explicit WindowStack(engine::Node& scene) : m_Scene(scene) {}
+    WindowStack(iCoreShell& shell, engine::Node& scene) : m_Shell(shell), m_Scene(scene) {}
 
     // Builds a window in place of the one that has the tag, which reports nothing.
     template <std::derived_from<engine::Node> T, class... Args>
@@ -58,6 +60,7 @@ public:
 private:
     static engine::Placement PlacementOf(WindowTag tag);
 
+    iCoreShell& m_Shell;
     engine::Node& m_Scene;
     bool m_bTouchHeld = false;
 };

@@ -222,6 +222,9 @@ public:
     const KNpc& GetNpc(int npc) const override { return Npc[npc]; }
     const KItem& GetItem(int item) const override { return Item[item]; }
     const KBuySell& GetShops() const override { return BuySell; }
+    const KSubWorld& GetWorld() const override { return CurrentWorld(); }
+    KPlayerAI& GetPlayerAI() override { return LocalPlayer().m_cAI; }
+    bool& GetTeamAutoAccept() override { return LocalPlayer().m_cTeam.m_bAutoAccept; }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>& call) override { return m_Operations.Dispatch(call); }

@@ -80,8 +80,7 @@ void ChatRouting::ShowChannelLine(int index, const GameText& sender, const GameT
     }
 
     if (index != m_Channels.FindChannelOfType(SELF_CHANNEL_SCREEN)) return;
-    if (const auto speaker = g_pCoreShell->FindSpecialNPC(sender))
-        g_pCoreShell->ChatSpecialPlayer(speaker->player, text);
+    if (const auto speaker = m_Shell.FindSpecialNPC(sender)) m_Shell.ChatSpecialPlayer(speaker->player, text);
 }
 
 void ChatRouting::AddChannelLine(int room, const GameText& sender, const GameText& text, std::string_view itemData,

@@ -43,12 +43,11 @@ KChannelResourceInfo ReadChannel(const KIniFile& file, const GameText& title, in
 }
 
 // Negative when the field has no value.
-int FieldValue(std::string_view name) {
+int FieldValue(iCoreShell& shell, std::string_view name) {
     if (name == kMarkers[SELF_CHANNEL_TEAM]) {
-        return g_pCoreShell->TeamOperation(TEAMOP_GET_INFO).value_or(KUiPlayerTeam{}).teamId;
+        return shell.TeamOperation(TEAMOP_GET_INFO).value_or(KUiPlayerTeam{}).teamId;
     }
-    if (name == kMarkers[SELF_CHANNEL_FACTION])
-        return g_pCoreShell->GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).faction;
+    if (name == kMarkers[SELF_CHANNEL_FACTION]) return shell.GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).faction;
     return -1;
 }
 
@@ -64,7 +63,7 @@ void SendChannelSubscribe(const KChannelActivateInfo& channel) {
 
 }  // namespace
 
-ChatChannels::ChatChannels() {
+ChatChannels::ChatChannels(iCoreShell& shell) : m_Shell(shell) {
     KIniFile file;
     if (!file.Load("\\Ui\\Ui3\\消息集合面板_左.ini"_gbk)) {
         engine::ShowMessageBox("Không thể thiết lập hệ thống tán gẫu", "Nhac nho");
@@ -77,7 +76,7 @@ ChatChannels::ChatChannels() {
     }
 }
 
-std::optional<std::string> ChatChannels::ReplaceSpecialField(std::string_view key) {
+std::optional<std::string> ChatChannels::ReplaceSpecialField(std::string_view key) const {
     std::string expanded;
     std::optional<std::string> field;
     for (const char letter : key) {
@@ -86,7 +85,7 @@ std::optional<std::string> ChatChannels::ReplaceSpecialField(std::string_view ke
         } else if (letter != '>') {
             (field ? *field : expanded) += letter;
         } else if (field) {
-            const int value = FieldValue(*field);
+            const int value = FieldValue(m_Shell, *field);
             if (value < 0) return std::nullopt;
             expanded += std::to_string(value);
             field.reset();

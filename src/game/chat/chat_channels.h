@@ -10,6 +10,8 @@
 
 #include "base/game_text.h"
 
+class iCoreShell;
+
 // A channel is of a type when it is the first open one whose key holds the type's marker.
 enum SelfChannel {
     SELF_CHANNEL_TEAM,
@@ -57,7 +59,7 @@ public:
     static constexpr int kNone = -1;
 
     // Reads the channel file, and tells the player if there is none.
-    ChatChannels();
+    explicit ChatChannels(iCoreShell& shell);
 
     // Asks for the id of every channel that is not open and whose key can be made.
     void QueryAllChannel() const;
@@ -84,12 +86,13 @@ public:
     std::optional<DueChatLine> PopChannelData();
 
     // The key with the player's numbers in its fields; nothing when the player has no such number.
-    static std::optional<std::string> ReplaceSpecialField(std::string_view key);
+    std::optional<std::string> ReplaceSpecialField(std::string_view key) const;
 
 private:
     template <class Test>
     int FindActive(Test test) const;
 
+    iCoreShell& m_Shell;
     std::vector<KChannelResourceInfo> m_Resources;
     std::vector<KChannelActivateInfo> m_Active;
 };

@@ -20,6 +20,7 @@ constexpr std::string_view kAutoReplyKey = "Text";
 
 ChatRouting::ChatRouting(KGameWorld& world, WindowStack& windows)
     : WindowFamily(world, windows),
+      m_Channels(m_Shell),
       m_List(world.Add<KuiChatList>({.z = kWindowZ, .tag = kChatListTag})),
       m_Pad(windows.Open<KuiPlayerFun>(WindowTag::ChatPad)),
       m_szCurChannel(kNearbyChannel) {
@@ -33,7 +34,7 @@ ChatRouting::ChatRouting(KGameWorld& world, WindowStack& windows)
 
     // The keys of the team's and the faction's channel hold their numbers.
     m_Handlers.On(NTF_FACTION_CHANGED, [this] {
-        if (g_pCoreShell->GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).faction >= 0) QueryAllChannel();
+        if (m_Shell.GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).faction >= 0) QueryAllChannel();
     });
     m_Handlers.On(NTF_TEAM_CHANGED, [this](const std::optional<KUiPlayerTeam>& team) {
         if (team) QueryAllChannel();

@@ -133,8 +133,9 @@ Vec2 ParkingPlace() { return {2 * VisibleSize().width, VisibleSize().height}; }
 
 }  // namespace
 
-ControlBar::ControlBar(KGameWorld& world)
-    : m_World(world),
+ControlBar::ControlBar(iCoreShell& shell, KGameWorld& world)
+    : m_Shell(shell),
+      m_World(world),
       m_MainControlGroup(Add<engine::WidgetGroup>({.at = {0, 0}, .z = kControlsZ})),
       m_FunctionGroup(Add<engine::WidgetGroup>({.at = {0, 0}, .z = kControlsZ})),
       m_TopGroup(Add<engine::WidgetGroup>({.at = {0, 0}, .z = kControlsZ})),
@@ -210,7 +211,7 @@ void ControlBar::pktouchEvent(engine::Button& mode, int tag, engine::TouchPhase 
         case engine::TouchPhase::Moved: mode.Title().SetColor(engine::kWhite); break;
         case engine::TouchPhase::Ended:
             mode.Title().SetColor(kPkModes[tag].color);
-            g_pCoreShell->OperationRequest(OP_SET_PK_STATE, tag);
+            m_Shell.OperationRequest(OP_SET_PK_STATE, tag);
             HidePkModes();
             break;
         case engine::TouchPhase::Cancelled: break;
@@ -251,11 +252,11 @@ void ControlBar::controlTouchEvent(Control control) {
         case Team: m_World.Social().OpenTeam(); break;
         case TaskBook: m_World.Dialogue().ToggleTaskInfo(); break;
         case Options: m_World.Character().OpenOptions(); break;
-        case SuperShop: g_pCoreShell->OperationRequest(OP_SUPER_SHOP_OPEN, 0); break;
+        case SuperShop: m_Shell.OperationRequest(OP_SUPER_SHOP_OPEN, 0); break;
         case Skills: m_World.Character().OpenSkills(); break;
         case AutoPlay: autoShortKeyCallback(true); break;
         case AutoPlayOptions: m_World.AutoPlay().autoCallback(); break;
-        case Horse: g_pCoreShell->OperationRequest(OP_PLAYER_ACTION, PlayerAction::Ride); break;
+        case Horse: m_Shell.OperationRequest(OP_PLAYER_ACTION, PlayerAction::Ride); break;
         case Talk: mainInteractiveCallback(); break;
         case PageSwitch: switchBottonControlCallback(); break;
         case TopSwitch: topControlCallback(); break;
@@ -270,9 +271,7 @@ void ControlBar::controlTouchEvent(Control control) {
     }
 }
 
-void ControlBar::mainInteractiveCallback() {
-    g_pCoreShell->OperationRequest(OP_PLAYER_ACTION, PlayerAction::TalkToNearest);
-}
+void ControlBar::mainInteractiveCallback() { m_Shell.OperationRequest(OP_PLAYER_ACTION, PlayerAction::TalkToNearest); }
 
 void ControlBar::topControlCallback() {
     auto& group = static_cast<engine::WidgetGroup&>(m_TopGroup);

@@ -4,6 +4,7 @@
 #include "engine/node.h"
 
 class KGameWorld;
+class iCoreShell;
 
 namespace engine {
 class Button;
@@ -15,7 +16,7 @@ enum class Control;
 
 class ControlBar final : public engine::Node {
 public:
-    explicit ControlBar(KGameWorld& world);
+    ControlBar(iCoreShell& shell, KGameWorld& world);
 
     // Holds the skill pad. It is shown in turn with the buttons that open windows.
     engine::Node& SkillGroup() const { return m_SkillGroup; }
@@ -47,6 +48,7 @@ private:
     void pktouchEvent(engine::Button& mode, int tag, engine::TouchPhase phase);
     void checkboxSelectedEvent(bool checked);
 
+    iCoreShell& m_Shell;
     KGameWorld& m_World;
     engine::Node& m_MainControlGroup;
     engine::Node& m_FunctionGroup;

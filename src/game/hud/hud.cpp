@@ -31,20 +31,20 @@ constexpr float kJoyStickRadius = 71;
 
 }  // namespace
 
-Hud::Hud(KGameWorld& world)
+Hud::Hud(iCoreShell& shell, KGameWorld& world)
     : m_World(world),
-      m_Controls(world.Add<ControlBar>({.z = kControlsZ, .tag = kControlsTag}, world)),
-      m_Skills(m_Controls.SkillGroup().Add<SkillPad>(world)),
-      m_QuickItems(m_Controls.SkillGroup().Add<QuickItemBar>({.z = kWindowZ}, world.Windows())),
-      m_RoleState(world.Add<RoleStatePanel>({.z = kWindowZ, .tag = kRoleStateTag})),
+      m_Controls(world.Add<ControlBar>({.z = kControlsZ, .tag = kControlsTag}, shell, world)),
+      m_Skills(m_Controls.SkillGroup().Add<SkillPad>(shell, world)),
+      m_QuickItems(m_Controls.SkillGroup().Add<QuickItemBar>({.z = kWindowZ}, shell, world.Windows())),
+      m_RoleState(world.Add<RoleStatePanel>({.z = kWindowZ, .tag = kRoleStateTag}, shell)),
       m_StateIcons(world.Add<StateIcons>({.z = kWindowZ, .tag = kStateIconsTag})),
       m_MiniMap(world.Add<MiniMapPanel>({.z = kWindowZ}, world)),
-      m_Target(world.Add<TargetPanel>({.z = kWindowZ, .tag = kPopupMenuTag}, world)),
+      m_Target(world.Add<TargetPanel>({.z = kWindowZ, .tag = kPopupMenuTag}, shell, world)),
       m_Status(world.Add<StatusLine>({.z = kWindowZ})),
       m_Notices(world.Add<NoticeBoard>({.z = kWindowZ}, world)),
       m_JoyStick(world.Add<HRocker>({.z = kWindowZ}, kJoyStickCenter, kJoyStickRadius,
                                     engine::Picture("joy_stick/control.png"), engine::Picture("joy_stick/back.png"))) {
-    m_JoyStick.SetCoreShell(g_pCoreShell);
+    m_JoyStick.SetCoreShell(&shell);
     Subscribe();
 }
 

@@ -6,6 +6,7 @@
 
 class ControlBar;
 class HRocker;
+class iCoreShell;
 class KGameWorld;
 class KNpc;
 class MiniMapPanel;
@@ -20,7 +21,7 @@ class TargetPanel;
 // Its panels are nodes of the scene; each has a header of its name in this folder.
 class Hud {
 public:
-    explicit Hud(KGameWorld& world);
+    Hud(iCoreShell& shell, KGameWorld& world);
 
     ControlBar& Controls() const { return m_Controls; }
     SkillPad& Skills() const { return m_Skills; }

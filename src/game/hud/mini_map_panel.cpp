@@ -45,8 +45,7 @@ engine::Label& AddTitleText(engine::Sprite& title, const TitleText& row, std::st
     const Size band = title.GetSize();
     return AddLabel(title, {.text = text,
                             .at = row.at,
-                            .size = kTextSize,
-                            .outline = kBlackOutline,
+                            .look = OutlinedText(kTextSize),
                             .box = {band.width - row.rightMargin, band.height - kTitleTopMargin},
                             .align = row.align,
                             .verticalAlign = VerticalAlign::Center,
@@ -76,8 +75,7 @@ MiniMapPanel::MiniMapPanel(KGameWorld& world)
 
     m_pMapPosLabel = &AddLabel(*this, {.at = {screen.width - 95, screen.height - 50},
                                        .anchor = kCenter,
-                                       .size = kTextSize,
-                                       .outline = kBlackOutline,
+                                       .look = OutlinedText(kTextSize),
                                        .box = {kMiniMapWidth, 30},
                                        .align = Align::Center,
                                        .z = 1002,

@@ -23,12 +23,9 @@ constexpr Vec2 kNoticeShown{-70, 0};
 
 NoticeBoard::NoticeBoard(KGameWorld& world)
     : m_World(world),
-      m_TimerLabel(
-          AddLabel(*this, {.at = {60, VisibleSize().height - 140}, .size = kTextSize, .outline = kBlackOutline})),
-      m_ImmediateText(AddLabel(*this, {.at = {60, VisibleSize().height - 280},
-                                       .size = kTextSize,
-                                       .outline = kBlackOutline,
-                                       .box = kImmediateBox})) {
+      m_TimerLabel(AddLabel(*this, {.at = {60, VisibleSize().height - 140}, .look = OutlinedText(kTextSize)})),
+      m_ImmediateText(AddLabel(
+          *this, {.at = {60, VisibleSize().height - 280}, .look = OutlinedText(kTextSize), .box = kImmediateBox})) {
     auto& menu = Add<engine::Menu>({.at = {VisibleSize().width / 2 - 80, 160}});
     auto& item =
         menu.Add<engine::PictureItem>({.at = {2 * menu.Width(), 0}, .anchor = kBottomLeft},
@@ -37,7 +34,7 @@ NoticeBoard::NoticeBoard(KGameWorld& world)
         if (!world.Windows().IsTouchBlocked()) world.Messages().noticeCallback();
     };
     AddPicture(item, "ui/tools/bg-noti.png", {33, 35});
-    m_pNoticeCount = &AddLabel(item, {.at = {41, 41}, .size = kNoticeCountSize, .outline = kBlackOutline});
+    m_pNoticeCount = &AddLabel(item, {.at = {41, 41}, .look = OutlinedText(kNoticeCountSize)});
     m_pNoticeCount->SetName("noticenum");
     item.RunAction(engine::action::RepeatForever(engine::action::Sequence(
         {engine::action::FadeTo(0.5f, kPulseOpacity), engine::action::FadeTo(1, engine::kOpaque)})));

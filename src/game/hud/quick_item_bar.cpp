@@ -27,8 +27,8 @@ bool IsItemIndex(int item) { return item >= 1 && item < static_cast<int>(Item.si
 
 }  // namespace
 
-QuickItemBar::QuickItemBar(const WindowStack& windows)
-    : m_Windows(windows), m_pQuickItemMenu(Add<engine::Menu>({.at = {0, 0}, .z = kWindowZ})) {
+QuickItemBar::QuickItemBar(iCoreShell& shell, const WindowStack& windows)
+    : m_Shell(shell), m_Windows(windows), m_pQuickItemMenu(Add<engine::Menu>({.at = {0, 0}, .z = kWindowZ})) {
     for (int cell = 0; cell < kQuickItemCells; ++cell) {
         auto& frame = m_pQuickItemMenu.Add<engine::PictureItem>(
             {.at = {VisibleSize().width + kFirstCellX + cell * kCellStep, kCellsY}, .anchor = kBottomLeft, .tag = cell},
@@ -39,12 +39,11 @@ QuickItemBar::QuickItemBar(const WindowStack& windows)
 }
 
 void QuickItemBar::LoadTaskSetting() {
-    if (!g_pCoreShell) return;
     for (int slot = 0; slot < kImmediateSlotCount; ++slot) {
-        const std::optional<ItemShortcut> item = LoadItemShortcut(slot);
+        const std::optional<ItemShortcut> item = LoadItemShortcut(m_Shell, slot);
         if (!item) continue;
         if (g_cImeItem.Create(slot, item->genre, item->detail, item->particular, item->level) == 0) {
-            SaveItemShortcut(slot, std::nullopt);
+            SaveItemShortcut(m_Shell, slot, std::nullopt);
         }
     }
     Refresh();
@@ -77,13 +76,11 @@ void QuickItemBar::UpdateImmediaItem(int cell, int item) {
             {.at = shown.frame->GetSize().Center(), .z = kPictureZ, .name = "item"}, picture);
     }
 
-    const int count = g_pCoreShell ? g_pCoreShell->GetGameData(GD_SAME_ITEM_COUNT, cell) : 0;
+    const int count = m_Shell.GetGameData(GD_SAME_ITEM_COUNT, cell);
     if (!shown.stack) {
         const float width = shown.frame->Width();
         shown.stack = &AddLabel(*shown.frame, {.at = {width * 0.25f, 30},
-                                               .size = kStackTextSize,
-                                               .color = engine::kYellow,
-                                               .outline = kBlackOutline,
+                                               .look = OutlinedText(kStackTextSize, engine::kYellow),
                                                .box = {width, kStackHeight},
                                                .align = Align::Center,
                                                .z = kStackZ});
@@ -97,11 +94,11 @@ const engine::Label* QuickItemBar::StackOf(int cell) const {
 }
 
 void QuickItemBar::mainImmediaCallback(int cell) {
-    if (m_Windows.IsTouchBlocked() || cell < 0 || cell >= kImmediateSlotCount || !g_pCoreShell) return;
+    if (m_Windows.IsTouchBlocked() || cell < 0 || cell >= kImmediateSlotCount) return;
     KUiObjAtContRegion record;
     record.kind = UOK_ITEM;
     record.index = g_cImeItem.m_Items[cell];
     record.column = cell;
     record.container = UOC_QUICK_USE;
-    g_pCoreShell->OperationRequest(OP_USE_ITEM, record, UOC_NONE);
+    m_Shell.OperationRequest(OP_USE_ITEM, record, UOC_NONE);
 }

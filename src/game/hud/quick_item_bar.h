@@ -6,6 +6,7 @@
 #include "engine/node.h"
 
 class WindowStack;
+class iCoreShell;
 
 namespace engine {
 class Label;
@@ -19,7 +20,7 @@ inline constexpr int kQuickItemCells = 4;
 // It follows g_cImeItem by itself.
 class QuickItemBar final : public engine::Node {
 public:
-    explicit QuickItemBar(const WindowStack& windows);
+    QuickItemBar(iCoreShell& shell, const WindowStack& windows);
 
     // Fills g_cImeItem from the character's task values.
     void LoadTaskSetting();
@@ -39,6 +40,7 @@ private:
 
     void mainImmediaCallback(int cell);
 
+    iCoreShell& m_Shell;
     const WindowStack& m_Windows;
     engine::Menu& m_pQuickItemMenu;
     std::array<Cell, kQuickItemCells> m_Cells;

@@ -39,9 +39,7 @@ constexpr BadgeText kRankText{{160, 45}, 20, 1, 8};
 
 engine::Label& AddBadgeText(engine::Node& back, const BadgeText& row) {
     return AddLabel(back, {.at = row.at,
-                           .size = row.size,
-                           .color = row.color,
-                           .outline = kBlackOutline,
+                           .look = OutlinedText(row.size, row.color),
                            .box = row.box,
                            .align = row.align,
                            .verticalAlign = row.verticalAlign,
@@ -61,8 +59,7 @@ engine::Label& AddBarText(engine::Node& parent, const engine::ProgressBar& bar) 
     const Vec2 at = bar.Position();
     return AddLabel(parent, {.at = {at.x + bar.Width() / 2, at.y + 10},
                              .anchor = kCenter,
-                             .size = 16,
-                             .outline = kBlackOutline,
+                             .look = OutlinedText(16),
                              .box = {bar.Width(), kBarTextHeight},
                              .align = Align::Center,
                              .z = 2});
@@ -72,8 +69,9 @@ float Percent(int value, int maximum) { return static_cast<float>(value) * 100 /
 
 }  // namespace
 
-RoleStatePanel::RoleStatePanel()
-    : m_Back(Add<engine::Sprite>({.anchor = kBottomLeft, .z = 0, .tag = kBarsTag},
+RoleStatePanel::RoleStatePanel(iCoreShell& shell)
+    : m_Shell(shell),
+      m_Back(Add<engine::Sprite>({.anchor = kBottomLeft, .z = 0, .tag = kBarsTag},
                                  engine::Picture("ui/game_play/role_state/bg_avatar.png"))),
       m_pNameLabel(AddBadgeText(m_Back, kNameText)),
       m_pLevelLabel(AddBadgeText(m_Back, kLevelText)),
@@ -85,8 +83,7 @@ RoleStatePanel::RoleStatePanel()
       m_pManaText(AddBarText(m_Back, m_ManaBar)),
       m_pExpText(AddLabel(m_Back, {.at = {m_ExpBar.Position().x + m_ExpBar.Width() + 60, m_ExpBar.Position().y},
                                    .anchor = kCenter,
-                                   .size = 16,
-                                   .outline = kBlackOutline,
+                                   .look = OutlinedText(16),
                                    .box = {kExpTextWidth, kBarTextHeight},
                                    .z = 2})) {
     SetPosition({5, VisibleSize().height - m_Back.Height()});
@@ -100,7 +97,7 @@ void RoleStatePanel::Refresh(const KNpc& player) {
     m_pLifeText.SetText(Format("%d/%d", player.m_nLife, player.m_Cur.lifeMax));
     m_pManaText.SetText(Format("%d/%d", player.m_nMana, player.m_Cur.manaMax));
 
-    const KPlayer& self = LocalPlayer();
+    const KPlayer& self = m_Shell.GetPlayer();
     const float exp = self.m_nNextLevelExp != 0
                           ? static_cast<float>(self.m_nExp) / (static_cast<float>(self.m_nNextLevelExp) / 100)
                           : 0;
@@ -109,7 +106,7 @@ void RoleStatePanel::Refresh(const KNpc& player) {
     if (player.m_Cur.manaMax != 0) m_ManaBar.SetPercent(Percent(player.m_nMana, player.m_Cur.manaMax));
     m_ExpBar.SetPercent(exp);
 
-    const int series = g_pCoreShell ? g_pCoreShell->GetGameData(GD_NPC_SERIES, kOwnCharacter) : player.m_nSeries;
+    const int series = m_Shell.GetGameData(GD_NPC_SERIES, kOwnCharacter);
     if (series != m_nShownSeries) {
         m_nShownSeries = series;
         ShowPortrait(series, player.m_nSex);

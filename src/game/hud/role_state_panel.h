@@ -5,6 +5,7 @@
 #include "engine/node.h"
 
 class KNpc;
+class iCoreShell;
 
 namespace engine {
 class Label;
@@ -16,7 +17,7 @@ class RoleStatePanel final : public engine::Node {
 public:
     static constexpr int kBarsTag = 1;  // the background, which holds everything else
 
-    RoleStatePanel();
+    explicit RoleStatePanel(iCoreShell& shell);
 
     // Rewrites the texts and bars from the player's character.
     void Refresh(const KNpc& player);
@@ -26,6 +27,7 @@ public:
 private:
     void ShowPortrait(int series, int sex);
 
+    iCoreShell& m_Shell;
     engine::Sprite& m_Back;
     engine::Label& m_pNameLabel;
     engine::Label& m_pLevelLabel;

@@ -70,12 +70,12 @@ KNpc& Body() { return LocalPlayer().Body(); }
 
 }  // namespace
 
-SkillPad::SkillPad(KGameWorld& world) : m_World(world) {
+SkillPad::SkillPad(iCoreShell& shell, KGameWorld& world) : m_Shell(shell), m_World(world) {
     for (const Backdrop& backdrop : kBackdrops) {
         AddPicture(*this, backdrop.picture, {VisibleSize().width + backdrop.x, backdrop.y});
     }
     BuildButtons();
-    m_pSkillPadMenu = &Add<KuiMyMenu>({.at = {0, 0}}, *this);
+    m_pSkillPadMenu = &Add<KuiMyMenu>({.at = {0, 0}}, shell, *this);
 
     engine::Node& range = world.Map().AttackRangeLayer();
     auto& rangeSprite =
@@ -98,8 +98,8 @@ void SkillPad::BuildButtons() {
             // The page may be turned over a window; the target buttons wait until it closes.
             if (tag == kSkillPageTag) return TurnPage();
             if (m_World.Windows().IsTouchBlocked()) return;
-            if (tag == kLockTargetTag) g_pCoreShell->OperationRequest(OP_UNLOCK_TARGET);
-            if (tag == kChangeTargetTag) g_pCoreShell->OperationRequest(OP_CHANGE_TARGET);
+            if (tag == kLockTargetTag) m_Shell.OperationRequest(OP_UNLOCK_TARGET);
+            if (tag == kChangeTargetTag) m_Shell.OperationRequest(OP_CHANGE_TARGET);
         };
     }
 }
@@ -151,9 +151,9 @@ void SkillPad::removeSkill(int slot) {
 
 void SkillPad::RemoveSkillSettings(int firstSlot) {
     for (int slot = std::max(firstSlot, 0); slot < kSkillSlotCount; ++slot) removeSkill(slot);
-    if (!g_pCoreShell) return;
-    if (firstSlot <= kMainSlot) g_pCoreShell->OperationRequest(OP_SET_SKILL, SkillRole::Left, kCurrentWeaponSkill);
-    for (int slot = std::max(firstSlot, 0); slot < kSkillSlotCount; ++slot) SaveSkillShortcut(slot, std::nullopt);
+    if (firstSlot <= kMainSlot) m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Left, kCurrentWeaponSkill);
+    for (int slot = std::max(firstSlot, 0); slot < kSkillSlotCount; ++slot)
+        SaveSkillShortcut(m_Shell, slot, std::nullopt);
 }
 
 PadResult SkillPad::SetSubSkillInfo(PadRequest request, int skillId, SkillUseMode mode, int slot) {
@@ -213,7 +213,7 @@ PadResult SkillPad::PlaceAt(int slot, const ISkill& skill, int skillId, SkillUse
     entry.nextCastTime = skills.GetNextCastTime(skillId);
 
     if (k == 0 && IsOnShownPage(slot)) {
-        if (g_pCoreShell) g_pCoreShell->OperationRequest(OP_SET_SKILL, SkillRole::Left, skillId);
+        m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Left, skillId);
         LocalPlayer().SetRightSkill(skillId);
         LocalPlayer().SetLeftSkill(0);
     }
@@ -233,14 +233,13 @@ void SkillPad::TurnPage() {
 }
 
 void SkillPad::LoadTaskSetting() {
-    if (!g_pCoreShell) return;
     for (int slot = 0; slot < kSkillSlotCount; ++slot) {
-        const std::optional<SkillShortcut> shortcut = LoadSkillShortcut(slot);
+        const std::optional<SkillShortcut> shortcut = LoadSkillShortcut(m_Shell, slot);
         if (!shortcut) continue;
         if (SetSubSkillInfo(PadRequest::Add, shortcut->skillId, shortcut->useMode, slot) == PadResult::Refused) {
-            SaveSkillShortcut(slot, std::nullopt);
+            SaveSkillShortcut(m_Shell, slot, std::nullopt);
         } else if (slot == kMainSlot) {
-            g_pCoreShell->OperationRequest(OP_SET_SKILL, SkillRole::Left, shortcut->skillId);
+            m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Left, shortcut->skillId);
         }
     }
 }
@@ -253,7 +252,7 @@ void SkillPad::DropLostSkills() {
         const int place = skills.FindSame(skillId);
         if (place > 0 && skills.GetSlot(place).level != 0) continue;
         ClearSlot(slot);
-        if (g_pCoreShell) SaveSkillShortcut(slot, std::nullopt);
+        SaveSkillShortcut(m_Shell, slot, std::nullopt);
     }
 }
 
@@ -293,7 +292,7 @@ void SkillPad::customSkillAttack(int skillId, int x, int y) const {
     if (!skill || skill->IsAura()) return Body().SetAuraSkill(skillId);
     if (!g_pCoreShell) return;
     LocalPlayer().SetRightSkill(skillId);
-    g_pCoreShell->UseSkill(x, y, skillId, KSkillList::kAimByHand);
+    m_Shell.UseSkill(x, y, skillId, KSkillList::kAimByHand);
 }
 
 void SkillPad::setAttackSprRadVisible(bool visible) {

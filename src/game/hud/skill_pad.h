@@ -12,6 +12,7 @@
 
 class ISkill;
 class KGameWorld;
+class iCoreShell;
 class KuiMyMenu;
 
 namespace engine {
@@ -46,7 +47,7 @@ inline constexpr int kChangeTargetTag = 27;
 // It shows the slots and casts from them. Whoever changes a slot stores the choice with SaveSkillShortcut.
 class SkillPad final : public engine::Node {
 public:
-    explicit SkillPad(KGameWorld& world);
+    SkillPad(iCoreShell& shell, KGameWorld& world);
 
     PadResult SetSubSkillInfo(PadRequest request, int skillId, SkillUseMode mode, int slot = kAnySkillSlot);
     // Also tells the player.
@@ -103,6 +104,7 @@ private:
     bool IsOnShownPage(int slot) const;
     void ClearSlot(int slot);
 
+    iCoreShell& m_Shell;
     KGameWorld& m_World;
     KuiMyMenu* m_pSkillPadMenu = nullptr;
     engine::Handle<engine::Sprite> m_pAttackRangeSprite;

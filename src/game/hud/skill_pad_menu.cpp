@@ -29,8 +29,6 @@ constexpr int kSpritesOnTop = 1'000'000;
 
 constexpr Vec2 ParkingPoint() { return {0, -100}; }  // x is the screen's width
 
-bool IsTrading() { return g_pCoreShell && g_pCoreShell->GetTradeState(); }
-
 // The skill object of the press's skill at the level that the character has now, unless it is an aura.
 const ISkill* AimedSkill(int skillId) {
     if (skillId < 1 || skillId >= kMaxSkillId) return nullptr;
@@ -54,8 +52,9 @@ int convertDir360ToDir64(float degrees) {
 
 float getDistance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-KuiMyMenu::KuiMyMenu(SkillPad& pad)
-    : m_Pad(pad),
+KuiMyMenu::KuiMyMenu(iCoreShell& shell, SkillPad& pad)
+    : m_Shell(shell),
+      m_Pad(pad),
       m_AimPos(engine::VisibleSize().Center()),
       m_LastAimPos(m_AimPos),
       m_CenterPos(engine::VisibleSize().width, ParkingPoint().y),
@@ -91,7 +90,7 @@ void KuiMyMenu::setSpritePoint(Vec2 point) {
 }
 
 bool KuiMyMenu::Refuses(const engine::Touch& touch) const {
-    if (IsTrading() || m_bTracking || !IsShown()) return true;
+    if (m_Shell.GetTradeState() || m_bTracking || !IsShown()) return true;
     const engine::MenuItem* item = ItemAt(touch.position);
     if (!item) return true;
     const Vec2 center = item->Position();
@@ -127,7 +126,7 @@ bool KuiMyMenu::OnTouchBegan(const engine::Touch& touch) {
 
 void KuiMyMenu::OnTouchMoved(const engine::Touch& touch) {
     const auto mode = static_cast<SkillUseMode>(m_nUseMode);
-    if (IsTrading() || mode == SkillUseMode::NearestTarget || mode == SkillUseMode::Facing) return;
+    if (m_Shell.GetTradeState() || mode == SkillUseMode::NearestTarget || mode == SkillUseMode::Facing) return;
 
     const float radius = getUseRadius();
     m_StickPos = engine::ClampToCircle(touch.position, m_CenterPos, radius);
@@ -176,7 +175,7 @@ void KuiMyMenu::EndPress() {
 }
 
 void KuiMyMenu::CastOnRelease() {
-    if (IsTrading()) return;
+    if (m_Shell.GetTradeState()) return;
     const auto mode = static_cast<SkillUseMode>(m_nUseMode);
     if (mode == SkillUseMode::RepeatAtPoint || mode == SkillUseMode::AtPoint) return CastAtAim();
 
@@ -186,12 +185,11 @@ void KuiMyMenu::CastOnRelease() {
     const ISkill* skill = level >= 1 && level <= kMaxSkillLevel ? g_SkillManager.GetSkill(m_nSkillId, level) : nullptr;
     if (!skill) return;
     if (skill->IsAura()) return body.SetAuraSkill(m_nSkillId);
-    if (!g_pCoreShell) return;
     // Without a point of its own the skill goes where the joystick last led.
     const Vec2 target = g_pGameWorld ? g_pGameWorld->GetHud().JoyStick().WalkTarget() : Vec2();
     LocalPlayer().SetRightSkill(m_nSkillId);
-    g_pCoreShell->UseSkill(static_cast<int>(target.x), static_cast<int>(target.y), m_nSkillId,
-                           mode == SkillUseMode::Facing ? KSkillList::kAimByHand : 1);
+    m_Shell.UseSkill(static_cast<int>(target.x), static_cast<int>(target.y), m_nSkillId,
+                     mode == SkillUseMode::Facing ? KSkillList::kAimByHand : 1);
 }
 
 void KuiMyMenu::OnTouchEnded(const engine::Touch&) {

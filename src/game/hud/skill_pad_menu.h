@@ -6,6 +6,7 @@
 #include "engine/widgets/menu.h"
 
 class SkillPad;
+class iCoreShell;
 
 namespace engine {
 class Sprite;
@@ -18,7 +19,7 @@ float getDistance(float x1, float y1, float x2, float y2);
 // Its items are the pad's slots, each tagged with its slot number.
 class KuiMyMenu final : public engine::Menu {
 public:
-    explicit KuiMyMenu(SkillPad& pad);
+    KuiMyMenu(iCoreShell& shell, SkillPad& pad);
 
     // How far from a slot a press counts and a drag reaches: half the ring, and the option's extra; at least 50.
     float getUseRadius() const;
@@ -48,6 +49,7 @@ private:
     // The point aimed at, cast as the press's skill.
     void CastAtAim() const;
 
+    iCoreShell& m_Shell;
     SkillPad& m_Pad;
     engine::Vec2 m_AimPos;
     engine::Vec2 m_LastAimPos;

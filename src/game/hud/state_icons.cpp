@@ -52,9 +52,7 @@ engine::Sprite& StateIcons::IconOf(int skillId, const engine::Picture& picture) 
     auto& icon = Add<engine::Sprite>({.tag = skillId}, picture);
     const Size size = icon.GetSize();
     AddLabel(icon, {.at = {0, -size.height},
-                    .size = kTimeTextSize,
-                    .color = kTimeColor,
-                    .outline = kBlackOutline,
+                    .look = OutlinedText(kTimeTextSize, kTimeColor),
                     .box = size,
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center})

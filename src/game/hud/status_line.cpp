@@ -33,11 +33,11 @@ engine::Color PingColor(uint32_t milliseconds) {
 }
 
 StatusLine::StatusLine()
-    : m_pClockLabel(AddLabel(*this, {.at = {50, 16}, .size = kStatusTextSize, .outline = kBlackOutline})),
+    : m_pClockLabel(AddLabel(*this, {.at = {50, 16}, .look = OutlinedText(kStatusTextSize)})),
       m_pBatterySprite(AddPicture(*this, "ui/battery_small.png", {125, 18})),
       m_pBatteryFill(
           m_pBatterySprite.Add<engine::Sprite>({.at = {2, 2}, .anchor = kBottomLeft}, kBatteryFill, engine::kRed)),
-      m_pPingLabel(AddLabel(*this, {.at = {175, 16}, .size = kStatusTextSize, .outline = kBlackOutline})) {
+      m_pPingLabel(AddLabel(*this, {.at = {175, 16}, .look = OutlinedText(kStatusTextSize)})) {
     m_pBatterySprite.SetScale(1, 0.75f);
     m_pBatteryFill.SetSize({kBatteryFill.width, 16});
     for (engine::Node* node :

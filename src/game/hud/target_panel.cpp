@@ -24,20 +24,13 @@ constexpr int kLevelTag = 6;
 constexpr int kItemZ = 102;
 constexpr float kPortraitScale = 0.7f;
 constexpr float kFromTop = 150;
-constexpr Color kNameColor{255, 255, 251};
 constexpr Outline kNameOutline{.color = {28, 56, 77}, .width = 2};
+constexpr TextLook kNameText{16, {255, 255, 251}, kNameOutline};
 constexpr Color kLevelColor{119, 196, 248};
 
 // The name on a frame, the target's or its neighbour's.
 LabelLayout NameLayout(Vec2 at, std::string_view text = {}) {
-    return {.text = text,
-            .at = at,
-            .size = 16,
-            .color = kNameColor,
-            .outline = kNameOutline,
-            .box = {150, 25},
-            .z = 2,
-            .tag = kNameTag};
+    return {.text = text, .at = at, .look = kNameText, .box = {150, 25}, .z = 2, .tag = kNameTag};
 }
 
 bool IsNpc(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()); }
@@ -45,13 +38,13 @@ bool IsNpc(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()); }
 Vec2 ParkingPlace() { return {2 * VisibleSize().width, VisibleSize().height}; }
 
 // The face of a player by class and sex; of anyone else by how the player stands to it.
-std::string PortraitOf(const KNpc& npc) {
+std::string PortraitOf(iCoreShell& shell, const KNpc& npc) {
     if (npc.IsKindPlayer()) {
-        const int series = g_pCoreShell ? g_pCoreShell->GetGameData(GD_NPC_SERIES, npc.GetID()) : npc.m_nSeries;
-        const bool male = g_pCoreShell ? g_pCoreShell->GetGameData(GD_NPC_IS_MALE, npc.GetID()) : npc.m_nSex == 0;
+        const int series = shell.GetGameData(GD_NPC_SERIES, npc.GetID());
+        const bool male = shell.GetGameData(GD_NPC_IS_MALE, npc.GetID());
         return Format("ui/%d-%d.png", series, male ? 0 : 1);
     }
-    switch (g_pCoreShell ? g_pCoreShell->GetNPCRelation(npc.m_nIndex) : RELATION_NONE) {
+    switch (shell.GetNPCRelation(npc.m_nIndex)) {
         case RELATION_SPECIAL: return "ui/3-0.png";
         case RELATION_ENEMY: return "ui/3-1.png";
         default: return "ui/3-2.png";
@@ -60,7 +53,8 @@ std::string PortraitOf(const KNpc& npc) {
 
 }  // namespace
 
-TargetPanel::TargetPanel(KGameWorld& world) : m_World(world), m_Menu(Add<engine::Menu>({.at = {0, 0}})) {
+TargetPanel::TargetPanel(iCoreShell& shell, KGameWorld& world)
+    : m_Shell(shell), m_World(world), m_Menu(Add<engine::Menu>({.at = {0, 0}})) {
     const engine::ButtonPictures frame{"ui/selnpc2.png", "ui/selnpc2.png"};
     auto& item =
         m_Menu.Add<engine::PictureItem>({.at = ParkingPlace(), .anchor = kCenter, .z = kItemZ, .tag = 0}, frame);
@@ -77,15 +71,12 @@ TargetPanel::TargetPanel(KGameWorld& world) : m_World(world), m_Menu(Add<engine:
     m_pLifeBar->SetPercent(1);
     m_pLifeText = &AddLabel(item, {.at = {78 + m_pLifeBar->Width() / 2, 17 + m_pLifeBar->Height() / 2},
                                    .anchor = kCenter,
-                                   .size = 14,
-                                   .outline = kNameOutline,
+                                   .look = {14, engine::kWhite, kNameOutline},
                                    .z = 3,
                                    .tag = kLifeTextTag});
     m_pName = &AddLabel(item, NameLayout({98, 38}));
     m_pLevel = &AddLabel(item, {.at = {52, 38},
-                                .size = 16,
-                                .color = kLevelColor,
-                                .outline = kBlackOutline,
+                                .look = OutlinedText(16, kLevelColor),
                                 .box = {50, 25},
                                 .align = Align::Center,
                                 .z = 2,
@@ -117,7 +108,7 @@ void TargetPanel::Show(int npc) {
     m_ShownName = target.m_strName;
     RemoveByTag(kMenuTag);
 
-    const engine::Picture portrait(PortraitOf(target));
+    const engine::Picture portrait(PortraitOf(m_Shell, target));
     m_pPortrait->SetVisible(static_cast<bool>(portrait));
     if (portrait) m_pPortrait->SetPicture(portrait);
     m_pName->SetText(tcvn2utf8(target.m_strName));

@@ -5,6 +5,7 @@
 #include "engine/node.h"
 
 class KGameWorld;
+class iCoreShell;
 class KNpc;
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     // The people menu is a child with this tag. It is removed when the panel hides or turns to someone else.
     static constexpr int kMenuTag = 1;
 
-    explicit TargetPanel(KGameWorld& world);
+    TargetPanel(iCoreShell& shell, KGameWorld& world);
 
     // The index in Npc of the character shown; 0 while hidden.
     int ShownNpc() const { return m_nShownTarget; }
@@ -35,6 +36,7 @@ private:
     void Show(int npc);
     void RefreshShown(int npc);
 
+    iCoreShell& m_Shell;
     KGameWorld& m_World;
     engine::Menu& m_Menu;
     engine::PictureItem* m_pTargetItem = nullptr;

@@ -21,7 +21,6 @@ constexpr float kSectionGap = 17;
 constexpr float kFightSectionExtra = 30;
 constexpr float kLabelGap = 6;
 
-constexpr Color kSectionColor = kDialogTextColor;
 constexpr Color kLabelColor = kInkColor;
 constexpr Color kCaptionColor = kAmberColor;
 constexpr Color kHintColor{169, 32, 74};
@@ -47,13 +46,12 @@ Vec2 Top(float x, float top) { return {x, kPageSize.height - top}; }
 // A section's title at `top`; gives the top of its first row, `below` under the title.
 float AddSection(engine::Node& page, std::string_view title, float top, float below = kRowGap) {
     return top +
-           AddLabel(page, {.text = title, .at = Top(38, top), .anchor = kTopLeft, .size = 24, .color = kSectionColor})
-               .Height() +
+           AddLabel(page, {.text = title, .at = Top(38, top), .anchor = kTopLeft, .look = kHeadingText}).Height() +
            below;
 }
 
 void AddText(engine::Node& page, std::string_view text, Vec2 at, float size, Color color, Vec2 anchor = kTopLeft) {
-    AddLabel(page, {.text = text, .at = at, .anchor = anchor, .size = size, .color = color});
+    AddLabel(page, {.text = text, .at = at, .anchor = anchor, .look = {size, color}});
 }
 
 // Rows of check boxes follow each other by the box's height.
@@ -64,14 +62,13 @@ float Below(float row, float gap = kSectionGap) { return row + BoxHeight() + gap
 
 }  // namespace
 
-KuiAutoPlay::KuiAutoPlay() : KuiWindow(TouchPolicy::Panel) {
+KuiAutoPlay::KuiAutoPlay(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     auto& background = AddBackground("ui/setup_auto/bg.png");
     m_pBackground = &background;
     AddLabel(background, {.text = "Thiết lập tự động",
                           .at = {background.Width() / 2 - 4, background.Height() - 44},
                           .anchor = kCenter,
-                          .size = 22,
-                          .color = kTitleColor,
+                          .look = {22, kTitleColor},
                           .box = {300, 36},
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center});
@@ -101,7 +98,7 @@ void KuiAutoPlay::AddFrame() {
                   {.title = kTabTitles[tab],
                    .at = {1060, 462 - 78.0F * static_cast<float>(tab)},
                    .look = kTabLook,
-                   .titleColor = kTitleColor,
+                   .titleLook = {22, kTitleColor},
                    .tag = tab},
                   [this](int tag) { touchOtherBtnEvent(tag); });
     }
@@ -199,7 +196,7 @@ void KuiAutoPlay::AddFightPage(engine::Node& page) {
                   {.at = Top(kSlotX[slot - autoplay_tag::kFirstAttackSlot], slots),
                    .anchor = kTopLeft,
                    .look = kSlotLook,
-                   .titleSize = 14,
+                   .titleLook = {14, kDialogTextColor},
                    .tag = slot},
                   [this](int tag) { touchBtnEvent(tag); });
     }
@@ -217,7 +214,7 @@ void KuiAutoPlay::AddPickPage(engine::Node& page) {
               {.at = Top(398, row - 1),
                .anchor = kTopLeft,
                .look = kChoiceLook,
-               .titleSize = 20,
+               .titleLook = {20, kDialogTextColor},
                .tag = autoplay_tag::kEquipFilter},
               [this](int tag) { touchBtnEvent(tag); });
     AddPicture(page, "ui/common/arrow.png", Top(618, row + BoxHeight() / 2), kMiddleLeft);

@@ -11,6 +11,7 @@
 #include "ui/base/window.h"
 
 class KIniFile;
+class iCoreShell;
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ public:
     static constexpr int kPageCount = 4;
     static constexpr int kDefaultTag = 101;  // of the frame's "Mặc định" button; the frame's tags are apart
 
-    KuiAutoPlay();
+    explicit KuiAutoPlay(iCoreShell& shell);
 
     // Fill the controls and the settings from the section, or write the section from the controls. Nothing without
     // a file.
@@ -89,6 +90,7 @@ private:
     void ShowStayPoint();
     void selectedMoveMpsItemEvent(int index);
 
+    iCoreShell& m_Shell;
     engine::Node* m_pBackground = nullptr;
     engine::WidgetGroup* m_pFrame = nullptr;
     std::array<engine::WidgetGroup*, kPageCount> m_Pages{};

@@ -26,7 +26,7 @@ constexpr float kIconMargin = 5;
 
 constexpr std::string_view kFilterNames[] = {"Tất cả trang bị", "Trang bị thuộc tính", "Pháp bảo"};
 
-// The window is a child of the main game scene, so the core shell is the one thing that may be missing.
+// The window is a child of the main game scene, so the core is the one thing whose absence the handlers test.
 bool IsInGame() { return g_pCoreShell != nullptr; }
 
 bool IsSlot(int tag) { return tag >= kFirstAttackSlot && tag <= kLastSkillSlot; }
@@ -53,13 +53,13 @@ void KuiAutoPlay::checkBoxStateEvent(int tag, bool checked) {
         for (int other = kNearestFirst; other <= kPlayersFirst; ++other) {
             if (auto* radio = dynamic_cast<engine::CheckBox*>(_getWidgetByTag(other))) radio->SetChecked(other == tag);
         }
-        AI().m_nTargetPriority = static_cast<TargetPriority>(tag - kNearestFirst);
+        AI(m_Shell).m_nTargetPriority = static_cast<TargetPriority>(tag - kNearestFirst);
         return;
     }
 
     if (const int partner = PartnerOf(tag)) {
-        bool& own = *field->flag();
-        bool& other = *FieldOf(partner)->flag();
+        bool& own = *field->flag(m_Shell);
+        bool& other = *FieldOf(partner)->flag(m_Shell);
         // A second touch switches the pair off.
         const bool on = !own;
         own = on;
@@ -70,7 +70,7 @@ void KuiAutoPlay::checkBoxStateEvent(int tag, bool checked) {
     }
 
     box->SetChecked(checked);
-    if (field->flag) *field->flag() = checked;
+    if (field->flag) *field->flag(m_Shell) = checked;
 }
 
 void KuiAutoPlay::OnEditEnded(int tag) {
@@ -83,7 +83,7 @@ void KuiAutoPlay::OnEditEnded(int tag) {
         value = kMaxSearchRadius;
         box->SetText(std::to_string(value));
     }
-    *field->number() = value;
+    *field->number(m_Shell) = value;
 }
 
 void KuiAutoPlay::touchBtnEvent(int tag) {
@@ -94,23 +94,23 @@ void KuiAutoPlay::touchBtnEvent(int tag) {
         OpenFilterPopup();
     } else if (tag >= kFirstFilterChoice && tag < kFirstFilterChoice + std::ssize(kFilterNames)) {
         ShowEquipFilter(static_cast<EquipFilter>(tag - kFirstFilterChoice));
-        AI().m_nEquipFilter = static_cast<EquipFilter>(tag - kFirstFilterChoice);
+        AI(m_Shell).m_nEquipFilter = static_cast<EquipFilter>(tag - kFirstFilterChoice);
         if (auto* popup = m_Pages[2]->FindByTag<KuiButtonListPopup>(kFilterPopup)) popup->closePopLayer();
     } else if (tag == kTakePoint) {
         TakeStayPoint();
     } else if (tag == kAddPatrolPoint) {
-        const KNpc& body = g_pCoreShell->GetPlayerNpc();
-        AI().AddPatrolPoint({CurrentWorld().m_nMapId, body.GetMpsPos()});
+        const KNpc& body = m_Shell.GetPlayerNpc();
+        AI(m_Shell).AddPatrolPoint({m_Shell.GetWorld().m_nMapId, body.GetMpsPos()});
         LoadMapPosTable();
     } else if (tag == kClearPatrolPoints) {
-        AI().m_nPatrolPoint = {};
+        AI(m_Shell).m_nPatrolPoint = {};
         LoadMapPosTable();
     }
 }
 
 void KuiAutoPlay::OpenSkillPicker(int slot) {
     RemoveByTag(KuiSortSkill::kTag);
-    SkillOf(slot) = 0;
+    SkillOf(m_Shell, slot) = 0;
     auto* button = dynamic_cast<engine::Button*>(_getWidgetByTag(slot));
     if (!button) return;
     button->RemoveByTag(kSkillIconTag);
@@ -118,7 +118,7 @@ void KuiAutoPlay::OpenSkillPicker(int slot) {
     m_nPickingSlot = slot;
 
     const SORT_SKILL_KIND kind = slot < kFirstSupportSlot ? SORT_SKILL_ATTACK : SORT_SKILL_SUPPORT;
-    Add<KuiSortSkill>({.z = kChildWindowZ, .tag = KuiSortSkill::kTag}, kind,
+    Add<KuiSortSkill>({.z = kChildWindowZ, .tag = KuiSortSkill::kTag}, m_Shell, kind,
                       [this](const std::optional<KUiSkillData>& chosen) { sortSkillCallBack(chosen); });
 }
 
@@ -126,7 +126,7 @@ void KuiAutoPlay::sortSkillCallBack(const std::optional<KUiSkillData>& chosen) {
     auto* slot = dynamic_cast<engine::Button*>(_getWidgetByTag(m_nPickingSlot));
     if (slot && chosen && chosen->id >= 1 && chosen->id <= 4000 && g_SkillManager.GetSkill(chosen->id, 1)) {
         addSkillIconToParent(chosen->id, *slot);
-        SkillOf(m_nPickingSlot) = chosen->id;
+        SkillOf(m_Shell, m_nPickingSlot) = chosen->id;
     }
     if (slot) slot->SetHighlighted(false);
     m_nPickingSlot = 0;

@@ -32,17 +32,19 @@ GameText MapName(const KIniFile& mapList, int mapId) {
 }  // namespace
 
 void KuiAutoPlay::TakeStayPoint() {
-    AI().m_nStayPoint = {CurrentWorld().m_nMapId, g_pCoreShell->GetPlayerNpc().GetMpsPos()};
-    if (CurrentWorld().m_nMapId > 0) ShowStayPoint();
+    const int mapId = m_Shell.GetWorld().m_nMapId;
+    AI(m_Shell).m_nStayPoint = {mapId, m_Shell.GetPlayerNpc().GetMpsPos()};
+    if (mapId > 0) ShowStayPoint();
 }
 
 void KuiAutoPlay::ShowStayPoint() {
     auto* button = dynamic_cast<engine::Button*>(_getWidgetByTag(kTakePoint));
     if (!button) return;
-    const MapSpot& point = AI().m_nStayPoint;
+    const MapSpot& point = AI(m_Shell).m_nStayPoint;
     GameText name;
-    if (point.mapId == CurrentWorld().m_nMapId) {
-        name = CurrentWorld().m_strName;
+    const KSubWorld& world = m_Shell.GetWorld();
+    if (point.mapId == world.m_nMapId) {
+        name = world.m_strName;
     } else {
         KIniFile mapList;
         mapList.Load(kMapListFile);
@@ -53,7 +55,7 @@ void KuiAutoPlay::ShowStayPoint() {
 
 void KuiAutoPlay::selectedMoveMpsItemEvent(int index) {
     if (index < 0 || index >= AutoPlaySettings::kListSize) return;
-    AI().m_nPatrolPoint[index].mapId = 0;
+    AI(m_Shell).m_nPatrolPoint[index].mapId = 0;
     LoadMapPosTable();
 }
 
@@ -67,7 +69,7 @@ void KuiAutoPlay::LoadMapPosTable() {
 
     const float width = list->Width();
     for (int i = 0; i < AutoPlaySettings::kListSize; ++i) {
-        const MapSpot& point = AI().m_nPatrolPoint[i];
+        const MapSpot& point = AI(m_Shell).m_nPatrolPoint[i];
         if (!point.IsSet()) continue;
         auto& row = list->AddItem<engine::Layout>(Size{width, i == 0 ? kRowHeight : kRowPitch});
         row.SetTag(i);

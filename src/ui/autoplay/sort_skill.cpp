@@ -26,12 +26,12 @@ constexpr ButtonLook kFrameLook{"ui/setup_auto/skill-frame.png", "ui/setup_auto/
 
 bool IsSkillId(int id) { return id >= 1 && id <= 3999; }
 
-std::vector<KUiSkillData> ReadList(SORT_SKILL_KIND kind) {
+std::vector<KUiSkillData> ReadList(iCoreShell& shell, SORT_SKILL_KIND kind) {
     switch (kind) {
-        case SORT_SKILL_LEFT: return g_pCoreShell->GetGameData(GD_LEFT_SKILLS);
-        case SORT_SKILL_RIGHT: return g_pCoreShell->GetGameData(GD_RIGHT_SKILLS);
-        case SORT_SKILL_ATTACK: return g_pCoreShell->GetGameData(GD_ATTACK_SKILLS);
-        case SORT_SKILL_SUPPORT: return g_pCoreShell->GetGameData(GD_SUPPORT_SKILLS);
+        case SORT_SKILL_LEFT: return shell.GetGameData(GD_LEFT_SKILLS);
+        case SORT_SKILL_RIGHT: return shell.GetGameData(GD_RIGHT_SKILLS);
+        case SORT_SKILL_ATTACK: return shell.GetGameData(GD_ATTACK_SKILLS);
+        case SORT_SKILL_SUPPORT: return shell.GetGameData(GD_SUPPORT_SKILLS);
     }
     return {};
 }
@@ -44,14 +44,13 @@ engine::Picture IconOf(int skillId) {
 
 }  // namespace
 
-KuiSortSkill::KuiSortSkill(SORT_SKILL_KIND kind, Callback callback)
-    : KuiWindow(TouchPolicy::Modal), m_nKind(kind), m_Callback(std::move(callback)) {
-    auto& background = AddBackground("ui/setup_auto/skill-bg.png");
-    if (g_pCoreShell) addDialogData(background);
+KuiSortSkill::KuiSortSkill(iCoreShell& shell, SORT_SKILL_KIND kind, Callback callback)
+    : KuiWindow(TouchPolicy::Modal), m_Shell(shell), m_nKind(kind), m_Callback(std::move(callback)) {
+    addDialogData(AddBackground("ui/setup_auto/skill-bg.png"));
 }
 
 void KuiSortSkill::addDialogData(engine::Node& background) {
-    m_Skills = ReadList(m_nKind);
+    m_Skills = ReadList(m_Shell, m_nKind);
     if (m_Skills.size() > kFrameCount) m_Skills.resize(kFrameCount);
 
     for (int i = 1; i <= kFrameCount; ++i) {
@@ -72,11 +71,10 @@ void KuiSortSkill::addDialogData(engine::Node& background) {
         picture.SetScale(kIconSide / picture.Width(), kIconSide / picture.Height());
         auto& level = frame.Add<engine::Sprite>({.at = kLevelCorner, .anchor = kBottomRight, .z = 1},
                                                 "ui/setup_auto/level-frame.png");
-        AddLabel(level, {.text = std::to_string(g_pCoreShell->GetPlayerNpc().m_SkillList.GetLevel(id)),
+        AddLabel(level, {.text = std::to_string(m_Shell.GetPlayerNpc().m_SkillList.GetLevel(id)),
                          .at = level.GetSize().Center(),
                          .anchor = kCenter,
-                         .size = 14,
-                         .color = kLevelColor});
+                         .look = {14, kLevelColor}});
     }
 }
 

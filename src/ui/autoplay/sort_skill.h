@@ -8,6 +8,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 // Which of the player's skill lists the picker shows.
 enum SORT_SKILL_KIND {
     SORT_SKILL_LEFT = 0,
@@ -26,7 +28,7 @@ public:
     // Called once: with the chosen skill, or with nothing when the picker closes without a choice.
     using Callback = std::function<void(const std::optional<KUiSkillData>& chosen)>;
 
-    KuiSortSkill(SORT_SKILL_KIND kind, Callback callback);
+    KuiSortSkill(iCoreShell& shell, SORT_SKILL_KIND kind, Callback callback);
 
     // A touched frame, by its tag (1 to 36).
     void skillCallback(int tag);
@@ -40,6 +42,7 @@ private:
     void addDialogData(engine::Node& background);
     void Finish(const std::optional<KUiSkillData>& chosen);
 
+    iCoreShell& m_Shell;
     SORT_SKILL_KIND m_nKind;
     Callback m_Callback;
     std::vector<KUiSkillData> m_Skills;

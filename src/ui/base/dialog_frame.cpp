@@ -31,9 +31,7 @@ KuiNewDialog::KuiNewDialog(std::string_view title, DIALOG_TYPE type) {
     AddLabel(*m_pBackground, {.text = title,
                               .at = layout.title,
                               .anchor = kBottomCenter,
-                              .size = 24,
-                              .color = kFrameTitleColor,
-                              .outline = {engine::kWhite, 1.7f},
+                              .look = kFrameTitleText,
                               .box = {196, 0},
                               .align = Align::Center,
                               .verticalAlign = VerticalAlign::Center});
@@ -68,7 +66,7 @@ void KuiNewDialog::addDialogTabs(std::span<const DialogTabItem> tabs, int select
         auto& label = AddLabel(strip, {.text = item.title,
                                        .at = {box.Width() / 2, top},
                                        .anchor = kTopCenter,
-                                       .size = 22,
+                                       .look = kWhiteLabelText,
                                        .box = {box.Width() - 16, box.Height()},
                                        .align = Align::Center,
                                        .verticalAlign = VerticalAlign::Center});

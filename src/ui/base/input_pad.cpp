@@ -18,23 +18,19 @@ constexpr std::string_view kCaptchaPrefix = "//CAPTCHA//=";
 // A text across the pad's whole width, centred on the height given.
 struct PadText {
     float boxHeight;  // 0 follows the text
-    Color color;
-    Outline outline;
+    TextLook look;
     VerticalAlign verticalAlign;
     int z;
 };
 
-constexpr float kPadTextSize = 22;
-constexpr PadText kPadTitle{32, kTitleColor, {engine::kWhite, 2}, VerticalAlign::Center, 0};
-constexpr PadText kPadPrompt{0, kPromptColor, kNoOutline, VerticalAlign::Top, 1};
+constexpr PadText kPadTitle{32, {22, kTitleColor, {engine::kWhite, 2}}, VerticalAlign::Center, 0};
+constexpr PadText kPadPrompt{0, kPromptText, VerticalAlign::Top, 1};
 
 void AddPadText(engine::Node& pad, const PadText& row, std::string_view text, float y) {
     AddLabel(pad, {.text = text,
                    .at = {pad.Width() / 2, y},
                    .anchor = kCenter,
-                   .size = kPadTextSize,
-                   .color = row.color,
-                   .outline = row.outline,
+                   .look = row.look,
                    .box = {pad.Width(), row.boxHeight},
                    .align = Align::Center,
                    .verticalAlign = row.verticalAlign,
@@ -48,8 +44,7 @@ void AddDistortedCode(engine::Node& area, std::string_view code) {
     constexpr int kFullLength = 4;
     int x = 10 + std::max(kFullLength - static_cast<int>(code.size()), 0) * kPitch / 2;
     for (const char letter : g_StrUpper(code)) {
-        auto& label =
-            AddLabel(area, {.text = tcvn2utf8({&letter, 1}), .anchor = kCenter, .size = 50, .outline = kBlackOutline});
+        auto& label = AddLabel(area, {.text = tcvn2utf8({&letter, 1}), .anchor = kCenter, .look = OutlinedText(50)});
         label.SetRotation(static_cast<float>(g_Random(361)));
         label.SetPosition({x, 27.5 + g_Random(41) - 20});
         label.SetColor({RandomChannel(), RandomChannel(), RandomChannel()});
@@ -111,7 +106,7 @@ void KuiGetString::BuildCaptcha(std::string_view code, int seconds) {
         {.at = {11, 74}, .anchor = kBottomLeft},
         engine::EditBoxOptions{
             .size = {191, 24}, .style = {.size = 24}, .placeholder = "Nhập chuỗi hiển thị", .maxLength = m_uMaxLength});
-    m_pCountdown = &AddLabel(pad, {.at = {15, 50}, .size = 14, .color = engine::kYellow, .outline = kBlackOutline});
+    m_pCountdown = &AddLabel(pad, {.at = {15, 50}, .look = OutlinedText(14, engine::kYellow)});
     m_uDeadline = IR_GetCurrentTime() + static_cast<uint32_t>(seconds) * 1000;
     ScheduleUpdate();
 }

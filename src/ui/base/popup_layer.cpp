@@ -10,8 +10,7 @@ void PopupLayer::setTitle(std::string_view text, float fontSize, Color color) {
     AddLabel(*m_pFrame, {.text = text,
                          .at = {m_pFrame->Width() / 2, m_pFrame->Height() - 35},
                          .anchor = kCenter,
-                         .size = fontSize,
-                         .color = color,
+                         .look = {fontSize, color},
                          .z = 1});
 }
 
@@ -20,8 +19,7 @@ void PopupLayer::setContentText(std::string_view text, float fontSize, float sid
     AddLabel(*m_pFrame, {.text = text,
                          .at = m_pFrame->GetSize().Center(),
                          .anchor = kCenter,
-                         .size = fontSize,
-                         .color = color,
+                         .look = {fontSize, color},
                          .box = box,
                          .z = 1});
 }

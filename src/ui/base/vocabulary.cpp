@@ -7,12 +7,10 @@
 #include "scene/sprite_frames.h"
 
 engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout) {
-    const engine::TextStyle style{.size = layout.size,
-                                  .color = layout.color,
-                                  .outline = layout.outline,
-                                  .box = layout.box,
-                                  .align = layout.align,
-                                  .verticalAlign = layout.verticalAlign};
+    engine::TextStyle style = layout.look.Style();
+    style.box = layout.box;
+    style.align = layout.align;
+    style.verticalAlign = layout.verticalAlign;
     return parent.Add<engine::Label>({.at = layout.at, .anchor = layout.anchor, .z = layout.z, .tag = layout.tag},
                                      layout.text, style);
 }
@@ -20,9 +18,7 @@ engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout) {
 engine::Button& AddButton(engine::Node& parent, const ButtonLayout& layout, std::function<void()> onTap) {
     auto& button = parent.Add<engine::Button>(
         {.at = layout.at, .anchor = layout.anchor, .z = layout.z, .tag = layout.tag}, layout.look.Load());
-    button.SetTitle(layout.title,
-                    {.size = layout.titleSize, .color = layout.titleColor, .outline = layout.titleOutline},
-                    layout.titleOffset);
+    button.SetTitle(layout.title, layout.titleLook.Style(), layout.titleOffset);
     button.onTap = std::move(onTap);
     return button;
 }

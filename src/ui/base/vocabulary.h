@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
+#include "engine/text_style.h"
 #include "engine/widgets/button.h"
 
 using engine::Align, engine::VerticalAlign, engine::Outline, engine::kNoOutline;
@@ -54,14 +55,40 @@ inline constexpr ButtonLook kFrameCloseButton{"ui/popup/popup-close-btn.png", "u
 // A thin black line around each letter, for texts over the map and over pictures.
 inline constexpr Outline kBlackOutline{.color = engine::kBlack, .width = 1};
 
-// The plain dialog label is the default: without an outline.
+// How a text looks. The plain dialog label is the default: without an outline.
+struct TextLook {
+    float size = 20;  // points
+    Color color = engine::kWhite;
+    Outline outline = kNoOutline;
+
+    constexpr engine::TextStyle Style() const { return {.size = size, .color = color, .outline = outline}; }
+};
+
+// The looks that recur across the windows. On the paper of a window: a caption, the value beside it (in some
+// windows a shade darker), and what a dialog asks.
+inline constexpr TextLook kCaptionText{22, kInkColor};
+inline constexpr TextLook kValueText{22, {165, 105, 6}};
+inline constexpr TextLook kAmberText{22, kAmberColor};
+inline constexpr TextLook kPromptText{22, kPromptColor};
+// A heading on the paper, a title on a window's band and one on a frame's top edge.
+inline constexpr TextLook kHeadingText{24, kDialogTextColor};
+inline constexpr TextLook kTitleText{24, kTitleColor};
+inline constexpr TextLook kFrameTitleText{24, kFrameTitleColor, {engine::kWhite, 1.7f}};
+// On pictures: white on a tab or a counter, a button's title and the same a shade darker, and the title of a green
+// action button.
+inline constexpr TextLook kWhiteLabelText{22};
+inline constexpr TextLook kButtonText{22, kDialogTextColor};
+inline constexpr TextLook kDarkDialogText{22, {77, 65, 48}};
+inline constexpr TextLook kActionButtonText{22, engine::kWhite, {{93, 108, 3}, 2}};
+
+// Letters with a black outline, white unless told otherwise: over the map and over pictures.
+constexpr TextLook OutlinedText(float size, Color color = engine::kWhite) { return {size, color, kBlackOutline}; }
+
 struct LabelLayout {
     std::string_view text;
     Vec2 at;
     Vec2 anchor = kBottomLeft;
-    float size = 20;
-    Color color = engine::kWhite;
-    Outline outline = kNoOutline;
+    TextLook look;
     Size box;  // a side that is 0 follows the text
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
@@ -76,9 +103,7 @@ struct ButtonLayout {
     Vec2 at;
     Vec2 anchor = kBottomLeft;
     ButtonLook look = kBlueButton;
-    float titleSize = 22;
-    Color titleColor = kDialogTextColor;
-    Outline titleOutline = kNoOutline;
+    TextLook titleLook = kButtonText;  // one written out names its size: a look's own is the label's
     Vec2 titleOffset;
     int z = 0;
     int tag = engine::kNoTag;

@@ -49,8 +49,6 @@ constexpr int kPetLayerZ = 3;
 constexpr int kSlotCount = 4;
 
 constexpr Color kNameColor = kPaleNameColor;
-constexpr Color kCaptionColor = kInkColor;
-constexpr Color kValueColor = kAmberColor;
 
 enum BehaviourBox { kChatBox = 0, kGuardBox = 1, kLinhLongBox = 2 };
 
@@ -125,8 +123,7 @@ void KuiItem::addPetLayer(bool shown) {
     m_pPetName = &AddLabel(*m_pPetFrame, {.text = notYet,
                                           .at = middle + Vec2(410 - iw / 2, ih / 2 - 25),
                                           .anchor = kCenter,
-                                          .size = 22,
-                                          .color = kNameColor,
+                                          .look = {22, kNameColor},
                                           .box = {185, 25},
                                           .align = Align::Center});
 
@@ -162,11 +159,8 @@ void KuiItem::addPetLayer(bool shown) {
             m_pPetFrame->Add<engine::CheckBox>({.at = middle + row.at, .anchor = kCenter, .tag = row.tag},
                                                engine::CheckBoxPictures{kBoxOff, kBoxOn, kBoxOn, kBoxOff, kBoxOn});
         box.onChange = [this, tag = row.tag](bool) { checkBoxStateEvent(tag); };
-        AddLabel(*m_pPetFrame, {.text = row.caption,
-                                .at = middle + row.at + Vec2(60, 0),
-                                .anchor = kCenter,
-                                .size = 22,
-                                .color = kCaptionColor});
+        AddLabel(*m_pPetFrame,
+                 {.text = row.caption, .at = middle + row.at + Vec2(60, 0), .anchor = kCenter, .look = kCaptionText});
     }
 
     firstUpdateRuntimePetInfo(m_Shell.GetGameData(GD_PARTNER_INFO));
@@ -187,18 +181,15 @@ void KuiItem::firstUpdateRuntimePetInfo(const KUiPartnerInfo& partner) {
     const Vec2 middle = m_pPetFrame->GetSize().Center();
     for (size_t row = 0; row < values.size(); ++row) {
         const AttributeRow& attribute = kAttributes[row];
-        auto& caption = AddLabel(*m_pPetFrame, {.text = attribute.caption,
-                                                .at = middle + attribute.at,
-                                                .anchor = kMiddleLeft,
-                                                .size = 22,
-                                                .color = kCaptionColor});
+        auto& caption = AddLabel(
+            *m_pPetFrame,
+            {.text = attribute.caption, .at = middle + attribute.at, .anchor = kMiddleLeft, .look = kCaptionText});
         const std::string value =
             attribute.task == kAptitudeTask ? std::string(AptitudeGrade(values[row])) : std::to_string(values[row]);
         AddLabel(*m_pPetFrame, {.text = value,
                                 .at = middle + attribute.at + Vec2(caption.Width() + 10, 0),
                                 .anchor = kMiddleLeft,
-                                .size = 22,
-                                .color = kValueColor});
+                                .look = kAmberText});
     }
 }
 

@@ -38,11 +38,7 @@ constexpr Size kLockedCell{63, 63};
 constexpr engine::Color kLockedCellColor{242, 3, 3};
 constexpr uint8_t kLockedCellOpacity = 150;
 
-constexpr Color kPanelTitleFill = kFrameTitleColor;
-constexpr Outline kPanelTitleOutline{engine::kWhite, 1.6f};
-constexpr Color kAmountColor{165, 105, 6};
-constexpr Color kLockLabelColor = kInkColor;
-constexpr Outline kArrangeOutline{{93, 108, 3}, 2};
+constexpr TextLook kPanelTitleText{24, kFrameTitleColor, {engine::kWhite, 1.6f}};
 
 constexpr std::string_view kBagBackground = "ui/bag/bg.png";
 constexpr std::string_view kItemFrame = "ui/bag/frame-items.png";
@@ -140,12 +136,7 @@ void KuiItem::addEquipmentPanel(bool equipmentShown) {
     engine::Sprite& panel = *m_pEquipPanel;
     const float ew = panel.Width();
     const float eh = panel.Height();
-    AddLabel(panel, {.text = " Trang bị ",
-                     .at = {ew - 172, eh - 24},
-                     .anchor = kCenter,
-                     .size = 24,
-                     .color = kPanelTitleFill,
-                     .outline = kPanelTitleOutline});
+    AddLabel(panel, {.text = " Trang bị ", .at = {ew - 172, eh - 24}, .anchor = kCenter, .look = kPanelTitleText});
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
     AddButton(panel, {.at = {28, eh - 80}, .anchor = kCenter, .look = kPanelClose, .tag = kCloseEquipmentTag},
               onButton);
@@ -196,19 +187,15 @@ void KuiItem::addBagSide() {
                                  .squareZ = 1,
                                  .borderByQuality = true,
                                  .enhancePrefix = "#"});
-    AddLabel(bag, {.text = " Túi đồ ",
-                   .at = {kTitleAt.x, bh - kTitleAt.y},
-                   .anchor = kCenter,
-                   .size = 24,
-                   .color = kPanelTitleFill,
-                   .outline = kPanelTitleOutline,
-                   .z = 1});
+    AddLabel(
+        bag,
+        {.text = " Túi đồ ", .at = {kTitleAt.x, bh - kTitleAt.y}, .anchor = kCenter, .look = kPanelTitleText, .z = 1});
 
     const auto addAmount = [&](const AmountRow& row) -> engine::Label& {
         const engine::Picture icon(row.icon);
         AddPicture(bag, icon, {bw - icon.GetSize().width / 2 - 138, bh - icon.GetSize().height / 2 - row.iconDown},
                    kCenter);
-        auto& label = AddLabel(bag, {.anchor = kCenter, .size = 22, .color = kAmountColor});
+        auto& label = AddLabel(bag, {.anchor = kCenter, .look = kValueText});
         label.SetPosition({490 + label.Width() / 2, bh - label.Height() / 2 - row.labelDown});
         return label;
     };
@@ -225,15 +212,13 @@ void KuiItem::addBagSide() {
     AddLabel(bag, {.text = " Cấm bỏ ",
                    .at = {bw - kDiscardCaptionFromRight, kDiscardY},
                    .anchor = kCenter,
-                   .size = 22,
-                   .color = kLockLabelColor});
+                   .look = kCaptionText});
     AddButton(bag,
               {.title = " Sắp xếp ",
                .at = {bw - kArrangeFromRight, kArrangeY},
                .anchor = kCenter,
                .look = kArrangeButton,
-               .titleColor = engine::kWhite,
-               .titleOutline = kArrangeOutline,
+               .titleLook = kActionButtonText,
                .tag = kArrangeTag},
               onButton);
 

@@ -23,8 +23,6 @@ namespace {
 constexpr std::string_view kTabTitles[KuiSuperShop::kTabCount] = {"Đặc sắc", "Tạp phẩm", "Duợc liệu", "Biến phù",
                                                                   "Lễ Phẩm"};
 
-constexpr Color kPriceColor{165, 105, 6};
-constexpr Color kPriceCaptionColor = kInkColor;
 constexpr Color kBuyTitleColor{149, 92, 0};
 constexpr Color kNoticeColor{169, 32, 74};
 
@@ -51,16 +49,14 @@ void AddPriceLine(engine::Node& box, float y, std::string_view caption, int pric
     AddLabel(box, {.text = caption,
                    .at = {118, y},
                    .anchor = kMiddleLeft,
-                   .size = 22,
-                   .color = kPriceCaptionColor,
+                   .look = kCaptionText,
                    .box = {48, 32},
                    .align = Align::Right,
                    .verticalAlign = VerticalAlign::Center});
     AddLabel(box, {.text = std::to_string(price),
                    .at = {182, y},
                    .anchor = kMiddleLeft,
-                   .size = 22,
-                   .color = kPriceColor,
+                   .look = kValueText,
                    .box = {100, 32},
                    .align = Align::Left,
                    .verticalAlign = VerticalAlign::Center});
@@ -76,9 +72,7 @@ KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInf
 
     AddLabel(background, {.text = "Kỳ Trân Các",
                           .at = {230, 626},
-                          .size = 24,
-                          .color = kFrameTitleColor,
-                          .outline = {engine::kWhite, 2},
+                          .look = {24, kFrameTitleColor, {engine::kWhite, 2}},
                           .box = {140, 38},
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center});
@@ -90,15 +84,13 @@ KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInf
     auto& strip = AddPicture(content, "ui/cashshop/line-roll.png", {45, 274}, kCenter);
     AddButton(strip, {.at = {27, 245}, .anchor = kCenter, .look = kPreviousPage}, [this] { LeftCallBackFunc(); });
     AddButton(strip, {.at = {27, 28}, .anchor = kCenter, .look = kNextPage}, [this] { RightCallBackFunc(); });
-    m_pPageLabel =
-        &AddLabel(strip, {.text = "10", .at = {27, 137}, .anchor = kCenter, .size = 28, .color = kDialogTextColor});
+    m_pPageLabel = &AddLabel(strip, {.text = "10", .at = {27, 137}, .anchor = kCenter, .look = {28, kDialogTextColor}});
 
     AddButton(background, {.at = {size.width + 2, size.height - 66}, .anchor = kTopRight, .look = kCloseButton},
               [this] { closePopLayer(); });
 
-    auto& exchange = AddButton(content, {.at = {85, 499}, .look = kExchangeButton},
-                               [this] { m_Shell.OperationRequest(OP_EXCHANGE_COIN); });
-    exchange.SetTitle("Đổi đồng", {.size = 22, .color = kDialogTextColor, .outline = kNoOutline});
+    AddButton(content, {.title = "Đổi đồng", .at = {85, 499}, .look = kExchangeButton},
+              [this] { m_Shell.OperationRequest(OP_EXCHANGE_COIN); });
 
     const auto addCounter = [&content](Vec2 at, std::string_view icon, std::string_view text) {
         auto& box = AddPicture(content, "ui/cashshop/coin-box.png", at, kCenter);
@@ -106,7 +98,7 @@ KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInf
         return &AddLabel(box, {.text = text,
                                .at = {110, 26},
                                .anchor = kCenter,
-                               .size = 22,
+                               .look = kWhiteLabelText,
                                .box = {136, 40},
                                .align = Align::Center,
                                .verticalAlign = VerticalAlign::Center});
@@ -121,8 +113,7 @@ KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInf
     AddLabel(content, {.text = notice.empty() ? DisplayText(kDefaultNotice) : tcvn2utf8(notice),
                        .at = {477, 32},
                        .anchor = kCenter,
-                       .size = 18,
-                       .color = kNoticeColor,
+                       .look = {18, kNoticeColor},
                        .box = {854, 36},
                        .align = Align::Center,
                        .verticalAlign = VerticalAlign::Center});
@@ -139,8 +130,7 @@ void KuiSuperShop::InitShopTabs(engine::Node& background) {
         AddLabel(item, {.text = kTabTitles[tab],
                         .at = item.GetSize().Center(),
                         .anchor = kCenter,
-                        .size = 22,
-                        .color = kTitleColor,
+                        .look = {22, kTitleColor},
                         .box = item.GetSize(),
                         .align = Align::Center,
                         .verticalAlign = VerticalAlign::Center});
@@ -207,8 +197,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
     AddLabel(box, {.text = tcvn2utf8(price->name),
                    .at = {139, 186},
                    .anchor = kCenter,
-                   .size = 22,
-                   .color = kDialogTextColor,
+                   .look = {22, kDialogTextColor},
                    .box = {278, 38},
                    .align = Align::Center,
                    .verticalAlign = VerticalAlign::Center});
@@ -216,7 +205,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
                                          ItemPicture(*item));
     icon.SetScale(37.0F / 22, 37.0F / 25);
 
-    auto& buy = AddButton(box, {.title = "Mua", .at = {80, 10}, .look = kBuyButton, .titleColor = kBuyTitleColor},
+    auto& buy = AddButton(box, {.title = "Mua", .at = {80, 10}, .look = kBuyButton, .titleLook = {22, kBuyTitleColor}},
                           [this, column = goods.index] { OnBuyItem(column); });
     buy.SetTag(goods.index);
 

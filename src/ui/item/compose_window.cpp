@@ -24,7 +24,6 @@ constexpr ItemCellLook kCellLook{.stackLabel = false};
 
 constexpr ButtonLook kStartButton{"ui/common/bt-xanh-la-144-x-48-normal.png",
                                   "ui/common/bt-xanh-la-144-x-48-click.png"};
-constexpr Color kInfoColor{165, 105, 6};
 constexpr int kToolRows = 3;
 constexpr int kToolTag = 31;
 constexpr float kFirstToolRow = 118;  // down from the top
@@ -63,8 +62,7 @@ void KuiEnchase::BuildContent() {
     AddLabel(layer, {.text = ENCHASE_TOOL_TITLE,
                      .at = {36, height - 26},
                      .anchor = kTopLeft,
-                     .size = 22,
-                     .color = kInfoColor,
+                     .look = kValueText,
                      .box = {158, 36},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -80,8 +78,7 @@ void KuiEnchase::BuildContent() {
 
     const LabelLayout info{.at = {content.Width() / 2, kCostY},
                            .anchor = kBottomCenter,
-                           .size = 22,
-                           .color = kInfoColor,
+                           .look = kValueText,
                            .box = {kInfoWidth, 0},
                            .align = Align::Center};
     m_pCost = &AddLabel(layer, info);

@@ -50,7 +50,6 @@ constexpr std::string_view kActions[] = {" Nhắn tin ", " Gửi thông tin ", "
                                          " Lãnh địa "};
 constexpr int kFirstActionTag = 1001;
 constexpr float kActionStep = 65;
-constexpr Outline kActionOutline{{93, 108, 3}, 2};
 
 constexpr std::string_view kRowCaptions[] = {" Tên ", " Hiệu ", " Lãnh địa ", " PK ", " Hôn phối ", " Xếp hạng "};
 constexpr float kRowDrops[] = {133, 182, 231, 280, 329, 378};
@@ -97,9 +96,7 @@ void KuiParadeItem::addDialogData() {
     AddLabel(page, {.text = " Thông tin ",
                     .at = {size.width / 2, size.height - 35},
                     .anchor = kCenter,
-                    .size = 24,
-                    .color = kTitleColor,
-                    .outline = kBlackOutline});
+                    .look = OutlinedText(24, kTitleColor)});
 
     auto& portrait =
         page.Add<engine::Sprite>({.z = 0}, SprPicture(PortraitFile(), PortraitFrame(IsMale(), m_Viewed.figure)));
@@ -129,14 +126,11 @@ void KuiParadeItem::addInformation() {
     for (int row = 0; row < ROW_COUNT; ++row) {
         auto& tab = panel.Add<engine::Sprite>({}, engine::Picture("ui/character_info/tab.png"));
         tab.SetPosition({16 + tab.Width() / 2, panel.Height() - tab.Height() / 2 - kRowDrops[row]});
-        AddLabel(tab, {.text = kRowCaptions[row],
-                       .at = {47, tab.Height() - 5},
-                       .anchor = kTopCenter,
-                       .size = 22,
-                       .color = kPromptColor});
+        AddLabel(tab,
+                 {.text = kRowCaptions[row], .at = {47, tab.Height() - 5}, .anchor = kTopCenter, .look = kPromptText});
         const Color color = row == ROW_NAME || row == ROW_TITLE ? kNameValueColor : kOtherValueColor;
         m_Values[row] = &AddLabel(
-            tab, {.text = kNoValue, .at = {208, tab.Height() - 5}, .anchor = kTopCenter, .size = 22, .color = color});
+            tab, {.text = kNoValue, .at = {208, tab.Height() - 5}, .anchor = kTopCenter, .look = {22, color}});
     }
 }
 
@@ -155,8 +149,7 @@ void KuiParadeItem::addButtons() {
                    .at = {size.width - 95, size.height - 180 - kActionStep * static_cast<float>(i)},
                    .anchor = kCenter,
                    .look = kActionLook,
-                   .titleColor = engine::kWhite,
-                   .titleOutline = kActionOutline,
+                   .titleLook = kActionButtonText,
                    .z = 2,
                    .tag = kFirstActionTag + i},
                   [] {});

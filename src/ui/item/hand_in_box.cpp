@@ -61,16 +61,14 @@ KuiExchangeItem::KuiExchangeItem(iCoreShell& shell, IDescView& descs, const Disp
 void KuiExchangeItem::addDialogData(const DisplayText& caption, int capacity) {
     AddLabel(*m_pBackground, {.text = caption,
                               .at = kCaptionAt,
-                              .size = kTextSize,
-                              .color = engine::kYellow,
+                              .look = {kTextSize, engine::kYellow},
                               .box = kCaptionBox,
                               .align = Align::Left,
                               .verticalAlign = VerticalAlign::Bottom});
     // Nothing beyond the list that a hand-in carries is taken in, so all that is shown is handed over.
     m_nCapacity = std::clamp(capacity, 0, kMostItems);
-    m_pCount =
-        &AddLabel(*m_pBackground,
-                  {.text = CountText(Count(), m_nCapacity), .at = kCountAt, .size = kTextSize, .color = kCountColor});
+    m_pCount = &AddLabel(*m_pBackground,
+                         {.text = CountText(Count(), m_nCapacity), .at = kCountAt, .look = {kTextSize, kCountColor}});
 }
 
 bool KuiExchangeItem::addItem(const KUiItemdObject& cell) {

@@ -160,9 +160,7 @@ void KuiDesc::AddHeader(engine::Sprite& card, const KItem& item, int figure, boo
     if (worn) name += " (Đã trang bị)"_tcvn;
     auto& label = AddLabel(card, {.text = tcvn2utf8(name),
                                   .anchor = kCenter,
-                                  .size = 20,
-                                  .color = worn ? kWornNameColor : NatureColor(item.m_nNature),
-                                  .outline = kBlackOutline,
+                                  .look = OutlinedText(20, worn ? kWornNameColor : NatureColor(item.m_nNature)),
                                   .z = 1});
     label.SetPosition({width / 2 + 55, height - label.Height() / 2 - 25});
 
@@ -217,8 +215,7 @@ void KuiDesc::addInfoItem(const DescRow& row) {
         case DescRowKind::Plain: {
             auto& label = AddLabel(*item, {.text = shown,
                                            .anchor = kCenter,
-                                           .size = kRowSize,
-                                           .color = row.color,
+                                           .look = {kRowSize, row.color},
                                            .box = {text.width, 0},
                                            .align = Align::Center});
             item->SetSize({cardWidth, label.Height()});
@@ -242,7 +239,7 @@ void KuiDesc::addInfoItem(const DescRow& row) {
             break;
         }
         case DescRowKind::Magic: {
-            auto& label = AddLabel(*item, {.text = shown, .anchor = kCenter, .size = kRowSize, .color = row.color});
+            auto& label = AddLabel(*item, {.text = shown, .anchor = kCenter, .look = {kRowSize, row.color}});
             item->SetSize({cardWidth, label.Height()});
             label.SetPosition(item->GetSize().Center());
             if (row.atMaximum) {
@@ -261,8 +258,7 @@ void KuiDesc::addInfoItem(const DescRow& row) {
 void KuiDesc::addCustomDesc(std::string_view text, Vec2 point) {
     if (text.empty()) return;
     auto& layer = Add<engine::ColorLayer>(kTextBackground, Size{});
-    auto& label =
-        AddLabel(layer, {.text = tcvn2utf8(text), .at = {10, 5}, .size = 14, .outline = kBlackOutline, .z = 1});
+    auto& label = AddLabel(layer, {.text = tcvn2utf8(text), .at = {10, 5}, .look = OutlinedText(14), .z = 1});
     layer.SetSize({label.Width() + 20, label.Height() + 10});
     const Size screen = VisibleSize();
     if (point.y + layer.Height() > screen.height) point.y = screen.height - layer.Height() - 10;

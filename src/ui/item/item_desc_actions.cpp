@@ -108,14 +108,7 @@ void KuiDesc::addButtonDesc(std::string_view title, int tag) {
     if (!m_pItemCard) return;
     if (!m_pButtonGroup) m_pButtonGroup = &m_pItemCard->Add<engine::Node>({.z = 1});
     const float step = m_ButtonSize.height + kButtonGap;
-    auto& button = AddButton(*m_pButtonGroup,
-                             {.title = title,
-                              .anchor = kCenter,
-                              .look = kActionLook,
-                              .titleSize = 22,
-                              .titleColor = kDialogTextColor,
-                              .titleOutline = kNoOutline,
-                              .tag = tag},
+    auto& button = AddButton(*m_pButtonGroup, {.title = title, .anchor = kCenter, .look = kActionLook, .tag = tag},
                              [this](int pressed) { oktouchEvent(pressed); });
     m_ButtonSize = button.GetSize();
     button.SetPosition({0, -static_cast<float>(m_Buttons.size()) * (m_Buttons.empty() ? 0 : step)});
@@ -227,7 +220,12 @@ void KuiDesc::OpenQuickSlotChoice() {
     }
     const Vec2 corner = VisibleSize().Center() + Vec2(kChoiceSize.width / 2, kChoiceSize.height / 2);
     PopupLayer& popup = *choice;
-    AddButton(popup, {.at = corner - Vec2(24, 24), .anchor = kCenter, .look = kCloseButton, .titleSize = 14, .z = 1},
+    AddButton(popup,
+              {.at = corner - Vec2(24, 24),
+               .anchor = kCenter,
+               .look = kCloseButton,
+               .titleLook = {14, kDialogTextColor},
+               .z = 1},
               [&popup] { popup.closePopLayer(kChoiceCloseTag); });
     choice->onClose = [this](int tag) { onButtonTouched(tag); };
     Adopt(std::move(choice), {.z = kChildWindowZ, .tag = kPopupTag});

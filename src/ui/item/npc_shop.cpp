@@ -20,7 +20,6 @@ constexpr float kRowPitch = 94;
 constexpr float kFirstRowFromTop = 120;
 constexpr float kCellPitch = 74;  // of the colour layer, per cell of the goods' size
 
-constexpr Color kPriceColor{165, 105, 6};
 constexpr Color kGoodsColor{0, 93, 57};
 constexpr Color kCannotUseColor{128, 0, 0};
 constexpr uint8_t kCannotUseOpacity = 90;
@@ -45,9 +44,7 @@ KuiShop::KuiShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info)
     AddLabel(m_Background, {.text = "Thuơng điếm",
                             .at = {size.width - 176, size.height - 22},
                             .anchor = kCenter,
-                            .size = 24,
-                            .color = kFrameTitleColor,
-                            .outline = {engine::kWhite, 2},
+                            .look = {24, kFrameTitleColor, {engine::kWhite, 2}},
                             .box = {180, 36},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center});
@@ -56,8 +53,7 @@ KuiShop::KuiShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info)
     m_pPageLabel = &AddLabel(pageBox, {.text = "1",
                                        .at = pageBox.GetSize().Center(),
                                        .anchor = kCenter,
-                                       .size = 24,
-                                       .color = kDialogTextColor,
+                                       .look = kHeadingText,
                                        .box = pageBox.GetSize(),
                                        .align = Align::Center,
                                        .verticalAlign = VerticalAlign::Center});
@@ -134,16 +130,14 @@ bool KuiShop::AddObjectS(const KUiShopGoods& goods, int index) {
 
     AddLabel(tab, {.text = tcvn2utf8(item->m_szName),
                    .at = {94, 54},
-                   .size = 20,
-                   .color = kDialogTextColor,
+                   .look = {20, kDialogTextColor},
                    .box = {150, 30},
                    .align = Align::Left});
     AddPicture(tab, GetMoneyUnitSprite(CURRENCY_MONEY), {120, 28}, kCenter);
     const auto price = m_Shell.GetGameData(GD_GOODS_PRICE, m_Info.shopIndex, goods.index);
     AddLabel(tab, {.text = price ? ShopPriceText(*price) : DisplayText{},
                    .at = {144, 18},
-                   .size = 22,
-                   .color = kPriceColor,
+                   .look = kValueText,
                    .box = {90, 30},
                    .align = Align::Left});
 

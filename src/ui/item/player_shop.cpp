@@ -27,9 +27,7 @@ KuiPlayerShop::KuiPlayerShop(iCoreShell& shell, IDescView& descs, const KUiPlaye
     const Size size = m_Background.GetSize();
     AddLabel(m_Background, {.text = tcvn2utf8(m_Seller.name),
                             .at = {68, size.height - 75},
-                            .size = 14,
-                            .color = kSellerColor,
-                            .outline = kBlackOutline,
+                            .look = OutlinedText(14, kSellerColor),
                             .z = 1});
 
     const auto close = SprButtonPictures("\\spr\\Ui3\\状态与装备\\装备和属性－关闭.spr"_gbk);

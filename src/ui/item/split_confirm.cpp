@@ -24,7 +24,6 @@ constexpr int kCloseTag = 1007;
 constexpr Color kNameColor = kInkColor;
 constexpr Color kPanelColor{187, 173, 146};
 constexpr Size kPanelSize{320, 57};
-constexpr Outline kChoiceOutline{{93, 108, 3}, 2};
 
 }  // namespace
 
@@ -56,18 +55,13 @@ void KuiTradeConfirm::addDialogData() {
     if (!SprPicture(BuyBarSprite())) return;
     const auto [width, height] = m_Background.GetSize();
 
-    AddLabel(m_Background, {.text = "Tách", .at = {width / 2, height - 20}, .anchor = kCenter, .size = 24});
+    AddLabel(m_Background, {.text = "Tách", .at = {width / 2, height - 20}, .anchor = kCenter, .look = {24}});
     AddButton(m_Background,
               {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kSplitCloseButton, .tag = kCloseTag},
               [this] { OnCancel(); });
     const auto addChoice = [this](std::string_view title, Vec2 at, Vec2 anchor, std::function<void()> onTap) {
         AddButton(m_Background,
-                  {.title = title,
-                   .at = at,
-                   .anchor = anchor,
-                   .look = kChoiceButton,
-                   .titleColor = engine::kWhite,
-                   .titleOutline = kChoiceOutline},
+                  {.title = title, .at = at, .anchor = anchor, .look = kChoiceButton, .titleLook = kActionButtonText},
                   std::move(onTap));
     };
     if (!SprButtonPictures(ConfirmSprite())) return;
@@ -78,8 +72,7 @@ void KuiTradeConfirm::addDialogData() {
     AddLabel(m_Background, {.text = tcvn2utf8(m_Price.name),
                             .at = {width / 2, height - 100},
                             .anchor = kCenter,
-                            .size = 24,
-                            .color = kNameColor});
+                            .look = {24, kNameColor}});
     auto& panel = m_Background.Add<engine::ColorLayer>({.at = {width / 2 - 160, height - 190}},
                                                        kPanelColor.WithAlpha(engine::kOpaque), kPanelSize);
     AddButton(panel, {.at = {-7, 28}, .anchor = kMiddleLeft, .look = kMinusButton}, [this] { OnMinus(); });

@@ -77,8 +77,7 @@ KuiStoreBox::KuiStoreBox(iCoreShell& shell, IDescView& descs)
     auto& box = AddPicture(money, "ui/store_box/box.png", {4, area.height - 42}, kTopLeft);
     m_pMoneyLabel = &AddLabel(box, {.at = {box.Width() / 2, box.Height() - 5},
                                     .anchor = kTopCenter,
-                                    .size = 18,
-                                    .color = kMoneyColor,
+                                    .look = {18, kMoneyColor},
                                     .box = {box.Width(), 0},
                                     .align = Align::Center,
                                     .z = 1});
@@ -98,10 +97,13 @@ void KuiStoreBox::AddControls() {
 
     for (int index = 0; index < kBoxCount; ++index) {
         if (!SprPicture(BoxGate(index))) continue;
-        auto& button = AddButton(
-            m_Background,
-            {.title = kBoxTitles[index], .anchor = kCenter, .look = kBoxLooks[index], .titleSize = 18, .tag = index},
-            std::function<void()>());
+        auto& button = AddButton(m_Background,
+                                 {.title = kBoxTitles[index],
+                                  .anchor = kCenter,
+                                  .look = kBoxLooks[index],
+                                  .titleLook = {18, kDialogTextColor},
+                                  .tag = index},
+                                 std::function<void()>());
         button.SetPosition(
             {button.Width() / 2 + 210 + 93 * static_cast<float>(index), size.height - button.Height() / 2 - 75});
         button.onTouch = [this, index](engine::TouchPhase phase) { OnBoxButton(index, phase); };

@@ -18,7 +18,6 @@ constexpr ButtonLook kIncreaseButton{"ui/common/increase-btn.png", "ui/common/in
                                      "ui/common/disable-increase-btn.png"};
 constexpr ButtonLook kDecreaseButton{"ui/common/decrease-btn.png", "ui/common/decrease-btn-click.png",
                                      "ui/common/disable-increase-btn.png"};
-constexpr Color kNameColor{165, 105, 6};
 constexpr Color kBoxTint{100, 200, 200};
 constexpr float kTextSize = 22;
 
@@ -28,12 +27,11 @@ struct TextRow {
     Vec2 anchor;
     Size box;
     Align align;
-    Color color = kPromptColor;
-    float size = kTextSize;
+    TextLook look = kPromptText;
 };
 
-constexpr TextRow kTitleRow{{276, 338}, kCenter, {80, 40}, Align::Center, kTitleColor, 24};
-constexpr TextRow kNameRow{{0, 266}, kCenter, {400, 38}, Align::Center, kNameColor};  // across the middle
+constexpr TextRow kTitleRow{{276, 338}, kCenter, {80, 40}, Align::Center, kTitleText};
+constexpr TextRow kNameRow{{0, 266}, kCenter, {400, 38}, Align::Center, kValueText};  // across the middle
 constexpr TextRow kPricePromptRow{{202, 108}, kBottomRight, {200, 42}, Align::Right};
 constexpr TextRow kPriceRow{{216, 108}, kBottomLeft, {214, 42}, Align::Center};
 constexpr TextRow kQuantityPromptRow{{202, 168}, kBottomRight, {200, 42}, Align::Right};
@@ -56,8 +54,7 @@ engine::Label& AddText(engine::Node& background, const TextRow& row, std::string
     return AddLabel(background, {.text = text,
                                  .at = row.at,
                                  .anchor = row.anchor,
-                                 .size = row.size,
-                                 .color = row.color,
+                                 .look = row.look,
                                  .box = row.box,
                                  .align = row.align,
                                  .verticalAlign = VerticalAlign::Center});

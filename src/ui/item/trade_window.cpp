@@ -166,28 +166,19 @@ void KuiPlayerTrade::addDialogData(const TradeLayout& layout) {
         }
     }
 
-    AddLabel(page, {.text = layout.title, .at = layout.titleAt, .size = 24, .color = kFrameTitleColor});
+    AddLabel(page, {.text = layout.title, .at = layout.titleAt, .look = {24, kFrameTitleColor}});
     AddLabel(page, {.text = tcvn2utf8(m_Partner.name),
                     .at = layout.partnerNameAt,
-                    .size = kTextSize,
-                    .color = kPartnerNameColor,
-                    .outline = kBlackOutline,
+                    .look = OutlinedText(kTextSize, kPartnerNameColor),
                     .box = kPartnerNameBox,
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center});
-    AddLabel(page, {.text = "Cấp:",
-                    .at = layout.levelCaptionAt,
-                    .size = kTextSize,
-                    .color = kDialogTextColor,
-                    .outline = kBlackOutline});
+    AddLabel(page, {.text = "Cấp:", .at = layout.levelCaptionAt, .look = OutlinedText(kTextSize, kDialogTextColor)});
     AddLabel(page, {.text = std::to_string(m_Partner.menuState),
                     .at = layout.levelAt,
-                    .size = kTextSize,
-                    .color = kLevelColor,
-                    .outline = kBlackOutline});
+                    .look = OutlinedText(kTextSize, kLevelColor)});
     m_pStatus = &AddLabel(page, {.at = layout.statusAt,
-                                 .size = kTextSize,
-                                 .outline = kBlackOutline,
+                                 .look = OutlinedText(kTextSize),
                                  .box = kStatusBox,
                                  .align = Align::Center,
                                  .verticalAlign = VerticalAlign::Center});
@@ -213,16 +204,11 @@ void KuiPlayerTrade::addButtons(const TradeLayout& layout) {
     m_pTradeButton = &AddButton(page, {.at = layout.tradeAt, .look = layout.tradeLook}, [this] { OnTrade(); });
     m_pTradeButton->SetEnabled(false);
     if (!layout.lockCaption.empty()) {
-        AddLabel(*m_pLockButton, {.text = layout.lockCaption,
-                                  .at = layout.captionAt,
-                                  .size = kTextSize,
-                                  .color = kCaptionColor,
-                                  .outline = kBlackOutline});
+        AddLabel(*m_pLockButton,
+                 {.text = layout.lockCaption, .at = layout.captionAt, .look = OutlinedText(kTextSize, kCaptionColor)});
         m_pTradeCaption = &AddLabel(*m_pTradeButton, {.text = layout.tradeDisabledCaption,
                                                       .at = kTradeCaptionAt,
-                                                      .size = kTextSize,
-                                                      .color = kCaptionColor,
-                                                      .outline = kBlackOutline});
+                                                      .look = OutlinedText(kTextSize, kCaptionColor)});
     }
 
     // Touches of the close, info and chat buttons count as they end.
@@ -241,7 +227,7 @@ void KuiPlayerTrade::addMoney(const TradeLayout& layout) {
     for (const Picture& picture : layout.moneyPictures) {
         if (!picture.file.empty()) AddPicture(page, engine::Picture(picture.file), picture.at);
     }
-    LabelLayout money{.text = "0 tiền", .size = kTextSize, .color = kMoneyColor, .outline = kBlackOutline, .z = 2};
+    LabelLayout money{.text = "0 tiền", .look = OutlinedText(kTextSize, kMoneyColor), .z = 2};
     money.at = layout.ownMoneyAt;
     m_pOwnMoney = &AddLabel(page, money);
     money.at = layout.partnerMoneyAt;

@@ -34,7 +34,6 @@ constexpr std::string_view kHighlight = "ui/giao_dich/oan_tu_ti/effect-select.pn
 constexpr std::array<std::string_view, 3> kOutcomes = {
     "ui/giao_dich/oan_tu_ti/hoa.png", "ui/giao_dich/oan_tu_ti/thang.png", "ui/giao_dich/oan_tu_ti/thua.png"};
 
-constexpr Color kNameColor{77, 65, 48};
 constexpr Color kCaptionColor{55, 10, 11};
 constexpr Size kNameBox{150, 40};
 
@@ -50,8 +49,7 @@ std::string HandPicture(int hand, bool ownSide) {
 void AddName(engine::Node& parent, const GameText& name, Vec2 at) {
     AddLabel(parent, {.text = tcvn2utf8(name),
                       .at = at,
-                      .size = 22,
-                      .color = kNameColor,
+                      .look = kDarkDialogText,
                       .box = kNameBox,
                       .align = Align::Center,
                       .verticalAlign = VerticalAlign::Center});
@@ -63,7 +61,8 @@ KuiPlayerFolk::KuiPlayerFolk(iCoreShell& shell, const GameText& partnerName, std
     : m_Shell(shell),
       m_OnChoose(std::move(onChoose)),
       m_Result(AddPicture(*this, engine::Picture(kOutcomes[1]), {300, 112}, kCenter)),
-      m_ResultCaption(AddLabel(*this, {.text = "Thông báo kết quả:", .at = {240, 130}, .color = kCaptionColor})) {
+      m_ResultCaption(
+          AddLabel(*this, {.text = "Thông báo kết quả:", .at = {240, 130}, .look = {.color = kCaptionColor}})) {
     m_Result.SetVisible(false);
     m_ResultCaption.SetVisible(false);
 

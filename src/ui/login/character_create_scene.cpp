@@ -51,7 +51,7 @@ void KuiNewPlayer::BuildClassChoices() {
                                           .at = {Width() / 2, Height() - layout.belowTop},
                                           .anchor = kCenter,
                                           .look = kClassLook,
-                                          .titleSize = 24,
+                                          .titleLook = {24, kDialogTextColor},
                                           .titleOffset = {0, -10},
                                           .tag = i},
                                          [this](int tag) { mainSelectCallback(tag); });
@@ -62,8 +62,7 @@ void KuiNewPlayer::BuildClassChoices() {
     auto& panel = AddPicture(m_MainLayer, "ui/create_character/bg_thong_tin.png", {Width() / 2, 207}, kBottomCenter);
     m_pDescription = &AddLabel(m_MainLayer, {.at = {Width() / 2 + 10, 202},
                                              .anchor = kBottomCenter,
-                                             .size = 22,
-                                             .outline = kBlackOutline,
+                                             .look = OutlinedText(22),
                                              .box = {panel.Width() - 20, panel.Height() - 20}});
 }
 

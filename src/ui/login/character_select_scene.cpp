@@ -53,9 +53,7 @@ KuiSelPlayer::KuiSelPlayer() {
                                                 "ui/select_character/tab.png");
     m_pNameLabel = &AddLabel(tab, {.at = tab.GetSize().Center(),
                                    .anchor = kCenter,
-                                   .size = kFontSize,
-                                   .color = kGoldText,
-                                   .outline = kBlackOutline,
+                                   .look = OutlinedText(kFontSize, kGoldText),
                                    .box = {126, 30},
                                    .align = Align::Center});
     BuildList();
@@ -90,7 +88,7 @@ void KuiSelPlayer::AddEntry(engine::ListView& list, const KRoleChiefInfo& role) 
         AddPicture(button, Format("ui/%d-%d.png", role.playerClass, role.female), {49, 59}, kCenter).SetScale(1.2f);
     }
     const auto addText = [&button](std::string_view text, Vec2 at, Color color) {
-        AddLabel(button, {.text = text, .at = at, .size = kFontSize, .color = color, .box = {0, 30}});
+        AddLabel(button, {.text = text, .at = at, .look = {kFontSize, color}, .box = {0, 30}});
     };
     addText(tcvn2utf8(role.name.substr(0, kShownNameLength)), {120, 70}, kDialogTextColor);
     addText(Format(" Cấp: %d ", ShownLevel(role.level)), {115, 35}, {169, 32, 74});

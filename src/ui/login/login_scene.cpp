@@ -90,7 +90,7 @@ KuiLogin::KuiLogin() : KuiLoginFlowScene("ui/login/bg.png") {
 
     BuildButtons();
     BuildEditBoxes();
-    m_pHint = &AddLabel(m_MainLayer, {.at = {FormLeft(), 295}, .color = {197, 5, 5}});
+    m_pHint = &AddLabel(m_MainLayer, {.at = {FormLeft(), 295}, .look = {.color = {197, 5, 5}}});
     LoadLastLogin();
     ScheduleUpdate();
     logAppEvent("screen_login");
@@ -101,15 +101,14 @@ void KuiLogin::BuildButtons() {
               {.title = "Đăng nhập",
                .at = {(Width() - kLoginButtonWidth) / 2, 139},
                .look = {"ui/login/btn-normal.png"},
-               .titleColor = {77, 65, 48}},
+               .titleLook = kDarkDialogText},
               [this] { mainLoginCallback(); });
 
     auto& remember = m_MainLayer.Add<engine::CheckBox>(
         {.at = {FormLeft() + 44, 250}, .anchor = kBottomLeft},
         engine::CheckBoxPictures{"ui/login/box.png", "ui/login/box_check.png"}, m_bRemember);
     remember.onChange = [this](bool checked) { mainRememberCallback(checked); };
-    AddLabel(m_MainLayer,
-             {.text = "Lưu tài khoản", .at = {FormLeft() + 97, 259}, .size = 24, .outline = kBlackOutline});
+    AddLabel(m_MainLayer, {.text = "Lưu tài khoản", .at = {FormLeft() + 97, 259}, .look = OutlinedText(24)});
 
     auto& link = m_MainLayer.Add<engine::Button>({.at = {Width() / 2, 100}, .anchor = kBottomCenter});
     link.SetTitle("Đăng ký", {.size = 24}, {0, -4});

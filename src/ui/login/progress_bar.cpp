@@ -28,9 +28,7 @@ KuiProgressBar::KuiProgressBar(const GameText& caption, uint32_t steps, std::fun
     AddLabel(background, {.text = tcvn2utf8(caption),
                           .at = {background.Width() / 2, background.Height() - kCaptionDrop},
                           .anchor = kCenter,
-                          .size = kCaptionSize,
-                          .color = kCaptionColor,
-                          .outline = kBlackOutline,
+                          .look = OutlinedText(kCaptionSize, kCaptionColor),
                           .box = kCaptionBox,
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center});

@@ -14,7 +14,7 @@ KuiInformation2::KuiInformation2(const GameText& text, engine::Node* hiddenLayer
     auto& box = AddBackground("ui/information2/bg.png");
     const Vec2 middle = box.GetSize().Center();
     const auto addText = [&box](std::string_view words, Vec2 at, Color color) {
-        AddLabel(box, {.text = words, .at = at, .anchor = kCenter, .size = kFontSize, .color = color});
+        AddLabel(box, {.text = words, .at = at, .anchor = kCenter, .look = {kFontSize, color}});
     };
     addText(" Nhắc nhở ", {middle.x, box.Height() - 35}, kTitleColor);
     AddButton(box, {.at = {middle.x, 18}, .anchor = kBottomCenter, .look = {"ui/information2/back_normal.png"}},

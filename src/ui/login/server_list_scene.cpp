@@ -95,9 +95,7 @@ void KuiSelServer::BuildRegionPanel() {
     AddLabel(panel, {.text = "Cụm máy chủ",
                      .at = {width / 2, height - 50},
                      .anchor = kCenter,
-                     .size = 22,
-                     .color = kGoldText,
-                     .outline = kBlackOutline});
+                     .look = OutlinedText(22, kGoldText)});
     m_pRegionList =
         &Add<engine::ListView>({.at = {width / 2 - 32, height / 2 - 30}, .z = 2}, Size{width + 30, kListHeight});
 }

@@ -33,23 +33,25 @@ engine::Sprite& AddBackdrop(engine::Node& screen) {
     return backdrop;
 }
 
-bool IsPlayerPlaced() {
-    if (!m_bIsPlayerInGame || g_pCoreShell->GetPlayer().m_nIndex <= 0) return false;
-    const MapPoint at = g_pCoreShell->GetPlayerNpc().GetMpsPos();
+bool IsPlayerPlaced(const iCoreShell& shell) {
+    if (!m_bIsPlayerInGame || shell.GetPlayer().m_nIndex <= 0) return false;
+    const MapPoint at = shell.GetPlayerNpc().GetMpsPos();
     return at.x != 0 && at.y != 0;
 }
 
 }  // namespace
 
-KuiTransScene::KuiTransScene(IGameSceneView& scene, std::function<void()> onLoaded)
-    : m_Scene(scene), m_OnLoaded(std::move(onLoaded)), m_Bar(Add<engine::ProgressBar>({.z = 1}, "loading.png")) {
+KuiTransScene::KuiTransScene(iCoreShell& shell, IGameSceneView& scene, std::function<void()> onLoaded)
+    : m_Shell(shell),
+      m_Scene(scene),
+      m_OnLoaded(std::move(onLoaded)),
+      m_Bar(Add<engine::ProgressBar>({.z = 1}, "loading.png")) {
     const Size size = VisibleSize();
     AddBackdrop(*this);
     AddLabel(*this, {.text = tcvn2utf8("Đang tải bản đồ..."_tcvn),
                      .at = {size.width / 2, size.height / 4 - 70},
                      .anchor = kCenter,
-                     .size = kCaptionSize,
-                     .outline = kBlackOutline,
+                     .look = OutlinedText(kCaptionSize),
                      .z = 1});
     m_Bar.SetPosition({size.width / 2, size.height / 4 - 50});
     if (m_Bar.Width() > 0) m_Bar.SetScale(size.width / m_Bar.Width(), kBarHeightScale);
@@ -65,7 +67,7 @@ void KuiTransScene::Update(float) {
             break;
         case Stage::Placing:
             if (m_nCounter < kCatchingUpMark) ++m_nCounter;
-            if (IsPlayerPlaced()) {
+            if (IsPlayerPlaced(m_Shell)) {
                 m_Scene.NotifyToChangeWorld();
                 m_nStage = Stage::CatchingUp;
                 m_nCounter = kCatchingUpMark;

@@ -6,6 +6,8 @@
 #include "engine/layer.h"
 #include "ui/base/scene_views.h"
 
+class iCoreShell;
+
 namespace engine {
 class ProgressBar;
 }
@@ -17,7 +19,7 @@ public:
     enum class Stage { Starting, Placing, CatchingUp, Done };
 
     // `onLoaded` is called once, just before the screen removes itself.
-    KuiTransScene(IGameSceneView& scene, std::function<void()> onLoaded);
+    KuiTransScene(iCoreShell& shell, IGameSceneView& scene, std::function<void()> onLoaded);
 
     Stage GetStage() const { return m_nStage; }
     float Percentage() const { return m_fPercentage; }
@@ -28,6 +30,7 @@ protected:
 private:
     void loadSuccess();
 
+    iCoreShell& m_Shell;
     IGameSceneView& m_Scene;
     std::function<void()> m_OnLoaded;
     engine::ProgressBar& m_Bar;

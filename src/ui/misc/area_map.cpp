@@ -77,8 +77,9 @@ constexpr int kListedUnitToTarget = 16;
 
 // ---- Building
 
-KuiMaxMap::KuiMaxMap()
+KuiMaxMap::KuiMaxMap(iCoreShell& shell)
     : KuiWindow(TouchPolicy::Modal),
+      m_Shell(shell),
       m_Container(Add<engine::Node>({.at = {(Width() - kDesignSize.width) / 2, (Height() - kDesignSize.height) / 2}})) {
     Add<engine::GradientLayer>({.z = -1}, kGradientTop, kGradientBottom);
     m_Container.SetSize(kDesignSize);
@@ -111,15 +112,14 @@ KuiMaxMap::KuiMaxMap()
     AddButton(m_Container, {.at = {1142, 38}, .look = kGoButton}, [this] { OnGo(); });
 
     auto& nameBox = AddPicture(m_Container, "ui/map/box_2.png", {548, 40});
-    m_pMapName = &AddLabel(
-        nameBox, {.at = nameBox.GetSize().Center(), .anchor = kCenter, .size = kFontSize, .color = kMapNameColor});
+    m_pMapName =
+        &AddLabel(nameBox, {.at = nameBox.GetSize().Center(), .anchor = kCenter, .look = {kFontSize, kMapNameColor}});
 
     auto& entry = AddPicture(m_Container, "ui/map/bg-xy.png", {879, 40});
     const auto addCoordinate = [&entry](std::string_view axis, float x, float boxX, std::string_view name) {
         AddLabel(entry, {.text = axis,
                          .at = {x, 0},
-                         .size = 24,
-                         .color = kButtonTitleColor,
+                         .look = kHeadingText,
                          .box = {32, 44},
                          .align = Align::Center,
                          .verticalAlign = VerticalAlign::Center});
@@ -235,9 +235,9 @@ void KuiMaxMap::showPicMap(const engine::TexturePtr& texture) {
     m_bDragging = false;
 
     if (!IsCurrentMapShown()) return;
-    m_nShownMapId = CurrentWorld().m_nMapId;
+    m_nShownMapId = m_Shell.GetWorld().m_nMapId;
     // The player's position comes into view.
-    const MapPoint at = g_pCoreShell->GetPlayerNpc().GetMpsPos();
+    const MapPoint at = m_Shell.GetPlayerNpc().GetMpsPos();
     const Vec2 player = m_Geometry.PicturePoint(at.x, at.y);
     if (player.x < 0) m_Offset.x += 100;
     if (player.x > frame.width) m_Offset.x = -(player.x - frame.width) - 100;
@@ -316,7 +316,7 @@ void KuiMaxMap::showNpcListViewOfMapId(int mapId, const std::string& filter) {
 
 void KuiMaxMap::OnSelectNpcRow(int index) {
     const auto* row = m_Tabs[kNpcTab].list->Item(index);
-    if (!row || m_nShownMapId != CurrentWorld().m_nMapId) return;
+    if (!row || m_nShownMapId != m_Shell.GetWorld().m_nMapId) return;
     const NpcMapMaster place = MaxMap.GetNpcMapMasterByMapIdAndNpcId(m_nShownMapId, row->Tag());
     g_ScenePlace.SetPathFinder(kListedUnitToTarget * place.x, kListedUnitToTarget * place.y);
     closePopLayer();
@@ -400,7 +400,7 @@ void KuiMaxMap::DrawMarkers() {
     int mapId = 0, focusX = 0, focusY = 0;
     g_ScenePlace.GetSceneFocus(mapId, focusX, focusY);
     if (current) {
-        const int frame = ToEightDirections(g_pCoreShell->GetPlayerNpc().m_nDir) % kArrowFrames;
+        const int frame = ToEightDirections(m_Shell.GetPlayerNpc().m_nDir) % kArrowFrames;
         static const std::string kArrowFile = "\\spr\\ui4\\小地图\\人物坐标方向.spr"_gbk;
         DrawPicture(kPlayerArrowTag, MarkerAt(focusX, focusY), kArrowFile, frame);
     } else {
@@ -412,8 +412,7 @@ void KuiMaxMap::DrawMarkers() {
     for (int slot = 0; slot < kTeamSlots; ++slot) {
         const KTeamLine& member = team.m_Lines[slot];
         const bool shown = current && inTeam && !member.name.empty() &&
-                           member.name != g_pCoreShell->GetPlayerNpc().m_strName && member.mapX != 0 &&
-                           member.mapY != 0;
+                           member.name != m_Shell.GetPlayerNpc().m_strName && member.mapX != 0 && member.mapY != 0;
         if (shown) {
             DrawSquare(kFirstTeamTag + slot, MarkerAt(member.mapX, member.mapY), kTeamSquare, kTeamColor, member.name);
         } else {
@@ -488,9 +487,7 @@ void KuiMaxMap::DrawText(int tag, Vec2 at, std::string_view name, Color color) {
 
 void KuiMaxMap::SetMarkerLabel(engine::Sprite& marker, Vec2 at, std::string_view name, Color color) {
     auto* label = marker.FindByTag<engine::Label>(kMarkerLabelTag);
-    if (!label)
-        label =
-            &AddLabel(marker, {.at = at, .size = kMarkerFontSize, .outline = kBlackOutline, .tag = kMarkerLabelTag});
+    if (!label) label = &AddLabel(marker, {.at = at, .look = OutlinedText(kMarkerFontSize), .tag = kMarkerLabelTag});
     label->SetText(tcvn2utf8(name));
     label->SetColor(color);
 }

@@ -10,6 +10,8 @@
 #include "ui/base/window.h"
 #include "ui/misc/map_picture_geometry.h"
 
+class iCoreShell;
+
 namespace engine {
 class Button;
 class EditBox;
@@ -19,7 +21,7 @@ class ListView;
 class KuiMaxMap final : public KuiWindow {
 public:
     // Only the gradient and the close button unless the current map's picture is in the texture cache.
-    KuiMaxMap();
+    explicit KuiMaxMap(iCoreShell& shell);
 
     int ShownMapId() const { return m_nShownMapId; }
 
@@ -71,6 +73,7 @@ private:
     void DrawText(int tag, Vec2 at, std::string_view name, Color color);
     void HideMarker(int tag);
 
+    iCoreShell& m_Shell;
     engine::Node& m_Container;
     engine::Node* m_pFrame = nullptr;
     engine::Sprite* m_pPicture = nullptr;

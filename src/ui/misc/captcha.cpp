@@ -63,7 +63,7 @@ engine::Sprite& AddSquare(engine::Node& parent, const engine::Picture& picture) 
 }
 
 engine::Label& AddText(engine::Node& parent, std::string_view text, Vec2 at) {
-    auto& label = AddLabel(parent, {.text = text, .at = at, .anchor = kCenter, .size = 24, .outline = kBlackOutline});
+    auto& label = AddLabel(parent, {.text = text, .at = at, .anchor = kCenter, .look = OutlinedText(24)});
     label.SetShadow({.offset = {2, 2}, .color = engine::kBlack});
     return label;
 }

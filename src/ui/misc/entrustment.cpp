@@ -18,7 +18,6 @@ constexpr int kConfirmTag = 2;
 constexpr int kCancelTag = 3;
 
 constexpr float kTextSize = 22;
-constexpr Color kRowColor = kInkColor;
 constexpr Color kGainColor = kHighlightGreen;
 constexpr ButtonLook kPageButton{"ui/setting/system_catalog/btn_normal.png", "ui/setting/system_catalog/btn_click.png"};
 
@@ -72,7 +71,7 @@ std::optional<int> MandateValue(const std::array<bool, 3>& gains, int auraSkill)
     return value;
 }
 
-KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
+KuiMandatePage::KuiMandatePage(iCoreShell& shell) : Sprite("ui/setting/mandate/bg.png"), m_Shell(shell) {
     const float width = Width();
     const float height = Height();
     SetVisible(false);
@@ -81,16 +80,11 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
         AddButton(*this, {.at = {width, height - 30}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag},
                   [this](int tag) { mandateBtnCallBackFunc(tag); });
     close.SetScale(1.2f);
-    AddLabel(*this, {.text = " Bảng Tuỳ Chọn ",
-                     .at = {width / 2, height - 30},
-                     .anchor = kCenter,
-                     .size = 24,
-                     .color = kTitleColor});
+    AddLabel(*this, {.text = " Bảng Tuỳ Chọn ", .at = {width / 2, height - 30}, .anchor = kCenter, .look = kTitleText});
     AddLabel(*this, {.text = " Xin lựa chọn phương thức ",
                      .at = {width / 2, height - 100},
                      .anchor = kCenter,
-                     .size = 24,
-                     .color = kDialogTextColor});
+                     .look = kHeadingText});
 
     const KIniFile& store = g_UiBase.GetCommSettingFile();
     for (int box = 0; box < 3; ++box) {
@@ -98,8 +92,7 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
         const float origin = gain.rightHalf ? width / 2 : 0;
         const float y = height - gain.fromTop;
         const auto addText = [this, y](std::string_view text, float x) -> engine::Label& {
-            return AddLabel(*this,
-                            {.text = text, .at = {x, y}, .anchor = kMiddleLeft, .size = kTextSize, .color = kRowColor});
+            return AddLabel(*this, {.text = text, .at = {x, y}, .anchor = kMiddleLeft, .look = kCaptionText});
         };
         // A name that would run under its check box, as the ore's would, ends just before the box.
         engine::Label& row = addText(gain.row, origin + gain.rowX);
@@ -123,8 +116,7 @@ KuiMandatePage::KuiMandatePage() : Sprite("ui/setting/mandate/bg.png") {
         AddLabel(*this, {.text = line.text,
                          .at = {line.x, line.y},
                          .anchor = kMiddleLeft,
-                         .size = kTextSize,
-                         .color = line.gain ? kGainColor : kDialogTextColor,
+                         .look = {kTextSize, line.gain ? kGainColor : kDialogTextColor},
                          .z = 1});
     }
 
@@ -146,11 +138,8 @@ void KuiMandatePage::mandateBtnCallBackFunc(int tag) {
     if (tag != kConfirmTag) return SetVisible(false);
     std::array<bool, 3> gains{};
     for (int box = 0; box < 3; ++box) gains[box] = m_Boxes[box]->IsChecked();
-    if (g_pCoreShell) {
-        const KUiImmediateInfo quickUse = g_pCoreShell->GetGameData(GD_IMMEDIATE_ITEMS);
-        if (const auto value = MandateValue(gains, quickUse.auraSkill))
-            g_pCoreShell->OperationRequest(OP_MANDATE, *value);
-    }
+    const KUiImmediateInfo quickUse = m_Shell.GetGameData(GD_IMMEDIATE_ITEMS);
+    if (const auto value = MandateValue(gains, quickUse.auraSkill)) m_Shell.OperationRequest(OP_MANDATE, *value);
     if (onConfirm) onConfirm();
 }
 

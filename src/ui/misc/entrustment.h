@@ -7,6 +7,8 @@
 
 #include "engine/sprite.h"
 
+class iCoreShell;
+
 namespace engine {
 class CheckBox;
 }
@@ -18,7 +20,7 @@ std::optional<int> MandateValue(const std::array<bool, 3>& gains, int auraSkill)
 // Built hidden. Its choices are remembered in the common settings file from one opening to the next.
 class KuiMandatePage final : public engine::Sprite {
 public:
-    KuiMandatePage();
+    explicit KuiMandatePage(iCoreShell& shell);
 
     // After " Xác định ", whether or not anything was sent.
     std::function<void()> onConfirm;
@@ -27,5 +29,6 @@ private:
     void mandateBtnCallBackFunc(int tag);
     void mandateCheckBoxStateEvent(int box, bool checked);
 
+    iCoreShell& m_Shell;
     std::array<engine::CheckBox*, 3> m_Boxes{};
 };

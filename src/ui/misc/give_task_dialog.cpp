@@ -15,7 +15,7 @@ constexpr Color kAnswerColor{165, 105, 6};
 
 }  // namespace
 
-KuiGiveTaskDialog::KuiGiveTaskDialog(const KUiQuestionAndAnswer& offer) {
+KuiGiveTaskDialog::KuiGiveTaskDialog(iCoreShell& shell, const KUiQuestionAndAnswer& offer) : KuiScriptDialog(shell) {
     auto& page = AddBackground("ui/so-nhiem-vu-bg.png");
     AddButton(page, {.at = {0, 546}, .look = kCloseButton}, [this] { closePopLayer(); });
 
@@ -29,8 +29,8 @@ KuiGiveTaskDialog::KuiGiveTaskDialog(const KUiQuestionAndAnswer& offer) {
 
     for (int index = 0; const KUiAnswer& answer : offer.answers) {
         auto& button = AddAnswer(
-            page, {.title = tcvn2utf8(answer.text), .look = kAnswerButton, .titleColor = kAnswerColor, .tag = index},
-            0);
+            page,
+            {.title = tcvn2utf8(answer.text), .look = kAnswerButton, .titleLook = {22, kAnswerColor}, .tag = index}, 0);
         const int column = index % kAnswerColumns;
         const int row = index / kAnswerColumns;
         button.SetPosition({kFirstAnswer.x - (button.Width() + kAnswerGap) * column,

@@ -6,5 +6,5 @@
 
 class KuiGiveTaskDialog final : public KuiScriptDialog {
 public:
-    explicit KuiGiveTaskDialog(const KUiQuestionAndAnswer& offer);
+    KuiGiveTaskDialog(iCoreShell& shell, const KUiQuestionAndAnswer& offer);
 };

@@ -22,16 +22,16 @@ DisplayText WithoutMarkup(std::string_view text) {
 
 }  // namespace
 
-KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem player)
+KuiInformation::KuiInformation(iCoreShell& shell, std::string_view text, int kind, KUiPlayerItem player)
     : KuiWindow(TouchPolicy::Modal),
+      m_Shell(shell),
       m_Box(AddBackground("ui/confirm_box/bg-box.png")),
       m_nKind(kind),
       m_Player(std::move(player)) {
     AddLabel(m_Box, {.text = WithoutMarkup(text),
                      .at = {30, m_Box.Height() - 14},
                      .anchor = kTopLeft,
-                     .size = 18,
-                     .outline = kBlackOutline,
+                     .look = OutlinedText(18),
                      .box = {m_Box.Width() - 60, 0},
                      .align = Align::Center});
 
@@ -47,8 +47,7 @@ KuiInformation::KuiInformation(std::string_view text, int kind, KUiPlayerItem pl
                                       .at = {m_Box.Width() / 2, 50},
                                       .anchor = kCenter,
                                       .look = kAcknowledgeButton,
-                                      .titleSize = kChoiceSize,
-                                      .titleColor = kChoiceColor},
+                                      .titleLook = {kChoiceSize, kChoiceColor}},
                                      [this] { closePopLayer(kConfirmChoice); });
             button.SetScale(1.5f);
             button.SetTouchPriority(kChoicePriority);
@@ -63,22 +62,20 @@ void KuiInformation::AddChoice(std::string_view title, float x, int request, boo
     auto& choice = m_Box.Add<engine::TextView>({.at = {x, kChoiceY}, .anchor = kBottomLeft}, title, style);
     choice.EnableTouch(kChoicePriority);
     choice.onTap = [this, request, accept] {
-        if (!g_pCoreShell) return;
         Reply(request, accept);
         closePopLayer(accept ? kConfirmChoice : kCancelChoice);
     };
 }
 
 void KuiInformation::Reply(int request, bool accept) const {
-    iCoreShell& shell = *g_pCoreShell;
     switch (request) {
-        case SMCT_DEATH: return shell.OperationRequest(OP_REVIVE, REVIVE_IN_TOWN);
-        case SMCT_DEATH_CHOICE: return shell.OperationRequest(OP_REVIVE, REVIVE_IN_PLACE);
-        case SMCT_TEAM_INVITE: return shell.TeamOperation(TEAMOP_REPLY_INVITE, m_Player, accept);
-        case SMCT_TEAM_APPLY: return shell.TeamOperation(TEAMOP_REPLY_APPLY, m_Player, accept);
-        case SMCT_FRIEND_INVITE: return shell.OperationRequest(OP_FRIEND_REPLY, m_Player.name, accept);
-        case SMCT_TRADE_INVITE: return shell.OperationRequest(OP_TRADE_INVITE_REPLY, m_Player, accept);
-        case SMCT_GAME_INVITE: return shell.OperationRequest(OP_GAME_INVITE_REPLY, m_Player, accept);
-        case SMCT_TONG_INVITE: return shell.TongOperation(TONGOP_REPLY_INVITE, m_Player, accept);
+        case SMCT_DEATH: return m_Shell.OperationRequest(OP_REVIVE, REVIVE_IN_TOWN);
+        case SMCT_DEATH_CHOICE: return m_Shell.OperationRequest(OP_REVIVE, REVIVE_IN_PLACE);
+        case SMCT_TEAM_INVITE: return m_Shell.TeamOperation(TEAMOP_REPLY_INVITE, m_Player, accept);
+        case SMCT_TEAM_APPLY: return m_Shell.TeamOperation(TEAMOP_REPLY_APPLY, m_Player, accept);
+        case SMCT_FRIEND_INVITE: return m_Shell.OperationRequest(OP_FRIEND_REPLY, m_Player.name, accept);
+        case SMCT_TRADE_INVITE: return m_Shell.OperationRequest(OP_TRADE_INVITE_REPLY, m_Player, accept);
+        case SMCT_GAME_INVITE: return m_Shell.OperationRequest(OP_GAME_INVITE_REPLY, m_Player, accept);
+        case SMCT_TONG_INVITE: return m_Shell.TongOperation(TONGOP_REPLY_INVITE, m_Player, accept);
     }
 }

@@ -28,16 +28,13 @@ KuiNewsMessage::KuiNewsMessage(Style style) : m_Style(style), m_Area(Add<engine:
     SetSize(area);
     m_Area.SetVisible(false);
     if (style == Style::Tall) {
-        m_pText = &AddLabel(m_Area, {.size = 16,
-                                     .color = engine::kYellow,
-                                     .outline = kBlackOutline,
+        m_pText = &AddLabel(m_Area, {.look = OutlinedText(16, engine::kYellow),
                                      .box = area,
                                      .align = Align::Center,
                                      .verticalAlign = VerticalAlign::Bottom});
     } else {
         m_Area.Add<engine::ColorLayer>(engine::kBlack.WithAlpha(120), area);
-        m_pText = &AddLabel(m_Area.Add<engine::ClipNode>(area),
-                            {.size = 12, .color = engine::kYellow, .outline = kBlackOutline});
+        m_pText = &AddLabel(m_Area.Add<engine::ClipNode>(area), {.look = OutlinedText(12, engine::kYellow)});
     }
 }
 

@@ -31,27 +31,28 @@ constexpr ButtonLook kTalkCloseButton{"ui/common/talk-close-normal.png", "ui/com
 
 }  // namespace
 
-KuiNpcTalk::KuiNpcTalk()
-    : m_Box(AddBackground("ui/talk-box.png", {Width() / 2, 0}, kBottomCenter)),
+KuiNpcTalk::KuiNpcTalk(iCoreShell& shell)
+    : KuiScriptDialog(shell),
+      m_Box(AddBackground("ui/talk-box.png", {Width() / 2, 0}, kBottomCenter)),
       m_Portrait(m_Box.Add<engine::Node>({.at = {m_Box.Width() / 2 - 660, 0}})),
       m_Figure(m_Portrait.Add<engine::Sprite>({.anchor = kBottomLeft})),
       m_TextArea(AddArea(124, 150)),
-      m_nNpc(g_pCoreShell ? g_pCoreShell->GetPlayer().m_nDialogNpc : 0) {
+      m_nNpc(m_Shell.GetPlayer().m_nDialogNpc) {
     ScheduleUpdate();
 }
 
-KuiNpcTalk::KuiNpcTalk(std::vector<KUiInformationParam> pages) : KuiNpcTalk() {
+KuiNpcTalk::KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages) : KuiNpcTalk(shell) {
     m_Pages = std::move(pages);
     TurnInformationPage();
 }
 
-KuiNpcTalk::KuiNpcTalk(const KUiQuestionAndAnswer& question) : KuiNpcTalk() {
+KuiNpcTalk::KuiNpcTalk(iCoreShell& shell, const KUiQuestionAndAnswer& question) : KuiNpcTalk(shell) {
     showMsg(TEncodeText(question.question));
     addBtnFrame(question.answers);
     addCloseIconBtn();
 }
 
-KuiNpcTalk::KuiNpcTalk(std::string_view text, int buttons) : KuiNpcTalk() {
+KuiNpcTalk::KuiNpcTalk(iCoreShell& shell, std::string_view text, int buttons) : KuiNpcTalk(shell) {
     std::vector<KUiAnswer> answers = {{"Xác nhận"_tcvn}, {"Huỷ"_tcvn}};
     answers.resize(std::min(static_cast<size_t>(buttons), answers.size()));
     showMsg(WithoutControlUnits(text));
@@ -80,7 +81,7 @@ bool KuiNpcTalk::OnTouchBegan(const engine::Touch& touch) {
 
 void KuiNpcTalk::TurnInformationPage() {
     if (m_nNextPage < m_Pages.size()) return showMsg(WithoutControlUnits(m_Pages[m_nNextPage++].text));
-    if (m_Pages.back().needsConfirm) g_pCoreShell->OperationRequest(OP_DIALOG_CLOSE);
+    if (m_Pages.back().needsConfirm) m_Shell.OperationRequest(OP_DIALOG_CLOSE);
     closePopLayer();
 }
 
@@ -112,7 +113,7 @@ void KuiNpcTalk::generateBtnPerPage(int page) {
                                  {.title = tcvn2utf8(m_Answers[answer].text),
                                   .anchor = kTopLeft,
                                   .look = kAnswerButton,
-                                  .titleColor = kAnswerColor,
+                                  .titleLook = {22, kAnswerColor},
                                   .tag = answer},
                                  5);
         const int column = answer % kAnswerColumns;
@@ -133,8 +134,8 @@ void KuiNpcTalk::addCloseIconBtn() {
 
 void KuiNpcTalk::Update(float) {
     if (!IsNpcIndex(m_nNpc)) return;
-    g_pCoreShell->DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC,
-                             g_pCoreShell->GetNpc(m_nNpc).m_nSettingIdx, 0, 0);
+    m_Shell.DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC,
+                       m_Shell.GetNpc(m_nNpc).m_nSettingIdx, 0, 0);
 }
 
 // The first frame fills the portrait's width, and the later ones are placed relative to it.

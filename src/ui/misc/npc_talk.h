@@ -14,10 +14,10 @@ struct KRUImage;
 class KuiNpcTalk final : public KuiScriptDialog {
 public:
     // Pages to read, at least one. A tap anywhere turns the page, and closes the window after the last.
-    explicit KuiNpcTalk(std::vector<KUiInformationParam> pages);
-    explicit KuiNpcTalk(const KUiQuestionAndAnswer& question);
+    KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages);
+    KuiNpcTalk(iCoreShell& shell, const KUiQuestionAndAnswer& question);
     // A game text with no button, with "confirm", or with "confirm" and "cancel".
-    KuiNpcTalk(std::string_view text, int buttons);
+    KuiNpcTalk(iCoreShell& shell, std::string_view text, int buttons);
 
     // The frame of the speaker's figure that the window has asked the core for.
     void DrawPrimitives(const KRUImage& record);
@@ -27,7 +27,7 @@ protected:
     bool OnTouchBegan(const engine::Touch& touch) override;
 
 private:
-    KuiNpcTalk();
+    explicit KuiNpcTalk(iCoreShell& shell);
 
     engine::Node& AddArea(float y, float height);
     void showMsg(std::string_view text);

@@ -4,7 +4,6 @@
 
 #include "base/ini_file.h"
 #include "core/client_callback.h"
-#include "core/core_shell.h"
 #include "core/options.h"
 #include "engine/audio.h"
 #include "engine/layer.h"
@@ -26,7 +25,6 @@ constexpr int kGeneralTabTag = 2, kPictureTabTag = 3, kDeleteAccountTag = 4, kDe
 constexpr int kGeneralTitleTag = 100, kPictureTitleTag = 101;
 
 constexpr float kTextSize = 22;
-constexpr Color kSliderTextColor{165, 105, 6};
 constexpr Color kGeneralBoxColor = kInkColor;
 constexpr Color kSelectedTabColor = kPromptColor;
 
@@ -112,12 +110,11 @@ void StoreOption(int option, int value) {
 
 }  // namespace
 
-KuiOptions::KuiOptions(IGameSceneView& scene)
+KuiOptions::KuiOptions(iCoreShell& shell, IGameSceneView& scene)
     : KuiWindow(TouchPolicy::Modal), m_Scene(scene), m_Shade(Add<engine::ColorLayer>(kShadeColor)) {
-    if (!g_pCoreShell) return;
     AddCatalogPage();
     AddSettingsPage();
-    m_pMandate = &m_Shade.Add<KuiMandatePage>({.at = VisibleSize().Center(), .z = kMandateZ});
+    m_pMandate = &m_Shade.Add<KuiMandatePage>({.at = VisibleSize().Center(), .z = kMandateZ}, shell);
     m_pMandate->onConfirm = [this] { closePopLayer(); };
 }
 
@@ -129,11 +126,8 @@ void KuiOptions::AddCatalogPage() {
     m_pCatalog = &page;
     const float width = page.Width();
     const float height = page.Height();
-    AddLabel(page, {.text = " Danh Mục Hệ Thống ",
-                    .at = {width - 165, height - 30},
-                    .anchor = kCenter,
-                    .size = 24,
-                    .color = kTitleColor});
+    AddLabel(page,
+             {.text = " Danh Mục Hệ Thống ", .at = {width - 165, height - 30}, .anchor = kCenter, .look = kTitleText});
     const auto onButton = [this](int tag) { buttonCallBackFunc(tag); };
     AddButton(page, {.at = {width - 15, height - 15}, .anchor = kCenter, .look = kCloseButton, .tag = kCloseTag},
               onButton);
@@ -176,11 +170,7 @@ void KuiOptions::AddSettingsPage() {
     m_pSettings = &page;
     const float width = page.Width();
     const float height = page.Height();
-    AddLabel(page, {.text = " Cài đặt ",
-                    .at = {width / 2 - 10, height - 40},
-                    .anchor = kCenter,
-                    .size = 24,
-                    .color = kTitleColor});
+    AddLabel(page, {.text = " Cài đặt ", .at = {width / 2 - 10, height - 40}, .anchor = kCenter, .look = kTitleText});
 
     m_pGeneralGroup = &page.Add<engine::Node>();
     m_pPictureGroup = &page.Add<engine::Node>();
@@ -200,7 +190,7 @@ void KuiOptions::AddSettingsPage() {
         AddLabel(tab, {.text = row.title,
                        .at = tab.GetSize().Center() - Vec2{3, 3},
                        .anchor = kCenter,
-                       .size = kTextSize,
+                       .look = kWhiteLabelText,
                        .tag = row.titleTag});
         return &tab;
     };
@@ -220,17 +210,13 @@ void KuiOptions::AddSettingsPage() {
         AddLabel(*m_pGeneralGroup, {.text = row.text,
                                     .at = {125, height - row.fromTop},
                                     .anchor = kMiddleLeft,
-                                    .size = 24,
-                                    .color = kFrameTitleColor});
+                                    .look = {24, kFrameTitleColor}});
     }
     for (const SliderRow& row : kSliders) {
         const float origin = row.rightHalf ? width / 2 : 0;
         const float y = height - row.fromTop;
-        AddLabel(*m_pGeneralGroup, {.text = row.text,
-                                    .at = {origin + row.textX, y},
-                                    .anchor = kMiddleLeft,
-                                    .size = kTextSize,
-                                    .color = kSliderTextColor});
+        AddLabel(*m_pGeneralGroup,
+                 {.text = row.text, .at = {origin + row.textX, y}, .anchor = kMiddleLeft, .look = kValueText});
         auto& slider = m_pGeneralGroup->Add<engine::Slider>(
             {.at = {origin + row.sliderX, y}, .tag = row.option},
             engine::SliderPictures{.track = "ui/setting/ghi_2.png", .fill = "ui/setting/xanh_2.png", .knob = row.ball},
@@ -258,8 +244,7 @@ engine::CheckBox& KuiOptions::AddCheckBox(engine::Node& group, int option, Vec2 
     AddLabel(group, {.text = text,
                      .at = {textX, at.y},
                      .anchor = kMiddleLeft,
-                     .size = kTextSize,
-                     .color = general ? kGeneralBoxColor : kDialogTextColor});
+                     .look = {kTextSize, general ? kGeneralBoxColor : kDialogTextColor}});
     (general ? m_GeneralBoxes : m_PictureBoxes).push_back(&box);
     return box;
 }
@@ -312,7 +297,6 @@ void KuiOptions::setTouchEnableOptionsImageTab(bool on) {
 // ---- What the controls do
 
 void KuiOptions::sliderEvent(int option, int percent) {
-    if (!g_pCoreShell) return;
     SetCoreOption(option, percent);
     switch (option) {
         case OPTION_MUSIC_VOLUME:
@@ -329,7 +313,6 @@ void KuiOptions::sliderEvent(int option, int percent) {
 
 // Box and option stay in step whatever the box did on its own.
 void KuiOptions::checkBoxStateEvent(int option) {
-    if (!g_pCoreShell) return;
     const int value = GetCoreOption(option) == 0 ? 1 : 0;
     SetCoreOption(option, value);
     for (auto* boxes : {&m_GeneralBoxes, &m_PictureBoxes}) {

@@ -15,11 +15,11 @@ class Widget;
 }  // namespace engine
 
 class KuiMandatePage;
+class iCoreShell;
 
 class KuiOptions final : public KuiWindow {
 public:
-    // Only the shade without the core shell.
-    explicit KuiOptions(IGameSceneView& scene);
+    KuiOptions(iCoreShell& shell, IGameSceneView& scene);
 
 private:
     void AddCatalogPage();

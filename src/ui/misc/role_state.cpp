@@ -9,12 +9,9 @@
 
 namespace {
 
-constexpr Color kCaptionColor{237, 236, 237};
-constexpr Color kValueColor{164, 105, 7};
-constexpr Color kPageTitleColor{77, 75, 91};
-constexpr Color kButtonTitleColor{77, 65, 48};
-constexpr float kTextSize = 20;
-constexpr float kButtonTitleSize = 22;
+constexpr TextLook kPageTitleText{24, {77, 75, 91}};
+constexpr TextLook kPageCaptionText{20, {237, 236, 237}};
+constexpr TextLook kPageValueText{20, {164, 105, 7}};
 
 constexpr Vec2 kBackgroundX{100, 0};
 constexpr int kPortraitTag = 1000;
@@ -148,13 +145,12 @@ bool HasPictures(const ButtonLook& look) { return engine::Picture(look.normal) &
 
 }  // namespace
 
-KuiRoleState1::KuiRoleState1() : KuiWindow(TouchPolicy::Panel) {
+KuiRoleState1::KuiRoleState1(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     const engine::Picture picture("ui/nhan_vat/bg-chung.png");
     if (!picture) return;
     const float y = (VisibleSize().height - picture.GetSize().height) / 2;
     m_pBackground = &AddBackground(picture, {kBackgroundX.x, y}, kBottomLeft);
     ScheduleUpdate();
-    if (!g_pCoreShell) return;
     addDialogData();
     updateDisplay();
     m_bReady = true;
@@ -171,16 +167,14 @@ void KuiRoleState1::addDialogData() {
     if (HasPictures(kDetailsLook)) {
         auto& details = AddButton(page, {.at = {94, 369}, .look = kDetailsLook, .z = 3, .tag = kDetailsTag},
                                   [this](int tag) { buttonCallBackFunc(tag); });
-        AddLabel(
-            details,
-            {.text = "Xem chi tiết thuộc tính", .at = {14, 9}, .size = kButtonTitleSize, .color = kButtonTitleColor});
+        AddLabel(details, {.text = "Xem chi tiết thuộc tính", .at = {14, 9}, .look = kDarkDialogText});
     }
     if (HasPictures(kTitlesLook)) {
         auto& titles = AddButton(page,
                                  {.title = "Chọn danh hiệu",
                                   .at = {138, 556},
                                   .look = kTitlesLook,
-                                  .titleColor = kButtonTitleColor,
+                                  .titleLook = kDarkDialogText,
                                   .z = 3,
                                   .tag = kTitlesTag},
                                  [this](int tag) { buttonCallBackFunc(tag); });
@@ -188,11 +182,10 @@ void KuiRoleState1::addDialogData() {
         loadActiveTitleName();
     }
 
-    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .size = 24, .color = kPageTitleColor});
+    AddLabel(page, {.text = "Nhân vật", .at = {408, 620}, .look = kPageTitleText});
     for (size_t row = 0; row < std::size(kPage); ++row) {
-        AddLabel(page,
-                 {.text = kPage[row].caption, .at = kPage[row].captionAt, .size = kTextSize, .color = kCaptionColor});
-        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .size = kTextSize, .color = kValueColor});
+        AddLabel(page, {.text = kPage[row].caption, .at = kPage[row].captionAt, .look = kPageCaptionText});
+        m_ValueLabels[row] = &AddLabel(page, {.at = kPage[row].valueAt, .look = kPageValueText});
     }
 
     AddDetailPanel();
@@ -209,8 +202,7 @@ void KuiRoleState1::AddDetailPanel() {
     AddPicture(panel, picture, {});
     AddLabel(panel, {.text = "Thuộc tính",
                      .at = {0, 545},
-                     .size = 24,
-                     .color = {177, 172, 104},
+                     .look = {24, {177, 172, 104}},
                      .box = {picture.GetSize().width, 35},
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});
@@ -218,8 +210,8 @@ void KuiRoleState1::AddDetailPanel() {
     list.SetItemAlignment(Align::Center);
     for (int index = 0; index < kDetailRowCount; ++index) {
         auto& row = list.AddItem<engine::Layout>(Size{370, 35});
-        AddLabel(row, {.text = kDetailCaptions[index], .size = 22, .color = {233, 232, 226}});
-        m_DetailLabels[index] = &AddLabel(row, {.at = {295, 0}, .size = 22, .color = {165, 105, 6}});
+        AddLabel(row, {.text = kDetailCaptions[index], .look = {22, {233, 232, 226}}});
+        m_DetailLabels[index] = &AddLabel(row, {.at = {295, 0}, .look = kValueText});
     }
 }
 
@@ -258,14 +250,14 @@ void KuiRoleState1::buttonCallBackFunc(int tag) {
 }
 
 void KuiRoleState1::Update(float) {
-    if (!m_bReady || !g_pCoreShell) return;
+    if (!m_bReady) return;
     UpdateRuntimeInfo();
     UpdateAttributeInfo();
 }
 
 void KuiRoleState1::UpdateBaseData() {
-    if (!g_pCoreShell || !m_ValueLabels[kName]) return;
-    const KUiRoleBaseInfo info = g_pCoreShell->GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter);
+    if (!m_ValueLabels[kName]) return;
+    const KUiRoleBaseInfo info = m_Shell.GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter);
     m_ValueLabels[kName]->SetText(tcvn2utf8(info.name));
     m_ValueLabels[kFaction]->SetText(tcvn2utf8(info.factionName));
     m_ValueLabels[kGuild]->SetText(info.secondName.empty() ? DisplayText("Chưa") : tcvn2utf8(info.secondName));
@@ -273,13 +265,13 @@ void KuiRoleState1::UpdateBaseData() {
 
 void KuiRoleState1::UpdateRuntimeInfo() {
     if (!m_ValueLabels[kExperience]) return;
-    const KUiRoleRuntimeInfo info = g_pCoreShell ? g_pCoreShell->GetGameData(GD_RUNTIME_INFO) : KUiRoleRuntimeInfo();
+    const KUiRoleRuntimeInfo info = m_Shell.GetGameData(GD_RUNTIME_INFO);
     m_ValueLabels[kExperience]->SetText(
         Format("%lld/%lld", static_cast<long long>(info.experience), static_cast<long long>(info.nextLevelExperience)));
 
     if (m_pPortrait) return;
-    const KNpc& body = g_pCoreShell->GetPlayerNpc();
-    const bool male = g_pCoreShell && g_pCoreShell->GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
+    const KNpc& body = m_Shell.GetPlayerNpc();
+    const bool male = m_Shell.GetGameData(GD_NPC_IS_MALE, kOwnCharacter);
     const engine::Picture portrait(Format("ui/%d-%d.png", body.m_nSeries, male ? 0 : 1));
     if (!portrait || portrait.GetSize().width <= 0) return;
     m_pPortrait = &m_pBackground->Add<engine::Sprite>(
@@ -289,8 +281,7 @@ void KuiRoleState1::UpdateRuntimeInfo() {
 
 void KuiRoleState1::UpdateAttributeInfo() {
     if (!m_ValueLabels[kPk]) return;
-    const KUiRoleAttributeInfo info =
-        g_pCoreShell ? g_pCoreShell->GetGameData(GD_ATTRIBUTE_INFO) : KUiRoleAttributeInfo();
+    const KUiRoleAttributeInfo info = m_Shell.GetGameData(GD_ATTRIBUTE_INFO);
     m_ValueLabels[kPk]->SetText(Plain(info.pkValue));
     m_ValueLabels[kFortune]->SetText(Plain(info.fortune));
     m_ValueLabels[kLevel]->SetText(Plain(info.level));
@@ -299,32 +290,31 @@ void KuiRoleState1::UpdateAttributeInfo() {
     const auto combat = CombatValues(info);
     for (size_t row = 0; row < combat.size(); ++row) m_ValueLabels[kFirstCombatRow + row]->SetText(combat[row]);
 
-    if (!g_pCoreShell) return;
     for (int index = 0; index < kDetailRowCount; ++index) {
-        if (m_DetailLabels[index]) m_DetailLabels[index]->SetText(g_pCoreShell->GetGameData(GD_ATTRIBUTE_TEXT, index));
+        if (m_DetailLabels[index]) m_DetailLabels[index]->SetText(m_Shell.GetGameData(GD_ATTRIBUTE_TEXT, index));
     }
 }
 
 void KuiRoleState1::loadActiveTitleName() {
-    if (!g_pCoreShell || !m_pTitleLabel) return;
-    const int active = g_pCoreShell->GetGameData(GD_ACTIVE_TITLE);
-    m_pTitleLabel->SetText(active == 0 ? DisplayText() : tcvn2utf8(g_pCoreShell->GetGameData(GD_TITLE_NAME, active)));
+    if (!m_pTitleLabel) return;
+    const int active = m_Shell.GetGameData(GD_ACTIVE_TITLE);
+    m_pTitleLabel->SetText(active == 0 ? DisplayText() : tcvn2utf8(m_Shell.GetGameData(GD_TITLE_NAME, active)));
 }
 
 void KuiRoleState1::ConstructTitleView() {
-    if (!m_pTitleList || !g_pCoreShell) return;
-    const int active = g_pCoreShell->GetGameData(GD_ACTIVE_TITLE);
+    if (!m_pTitleList) return;
+    const int active = m_Shell.GetGameData(GD_ACTIVE_TITLE);
     m_pTitleList->RemoveAllItems();
     for (int slot = 0; slot < kTitleSlots; ++slot) {
-        const int id = g_pCoreShell->GetGameData(GD_TITLE_INDEX, slot);
+        const int id = m_Shell.GetGameData(GD_TITLE_INDEX, slot);
         if (id <= 0) continue;
         const bool isActive = id == active;
         auto& row = m_pTitleList->AddItem<engine::Layout>(kTitleRowSize);
         row.SetTag(id);
         auto& button = AddButton(row,
-                                 {.title = tcvn2utf8(g_pCoreShell->GetGameData(GD_TITLE_NAME, id)),
+                                 {.title = tcvn2utf8(m_Shell.GetGameData(GD_TITLE_NAME, id)),
                                   .look = isActive ? kActiveTitleRow : kTitleRow,
-                                  .titleColor = isActive ? Color{233, 233, 226} : kDialogTextColor,
+                                  .titleLook = {22, isActive ? Color{233, 233, 226} : kDialogTextColor},
                                   .z = 2,
                                   .tag = 0},
                                  std::function<void()>());
@@ -337,9 +327,9 @@ void KuiRoleState1::selectedMainListItemEvent(int index) {
     if (m_pTitlePanel && m_pTitlePanel->IsVisible()) m_pTitlePanel->SetVisible(false);
 
     const engine::Node* row = m_pTitleList ? m_pTitleList->Item(index) : nullptr;
-    if (!row || !g_pCoreShell) return;
+    if (!row) return;
     const int id = row->Tag();
-    if (id == g_pCoreShell->GetGameData(GD_ACTIVE_TITLE)) return;
-    g_pCoreShell->OperationRequest(OP_SET_TITLE, id);
-    if (m_pTitleLabel) m_pTitleLabel->SetText(tcvn2utf8(g_pCoreShell->GetGameData(GD_TITLE_NAME, id)));
+    if (id == m_Shell.GetGameData(GD_ACTIVE_TITLE)) return;
+    m_Shell.OperationRequest(OP_SET_TITLE, id);
+    if (m_pTitleLabel) m_pTitleLabel->SetText(tcvn2utf8(m_Shell.GetGameData(GD_TITLE_NAME, id)));
 }

@@ -10,17 +10,18 @@ namespace engine {
 class ListView;
 }
 
+class iCoreShell;
+
 inline constexpr int kDetailRowCount = 40;
 
 // Reads everything from the core shell and refreshes itself every frame; it sends nothing but the title choice.
-// Without the core shell it shows its background alone.
 class KuiRoleState1 final : public KuiWindow {
 public:
     static constexpr int kCloseTag = 1000;
     static constexpr int kDetailsTag = 1001;
     static constexpr int kTitlesTag = 1002;
 
-    KuiRoleState1();
+    explicit KuiRoleState1(iCoreShell& shell);
 
     // The handler of the three buttons, by their tags.
     void buttonCallBackFunc(int tag);
@@ -47,6 +48,7 @@ private:
     void loadActiveTitleName();
     void ShowTitles(bool shown);
 
+    iCoreShell& m_Shell;
     engine::Sprite* m_pBackground = nullptr;
     engine::Node* m_pDetailPanel = nullptr;
     engine::Node* m_pTitlePanel = nullptr;

@@ -4,7 +4,7 @@
 
 engine::Button& KuiScriptDialog::AddAnswer(engine::Node& parent, const ButtonLayout& layout, float titleMargin) {
     auto& button = AddButton(parent, layout, [this](int answer) {
-        g_pCoreShell->OperationRequest(OP_DIALOG_ANSWER, answer);
+        m_Shell.OperationRequest(OP_DIALOG_ANSWER, answer);
         closePopLayer(answer);
     });
     button.Title().SetBox({button.Width() - 2 * titleMargin, button.Height()});

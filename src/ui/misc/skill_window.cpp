@@ -30,7 +30,6 @@ constexpr ButtonLook kSelectLook{"ui/skill/skill_frame_select.png", "ui/skill/sk
 constexpr Color kActiveTabColor{62, 52, 34};
 constexpr Color kTabColor = kTitleColor;
 constexpr Color kChosenTabColor{251, 251, 251};
-constexpr Color kSetColor{77, 65, 48};
 constexpr int kSlotsPerSet = 7;
 constexpr int kColumns = 3;
 constexpr float kColumnWidth = 70;
@@ -61,7 +60,7 @@ std::vector<std::string_view> TabCaptions(int series) {
 constexpr int kPassiveTypes[] = {11, 21, 31, 51};
 
 bool IsSkillId(int id) { return id >= 1 && id <= kMaxSkillId; }
-const KSkillList& OwnSkills() { return g_pCoreShell->GetPlayerNpc().m_SkillList; }
+const KSkillList& OwnSkills(const iCoreShell& shell) { return shell.GetPlayerNpc().m_SkillList; }
 
 engine::Picture IconOf(const ISkill& skill) {
     engine::Picture icon = SprPicture(g_StrLower(skill.GetSkillIcon()));
@@ -77,7 +76,8 @@ float FitScale(float frame, float side) {
 
 }  // namespace
 
-KuiSkill::KuiSkill(SkillPadAccess pad) : KuiWindow(TouchPolicy::Panel), m_Pad(std::move(pad)) {
+KuiSkill::KuiSkill(iCoreShell& shell, SkillPadAccess pad)
+    : KuiWindow(TouchPolicy::Panel), m_Shell(shell), m_Pad(std::move(pad)) {
     const engine::Picture picture("ui/skill/main_bg.png");
     if (!picture) return;
     m_pBackground = &AddBackground(picture);
@@ -88,9 +88,7 @@ void KuiSkill::addDialogData() {
     auto& page = *m_pBackground;
     AddLabel(page, {.text = "Kỹ năng",
                     .at = {214, 625},
-                    .size = 24,
-                    .color = kFrameTitleColor,
-                    .outline = {.color = engine::kWhite, .width = 1.7f},
+                    .look = kFrameTitleText,
                     .box = {169, 38},
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center,
@@ -101,7 +99,7 @@ void KuiSkill::addDialogData() {
                   {.title = Format("Bộ %d", set),
                    .at = {148.0f * (set - 1) + 63, 527},
                    .look = set == m_nCurrentSet ? kCurrentSet : kOtherSet,
-                   .titleColor = kSetColor,
+                   .titleLook = kDarkDialogText,
                    .z = 2,
                    .tag = kFirstSetTag - 1 + set},
                   [this](int tag) { shortCutComboTouchEvent(tag); });
@@ -118,7 +116,7 @@ void KuiSkill::addDialogData() {
               {.title = "Mặc định",
                .at = {115, 72},
                .look = kDefaultLook,
-               .titleColor = engine::kWhite,
+               .titleLook = {22, engine::kWhite},
                .z = 2,
                .tag = kDefaultTag},
               [this] { setDefault(); });
@@ -136,7 +134,7 @@ void KuiSkill::addDialogData() {
 }
 
 void KuiSkill::AddTabs() {
-    const int series = g_pCoreShell ? g_pCoreShell->GetGameData(GD_NPC_SERIES, kOwnCharacter) : -1;
+    const int series = m_Shell.GetGameData(GD_NPC_SERIES, kOwnCharacter);
     const auto captions = TabCaptions(series);
     for (size_t index = 0; index < captions.size(); ++index) {
         const int tab = static_cast<int>(index) + 1;
@@ -144,7 +142,7 @@ void KuiSkill::AddTabs() {
                                     {.title = captions[index],
                                      .at = kTabAt[index],
                                      .look = tab == m_nCurrentTab ? kActiveTab : kInactiveTab,
-                                     .titleColor = tab == m_nCurrentTab ? kActiveTabColor : kTabColor,
+                                     .titleLook = {22, tab == m_nCurrentTab ? kActiveTabColor : kTabColor},
                                      .z = 2,
                                      .tag = tab},
                                     [this](int tag) { pageTouchEvent(tag); }));
@@ -154,9 +152,7 @@ void KuiSkill::AddTabs() {
 void KuiSkill::UpdateAllSkill() {
     if (!m_pSkillList) return;
     m_pSkillList->RemoveAllItems();
-    m_Skills.clear();
-    if (!g_pCoreShell) return;
-    m_Skills = g_pCoreShell->GetGameData(GD_SKILL_LIST, m_nCurrentTab);
+    m_Skills = m_Shell.GetGameData(GD_SKILL_LIST, m_nCurrentTab);
     if (m_Skills.size() > 50) m_Skills.resize(50);
 
     for (size_t index = 0; index < m_Skills.size(); ++index) {
@@ -183,9 +179,9 @@ void KuiSkill::UpdateAllSkill() {
         }
         auto& badge = frame.Add<engine::Sprite>({.at = {44, 5}, .anchor = kBottomLeft, .z = 2, .tag = kBadgeTag},
                                                 engine::Picture("ui/skill/skill_level_bg.png"));
-        const int level = OwnSkills().GetLevel(id);
+        const int level = OwnSkills(m_Shell).GetLevel(id);
         AddLabel(badge, {.text = Format("%d", std::max(level, 0)),
-                         .size = 18,
+                         .look = {18},
                          .box = {24, 24},
                          .align = Align::Center,
                          .verticalAlign = VerticalAlign::Center,
@@ -220,7 +216,7 @@ void KuiSkill::addSkillDesc() {
 }
 
 void KuiSkill::pageTouchEvent(int tab) {
-    if (!g_pCoreShell || !m_pSkillList || tab == m_nCurrentTab) return;
+    if (!m_pSkillList || tab == m_nCurrentTab) return;
     m_nCurrentTab = tab;
     for (engine::Button* button : m_Tabs) {
         const bool active = button->Tag() == tab;
@@ -266,7 +262,7 @@ void KuiSkill::updateSkillButton(engine::Button& button, int skillId) const {
 
 void KuiSkill::shortCutTouchEvent(int tag) {
     const int id = m_nSelectedSkill;
-    if (id < 1 || !g_pCoreShell || OwnSkills().GetLevel(id) < 1) return;
+    if (id < 1 || OwnSkills(m_Shell).GetLevel(id) < 1) return;
     const ISkill* skill = g_SkillManager.GetSkill(id, 1);
     if (!skill || std::ranges::find(kPassiveTypes, skill->GetAttribType()) != std::end(kPassiveTypes)) return;
     const int position = tag - kMainSlotTag;
@@ -277,13 +273,12 @@ void KuiSkill::shortCutTouchEvent(int tag) {
 }
 
 void KuiSkill::setDefault() {
-    if (!g_pCoreShell) return;
     if (m_Pad.clear) m_Pad.clear();
     UpdateShortCutSkill();
 }
 
 void KuiSkill::UpdateSkill(const std::optional<KUiSkillData>& record) {
-    if (!g_pCoreShell || !m_pSkillList) return;
+    if (!m_pSkillList) return;
     const auto entry = record && record->kind == kSkillKindListed
                            ? std::ranges::find(m_Skills, record->id, &KUiSkillData::id)
                            : m_Skills.end();
@@ -292,7 +287,7 @@ void KuiSkill::UpdateSkill(const std::optional<KUiSkillData>& record) {
     entry->level = record->level;
     entry->kind = record->kind;
     if (record->level == 2 && m_Pad.place) m_Pad.place(record->id, -1);
-    const int level = OwnSkills().GetLevel(record->id);
+    const int level = OwnSkills(m_Shell).GetLevel(record->id);
     for (int item = m_pSkillList->ItemCount() - 1; item >= 0; --item) {
         engine::Node* node = m_pSkillList->Item(item);
         if (!node) break;

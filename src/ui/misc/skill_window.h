@@ -14,6 +14,8 @@ namespace engine {
 class ListView;
 }
 
+class iCoreShell;
+
 // What the window may do with the skill pad of the main screen. Slots count 0 to 13, seven a set.
 struct SkillPadAccess {
     std::function<int(int slot)> skillAt;              // 0 for an empty slot
@@ -28,7 +30,7 @@ public:
     static constexpr int kMainSlotTag = 100;
     static constexpr int kDescriptionTag = 500;
 
-    explicit KuiSkill(SkillPadAccess pad);
+    KuiSkill(iCoreShell& shell, SkillPadAccess pad);
 
     // One changed skill, or none when any may have changed.
     void UpdateSkill(const std::optional<KUiSkillData>& record);
@@ -65,6 +67,7 @@ private:
     void addSummonSkillDesc();
     void addDescItem(std::string_view gameText, Color color, float size, float gap);
 
+    iCoreShell& m_Shell;
     SkillPadAccess m_Pad;
     engine::Sprite* m_pBackground = nullptr;
     engine::ListView* m_pSkillList = nullptr;

@@ -87,11 +87,12 @@ void KuiSkill::addDescItem(std::string_view gameText, Color color, float size, f
 
 std::optional<KuiSkill::DescribedLevels> KuiSkill::BeginSkillDesc() {
     const int id = m_nSelectedSkill;
-    if (!IsDescribedId(id) || !g_pCoreShell) return std::nullopt;
+    if (!IsDescribedId(id)) return std::nullopt;
     m_pDescList->RemoveAllItems();
-    const int current = g_pCoreShell->GetPlayerNpc().m_SkillList.GetCurrentLevel(id);
+    const KSkillList& skills = m_Shell.GetPlayerNpc().m_SkillList;
+    const int current = skills.GetCurrentLevel(id);
     if (current > kMaxSkillLevel) return std::nullopt;
-    return DescribedLevels{id, current, g_pCoreShell->GetPlayerNpc().m_SkillList.GetAddLevel(id)};
+    return DescribedLevels{id, current, skills.GetAddLevel(id)};
 }
 
 void KuiSkill::addFightSkillDesc() {

@@ -24,8 +24,7 @@ constexpr char kDefaultIcon[] = "\\spr\\item\\defaultitem.spr";
 
 engine::Label& AddText(engine::Node& parent, std::string_view gameText, float size, Color color = engine::kWhite) {
     return AddLabel(parent, {.text = tcvn2utf8(gameText),
-                             .size = size,
-                             .color = color,
+                             .look = {size, color},
                              .box = {kFirstSize.width, 0},
                              .align = Align::Center,
                              .z = 1});
@@ -33,7 +32,8 @@ engine::Label& AddText(engine::Node& parent, std::string_view gameText, float si
 
 }  // namespace
 
-KuiStateDesc::KuiStateDesc(int skillId, const Rect& icon) : KuiWindow(TouchPolicy::Menu) {
+KuiStateDesc::KuiStateDesc(iCoreShell& shell, int skillId, const Rect& icon)
+    : KuiWindow(TouchPolicy::Menu), m_Shell(shell) {
     const Size visible = VisibleSize();
     m_pBox = &Add<engine::ColorLayer>({.at = {visible.width / 2, visible.height / 2}}, engine::Rgba{41, 44, 41, 192},
                                       kFirstSize);
@@ -42,8 +42,7 @@ KuiStateDesc::KuiStateDesc(int skillId, const Rect& icon) : KuiWindow(TouchPolic
 }
 
 void KuiStateDesc::addStateDesc(int skillId, const Rect& icon) {
-    if (!g_pCoreShell) return;
-    const KStateNode* state = g_pCoreShell->GetPlayerNpc().GetSkillStateNode(skillId);
+    const KStateNode* state = m_Shell.GetPlayerNpc().GetSkillStateNode(skillId);
     if (!state || state->m_nSkillId < 1 || state->m_nSkillId > kMaxSkillId) return;
     if (state->m_nLevel < 1 || state->m_nLevel > kMaxSkillLevel) return;
     const ISkill* skill = g_SkillManager.GetSkill(state->m_nSkillId, state->m_nLevel);

@@ -4,10 +4,12 @@
 
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 class KuiStateDesc final : public KuiWindow {
 public:
     // `icon` is the touched icon's rectangle on the screen; the box stands to its left.
-    KuiStateDesc(int skillId, const Rect& icon);
+    KuiStateDesc(iCoreShell& shell, int skillId, const Rect& icon);
 
     // The coloured box that holds everything; it keeps its first size when the state cannot be described.
     const engine::Node& Box() const { return *m_pBox; }
@@ -15,5 +17,6 @@ public:
 private:
     void addStateDesc(int skillId, const Rect& icon);
 
+    iCoreShell& m_Shell;
     engine::Node* m_pBox = nullptr;
 };

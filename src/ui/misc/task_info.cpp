@@ -21,7 +21,6 @@ constexpr int kStepList = -2;
 
 constexpr float kTextSize = 22;
 constexpr Color kTextColor = kInkColor;
-constexpr Color kTaskColor = kAmberColor;
 constexpr Size kTaskSize{272, 46};
 
 class TaskButton final : public engine::Layout {
@@ -34,8 +33,7 @@ public:
         AddLabel(*this, {.text = tcvn2utf8(task.title),
                          .at = {54, 23},
                          .anchor = kMiddleLeft,
-                         .size = kTextSize,
-                         .color = kTaskColor,
+                         .look = kAmberText,
                          .box = {kTaskSize.width - 54, kTaskSize.height},
                          .verticalAlign = VerticalAlign::Center});
     }
@@ -60,12 +58,12 @@ engine::ListView* AddList(engine::Node& page, const Rect& place) {
 }
 
 void AddHeading(engine::Node& page, std::string_view text, Vec2 at) {
-    AddLabel(page, {.text = text, .at = at, .size = kTextSize, .color = kTextColor});
+    AddLabel(page, {.text = text, .at = at, .look = kCaptionText});
 }
 
 }  // namespace
 
-KuiTaskInfo::KuiTaskInfo() : KuiWindow(TouchPolicy::Modal) {
+KuiTaskInfo::KuiTaskInfo(iCoreShell& shell) : KuiWindow(TouchPolicy::Modal), m_Shell(shell) {
     auto& frame = AddOnePageFrame(TASK_TITLE, TASK_TOTAL_TAB);
 
     auto& page = AddPicture(frame.getContainer(), "ui/task/task-bg.png", {0, 0});
@@ -92,7 +90,7 @@ void KuiTaskInfo::ReloadCurTask() {
     if (m_nCurTask <= 0) return;
     m_pDescription->RemoveAllItems();
     m_pSteps->RemoveAllItems();
-    g_pCoreShell->OperationRequest(OP_TASK_CONTENT_REQUEST, m_nCurTask);
+    m_Shell.OperationRequest(OP_TASK_CONTENT_REQUEST, m_nCurTask);
 }
 
 void KuiTaskInfo::selectedMainListItemEvent(int index) {

@@ -4,6 +4,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class ListView;
 }
@@ -11,7 +13,7 @@ class ListView;
 // Everything in it comes from the task script and from the server, one entry at a time.
 class KuiTaskInfo final : public KuiWindow {
 public:
-    KuiTaskInfo();
+    explicit KuiTaskInfo(iCoreShell& shell);
 
     void AddMsgIndex(const KTaskIndex& task);
     // The entry's number names its list.
@@ -22,6 +24,7 @@ public:
 private:
     void selectedMainListItemEvent(int index);
 
+    iCoreShell& m_Shell;
     engine::ListView* m_pTasks;
     engine::ListView* m_pDescription;
     engine::ListView* m_pSteps;

@@ -21,8 +21,7 @@ KuiTopMessage::KuiTopMessage(std::string_view text) {
     if (limit < std::ssize(line)) line = TGetLimitLenString(line, limit);
     AddLabel(frame, {.text = tcvn2utf8(line),
                      .at = {0, 4},
-                     .size = kFontSize,
-                     .outline = kBlackOutline,
+                     .look = OutlinedText(kFontSize),
                      .box = frame.GetSize(),
                      .align = Align::Center,
                      .verticalAlign = VerticalAlign::Center});

@@ -1,7 +1,5 @@
 #include "ui/misc/world_map.h"
 
-#include "core/core_shell.h"
-
 namespace {
 
 struct WorldPlace {
@@ -26,7 +24,6 @@ constexpr ButtonLook kSpotLook{"ui/common/talk-close-normal.png", "ui/common/tal
 
 KuiWorldMap::KuiWorldMap() : KuiWindow(TouchPolicy::Modal) {
     auto& picture = AddBackground("ui/map/worldmap.png");
-    if (!g_pCoreShell) return;
     AddButton(picture,
               {.at = {1140, 595}, .look = {"ui/common/talk-close-normal.png", "ui/common/talk-close-click.png"}},
               [this] { closePopLayer(); });

@@ -53,12 +53,11 @@ constexpr std::string_view kPopupFrame = "ui/button_list_frame.png";
 // A turn across every entry into the game, so that the groups of a higher number ask less often.
 int l_nRequestTurn = 0;
 
-void SendRelationDelete(FriendRelation relation, const GameText& name) {
-    if (!g_pCoreShell) return;
+Packet RelationDeletePacket(FriendRelation relation, const GameText& name) {
     const std::string_view sent = std::string_view(name).substr(0, kMaxNameLength);
-    g_pCoreShell->SendNewDataToServer(MakePacket(
+    return MakePacket(
         FriendNameRecord{.kind = EXTFRIEND_DELETE, .value = relation, .nameLength = static_cast<uint8_t>(sent.size())},
-        std::string(sent) + '\0'));
+        std::string(sent) + '\0');
 }
 
 // A name's button; its tag tells whether the name is online.
@@ -79,21 +78,17 @@ private:
 
 }  // namespace
 
-KuiChatCentre::KuiChatCentre() : KuiWindow(TouchPolicy::Panel) {
+KuiChatCentre::KuiChatCentre(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     for (const BuiltInGroup& group : kBuiltInGroups)
         m_Groups.push_back({.name = utf2tcvn(group.name), .unit = group.unit});
 
     const Size screen = VisibleSize();
     const engine::Picture picture("ui/friends/bg.png");
     auto& background = AddBackground(picture, {screen.width - picture.GetSize().width / 2 - 50, screen.height / 2});
-    if (!g_pCoreShell) return;
 
-    AddLabel(
-        background,
-        {.text = kBuiltInGroups[0].tab, .at = {256, 620}, .size = 24, .color = kTextColor, .outline = kBlackOutline});
-    m_pCurrentTab = &AddLabel(
-        background,
-        {.text = kBuiltInGroups[0].tab, .at = {484, 560}, .size = 22, .color = kTextColor, .outline = kBlackOutline});
+    AddLabel(background, {.text = kBuiltInGroups[0].tab, .at = {256, 620}, .look = OutlinedText(24, kTextColor)});
+    m_pCurrentTab =
+        &AddLabel(background, {.text = kBuiltInGroups[0].tab, .at = {484, 560}, .look = OutlinedText(22, kTextColor)});
     AddPicture(background, "ui/friends/bg_tab.png", {1000, 105});
     AddButton(background, {.at = {1124, 547}, .look = kCloseButton, .tag = kCloseTag}, [this] { Hide(); });
 
@@ -152,7 +147,7 @@ bool KuiChatCentre::DeleteFriend(int group, const GameText& name) {
     const FriendRelation relation =
         group < static_cast<int>(std::size(kBuiltInGroups)) ? kBuiltInGroups[group].relation : FRIEND_RELATION_NONE;
     if (relation == FRIEND_RELATION_NONE) return false;
-    SendRelationDelete(relation, name);
+    m_Shell.SendNewDataToServer(RelationDeletePacket(relation, name));
     return true;
 }
 
@@ -201,8 +196,7 @@ void KuiChatCentre::CreateSeverUnit() {
     for (Group& group : m_Groups) {
         group.statuses.clear();
         if (group.unit <= 0) continue;
-        if (l_nRequestTurn == 0 && g_pCoreShell)
-            g_pCoreShell->SendNewDataToServer(MakePacket(RequestFriendListPacket{}));
+        if (l_nRequestTurn == 0) m_Shell.SendNewDataToServer(MakePacket(RequestFriendListPacket{}));
         l_nRequestTurn = (l_nRequestTurn + 1) % group.unit;
     }
     UpdateList();
@@ -261,7 +255,6 @@ void KuiChatCentre::UpdateList() {
 }
 
 void KuiChatCentre::OnSelectName(int index) {
-    if (!g_pCoreShell) return;
     NameButton* chosen = nullptr;
     for (int item = 0; item < m_pList->ItemCount(); ++item) {
         for (const auto& child : m_pList->Item(item)->Children()) {
@@ -291,12 +284,12 @@ void KuiChatCentre::OnSelectName(int index) {
 void KuiChatCentre::OnNameAction(int action) {
     // The stored name, not its title: it is the game text that the server and the other lists know.
     const GameText name = m_SelectedName;
-    if (g_pCoreShell && !name.empty()) {
+    if (!name.empty()) {
         switch (action) {
             case kTalk:
                 if (onChat && !(isSelf && isSelf(name))) onChat(name);
                 break;
-            case kViewEquip: g_pCoreShell->OperationRequest(OP_VIEW_EQUIP, name); break;
+            case kViewEquip: m_Shell.OperationRequest(OP_VIEW_EQUIP, name); break;
             case kDelete:
                 if (m_nCurrentGroup == kBlackGroup) {
                     RemoveBlackList(name);
@@ -305,7 +298,7 @@ void KuiChatCentre::OnNameAction(int action) {
                 }
                 break;
             case kAddFriend:
-                if (!IsMyFriend(name)) g_pCoreShell->OperationRequest(OP_FRIEND_APPLY, name);
+                if (!IsMyFriend(name)) m_Shell.OperationRequest(OP_FRIEND_APPLY, name);
                 break;
             default: break;
         }

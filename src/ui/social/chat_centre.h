@@ -10,6 +10,7 @@
 #include "ui/base/window.h"
 
 class KIniFile;
+class iCoreShell;
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ public:
     static constexpr int kFoeGroup = 1;
     static constexpr int kBlackGroup = 2;
 
-    KuiChatCentre();
+    explicit KuiChatCentre(iCoreShell& shell);
 
     // A private line to this player is to be typed.
     std::function<void(const GameText& name)> onChat;
@@ -75,6 +76,7 @@ private:
     void OnNameAction(int action);
     void Hide();
 
+    iCoreShell& m_Shell;
     std::vector<Group> m_Groups;
     std::map<GameText, GameText> m_BlackList;
     int m_nCurrentGroup = kFriendGroup;

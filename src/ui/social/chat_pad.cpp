@@ -117,9 +117,8 @@ void KuiPlayerFun::BuildChannelSelector() {
     float y = m_pChannelSelector->Height();
     for (const ChannelRow& row : kChannelRows) {
         y -= 55;
-        AddLabel(
-            *m_pChannelSelector,
-            {.text = row.label, .at = {70, y - 10}, .size = kFontSize, .outline = kBlackOutline, .box = {150, 50}});
+        AddLabel(*m_pChannelSelector,
+                 {.text = row.label, .at = {70, y - 10}, .look = OutlinedText(kFontSize), .box = {150, 50}});
         AddButton(*m_pChannelSelector, {.at = {10, y}, .look = row.look}, [this, &row] {
             m_pChannelButton->SetPictures(row.look.Load());
             m_pChannelSelector->SetVisible(false);

@@ -14,7 +14,7 @@ constexpr int kRoomsPerRow = 3;
 
 KuiChatSetting::KuiChatSetting() : KuiWindow(TouchPolicy::Panel) {
     auto& background = AddBackground("ui/chat_setting/bg.png", {100, 150}, kBottomLeft);
-    AddLabel(background, {.text = "Thiết lập kênh chat", .at = {175, 276}, .size = 24, .color = kTitleColor});
+    AddLabel(background, {.text = "Thiết lập kênh chat", .at = {175, 276}, .look = kTitleText});
     AddButton(background, {.at = {511, 262}, .look = kCloseButton}, [this] { closePopLayer(); });
 
     const engine::CheckBoxPictures pictures{"ui/common/checkbox_bg.png", "ui/common/checkbox_checked.png"};
@@ -23,9 +23,8 @@ KuiChatSetting::KuiChatSetting() : KuiWindow(TouchPolicy::Panel) {
         auto& box = background.Add<engine::CheckBox>({.at = cell + Vec2(29, 193), .anchor = kBottomLeft, .tag = room},
                                                      pictures, GetChatSettingOption(room) != 0);
         box.onChange = [room](bool checked) { checkBoxStateEvent(room, checked); };
-        AddLabel(
-            background,
-            {.text = kChatRooms[room].title, .at = cell + Vec2(44 + box.Width(), 201), .size = 22, .color = kInkColor});
+        AddLabel(background,
+                 {.text = kChatRooms[room].title, .at = cell + Vec2(44 + box.Width(), 201), .look = kCaptionText});
     }
 }
 

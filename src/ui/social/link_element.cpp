@@ -32,7 +32,7 @@ void WalkTo(std::string_view data) {
     const int map = next();
     const int x = next();
     const int y = next();
-    if (map == CurrentWorld().m_nMapId) {
+    if (map == g_pCoreShell->GetWorld().m_nMapId) {
         g_ScenePlace.SetPathFinder(WrappingMultiply(x, 2), y);
     } else {
         PostSystemMessage("Tọa độ không phải của Bản đồ này"_tcvn);

@@ -30,8 +30,7 @@ KuiQuickChat::KuiQuickChat() : KuiWindow(TouchPolicy::Panel) {
                   {.title = kPhrases[i],
                    .at = {13, 462 - 63 * i},
                    .look = {"ui/mini_chat/btn_quick_msg.png", "ui/mini_chat/btn_quick_msg_click.png"},
-                   .titleSize = 24,
-                   .titleColor = {76, 64, 44},
+                   .titleLook = {24, {76, 64, 44}},
                    .tag = kFirstPhraseTag + i},
                   [this](int tag) { closePopLayer(tag); });
     }
@@ -44,9 +43,7 @@ void KuiQuickChat::AddEmote(engine::Node& panel, int index) {
     AddLabel(frame, {.text = kEmoteTitles[index],
                      .at = frame.GetSize().Center() - Vec2(0, 60),
                      .anchor = kCenter,
-                     .size = 24,
-                     .color = {251, 251, 251},
-                     .outline = kBlackOutline});
+                     .look = OutlinedText(24, {251, 251, 251})});
 
     const engine::Picture face = SprPicture(Format("\\Spr\\Ui4\\emote\\%02d.spr", index + 1));
     if (!face) return;

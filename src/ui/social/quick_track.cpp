@@ -35,8 +35,7 @@ std::string_view ClassIcon(int playerClass) {
 
 }  // namespace
 
-KuiQuickTrack::KuiQuickTrack() : KuiWindow(TouchPolicy::Pass) {
-    if (!g_pCoreShell) return;
+KuiQuickTrack::KuiQuickTrack(iCoreShell& shell) : KuiWindow(TouchPolicy::Pass), m_Shell(shell) {
     ScheduleUpdate();
     auto& panel =
         Add<engine::Node>({.at = {10, (VisibleSize().height - kPanelSize.height) / 2}, .anchor = kBottomLeft});
@@ -71,7 +70,7 @@ void KuiQuickTrack::UpdateTask(std::optional<GameText> line) {
     if (!m_pList || m_Mode != Mode::Task) return;
     if (!line || line->empty()) {
         m_pList->RemoveAllItems();
-        if (!line && g_pCoreShell) g_pCoreShell->OperationRequest(OP_TASK_TRACK_REQUEST);
+        if (!line) m_Shell.OperationRequest(OP_TASK_TRACK_REQUEST);
         return;
     }
     auto text = std::make_unique<engine::RichText>(m_pList->Width() - 10);
@@ -83,7 +82,6 @@ void KuiQuickTrack::UpdateTask(std::optional<GameText> line) {
 }
 
 void KuiQuickTrack::checkboxSelectedEvent(int tag, bool ticked) {
-    if (!g_pCoreShell) return;
     if (!ticked) return toggleView(false);
     toggleView(true);
     m_pTaskTab->SetChecked(tag == kTaskTab);
@@ -116,8 +114,8 @@ void KuiQuickTrack::ClearTeam() {
 }
 
 void KuiQuickTrack::RefreshTeam() {
-    if (!m_pList || !g_pCoreShell) return;
-    const std::vector<KUiPlayerTeamInfo> lines = g_pCoreShell->TeamOperation(TEAMOP_GET_MEMBERS_INFO);
+    if (!m_pList) return;
+    const std::vector<KUiPlayerTeamInfo> lines = m_Shell.TeamOperation(TEAMOP_GET_MEMBERS_INFO);
     const int count = static_cast<int>(lines.size());
     if (count <= 0) {
         if (m_nShownCount > 0 || m_pList->ItemCount() > 0) ClearTeam();
@@ -159,13 +157,10 @@ void KuiQuickTrack::UpdateTeam(std::span<const KUiPlayerTeamInfo> members) {
                                       engine::Picture("ui/quick_track/team-hp.png"), engine::FillFrom::Left)
             .SetPercent(static_cast<float>(member.lifePercent));
         AddPicture(line, ClassIcon(member.playerClass), {0, 0});
-        AddLabel(line, {.text = std::to_string(member.level), .at = {25, 0}, .size = 18, .outline = kBlackOutline});
-        AddLabel(line, {.text = tcvn2utf8(member.name),
-                        .at = {58, 21},
-                        .size = 20,
-                        .color = kNameColor,
-                        .outline = kBlackOutline,
-                        .tag = kNameTag});
+        AddLabel(line, {.text = std::to_string(member.level), .at = {25, 0}, .look = OutlinedText(18)});
+        AddLabel(
+            line,
+            {.text = tcvn2utf8(member.name), .at = {58, 21}, .look = OutlinedText(20, kNameColor), .tag = kNameTag});
     }
     m_pList->ScrollToTop();
 }

@@ -8,6 +8,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class CheckBox;
 class ListView;
@@ -18,7 +20,7 @@ class KuiQuickTrack final : public KuiWindow {
 public:
     enum class Mode { Task, Team };
 
-    KuiQuickTrack();
+    explicit KuiQuickTrack(iCoreShell& shell);
 
     // Without a text the panel empties and asks the core for the track again; an empty text empties it; any other
     // text is one more line. Ignored while the team is shown.
@@ -39,6 +41,7 @@ private:
     void RefreshTeam();
     void ClearTeam();
 
+    iCoreShell& m_Shell;
     engine::CheckBox* m_pTeamTab = nullptr;
     engine::CheckBox* m_pTaskTab = nullptr;
     engine::Node* m_pListBackground = nullptr;

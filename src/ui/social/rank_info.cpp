@@ -43,7 +43,6 @@ constexpr Color kChosenColor{62, 52, 34};
 constexpr Color kUnchosenColor{251, 251, 251};
 constexpr Color kColumnColor{107, 98, 69};
 constexpr Color kRowColor{251, 167, 17};
-constexpr Color kTitleFill = kFrameTitleColor;
 
 constexpr int kCloseTag = 9999;
 constexpr int kFirstTabTag = 10;
@@ -59,26 +58,30 @@ void Mark(engine::Button& button, bool chosen, const ButtonLook& chosenLook, con
     button.Title().SetColor(chosen ? kChosenColor : kUnchosenColor);
 }
 
+// The cells of a ranking row, centred in their boxes: the place, the name and the value.
+struct RowCell {
+    float x;
+    int tag;
+};
+
+constexpr RowCell kRankCell{70, kRankLabel}, kTextCell{185, kTextLabel}, kValueCell{340, kValueLabel};
+
+void AddCell(engine::Node& item, const RowCell& cell, std::string_view text) {
+    AddLabel(item, {.text = text,
+                    .at = {cell.x, 0},
+                    .look = {kTextSize, kRowColor},
+                    .box = {155, 30},
+                    .align = Align::Center,
+                    .verticalAlign = VerticalAlign::Center,
+                    .tag = cell.tag});
+}
+
 void AddRow(engine::ListView& list, int position, const KRankMessage& row) {
     auto& item = list.AddItem<engine::Layout>(kRowSize);
     item.Place({.anchor = kBottomLeft, .tag = position});
-    const LabelLayout label{.size = kTextSize,
-                            .color = kRowColor,
-                            .box = {155, 30},
-                            .align = Align::Center,
-                            .verticalAlign = VerticalAlign::Center};
-    const std::string place = std::to_string(position + 1);
-    auto rank = label;
-    rank.text = place, rank.at = {70, 0}, rank.tag = kRankLabel;
-    AddLabel(item, rank);
-    const DisplayText shown = tcvn2utf8(row.text);
-    auto text = label;
-    text.text = shown, text.at = {185, 0}, text.tag = kTextLabel;
-    AddLabel(item, text);
-    auto value = label;
-    const std::string number = std::to_string(row.value);
-    value.text = number, value.at = {340, 0}, value.tag = kValueLabel;
-    AddLabel(item, value);
+    AddCell(item, kRankCell, std::to_string(position + 1));
+    AddCell(item, kTextCell, tcvn2utf8(row.text));
+    AddCell(item, kValueCell, std::to_string(row.value));
 }
 
 }  // namespace
@@ -92,18 +95,15 @@ std::string KuiRankInfo::CacheFilePath() {
     return t_sprintf("%s\\%s", KUiBase::GetUserTempDataFolder(), kCacheFileName);
 }
 
-KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
+KuiRankInfo::KuiRankInfo(iCoreShell& shell, bool arrange) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     engine::Sprite& background = AddBackground(kBackground);
     ScheduleUpdate();
-    if (!g_pCoreShell) return;
 
     const float width = background.Width(), height = background.Height();
     m_pWidgets = &background.Add<engine::WidgetGroup>({.at = {0, 0}});
     AddLabel(*m_pWidgets, {.text = "Selvar bảng",
                            .at = {214, 626},
-                           .size = 24,
-                           .color = kTitleFill,
-                           .outline = {.color = engine::kWhite, .width = 1.7f},
+                           .look = kFrameTitleText,
                            .box = {169, 38},
                            .align = Align::Center,
                            .verticalAlign = VerticalAlign::Center});
@@ -116,11 +116,9 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
                                     {.title = pageTitle[page],
                                      .at = {999, 427.0f - 85 * page},
                                      .look = kPageLook,
-                                     .titleColor = kUnchosenColor,
+                                     .titleLook = {22, kUnchosenColor},
                                      .tag = page},
-                                    [this](int tag) {
-                                        if (CanAct()) ChoosePage(tag);
-                                    });
+                                    [this](int tag) { ChoosePage(tag); });
     }
     auto& list = m_pWidgets->Add<engine::ListView>({.at = {70, 50}, .anchor = kBottomLeft}, kListSize);
     list.SetBounce(true);
@@ -130,8 +128,6 @@ KuiRankInfo::KuiRankInfo(bool arrange) : KuiWindow(TouchPolicy::Panel) {
     ChoosePage(0);
     if (arrange) ArrangeDefaultData();
 }
-
-bool KuiRankInfo::CanAct() const { return g_pCoreShell != nullptr; }
 
 void KuiRankInfo::ArrangeDefaultData() {
     KIniFile file;
@@ -181,11 +177,9 @@ void KuiRankInfo::LoadTabs() {
             m_pTabs[tab] = &AddButton(*m_pWidgets,
                                       {.at = {65.0f + 155 * tab, 540},
                                        .look = kTabLook,
-                                       .titleColor = kUnchosenColor,
+                                       .titleLook = {22, kUnchosenColor},
                                        .tag = kFirstTabTag + tab},
-                                      [this](int tag) {
-                                          if (CanAct()) ChooseTab(tag - kFirstTabTag);
-                                      });
+                                      [this](int tag) { ChooseTab(tag - kFirstTabTag); });
         }
         engine::Button& button = *m_pTabs[tab];
         const std::string_view title = tabTitle[m_nCurrentPage][tab];
@@ -210,8 +204,7 @@ void KuiRankInfo::SetColumns() {
     for (int column = 0; column < kColumnCount; ++column) {
         if (!m_pColumns[column]) {
             m_pColumns[column] = &AddLabel(*m_pWidgets, {.at = {140.0f * (column + 1), 500},
-                                                         .size = kTextSize,
-                                                         .color = kColumnColor,
+                                                         .look = {kTextSize, kColumnColor},
                                                          .box = {140, 30},
                                                          .align = Align::Center,
                                                          .verticalAlign = VerticalAlign::Center,
@@ -226,7 +219,7 @@ void KuiRankInfo::SetColumns() {
 void KuiRankInfo::QueryLadder(int ladderId) {
     m_RankData.clear();
     m_pRankList->RemoveAllItems();
-    if (g_pCoreShell && m_bHasIndex) g_pCoreShell->OperationRequest(OP_QUERY_LADDER, static_cast<uint32_t>(ladderId));
+    if (m_bHasIndex) m_Shell.OperationRequest(OP_QUERY_LADDER, static_cast<uint32_t>(ladderId));
 }
 
 void KuiRankInfo::NewRankArrive(int ladderId, std::span<const KRankMessage> rows) {
@@ -248,7 +241,7 @@ void KuiRankInfo::CountInCache(int ladderId, std::span<const KRankMessage> rows)
 }
 
 void KuiRankInfo::Update(float /*seconds*/) {
-    if (!m_bIsRankDataChange || !g_pCoreShell || !m_pRankList) return;
+    if (!m_bIsRankDataChange || !m_pRankList) return;
     for (int position = m_pRankList->ItemCount(); position < static_cast<int>(m_RankData.size()); ++position) {
         AddRow(*m_pRankList, position, m_RankData[static_cast<size_t>(position)]);
     }

@@ -9,6 +9,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class Button;
 class ListView;
@@ -29,7 +31,7 @@ public:
     static constexpr int kColumnCount = 7;
 
     // With `arrange` the ladders of the settings file are read, and the rows of earlier windows forgotten.
-    explicit KuiRankInfo(bool arrange);
+    KuiRankInfo(iCoreShell& shell, bool arrange);
 
     // The ladders that the server or the settings file offers. Until a window has some it asks for no rows.
     void NewIndexArrive(std::span<const KRankIndex> entries, bool fromServer);
@@ -65,8 +67,8 @@ private:
     void SetColumns();
     void QueryLadder(int ladderId);
     static void CountInCache(int ladderId, std::span<const KRankMessage> rows);
-    bool CanAct() const;
 
+    iCoreShell& m_Shell;
     engine::Node* m_pWidgets = nullptr;
     engine::ListView* m_pRankList = nullptr;
     engine::Button* m_pPages[kPageCount] = {};

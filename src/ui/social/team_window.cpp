@@ -45,8 +45,6 @@ constexpr int kNearbyMenuTag = 1;
 constexpr int kLevelTag = 0;
 constexpr int kNameTag = 1;
 constexpr float kItemHeight = 40;
-constexpr float kTextSize = 22;
-constexpr Color kHeadingColor = kInkColor;
 constexpr Color kItemColor = kAmberColor;
 constexpr Color kSelectedColor = kHighlightGreen;
 constexpr ButtonLook kTeamButton{"ui/team/team-button-normal.png", "ui/team/team-button-clicked.png"};
@@ -65,20 +63,18 @@ engine::ListView& AddList(engine::Node& box) {
 }
 
 void AddHeadings(engine::Node& box, std::string_view title, float columnsDrop) {
-    const float top = box.Height();
-    const LabelLayout heading{.size = kTextSize, .color = kHeadingColor};
-    auto label = heading;
-    label.text = title, label.at = {box.Width() / 2, top - 12}, label.anchor = kTopCenter, label.box = {158, 36},
-    label.align = Align::Center;
-    AddLabel(box, label);
-    label = heading;
-    label.text = TEAM_LEVEL_TITLE, label.at = {box.Width() - 48, top - columnsDrop}, label.anchor = kTopRight,
-    label.box = {80, 36}, label.align = Align::Center;
-    AddLabel(box, label);
-    label = heading;
-    label.text = TEAM_NAME_TITLE, label.at = {box.Width() - 134, top - columnsDrop}, label.anchor = kTopRight,
-    label.box = {box.Width() - 130, 36}, label.align = Align::Center;
-    AddLabel(box, label);
+    const auto [width, top] = box.GetSize();
+    const auto addHeading = [&](std::string_view text, Vec2 at, Vec2 anchor, float boxWidth) {
+        AddLabel(box, {.text = text,
+                       .at = at,
+                       .anchor = anchor,
+                       .look = kCaptionText,
+                       .box = {boxWidth, 36},
+                       .align = Align::Center});
+    };
+    addHeading(title, {width / 2, top - 12}, kTopCenter, 158);
+    addHeading(TEAM_LEVEL_TITLE, {width - 48, top - columnsDrop}, kTopRight, 80);
+    addHeading(TEAM_NAME_TITLE, {width - 134, top - columnsDrop}, kTopRight, width - 130);
 }
 
 // One player of either list; its tag is the player's index in Npc.
@@ -86,16 +82,19 @@ void AddPlayerItem(engine::ListView& list, const KUiPlayerItem& player, bool cap
     const Size size{list.Width(), kItemHeight};
     auto& item = list.AddItem<engine::Layout>(size);
     item.Place({.tag = player.index, .key = 2});
-    const LabelLayout text{.size = kTextSize, .color = kItemColor, .verticalAlign = VerticalAlign::Center, .z = 2};
-    const std::string levelText = std::to_string(player.level);
-    const DisplayText nameText = tcvn2utf8(player.name);
-    auto level = text;
-    level.text = levelText, level.at = {size.width - 48, 0}, level.anchor = kBottomRight, level.box = {80, kItemHeight},
-    level.align = Align::Center, level.tag = kLevelTag;
-    AddLabel(item, level);
-    auto name = text;
-    name.text = nameText, name.at = {42, 0}, name.box = {size.width - 164, kItemHeight}, name.tag = kNameTag;
-    AddLabel(item, name);
+    const auto addText = [&](std::string_view text, float x, Vec2 anchor, float width, Align align, int tag) {
+        AddLabel(item, {.text = text,
+                        .at = {x, 0},
+                        .anchor = anchor,
+                        .look = kAmberText,
+                        .box = {width, kItemHeight},
+                        .align = align,
+                        .verticalAlign = VerticalAlign::Center,
+                        .z = 2,
+                        .tag = tag});
+    };
+    addText(std::to_string(player.level), size.width - 48, kBottomRight, 80, Align::Center, kLevelTag);
+    addText(tcvn2utf8(player.name), 42, kBottomLeft, size.width - 164, Align::Left, kNameTag);
     if (captain) AddPicture(item, "ui/team/team-captain-flag.png", {0, 20}, kMiddleLeft);
 }
 
@@ -110,7 +109,7 @@ void MarkItems(engine::ListView& list, int selected) {
 
 }  // namespace
 
-KuiTeam::KuiTeam() : KuiWindow(TouchPolicy::Panel) {
+KuiTeam::KuiTeam(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     auto& frame = AddOnePageFrame(TEAM_TITLE, TEAM_USER_TAB);
     m_pFrame = &frame;
 
@@ -140,12 +139,9 @@ engine::Node& KuiTeam::BuildMemberBox(engine::Node& container) {
     m_pMembers->onSelect = [this](int index) { OnSelectMember(index); };
 
     constexpr float kPickUpRowY = 26;
-    const LabelLayout label{.size = kTextSize, .color = kHeadingColor};
     const engine::CheckBoxPictures pictures{"ui/checkbox/checkbox-uncheck.png", "ui/checkbox/checkbox-checked.png"};
     const auto addLabel = [&](std::string_view text, float x) {
-        auto layout = label;
-        layout.text = text, layout.at = {x, kPickUpRowY}, layout.anchor = kBottomLeft;
-        AddLabel(box, layout);
+        AddLabel(box, {.text = text, .at = {x, kPickUpRowY}, .look = kCaptionText});
     };
     addLabel(TEAM_TYPE_TITLE, 38);
     m_pTeamPicks = &box.Add<engine::CheckBox>({.at = {166, kPickUpRowY}, .anchor = kBottomLeft, .tag = kTeamPicksTag},
@@ -179,7 +175,6 @@ engine::Node& KuiTeam::BuildNearbyBox(engine::Node& container) {
 }
 
 void KuiTeam::UpdateData(std::optional<KUiPlayerTeam> team) {
-    if (!g_pCoreShell) return;
     m_pCreate->SetEnabled(true);
     m_Team = {};
     m_Members.clear();
@@ -189,7 +184,7 @@ void KuiTeam::UpdateData(std::optional<KUiPlayerTeam> team) {
 
     if (team) {
         m_Team = *team;
-    } else if (const auto asked = g_pCoreShell->TeamOperation(TEAMOP_GET_INFO)) {
+    } else if (const auto asked = m_Shell.TeamOperation(TEAMOP_GET_INFO)) {
         m_Team = *asked;
     }
 
@@ -206,7 +201,7 @@ void KuiTeam::UpdateData(std::optional<KUiPlayerTeam> team) {
     m_pCaptainPicks->SetEnabled(false);
 
     if (inTeam) {
-        std::vector<KUiPlayerItem> members = g_pCoreShell->TeamOperation(TEAMOP_GET_MEMBERS);
+        std::vector<KUiPlayerItem> members = m_Shell.TeamOperation(TEAMOP_GET_MEMBERS);
         if (static_cast<int>(members.size()) == m_Team.memberCount) {
             m_Members = std::move(members);
             for (size_t index = 0; index < m_Members.size(); ++index) {
@@ -230,27 +225,25 @@ void KuiTeam::RefreshNearby() {
     m_Nearby.clear();
     m_pNearby->RemoveAllItems();
     m_nSelectedNearby = -1;
-    if (!g_pCoreShell) return;
-    m_Nearby = g_pCoreShell->GetGameData(GD_AROUND_PLAYERS_FOR_TEAM);
+    m_Nearby = m_Shell.GetGameData(GD_AROUND_PLAYERS_FOR_TEAM);
     for (const KUiPlayerItem& player : m_Nearby) AddPlayerItem(*m_pNearby, player, false);
 }
 
 void KuiTeam::OnButton(int tag) {
-    if (!g_pCoreShell) return;
     const bool memberChosen = m_nSelectedMember >= 0 && m_nSelectedMember < static_cast<int>(m_Members.size());
     switch (tag) {
         case kCreateTag:
-            if (m_Team.memberCount == 0) g_pCoreShell->TeamOperation(TEAMOP_CREATE);
+            if (m_Team.memberCount == 0) m_Shell.TeamOperation(TEAMOP_CREATE);
             break;
         case kKickTag:
-            if (memberChosen) g_pCoreShell->TeamOperation(TEAMOP_KICK, m_Members[m_nSelectedMember]);
+            if (memberChosen) m_Shell.TeamOperation(TEAMOP_KICK, m_Members[m_nSelectedMember]);
             break;
         case kHandOverTag:
-            if (memberChosen) g_pCoreShell->TeamOperation(TEAMOP_CHANGE_CAPTAIN, m_Members[m_nSelectedMember]);
+            if (memberChosen) m_Shell.TeamOperation(TEAMOP_CHANGE_CAPTAIN, m_Members[m_nSelectedMember]);
             break;
         case kRefreshTag: RefreshNearby(); break;
         case kLeaveTag:
-            g_pCoreShell->TeamOperation(TEAMOP_LEAVE);
+            m_Shell.TeamOperation(TEAMOP_LEAVE);
             UpdateData();
             break;
         default: break;
@@ -284,14 +277,14 @@ void KuiTeam::OnSelectNearby(int index) {
 }
 
 void KuiTeam::OnNearbyAction(int tag) {
-    if (g_pCoreShell && m_nSelectedNearby >= 0 && m_nSelectedNearby < static_cast<int>(m_Nearby.size())) {
+    if (m_nSelectedNearby >= 0 && m_nSelectedNearby < static_cast<int>(m_Nearby.size())) {
         const KUiPlayerItem player = m_Nearby[m_nSelectedNearby];
         switch (tag) {
             case kInviteTag:
-                if (m_Team.memberCount == 0) g_pCoreShell->TeamOperation(TEAMOP_CREATE);
-                g_pCoreShell->TeamOperation(TEAMOP_INVITE, player);
+                if (m_Team.memberCount == 0) m_Shell.TeamOperation(TEAMOP_CREATE);
+                m_Shell.TeamOperation(TEAMOP_INVITE, player);
                 break;
-            case kViewTag: g_pCoreShell->OperationRequest(OP_VIEW_EQUIP, player.name); break;
+            case kViewTag: m_Shell.OperationRequest(OP_VIEW_EQUIP, player.name); break;
             case kTalkTag:
                 if (onChat && !(isSelf && isSelf(player.name))) onChat(player.name);
                 break;
@@ -304,7 +297,7 @@ void KuiTeam::OnNearbyAction(int tag) {
 }
 
 void KuiTeam::OnPickUpMode(int tag) {
-    if (!g_pCoreShell || !IsCaptain()) return UpdateData();
-    g_pCoreShell->TeamOperation(TEAMOP_SET_MODE, tag == kTeamPicksTag ? 0 : 1);
+    if (!IsCaptain()) return UpdateData();
+    m_Shell.TeamOperation(TEAMOP_SET_MODE, tag == kTeamPicksTag ? 0 : 1);
     UpdateData();
 }

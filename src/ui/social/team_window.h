@@ -7,6 +7,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class Button;
 class CheckBox;
@@ -15,7 +17,7 @@ class ListView;
 
 class KuiTeam final : public KuiWindow {
 public:
-    KuiTeam();
+    explicit KuiTeam(iCoreShell& shell);
 
     // A private line to this player is to be typed.
     std::function<void(const GameText& name)> onChat;
@@ -40,6 +42,7 @@ private:
     void OnPickUpMode(int tag);
     bool IsCaptain() const { return m_Team.memberCount > 0 && m_Team.isCaptain; }
 
+    iCoreShell& m_Shell;
     KUiPlayerTeam m_Team;
     std::vector<KUiPlayerItem> m_Members;
     std::vector<KUiPlayerItem> m_Nearby;

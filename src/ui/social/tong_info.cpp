@@ -63,30 +63,24 @@ std::string KuiTongInfo::CacheFilePath() {
     return t_sprintf("%s\\%s", KUiBase::GetUserTempDataFolder(), "帮会临时文件.ini"_gbk);
 }
 
-KuiTongInfo::KuiTongInfo() : KuiWindow(TouchPolicy::Panel) {
+KuiTongInfo::KuiTongInfo(iCoreShell& shell) : KuiWindow(TouchPolicy::Panel), m_Shell(shell) {
     const engine::Picture picture = SprPicture("\\Spr\\Ui3\\帮派\\帮派.spr"_gbk);
     if (!picture) return;
     auto& background = AddPicture(*this, picture, VisibleSize().Center(), kCenter);
     background.SetScale(kBackgroundScale);
     SetBackground(background);
     m_pBackground = &background;
-    if (!g_pCoreShell) return;
     BuildLayout(background);
     ArrangeComposition();
 }
 
-bool KuiTongInfo::CanAct() const { return g_pCoreShell != nullptr; }
-
 void KuiTongInfo::BuildLayout(engine::Node& background) {
     const float w = background.Width(), h = background.Height();
-    const LabelLayout head{.size = 13, .color = kHeadColor};
     for (const Vec2 at : {Vec2{55, h - 42}, Vec2{155, h - 42}, Vec2{55, h - 59}, Vec2{155, h - 59}, Vec2{288, h - 42},
                           Vec2{358, h - 42}, Vec2{288, h - 59}}) {
-        auto label = head;
-        label.at = at;
-        AddLabel(background, label);
+        AddLabel(background, {.at = at, .look = {13, kHeadColor}});
     }
-    m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .size = 14, .color = kHeadColor, .box = {167, 192}});
+    m_pNoticeLabel = &AddLabel(background, {.at = {24, h - 296}, .look = {14, kHeadColor}, .box = {167, 192}});
 
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
     auto& notice = group.Add<engine::EditBox>(
@@ -96,14 +90,11 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     notice.onEnd = [this] { editBoxEditingDidEnd(); };
     m_pNoticeBox = &notice;
 
-    const LabelLayout caption{.size = 12, .color = kCaptionColor};
     constexpr std::string_view kCaptions[] = {"Hiện tại:", "Gia nhập:", "Cống hiến:"};
     for (int row = 0; row < 3; ++row) {
         const float y = 130.0f - 20 * row;
-        auto label = caption;
-        label.text = kCaptions[row], label.at = {30, y};
-        AddLabel(background, label);
-        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .size = 12});
+        AddLabel(background, {.text = kCaptions[row], .at = {30, y}, .look = {12, kCaptionColor}});
+        m_pDetail[row] = &AddLabel(background, {.at = {90, y}, .look = {12}});
     }
 
     auto& list = group.Add<engine::ListView>({.at = {192, 90}, .anchor = kBottomLeft}, Size{206, 270});
@@ -114,7 +105,6 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     for (const auto& [title, x, tag] : kActionButtons) {
         auto& button = AddTongChoice(group, title, {x, 50}, tag);
         button.onTouch = [this, tag, &button](engine::TouchPhase phase) {
-            if (!CanAct()) return;
             button.Title().SetColor(phase == engine::TouchPhase::Began ? kCaptionColor : kWhiteText);
             oktouchEvent(tag, phase);
         };
@@ -149,16 +139,15 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
 }
 
 void KuiTongInfo::ArrangeComposition() {
-    if (!g_pCoreShell) return;
     ClearTongData();
-    const GameText name = g_pCoreShell->GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).name;
+    const GameText name = m_Shell.GetGameData(GD_ROLE_BASE_INFO, kOwnCharacter).name;
     KUiPlayerItem self;
-    if (const auto found = g_pCoreShell->FindSpecialNPC(name)) {
+    if (const auto found = m_Shell.FindSpecialNPC(name)) {
         self = found->player;
         m_nOwnIndex = self.index;
     }
     m_szOwnName = self.name;
-    g_pCoreShell->TongOperation(TONGOP_GET_COMPOSITION, self);
+    m_Shell.TongOperation(TONGOP_GET_COMPOSITION, self);
 }
 
 void KuiTongInfo::ClearTongData() {
@@ -185,7 +174,6 @@ std::string KuiTongInfo::SectionOf(int kind) const { return t_sprintf(kSectionSu
 // ---- Lists
 
 void KuiTongInfo::buttonCallBackFunc(int tag) {
-    if (!CanAct()) return;
     switch (tag) {
         case kDirectorTab:
         case kManagerTab:
@@ -203,7 +191,7 @@ void KuiTongInfo::buttonCallBackFunc(int tag) {
         }
         case kRecruit:
             if (m_nFigure == kLeaderFigure) {
-                g_pCoreShell->TongOperation(TONGOP_SET_OPTION, !m_Info.recruiting);
+                m_Shell.TongOperation(TONGOP_SET_OPTION, !m_Info.recruiting);
             } else if (m_pRecruit) {
                 m_pRecruit->SetHighlighted(m_Info.recruiting);
             }
@@ -248,9 +236,9 @@ int KuiTongInfo::LoadDataHandler(int kind) {
 }
 
 void KuiTongInfo::RequestList(int kind) const {
-    if (m_Info.name.empty() || !g_pCoreShell) return;
+    if (m_Info.name.empty()) return;
     if (kind == enumTONG_DIRECTOR && m_Info.elderCount < 1) return;
-    g_pCoreShell->TongOperation(TONGOP_REQUEST_DATA, KUiGameObjectWithName{.name = m_Info.name, .kind = kind});
+    m_Shell.TongOperation(TONGOP_REQUEST_DATA, KUiGameObjectWithName{.name = m_Info.name, .kind = kind});
 }
 
 void KuiTongInfo::OnRefresh() {
@@ -310,7 +298,6 @@ void KuiTongInfo::selectedItemEvent(int index) {
 // ---- Actions
 
 void KuiTongInfo::oktouchEvent(int tag, engine::TouchPhase phase) {
-    if (!CanAct()) return;
     if (phase != engine::TouchPhase::Ended) return;
     const KPilgarlicItem* target = GetSelectedPlayer();
     switch (tag) {
@@ -362,9 +349,7 @@ void KuiTongInfo::onButtonTouched(int tag) {
         case 3: OnAction(kActionHandOver); break;
         case 4: OnAction(kActionLeave); break;
         case kNoticeConfirmTag:
-            if (g_pCoreShell && m_pNoticeLabel) {
-                g_pCoreShell->TongOperation(TONGOP_SET_NOTICE, utf2tcvn(m_pNoticeLabel->Text()));
-            }
+            if (m_pNoticeLabel) m_Shell.TongOperation(TONGOP_SET_NOTICE, utf2tcvn(m_pNoticeLabel->Text()));
             break;
         case kNoticeCancelTag: OnRefresh(); break;
         default: break;
@@ -377,7 +362,6 @@ void KuiTongInfo::LockList(bool locked) {
 }
 
 void KuiTongInfo::OnAction(int action) {
-    if (!g_pCoreShell) return;
     const bool onSelf =
         action == kActionLeave || ((action == kActionTitle || action == kActionOther) && m_nSelected == kNoSelection);
     // Only leaving, and a title for the player himself, speak for his figure rather than for a list.
@@ -394,7 +378,7 @@ void KuiTongInfo::OnAction(int action) {
         param.targetName = m_szOwnName;
         param.targetId = m_nOwnIndex;
     }
-    g_pCoreShell->TongOperation(TONGOP_MEMBER_ACTION, param);
+    m_Shell.TongOperation(TONGOP_MEMBER_ACTION, param);
     m_szTypedTitle.clear();
 }
 

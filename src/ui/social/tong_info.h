@@ -10,6 +10,8 @@
 #include "core/ui_records.h"
 #include "ui/base/window.h"
 
+class iCoreShell;
+
 namespace engine {
 class Button;
 class EditBox;
@@ -46,7 +48,7 @@ public:
     // The menu's items, by tag.
     enum MenuItem { kDirectorTab = 1, kManagerTab = 2, kMemberTab = 3, kRecruit = 4, kClose = 5 };
 
-    KuiTongInfo();
+    explicit KuiTongInfo(iCoreShell& shell);
 
     // The cache of member lists.
     static std::string CacheFilePath();
@@ -94,8 +96,8 @@ private:
     void closeTongSheetCallBack();
     void LockList(bool locked);
     std::string SectionOf(int kind) const;
-    bool CanAct() const;
 
+    iCoreShell& m_Shell;
     KTongInfo m_Info;
     int m_nFigure = 0;
     int m_nOwnIndex = 0;

@@ -1,7 +1,6 @@
 #include "ui/social/tong_pads.h"
 
 #include "core/client_callback.h"
-#include "core/core_shell.h"
 #include "engine/widgets/edit_box.h"
 
 namespace {
@@ -22,9 +21,7 @@ engine::Sprite& AddScaledBackground(engine::Node& window, const engine::Picture&
 void AddTitle(engine::Node& background, std::string_view title) {
     AddLabel(background, {.text = title,
                           .at = {0, background.Height() - 22},
-                          .size = kTitleSize,
-                          .color = kYellowText,
-                          .outline = kBlackOutline,
+                          .look = OutlinedText(kTitleSize, kYellowText),
                           .box = {background.Width(), 0},
                           .align = Align::Center,
                           .z = 1});
@@ -62,7 +59,6 @@ KuiTongGetString::KuiTongGetString(bool editable, std::string_view title, std::s
     if (!picture) return;
     engine::Sprite& background = AddScaledBackground(*this, picture);
     SetBackground(background);
-    if (!g_pCoreShell) return;
 
     const float width = background.Width();
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
@@ -109,15 +105,10 @@ const ChoiceRow* ChoicesOf(int type) {
 }  // namespace
 
 engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2 at, int tag) {
-    auto& button = AddButton(parent,
-                             {.title = title,
-                              .at = at,
-                              .anchor = kCenter,
-                              .look = kSelectButton,
-                              .titleSize = 14,
-                              .titleColor = kWhiteText,
-                              .tag = tag},
-                             std::function<void()>{});
+    auto& button = AddButton(
+        parent,
+        {.title = title, .at = at, .anchor = kCenter, .look = kSelectButton, .titleLook = {14, kWhiteText}, .tag = tag},
+        std::function<void()>{});
     button.SetScale(0.8f);
     return button;
 }
@@ -128,7 +119,6 @@ KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view te
     if (!picture) return;
     engine::Sprite& background = AddScaledBackground(*this, picture);
     SetBackground(background);
-    if (!g_pCoreShell) return;
 
     AddTitle(background, title);
     auto& group = background.Add<engine::WidgetGroup>({.at = {0, 0}});
@@ -158,7 +148,7 @@ KuiTongSheet::KuiTongSheet(int type, std::string_view title, std::string_view te
 }
 
 void KuiTongSheet::oktouchEvent(int tag, engine::TouchPhase phase) {
-    if (!g_pCoreShell || !ChoiceButton(tag)) return;
+    if (!ChoiceButton(tag)) return;
     engine::Button& touched = *m_pChoices[tag];
     switch (phase) {
         case engine::TouchPhase::Began: touched.Title().SetColor(kYellowText); break;
@@ -173,7 +163,6 @@ void KuiTongSheet::oktouchEvent(int tag, engine::TouchPhase phase) {
 }
 
 void KuiTongSheet::buttonCallBackFunc(int tag) {
-    if (!g_pCoreShell) return;
     if (tag == kCancelTag) return closePopLayer();
     if (tag != kConfirmTag) return;
     if (m_nType == RESULT_TYPE_CREATE) {

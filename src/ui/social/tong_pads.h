@@ -17,7 +17,7 @@ engine::Button& AddTongChoice(engine::Node& parent, std::string_view title, Vec2
 // Asks for one line. It reports the result tag on confirm and kNoChoice on cancel; Text() is read in onClose.
 class KuiTongGetString final : public KuiWindow {
 public:
-    // None of the pad but its background is built when its picture or the core is missing.
+    // None of the pad but its background is built when its picture is missing.
     KuiTongGetString(bool editable, std::string_view title, std::string_view placeholder, int kept, int maxLength,
                      int resultTag);
 

@@ -74,7 +74,7 @@ TEST_F(Play, ShortcutsComeBackAfterANewLogin) {
     // The player puts a second skill on the pad.
     ASSERT_NE(Pad().SetSubSkillInfo(PadRequest::Add, sample::kSkillQuake, SkillUseMode::AtPoint, 3),
               PadResult::Refused);
-    SaveSkillShortcut(3, SkillShortcut{sample::kSkillQuake, SkillUseMode::AtPoint});
+    SaveSkillShortcut(*g_pCoreShell, 3, SkillShortcut{sample::kSkillQuake, SkillUseMode::AtPoint});
     RunFrames(2);
     EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 3], sample::kSkillQuake * 10 + 3);
 
@@ -105,23 +105,23 @@ TEST_F(Play, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {
 
 TEST_F(Play, ShortcutsAreStoredAsDecimalFields) {
     EnterWorld();
-    SaveItemShortcut(2, ItemShortcut{.genre = 1, .detail = 5, .particular = 2, .level = 3});
-    SaveSkillShortcut(4, SkillShortcut{123, SkillUseMode::Facing});
-    SaveSkillShortcut(5, std::nullopt);
+    SaveItemShortcut(*g_pCoreShell, 2, ItemShortcut{.genre = 1, .detail = 5, .particular = 2, .level = 3});
+    SaveSkillShortcut(*g_pCoreShell, 4, SkillShortcut{123, SkillUseMode::Facing});
+    SaveSkillShortcut(*g_pCoreShell, 5, std::nullopt);
     RunFrames(3);
     EXPECT_EQ(Hero().taskValues[2124], 1'002'003);  // 001 002 003
     EXPECT_EQ(Hero().taskValues[2125], 5);
     EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 4], 1232);
     EXPECT_EQ(Hero().taskValues[kFirstSkillValue + 5], 0);
 
-    const auto item = LoadItemShortcut(2);
+    const auto item = LoadItemShortcut(*g_pCoreShell, 2);
     ASSERT_TRUE(item);
     EXPECT_EQ(std::tuple(item->genre, item->detail, item->particular, item->level), std::tuple(1, 5, 2, 3));
-    const auto skill = LoadSkillShortcut(4);
+    const auto skill = LoadSkillShortcut(*g_pCoreShell, 4);
     ASSERT_TRUE(skill);
     EXPECT_EQ(skill->skillId, 123);
     EXPECT_EQ(skill->useMode, SkillUseMode::Facing);
-    EXPECT_FALSE(LoadSkillShortcut(5));
+    EXPECT_FALSE(LoadSkillShortcut(*g_pCoreShell, 5));
 }
 
 }  // namespace

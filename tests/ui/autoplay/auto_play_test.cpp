@@ -38,7 +38,7 @@ protected:
         CoreFixture::SetUp();
         EnterWorld();
         m_director->ReplaceScene<engine::Layer>();
-        window = &m_director->RunningScene()->Add<KuiAutoPlay>();
+        window = &m_director->RunningScene()->Add<KuiAutoPlay>(*g_pCoreShell);
         m_director->RunFrame();
     }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/director.h"
+#include "support/core_fixture.h"
 #include "support/display.h"
 #include "support/home.h"
 #include "ui/login/progress_bar.h"
@@ -23,25 +24,36 @@ public:
     int changes = 0;
 };
 
-class LoadingScreens : public testing::Test {
+// An empty scene on an offscreen display, without the core (HomeTest) or over it on the sample world (CoreFixture).
+template <class Base>
+class SceneTest : public Base {
 protected:
     void SetUp() override {
         m_director = support::OffscreenDirector();
         ASSERT_TRUE(m_director);
+        Base::SetUp();
         auto scene = std::make_unique<engine::Node>();
         m_scene = scene.get();
         m_director->ReplaceScene(std::move(scene));
     }
 
-    support::TempHome m_home;
+    void TearDown() override {
+        Base::TearDown();
+        m_director.reset();
+    }
+
     SceneStub m_stub;
     std::unique_ptr<engine::Director> m_director;
     engine::Node* m_scene = nullptr;
 };
 
-TEST_F(LoadingScreens, WithoutAPlayerOnTheMapTheLoadingScreenWaitsAtTwoThirds) {
+using LoadingScreens = SceneTest<support::HomeTest>;
+// Before the player has entered the world.
+using LoadingScreensOverCore = SceneTest<support::CoreFixture>;
+
+TEST_F(LoadingScreensOverCore, WithoutAPlayerOnTheMapTheLoadingScreenWaitsAtTwoThirds) {
     bool loaded = false;
-    auto& screen = m_scene->Add<KuiTransScene>(m_stub, [&loaded] { loaded = true; });
+    auto& screen = m_scene->Add<KuiTransScene>(*g_pCoreShell, m_stub, [&loaded] { loaded = true; });
     m_director->RunFrame();
     EXPECT_EQ(screen.GetStage(), KuiTransScene::Stage::Placing);
     EXPECT_NEAR(screen.Percentage(), 33.3, 0.1);

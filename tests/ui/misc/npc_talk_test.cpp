@@ -76,7 +76,7 @@ TEST_F(NpcTalkTest, PagesTurnOnAnyTapAndOnlyALastPageThatAsksIsConfirmed) {
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm);
         Windows().Open<KuiNpcTalk>(
-            WindowTag::NpcTalk,
+            WindowTag::NpcTalk, *g_pCoreShell,
             std::vector<KUiInformationParam>{
                 {.text = "Page one"}, {.text = "Page two"}, {.text = "Page three", .needsConfirm = confirm}});
         Frame();
@@ -103,7 +103,7 @@ TEST_F(NpcTalkTest, APlainTextOffersNoneOneOrBothOfItsAnswers) {
     } kCases[] = {{0, {}}, {1, {"Xác nhận"}}, {2, {"Xác nhận", "Huỷ"}}, {255, {"Xác nhận", "Huỷ"}}};
     for (const auto& [flag, buttons] : kCases) {
         SCOPED_TRACE(flag);
-        Windows().Open<KuiNpcTalk>(WindowTag::NpcTalk, GameText("Said"), flag);
+        Windows().Open<KuiNpcTalk>(WindowTag::NpcTalk, *g_pCoreShell, GameText("Said"), flag);
         Frame();
         std::vector<std::string> expected = {"Said"};
         expected.insert(expected.end(), buttons.begin(), buttons.end());

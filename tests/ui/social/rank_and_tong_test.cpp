@@ -2,6 +2,7 @@
 // sample world. The core answers no guild request, so the guild window is given its data here.
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Stands in for the core while a guild window acts, and keeps the guild requests it is given.
+// Stands in for the core while a guild window acts, and keeps the guild requests it is given. The player's name and
+// character, and the views, come from the real core.
 class GuildShell final : public iCoreShell {
 public:
-    explicit GuildShell() : m_pReal(std::exchange(g_pCoreShell, this)) {}
-    ~GuildShell() override { g_pCoreShell = m_pReal; }
+    explicit GuildShell(iCoreShell& real) : m_Real(real) {}
 
     std::vector<ShellCall<TongOperationFamily>> calls;
 
@@ -56,7 +57,7 @@ public:
     void SetNpcCurPos() override {}
     std::optional<FoundNpc> FindSelectNPC(int, int, int, bool) override { return {}; }
     std::optional<FoundObject> FindSelectObject(int, int, bool) override { return {}; }
-    std::optional<FoundNpc> FindSpecialNPC(std::string_view) const override { return {}; }
+    std::optional<FoundNpc> FindSpecialNPC(std::string_view name) const override { return m_Real.FindSpecialNPC(name); }
     int GetNPCRelation(int) const override { return 0; }
     bool LockSomeoneUseSkill(int, int) override { return false; }
     bool LockSomeoneAction(int) override { return false; }
@@ -73,22 +74,29 @@ public:
     std::vector<KUiShopGoods> GetSuperShop(int) const override { return {}; }
     bool ChatSpecialPlayer(const KUiPlayerItem&, std::string_view) override { return false; }
     void DrawCustom(int, int, int, int, int) override {}
-    const KPlayer& GetPlayer() const override { return m_pReal->GetPlayer(); }
-    const KNpc& GetPlayerNpc() const override { return m_pReal->GetPlayerNpc(); }
-    const KNpc& GetNpc(int npc) const override { return m_pReal->GetNpc(npc); }
-    const KItem& GetItem(int item) const override { return m_pReal->GetItem(item); }
-    const KBuySell& GetShops() const override { return m_pReal->GetShops(); }
+    const KPlayer& GetPlayer() const override { return m_Real.GetPlayer(); }
+    const KNpc& GetPlayerNpc() const override { return m_Real.GetPlayerNpc(); }
+    const KNpc& GetNpc(int npc) const override { return m_Real.GetNpc(npc); }
+    const KItem& GetItem(int item) const override { return m_Real.GetItem(item); }
+    const KBuySell& GetShops() const override { return m_Real.GetShops(); }
+    const KSubWorld& GetWorld() const override { return m_Real.GetWorld(); }
+    KPlayerAI& GetPlayerAI() override { return m_Real.GetPlayerAI(); }
+    bool& GetTeamAutoAccept() override { return m_Real.GetTeamAutoAccept(); }
 
 private:
     std::any Dispatch(const ShellCall<OperationFamily>&) override { return {}; }
-    std::any Dispatch(const ShellCall<QueryFamily>&) override { return {}; }
+    std::any Dispatch(const ShellCall<QueryFamily>& call) override {
+        if (const auto* who = call.ArgumentsOf(GD_ROLE_BASE_INFO))
+            return m_Real.GetGameData(GD_ROLE_BASE_INFO, std::get<0>(*who));
+        return {};
+    }
     std::any Dispatch(const ShellCall<TeamOperationFamily>&) override { return {}; }
     std::any Dispatch(const ShellCall<TongOperationFamily>& call) override {
         calls.push_back(call);
         return {};
     }
 
-    iCoreShell* m_pReal;
+    iCoreShell& m_Real;
 };
 
 class RankAndTongTest : public support::LiveHudFixture {
@@ -246,8 +254,15 @@ protected:
         cache.WriteInteger("Bang Hổ_Member"_tcvn, "Count", -1);
         ASSERT_TRUE(cache.Save(KuiTongInfo::CacheFilePath()));
 
-        m_pTong = &Windows().Open<KuiTongInfo>(WindowTag::Tong);
+        m_pShell = std::make_unique<GuildShell>(*g_pCoreShell);
+        m_pTong = &Windows().Open<KuiTongInfo>(WindowTag::Tong, *m_pShell);
         m_pTong->SetTongInfo({.name = utf2tcvn(kGuild), .recruiting = true, .elderCount = 0}, 0);
+    }
+
+    // Records the guild requests from here on.
+    GuildShell& WatchRequests() const {
+        m_pShell->calls.clear();
+        return *m_pShell;
     }
 
     std::vector<std::string> Titles() const {
@@ -272,11 +287,12 @@ protected:
         return text;
     }
 
+    std::unique_ptr<GuildShell> m_pShell;
     KuiTongInfo* m_pTong = nullptr;
 };
 
 TEST_F(TongTest, TabsReadTheCacheAndAskTheCoreForWhatItLacks) {
-    GuildShell shell;
+    GuildShell& shell = WatchRequests();
     m_pTong->buttonCallBackFunc(KuiTongInfo::kMemberTab);
     EXPECT_EQ(m_pTong->ShownKind(), enumTONG_MEMBER);
     EXPECT_THAT(Titles(), ElementsAre("1.Lý Thanh[Hộ pháp]", "2.Hoa123456789[Vô hiệu]", "3.[Vô hiệu]"));
@@ -332,7 +348,7 @@ TEST_F(TongTest, AMembersDetailsShowTheShortNameTheDaysAndThePoints) {
 
 TEST_F(TongTest, MemberActionsNameTheirTargetAndAreSentOnlyWhenConfirmed) {
     m_pTong->buttonCallBackFunc(KuiTongInfo::kMemberTab);
-    GuildShell shell;
+    GuildShell& shell = WatchRequests();
 
     // Before any pick the first entry is named, in the question and in the request.
     m_pTong->oktouchEvent(KuiTongInfo::kExpel, engine::TouchPhase::Ended);
@@ -383,7 +399,7 @@ TEST_F(TongTest, MemberActionsNameTheirTargetAndAreSentOnlyWhenConfirmed) {
 
 TEST_F(TongTest, TheNoticeAsksBeforeItIsSentAndTheRecruitButtonIsTheLeaders) {
     m_pTong->buttonCallBackFunc(KuiTongInfo::kMemberTab);
-    GuildShell shell;
+    GuildShell& shell = WatchRequests();
     engine::EditBox& box = *m_pTong->NoticeBox();
 
     // The same text asks nothing; the box is emptied either way.

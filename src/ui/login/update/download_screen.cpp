@@ -53,8 +53,7 @@ DownloadScreen::DownloadScreen() {
     m_pTip = &AddLabel(*this, {.text = "Hướng dẫn hàng ngày",
                                .at = {screen.width, 130},
                                .anchor = kBottomRight,
-                               .color = kInkColor,
-                               .outline = kNoOutline,
+                               .look = {.color = kInkColor},
                                .box = {screen.width, 30},
                                .align = Align::Center});
     ScheduleUpdate();

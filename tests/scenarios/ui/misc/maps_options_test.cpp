@@ -6,6 +6,7 @@
 
 #include "base/ini_file.h"
 #include "core/autoplay/auto_robot_mgr.h"
+#include "core/core_shell.h"
 #include "core/npc/npc.h"
 #include "core/options.h"
 #include "core/player/player.h"
@@ -221,7 +222,7 @@ TEST_F(MapsAndOptions, TeamMatesWithAPlaceAreMarkedButNotThePlayer) {
 TEST_F(MapsAndOptions, AMapWithoutItsPictureCanStillBeClosed) {
     EnterGame();
     maxMapPicPath = "\\maps\\nowhere24.jpg";
-    g_pGameWorld->Windows().Open<KuiMaxMap>(WindowTag::MaxMap);
+    g_pGameWorld->Windows().Open<KuiMaxMap>(WindowTag::MaxMap, *g_pCoreShell);
     RunFrames(2);
     EXPECT_FALSE(Shows(Pic("ui/map/map-box.png")));
     Tap(Pic("ui/common/btn_close.png"));

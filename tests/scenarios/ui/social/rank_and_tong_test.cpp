@@ -74,7 +74,7 @@ TEST_F(RankAndTong, WithoutAGuildTheGuildButtonHelpsAndAPreparedGuildShowsItsMem
     cache.WriteString(members, "0_AgName", utf2tcvn("Hộ pháp"));
     ASSERT_TRUE(cache.Save(KuiTongInfo::CacheFilePath()));
 
-    auto& tong = g_pGameWorld->Windows().Open<KuiTongInfo>(WindowTag::Tong);
+    auto& tong = g_pGameWorld->Windows().Open<KuiTongInfo>(WindowTag::Tong, g_pGameWorld->Shell());
     tong.SetTongInfo({.name = guild, .recruiting = true, .memberCount = 4}, KuiTongInfo::kLeaderFigure);
     RunFrames(2);
     Tap(Spr("\\Spr\\Ui3\\帮派\\帮派－帮众.spr"_gbk));
