@@ -43,6 +43,9 @@ constexpr float kZoomPerOption = 0.017f;
 
 }  // namespace
 
+WindowFamily::WindowFamily(KGameWorld& world, WindowStack& windows)
+    : m_World(world), m_Windows(windows), m_Shell(world.Shell()) {}
+
 std::unique_ptr<engine::Node> KGameWorld::scene() { return std::make_unique<KGameWorld>(*g_pCoreShell); }
 
 KGameWorld::KGameWorld(iCoreShell& shell) : m_Shell(shell) {
