@@ -134,7 +134,7 @@ void KGameWorld::SavePrivateSetting(KIniFile& file) {
 // ---- Into and out of the game
 
 void KGameWorld::NotifyToStartGame() {
-    m_szSelfName = LocalPlayer().Body().m_strName;
+    m_szSelfName = m_Shell.GetPlayerNpc().m_strName;
     g_UiBase.SetUserAccount(m_ClientChoices.GetAccountPassword().account, m_ClientChoices.roleName);
     g_UiBase.LoadPrivateSetting();
     for (WindowFamily* family : Families()) family->OnStartGame();
