@@ -26,8 +26,8 @@ void KGameWorld::Draw(engine::Renderer&) {
     m_pLink->Watch();
 
     const bool refresh = m_nDrawCount % kRefreshInterval == 0;
-    if (!m_bQuitting && IsNpcIndex(LocalPlayer().m_nIndex)) {
-        KNpc& body = LocalPlayer().Body();
+    if (!m_bQuitting && IsNpcIndex(m_Shell.GetPlayer().m_nIndex)) {
+        const KNpc& body = m_Shell.GetPlayerNpc();
         if (refresh) m_szSelfName = body.m_strName;
         m_pHud->Show(body, refresh);
         if (refresh) {
