@@ -4,6 +4,7 @@
 #include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/hud/hud.h"
+#include "game/hud/mini_map_panel.h"
 #include "game/paint/map_view.h"
 #include "game/server_link.h"
 #include "game/window_family.h"
@@ -14,10 +15,6 @@ namespace {
 // The HUD's slow texts and bars are refreshed on one draw pass of this many.
 constexpr uint32_t kRefreshInterval = 10;
 constexpr uint32_t kLongestDrawCount = 2'000'000'000;
-
-// Where the scene place paints the minimap: the left edge of its disc, and its top from the top of the screen.
-constexpr float kMiniMapDiscInset = 24;
-constexpr int kMiniMapTop = 22;
 
 }  // namespace
 
@@ -34,8 +31,8 @@ void KGameWorld::Draw(engine::Renderer&) {
             for (WindowFamily* family : Families()) family->OnHudRefresh();
         }
         g_ScenePlace.Paint();
-        g_ScenePlace.PaintMap(static_cast<int>(engine::VisibleSize().width - kMiniMapWidth + kMiniMapDiscInset),
-                              kMiniMapTop);
+        const MiniMapPanel& miniMap = m_pHud->MiniMap();
+        g_ScenePlace.PaintMap(miniMap.MiniMapLeft(), miniMap.MiniMapTop());
     }
     m_pMap->PaintGroundObjects();
     m_nDrawCount = m_nDrawCount > kLongestDrawCount ? 0 : m_nDrawCount + 1;

@@ -30,6 +30,7 @@ public:
     TargetPanel& Target() const { return m_Target; }
     HRocker& JoyStick() const { return m_JoyStick; }
     StateIcons& States() const { return m_StateIcons; }
+    MiniMapPanel& MiniMap() const { return m_MiniMap; }
 
     void CoreDataChanged(const CoreNotification& notification) const { m_Handlers.Dispatch(notification); }
     // In every draw pass while the player has a character; the slow texts and bars only when `refresh` is set.

@@ -18,10 +18,16 @@ public:
 
     // The map's name and the player's place.
     void Refresh();
+    // Where the scene place paints the minimap's markers: the disc's left edge in screen units, and the top of its
+    // picture from the top of the screen.
+    int MiniMapLeft() const { return m_nMiniMapLeft; }
+    int MiniMapTop() const { return m_nMiniMapTop; }
 
 private:
     engine::Sprite& m_Title;
     engine::Label* m_pMapNameLabel = nullptr;
     engine::Label* m_pMapPosLabel = nullptr;
     engine::Sprite* m_pMiniMapSprite = nullptr;
+    int m_nMiniMapLeft = 0;
+    int m_nMiniMapTop = 0;
 };
