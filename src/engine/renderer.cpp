@@ -72,17 +72,15 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& destination, cons
         const Rect& wanted = *options.source;
         source = source.Intersection(wanted);
         if (source.IsEmpty()) return;
-        const float left = options.flipX ? wanted.Right() - source.Right() : source.x - wanted.x;
-        const float bottom = options.flipY ? source.y - wanted.y : wanted.Top() - source.Top();
+        const float left = source.x - wanted.x;
+        const float bottom = wanted.Top() - source.Top();
         const Vec2 scale{destination.width / wanted.width, destination.height / wanted.height};
         target = {destination.x + left * scale.x, destination.y + bottom * scale.y, source.width * scale.x,
                   source.height * scale.y};
     }
 
-    Vec2 low = slot->Texel(source.x, source.Top());
-    Vec2 high = slot->Texel(source.Right(), source.y);
-    if (options.flipX) std::swap(low.x, high.x);
-    if (options.flipY) std::swap(low.y, high.y);
+    const Vec2 low = slot->Texel(source.x, source.Top());
+    const Vec2 high = slot->Texel(source.Right(), source.y);
     // With premultiplied colours, alpha only says how much of the background to hide: none of it, for added light.
     Rgba color = Premultiplied(options.tint);
     if (texture.GetBlend() == Blend::Additive) color.a = 0;

@@ -29,8 +29,6 @@ struct ColoredPoint {
 struct DrawOptions {
     std::optional<Rect> source;  // in pixels from the picture's top-left corner; all of it when left out
     Rgba tint = kWhite;
-    bool flipX = false;
-    bool flipY = false;
 };
 
 // How many textures one draw call can take pixels from: what OpenGL ES 2 promises every fragment shader.

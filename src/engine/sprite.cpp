@@ -33,7 +33,7 @@ std::string Sprite::ShownPicture() const { return m_texture ? m_texture->Name() 
 
 void Sprite::Draw(Renderer& renderer) {
     if (m_texture) {
-        renderer.DrawTexture(*m_texture, LocalBounds(), {m_rect, Tint(), m_flipX, m_flipY});
+        renderer.DrawTexture(*m_texture, LocalBounds(), {m_rect, Tint()});
     } else if (m_solid) {
         renderer.FillRect(LocalBounds(), Tint());
     }

@@ -26,10 +26,6 @@ public:
     const Rect& TextureRect() const { return m_rect; }
     void SetTextureRect(const Rect& rect);
 
-    // Mirrors the picture in place; children are not affected.
-    void SetFlippedX(bool flipped) { m_flipX = flipped; }
-    void SetFlippedY(bool flipped) { m_flipY = flipped; }
-
     std::string ShownPicture() const override;
 
 protected:
@@ -39,8 +35,6 @@ private:
     TexturePtr m_texture;
     Rect m_rect;
     bool m_solid = false;
-    bool m_flipX = false;
-    bool m_flipY = false;
 };
 
 // A picture stretched to the node's size with its corners, a third of it each way, kept as they are.

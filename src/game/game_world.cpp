@@ -43,6 +43,9 @@ constexpr float kZoomPerOption = 0.017f;
 
 }  // namespace
 
+WindowFamily::WindowFamily(KGameWorld& world, WindowStack& windows)
+    : m_World(world), m_Windows(windows), m_Shell(world.Shell()) {}
+
 std::unique_ptr<engine::Node> KGameWorld::scene() { return std::make_unique<KGameWorld>(*g_pCoreShell); }
 
 KGameWorld::KGameWorld(iCoreShell& shell) : m_Shell(shell) {
@@ -131,7 +134,7 @@ void KGameWorld::SavePrivateSetting(KIniFile& file) {
 // ---- Into and out of the game
 
 void KGameWorld::NotifyToStartGame() {
-    m_szSelfName = LocalPlayer().Body().m_strName;
+    m_szSelfName = m_Shell.GetPlayerNpc().m_strName;
     g_UiBase.SetUserAccount(m_ClientChoices.GetAccountPassword().account, m_ClientChoices.roleName);
     g_UiBase.LoadPrivateSetting();
     for (WindowFamily* family : Families()) family->OnStartGame();

@@ -4,6 +4,7 @@
 #include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/hud/hud.h"
+#include "game/hud/mini_map_panel.h"
 #include "game/paint/map_view.h"
 #include "game/server_link.h"
 #include "game/window_family.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr uint32_t kRefreshInterval = 10;
 constexpr uint32_t kLongestDrawCount = 2'000'000'000;
 
-// Where the scene place paints the minimap: the left edge of its disc, and its top from the top of the screen.
-constexpr float kMiniMapDiscInset = 24;
-constexpr int kMiniMapTop = 22;
-
 }  // namespace
 
 void KGameWorld::Draw(engine::Renderer&) {
@@ -26,16 +23,16 @@ void KGameWorld::Draw(engine::Renderer&) {
     m_pLink->Watch();
 
     const bool refresh = m_nDrawCount % kRefreshInterval == 0;
-    if (!m_bQuitting && IsNpcIndex(LocalPlayer().m_nIndex)) {
-        KNpc& body = LocalPlayer().Body();
+    if (!m_bQuitting && IsNpcIndex(m_Shell.GetPlayer().m_nIndex)) {
+        const KNpc& body = m_Shell.GetPlayerNpc();
         if (refresh) m_szSelfName = body.m_strName;
         m_pHud->Show(body, refresh);
         if (refresh) {
             for (WindowFamily* family : Families()) family->OnHudRefresh();
         }
         g_ScenePlace.Paint();
-        g_ScenePlace.PaintMap(static_cast<int>(engine::VisibleSize().width - kMiniMapWidth + kMiniMapDiscInset),
-                              kMiniMapTop);
+        const MiniMapPanel& miniMap = m_pHud->MiniMap();
+        g_ScenePlace.PaintMap(miniMap.MiniMapLeft(), miniMap.MiniMapTop());
     }
     m_pMap->PaintGroundObjects();
     m_nDrawCount = m_nDrawCount > kLongestDrawCount ? 0 : m_nDrawCount + 1;

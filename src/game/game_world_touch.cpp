@@ -48,7 +48,7 @@ void KGameWorld::OnTouches(engine::TouchPhase phase, std::span<const engine::Tou
 void KGameWorld::OnMapTouch(engine::Vec2 point) {
     if (m_bQuitting || m_pWindows->IsTouchBlocked()) return;
     m_pHud->Controls().HidePkModes();
-    if (LocalPlayer().CheckTrading() || m_pHud->JoyStick().isIn(point)) return;
+    if (m_Shell.GetTradeState() || m_pHud->JoyStick().isIn(point)) return;
 
     ShowTouchMarker(point);
     if (m_pHud->TakeTouch(point)) return;

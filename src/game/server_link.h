@@ -36,9 +36,6 @@ public:
     explicit ServerLink(KGameWorld& world);
 
     State GetState() const { return m_State; }
-    ReloginStep GetReloginStep() const { return m_nReloginStep; }
-    // Milliseconds of the frame clock before the watchdog runs out.
-    uint32_t Watchdog() const { return m_nLinkWatchdog; }
 
     // A frame has come from the game server; `walked` when its messages could all be cut to their sizes. Only such a
     // frame shows that the link is alive.

@@ -24,7 +24,7 @@ constexpr std::string_view kPeopleMenuFrame = "ui/button_list_frame.png";
 constexpr float kPeopleMenuLeft = 500;
 constexpr float kPeopleMenuBelowTop = 80;
 
-bool IsPlayer(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()) && Npc[npc].IsKindPlayer(); }
+bool IsPlayer(const iCoreShell& shell, int npc) { return IsNpcIndex(npc) && shell.GetNpc(npc).IsKindPlayer(); }
 
 // The player as the core knows him by name; without a match only the name is known.
 KUiPlayerItem LookUp(iCoreShell& shell, const KNpc& character) {
@@ -140,9 +140,9 @@ int SocialWindows::PeopleMenuNpc(int variant) const {
 }
 
 std::vector<int> SocialWindows::PeopleMenuEntries(int npc) const {
-    if (!IsPlayer(npc)) return {};
-    const KUiPlayerItem player = LookUp(m_Shell, Npc[npc]);
-    const bool dealing = !IsStallInvolved(m_Shell, Npc[npc]) && player.index != 0;
+    if (!IsPlayer(m_Shell, npc)) return {};
+    const KUiPlayerItem player = LookUp(m_Shell, m_Shell.GetNpc(npc));
+    const bool dealing = !IsStallInvolved(m_Shell, m_Shell.GetNpc(npc)) && player.index != 0;
     std::vector<int> entries{kTalk};
     if (player.id != 0) entries.push_back(kViewInfo);
     if (dealing) entries.push_back(kFollow);
@@ -154,7 +154,7 @@ std::vector<int> SocialWindows::PeopleMenuEntries(int npc) const {
 void SocialWindows::PopUpContextPeopleMenu(int variant) {
     TargetPanel& panel = m_World.GetHud().Target();
     const int npc = PeopleMenuNpc(variant);
-    if (!IsPlayer(npc)) return panel.Hide();
+    if (!IsPlayer(m_Shell, npc)) return panel.Hide();
 
     std::vector<KuiButtonListPopup::BtnActionInfo> buttons;
     for (const int tag : PeopleMenuEntries(npc)) buttons.push_back({DisplayText(kPeopleActions[tag]), tag});
@@ -167,11 +167,11 @@ void SocialWindows::PopUpContextPeopleMenu(int variant) {
 void SocialWindows::ProcessPupupPeople(int tag, int variant) {
     TargetPanel& panel = m_World.GetHud().Target();
     const int npc = PeopleMenuNpc(variant);
-    if (!IsPlayer(npc)) {
+    if (!IsPlayer(m_Shell, npc)) {
         panel.RemoveByTag(TargetPanel::kMenuTag);
         return panel.Hide();
     }
-    const KUiPlayerItem player = LookUp(m_Shell, Npc[npc]);
+    const KUiPlayerItem player = LookUp(m_Shell, m_Shell.GetNpc(npc));
     if (player.index == 0) return;
     switch (tag) {
         case kTalk: m_World.Chat().SetChatInputText(player.name); break;

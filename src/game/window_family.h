@@ -10,9 +10,8 @@ class KGameWorld;
 class KIniFile;
 
 // The scene builds its families last, after the map and the HUD, with g_pGameWorld set. A family's constructor adds the
-// windows that last as long as the scene and subscribes to notifications; it must not call another family. The game
-// scene exists only while the core does, so a family holds the core shell by reference and hands it to the windows it
-// opens.
+// windows that last as long as the scene and subscribes to notifications; it must not call another family. A family
+// holds the scene's core shell by reference and hands it to the windows it opens.
 class WindowFamily {
 public:
     virtual ~WindowFamily() = default;
@@ -31,8 +30,8 @@ public:
     virtual void DrawPrimitives_Custom(FigureView, const KRUImage&, PartGroup, int /*part*/, int /*order*/) {}
 
 protected:
-    WindowFamily(KGameWorld& world, WindowStack& windows)
-        : m_World(world), m_Windows(windows), m_Shell(*g_pCoreShell) {}
+    // Takes the core shell from the scene.
+    WindowFamily(KGameWorld& world, WindowStack& windows);
 
     KGameWorld& m_World;
     WindowStack& m_Windows;

@@ -57,9 +57,6 @@ public:
     // "id,kind,x,y,name" with the point in cells. Id -1 always adds a marker, and id -2 removes them all.
     void SetFlagMap(std::string_view text) const;
 
-    // The shown part of the map, in picture pixels from the map origin (0, 0).
-    const RECT& GetView() const { return m_View; }
-
 private:
     void LoadPicture(const std::string& folder);
     void Recentre();
@@ -77,6 +74,6 @@ private:
     KRPosition2 m_FocusMin;
     KRPosition2 m_FocusMax;
     uint32_t m_nShowFlags = 0;
-    RECT m_View;
+    RECT m_View;     // the shown part of the map, in picture pixels from the map origin
     RECT m_MapRect;  // regions
 };

@@ -6,6 +6,7 @@
 #include "core/core_shell.h"
 #include "net/protocol/message_sizes.h"
 #include "support/message_fixture.h"
+#include "support/message_walk.h"
 
 namespace {
 

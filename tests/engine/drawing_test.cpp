@@ -60,16 +60,11 @@ TEST_F(DrawingTest, OrderBlendingAndTextShareOneDrawCallAndWhatIsOffScreenIsCull
     EXPECT_EQ(director->LastFrameStats().quads, 7);
 }
 
-TEST_F(DrawingTest, SpritesShowPartsAndFlipsAndNeverTheirAtlasNeighbours) {
+TEST_F(DrawingTest, SpritesShowPartsAndNeverTheirAtlasNeighbours) {
     auto& sprite = scene->Add<Sprite>(kAtOrigin, Texture::Create(Quarters()));
     scene->Add<Sprite>({.at = {190, 90}}, Solid(30, 30, kYellow));
     EXPECT_TRUE(Shows(0, 29, kRed));
-    sprite.SetFlippedX(true);
-    sprite.SetFlippedY(true);
-    EXPECT_TRUE(Shows(0, 29, kWhite));
 
-    sprite.SetFlippedX(false);
-    sprite.SetFlippedY(false);
     sprite.SetTextureRect({15, 0, 40, 15});
     EXPECT_TRUE(Shows(14, 0, kGreen));
     EXPECT_TRUE(Shows(25, 5, kBlack));

@@ -183,8 +183,6 @@ TEST_F(InputTest, AListSelectsOnATapAndScrollsOnADrag) {
 
     list.RemoveItem(0);
     EXPECT_EQ(list.SelectedIndex(), 1);
-    list.ScrollToItem(8);
-    EXPECT_FLOAT_EQ(list.ScrollOffset(), 170);
     list.RemoveAllItems();
     director->RunFrame();
     EXPECT_EQ(list.ScrollOffset(), 0);

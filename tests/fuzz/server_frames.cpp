@@ -49,6 +49,7 @@
 #include "sandbox/game/talk.h"
 #include "sandbox/game/town.h"
 #include "sandbox/game/trade.h"
+#include "support/message_walk.h"
 #include "support/scenario.h"
 #include "ui/social/chat_pad.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/protocol/message_sizes.h"
+#include "support/message_walk.h"
 #include "support/wire.h"
 
 namespace {

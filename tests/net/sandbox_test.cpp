@@ -14,6 +14,7 @@
 #include "net/protocol/npc_messages.h"
 #include "sample/deployment.h"
 #include "support/lockstep.h"
+#include "support/message_walk.h"
 
 namespace {
 

@@ -37,8 +37,9 @@ struct Painted : support::NullRenderBridge {
         markers[index] = record;
     }
     void HideRolePoint(int index) override { markers.erase(index); }
-    void DrawPrimitives_MiniMap(const RECT& regions, const std::string&, const RECT&) override {
+    void DrawPrimitives_MiniMap(const RECT& regions, const std::string&, const RECT& view) override {
         miniMapRegions = regions;
+        miniMapView = view;
     }
 
     std::vector<KRPosition2> regions;
@@ -47,6 +48,7 @@ struct Painted : support::NullRenderBridge {
     int aboveHead = 0;
     std::map<int, KRUImage> markers;
     RECT miniMapRegions{};
+    RECT miniMapView{};  // picture pixels
 };
 
 class ScenePlaceTest : public support::CoreFixture {
@@ -204,7 +206,7 @@ TEST_F(ScenePlaceTest, TheMinimapTakesEachMapsOwnCorner) {
         miniMap.SetFocusPosition(c.corner.x * kRegionWidth + 100, c.corner.y * kRegionHeight + 100, true);
         miniMap.PaintMap(1000, 22, CoreSceneWorld());
 
-        const RECT& view = miniMap.GetView();
+        const RECT& view = m_painted.miniMapView;
         EXPECT_EQ(std::pair(view.left, view.top), std::pair(c.corner.x * 32, c.corner.y * 32)) << c.name;
         EXPECT_EQ(std::pair(m_painted.miniMapRegions.left, m_painted.miniMapRegions.top),
                   std::pair(c.corner.x, c.corner.y))

@@ -14,6 +14,7 @@
 #include "sandbox/sandbox.h"
 #include "support/core_fixture.h"
 #include "support/lockstep.h"
+#include "support/message_walk.h"
 
 namespace support {
 

@@ -31,7 +31,6 @@ public:
     int GetLauncher() const { return m_Launch.launcher; }
     int GetTarget() const { return m_Launch.target; }
     int GetDirection() const { return m_Launch.direction; }
-    int GetHeight() const { return m_nHeight; }
     // Whether the launcher's slot still holds the character that launched it.
     bool IsLauncherPresent() const;
     MapPoint GetMpsPos() const;

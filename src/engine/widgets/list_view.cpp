@@ -82,14 +82,6 @@ void ListView::SetScrollOffset(float offset) {
 
 void ListView::ScrollToPercent(float percent) { SetScrollOffset(MaxOffset() * percent / 100); }
 
-void ListView::ScrollToItem(int index) {
-    const Node* item = ItemAt(index);
-    if (!item) return;
-    LayOutItems();
-    const Rect bounds = item->Bounds();
-    SetScrollOffset(std::min(std::max(m_offset, -bounds.y - Height()), -bounds.Top()));
-}
-
 void ListView::LayOutItems() {
     // The items hang below the content node's origin.
     const float leading = m_align == Align::Left ? 0 : m_align == Align::Center ? 0.5f : 1;

@@ -64,8 +64,6 @@ public:
     void ScrollToTop() { ScrollToPercent(0); }
     void ScrollToBottom() { ScrollToPercent(100); }
     void ScrollToPercent(float percent);
-    // As little as brings the item into view.
-    void ScrollToItem(int index);
     // How far the top of the first item lies above the top of the list.
     float ScrollOffset() const { return m_offset; }
     void SetScrollOffset(float offset);

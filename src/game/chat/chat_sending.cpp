@@ -129,7 +129,8 @@ void ChatRouting::SetChatInputText(const GameText& name) {
 
 void ChatRouting::SetChatItemMsg(int item) {
     if (!IsItemIndex(item)) return;
-    m_ChatItem = {.text = DisplayFormat("<%s>", tcvn2utf8(Item[item].m_szName)), .data = MakeItemLinkData(Item[item])};
+    const KItem& linked = m_Shell.GetItem(item);
+    m_ChatItem = {.text = DisplayFormat("<%s>", tcvn2utf8(linked.m_szName)), .data = MakeItemLinkData(linked)};
     m_Pad.SetTextInput(m_Pad.InputText() + m_ChatItem.text);
 }
 

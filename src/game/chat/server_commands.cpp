@@ -107,7 +107,7 @@ void TaskReload(Call call) {
 void TaskTrack(Call call) { CoreDataChanged(NTF_TASK_TRACK, GameText(call.argument)); }
 
 void AutoPlay(Call call) {
-    const bool toggle = call.argument == (LocalPlayer().m_cAI.IsActiving() ? "STOP" : "START");
+    const bool toggle = call.argument == (call.world.Shell().GetPlayer().m_cAI.IsActiving() ? "STOP" : "START");
     call.world.GetHud().Controls().autoShortKeyCallback(toggle);
 }
 

@@ -307,7 +307,7 @@ void ControlBar::ShowPlayersToggle() {
 }
 
 void ControlBar::autoShortKeyCallback(bool toggle) {
-    KPlayerAI& ai = LocalPlayer().m_cAI;
+    KPlayerAI& ai = m_Shell.GetPlayerAI();
     if (toggle) ai.SetActiving();
     ButtonOf(AutoPlay).SetPictures(ai.IsActiving() ? ControlPictures("auto-click.png", "auto.png")
                                                    : ControlPictures("auto.png", "auto-click.png"));
@@ -334,6 +334,5 @@ void ControlBar::setLockTarget(int npc) {
 void ControlBar::ShowNearDialoger(int npc) {
     if (npc == m_nNearDialogNpc) return;
     m_nNearDialogNpc = npc;
-    const bool known = npc >= 1 && npc < static_cast<int>(Npc.size());
-    ButtonOf(Talk).SetTitle(known ? tcvn2utf8(Npc[npc].m_strName) : DisplayText());
+    ButtonOf(Talk).SetTitle(IsNpcIndex(npc) ? tcvn2utf8(m_Shell.GetNpc(npc).m_strName) : DisplayText());
 }

@@ -32,7 +32,8 @@ constexpr float kJoyStickRadius = 71;
 }  // namespace
 
 Hud::Hud(iCoreShell& shell, KGameWorld& world)
-    : m_World(world),
+    : m_Shell(shell),
+      m_World(world),
       m_Controls(world.Add<ControlBar>({.z = kControlsZ, .tag = kControlsTag}, shell, world)),
       m_Skills(m_Controls.SkillGroup().Add<SkillPad>(shell, world)),
       m_QuickItems(m_Controls.SkillGroup().Add<QuickItemBar>({.z = kWindowZ}, shell, world.Windows())),
@@ -62,7 +63,7 @@ void Hud::Subscribe() {
     m_Handlers.On(NTF_LOCK_TARGET, [this](int npc) { m_Controls.setLockTarget(npc); });
 }
 
-void Hud::Show(KNpc& player, bool refresh) {
+void Hud::Show(const KNpc& player, bool refresh) {
     // A window that blocks the map holds the joystick too; the character stops.
     if (m_World.Windows().IsTouchBlocked()) {
         m_JoyStick.Inactive();
@@ -79,7 +80,7 @@ void Hud::Show(KNpc& player, bool refresh) {
         m_Notices.Refresh();
         m_Status.Refresh();
         m_QuickItems.Refresh();
-        m_Controls.ShowNearDialoger(LocalPlayer().m_cAI.GetDialogerNear());
+        m_Controls.ShowNearDialoger(m_Shell.GetPlayerAI().GetDialogerNear());
     }
     m_Skills.UpdateSubSkill();
     m_StateIcons.Show(player);

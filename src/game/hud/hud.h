@@ -30,16 +30,18 @@ public:
     TargetPanel& Target() const { return m_Target; }
     HRocker& JoyStick() const { return m_JoyStick; }
     StateIcons& States() const { return m_StateIcons; }
+    MiniMapPanel& MiniMap() const { return m_MiniMap; }
 
     void CoreDataChanged(const CoreNotification& notification) const { m_Handlers.Dispatch(notification); }
     // In every draw pass while the player has a character; the slow texts and bars only when `refresh` is set.
-    void Show(KNpc& player, bool refresh);
+    void Show(const KNpc& player, bool refresh);
     // Takes a touch on the bars or a state icon, which are no buttons. False when it belongs to the map.
     bool TakeTouch(engine::Vec2 point);
 
 private:
     void Subscribe();
 
+    iCoreShell& m_Shell;
     KGameWorld& m_World;
     ControlBar& m_Controls;
     SkillPad& m_Skills;

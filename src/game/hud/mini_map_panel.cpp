@@ -71,6 +71,7 @@ MiniMapPanel::MiniMapPanel(KGameWorld& world)
         KuiRoundedRectNodeUtil::CreateRoundedRectMaskNode({kMaskSide, kMaskSide}, kMaskSide / 2, 0, kMaskSegments),
         {.at = maskAt, .z = 1});
     m_nMiniMapLeft = static_cast<int>(maskAt.x);
+    m_nMiniMapTop = static_cast<int>(kMiniMapTop);
     m_pMiniMapSprite = &mask.Add<engine::Sprite>({.at = {0, 0}, .anchor = kBottomLeft, .z = 1, .tag = kMiniMapTag});
     m_pMiniMapSprite->SetTextureRect({0, 0, kMiniMapWidth, kMiniMapHeight});
 

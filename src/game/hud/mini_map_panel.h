@@ -18,8 +18,10 @@ public:
 
     // The map's name and the player's place.
     void Refresh();
-    // The minimap's left edge, in screen units.
+    // Where the scene place paints the minimap's markers: the disc's left edge in screen units, and the top of its
+    // picture from the top of the screen.
     int MiniMapLeft() const { return m_nMiniMapLeft; }
+    int MiniMapTop() const { return m_nMiniMapTop; }
 
 private:
     engine::Sprite& m_Title;
@@ -27,4 +29,5 @@ private:
     engine::Label* m_pMapPosLabel = nullptr;
     engine::Sprite* m_pMiniMapSprite = nullptr;
     int m_nMiniMapLeft = 0;
+    int m_nMiniMapTop = 0;
 };

@@ -24,8 +24,6 @@ constexpr float kStackHeight = 20;
 constexpr int kPictureZ = 1;
 constexpr int kStackZ = 2;
 
-bool IsItemIndex(int item) { return item >= 1 && item < static_cast<int>(Item.size()); }
-
 }  // namespace
 
 QuickItemBar::QuickItemBar(iCoreShell& shell, const WindowStack& windows)
@@ -68,7 +66,7 @@ void QuickItemBar::UpdateImmediaItem(int cell, int item) {
     }
     if (!IsItemIndex(item)) return;
 
-    engine::Picture picture = SprPicture(Item[item].m_szImageName);
+    engine::Picture picture = SprPicture(m_Shell.GetItem(item).m_szImageName);
     if (!picture) picture = SprPicture(kDefaultItemImage);
     if (shown.picture) {
         shown.picture->SetPicture(picture);

@@ -66,8 +66,6 @@ constexpr Backdrop kBackdrops[] = {
 bool IsSlot(int slot) { return slot >= 0 && slot < kSkillSlotCount; }
 bool IsSkill(int skillId) { return skillId >= 1 && skillId < kMaxSkillId; }
 
-KNpc& Body() { return LocalPlayer().Body(); }
-
 }  // namespace
 
 SkillPad::SkillPad(iCoreShell& shell, KGameWorld& world) : m_Shell(shell), m_World(world) {
@@ -174,10 +172,12 @@ PadResult SkillPad::PlaceAnywhere(PadRequest request, const ISkill& skill, int s
         KSkillPadSlot& entry = m_SkillSlots[slot];
         if (entry.skillId == skillId) {
             if (request == PadRequest::Toggle) {
-                if (aura && Body().m_nAuraSkillId == skillId) Body().SetAuraSkill(0);
+                if (aura && m_Shell.GetPlayerNpc().m_nAuraSkillId == skillId) {
+                    m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Aura, 0);
+                }
                 ClearSlot(slot);
             } else if (aura) {
-                Body().SetAuraSkill(skillId);
+                m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Aura, skillId);
             }
             return PadResult::AlreadyThere;
         }
@@ -208,17 +208,17 @@ PadResult SkillPad::PlaceAt(int slot, const ISkill& skill, int skillId, SkillUse
         {.at = item.GetSize().Center(), .z = kCooldownTextZ, .name = "nextcasttext"}, DisplayView(),
         engine::TextStyle{.size = kCooldownTextSize, .color = engine::kYellow, .font = kUiFont});
 
-    const KSkillList& skills = Body().m_SkillList;
+    const KSkillList& skills = m_Shell.GetPlayerNpc().m_SkillList;
     entry.level = skills.GetLevel(skillId);
     entry.nextCastTime = skills.GetNextCastTime(skillId);
 
     if (k == 0 && IsOnShownPage(slot)) {
         m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Left, skillId);
         LocalPlayer().SetRightSkill(skillId);
-        LocalPlayer().SetLeftSkill(0);
+        m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Left, 0);
     }
     if (skill.IsAura() && IsOnShownPage(slot)) {
-        Body().SetAuraSkill(skillId);
+        m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Aura, skillId);
         return PadResult::AuraPlaced;
     }
     return skill.IsTargetEnemy() ? PadResult::AttackPlaced : PadResult::OtherPlaced;
@@ -245,7 +245,7 @@ void SkillPad::LoadTaskSetting() {
 }
 
 void SkillPad::DropLostSkills() {
-    const KSkillList& skills = Body().m_SkillList;
+    const KSkillList& skills = m_Shell.GetPlayerNpc().m_SkillList;
     for (int slot = 0; slot < kSkillSlotCount; ++slot) {
         const int skillId = m_SkillSlots[slot].skillId;
         if (skillId < 1) continue;
@@ -257,7 +257,7 @@ void SkillPad::DropLostSkills() {
 }
 
 void SkillPad::SubSkillChanged() {
-    const KSkillList& skills = Body().m_SkillList;
+    const KSkillList& skills = m_Shell.GetPlayerNpc().m_SkillList;
     for (KSkillPadSlot& entry : m_SkillSlots) {
         entry.level = skills.GetLevel(entry.skillId);
         entry.nextCastTime = skills.GetNextCastTime(entry.skillId);
@@ -289,7 +289,7 @@ void SkillPad::UpdateSubSkill() {
 void SkillPad::customSkillAttack(int skillId, int x, int y) const {
     if (m_World.Windows().IsTouchBlocked() || !IsSkill(skillId)) return;
     const ISkill* skill = g_SkillManager.GetSkill(skillId, 1);
-    if (!skill || skill->IsAura()) return Body().SetAuraSkill(skillId);
+    if (!skill || skill->IsAura()) return m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Aura, skillId);
     if (!g_pCoreShell) return;
     LocalPlayer().SetRightSkill(skillId);
     m_Shell.UseSkill(x, y, skillId, KSkillList::kAimByHand);

@@ -30,9 +30,9 @@ constexpr int kSpritesOnTop = 1'000'000;
 constexpr Vec2 ParkingPoint() { return {0, -100}; }  // x is the screen's width
 
 // The skill object of the press's skill at the level that the character has now, unless it is an aura.
-const ISkill* AimedSkill(int skillId) {
+const ISkill* AimedSkill(const iCoreShell& shell, int skillId) {
     if (skillId < 1 || skillId >= kMaxSkillId) return nullptr;
-    const int level = LocalPlayer().Body().m_SkillList.GetCurrentLevel(skillId);
+    const int level = shell.GetPlayerNpc().m_SkillList.GetCurrentLevel(skillId);
     if (level < 1 || level > kMaxSkillLevel) return nullptr;
     const ISkill* skill = g_SkillManager.GetSkill(skillId, level);
     return skill && !skill->IsAura() ? skill : nullptr;
@@ -114,7 +114,7 @@ bool KuiMyMenu::OnTouchBegan(const engine::Touch& touch) {
     setSpriteOrder(0);
     setSpritePoint(item->Position());
 
-    if (const ISkill* skill = m_nSkillId > 0 ? AimedSkill(m_nSkillId) : nullptr) {
+    if (const ISkill* skill = m_nSkillId > 0 ? AimedSkill(m_Shell, m_nSkillId) : nullptr) {
         if (GetCoreOption(OPTION_SHOW_ATTACK_RANGE) != 0) m_Pad.setAttackSprRadVisible(true);
         m_Pad.setAttackSprRadSize(skill->GetAttackRadius());
     }
@@ -138,14 +138,16 @@ void KuiMyMenu::OnTouchMoved(const engine::Touch& touch) {
     const engine::Size screen = engine::VisibleSize();
     float scale = screen.height / radius;
     if (m_nSkillId < 1 || m_nSkillId >= kMaxSkillId) return;
-    if (const ISkill* skill = AimedSkill(m_nSkillId)) scale = static_cast<float>(skill->GetAttackRadius()) / radius;
+    if (const ISkill* skill = AimedSkill(m_Shell, m_nSkillId)) {
+        scale = static_cast<float>(skill->GetAttackRadius()) / radius;
+    }
 
     int direction = convertDir360ToDir64(getAngleSigned());
     if (direction < 0) direction += kDirectionCount;
-    const MapPoint from = LocalPlayer().Body().GetMpsPos();
+    const MapPoint from = m_Shell.GetPlayerNpc().GetMpsPos();
     const int length = static_cast<int>(scale * getDistance(m_StickPos.x, m_StickPos.y, m_CenterPos.x, m_CenterPos.y));
-    const MapPoint local = CurrentWorld().GetLocalPositionByMps(from.x - ((length * g_nCos[direction]) >> 10),
-                                                                from.y - ((length * g_nSin[direction]) >> 10));
+    const MapPoint local = m_Shell.GetWorld().GetLocalPositionByMps(from.x - ((length * g_nCos[direction]) >> 10),
+                                                                    from.y - ((length * g_nSin[direction]) >> 10));
     const Vec2 offset = ZoomOffset();
     m_AimPos = {static_cast<float>(local.x) * g_nMapScale + offset.x,
                 static_cast<float>(local.y) * g_nMapScale + offset.y};
@@ -180,11 +182,10 @@ void KuiMyMenu::CastOnRelease() {
     if (mode == SkillUseMode::RepeatAtPoint || mode == SkillUseMode::AtPoint) return CastAtAim();
 
     if (m_nSkillId < 1 || m_nSkillId >= kMaxSkillId) return;
-    KNpc& body = LocalPlayer().Body();
-    const int level = body.m_SkillList.GetCurrentLevel(m_nSkillId);
+    const int level = m_Shell.GetPlayerNpc().m_SkillList.GetCurrentLevel(m_nSkillId);
     const ISkill* skill = level >= 1 && level <= kMaxSkillLevel ? g_SkillManager.GetSkill(m_nSkillId, level) : nullptr;
     if (!skill) return;
-    if (skill->IsAura()) return body.SetAuraSkill(m_nSkillId);
+    if (skill->IsAura()) return m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Aura, m_nSkillId);
     // Without a point of its own the skill goes where the joystick last led.
     const Vec2 target = g_pGameWorld ? g_pGameWorld->GetHud().JoyStick().WalkTarget() : Vec2();
     LocalPlayer().SetRightSkill(m_nSkillId);

@@ -33,8 +33,6 @@ LabelLayout NameLayout(Vec2 at, DisplayView text = {}) {
     return {.text = text, .at = at, .look = kNameText, .box = {150, 25}, .z = 2, .tag = kNameTag};
 }
 
-bool IsNpc(int npc) { return npc >= 1 && npc < static_cast<int>(Npc.size()); }
-
 Vec2 ParkingPlace() { return {2 * VisibleSize().width, VisibleSize().height}; }
 
 // The face of a player by class and sex; of anyone else by how the player stands to it.
@@ -100,7 +98,7 @@ TargetPanel::TargetPanel(iCoreShell& shell, KGameWorld& world)
 bool TargetPanel::IsShown() const { return m_pTargetItem->IsVisible(); }
 
 void TargetPanel::Show(int npc) {
-    const KNpc& target = Npc[npc];
+    const KNpc& target = m_Shell.GetNpc(npc);
     const Size screen = VisibleSize();
     m_pTargetItem->SetVisible(true);
     m_pTargetItem->SetAnchor(kBottomLeft);
@@ -118,16 +116,16 @@ void TargetPanel::Show(int npc) {
 }
 
 void TargetPanel::RefreshShown(int npc) {
-    const KNpc& target = Npc[npc];
+    const KNpc& target = m_Shell.GetNpc(npc);
     if ((!target.IsKindPlayer() && target.IsDead()) || target.m_strName != m_ShownName) return Hide();
     m_pLifeBar->SetPercent(static_cast<float>(std::abs(target.GetLifePercent())));
     m_pLifeText->SetText(DisplayFormat("%d/%d", target.m_nLife, target.m_Cur.lifeMax));
 }
 
 void TargetPanel::Refresh() {
-    const NpcTargets& targets = LocalPlayer().Body().m_Target;
-    const int locked = IsNpc(targets.locked) ? targets.locked : 0;
-    const int selected = IsNpc(targets.selected) ? targets.selected : 0;
+    const NpcTargets& targets = m_Shell.GetPlayerNpc().m_Target;
+    const int locked = IsNpcIndex(targets.locked) ? targets.locked : 0;
+    const int selected = IsNpcIndex(targets.selected) ? targets.selected : 0;
     const int wanted = locked >= 1 ? locked : selected;
     // A panel whose character nobody holds any more would stand still; it goes.
     if (wanted == 0) {

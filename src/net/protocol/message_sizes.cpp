@@ -160,10 +160,3 @@ std::span<const uint8_t> MessageWalk::Next() {
     }
     return *message;
 }
-
-std::optional<SwitchGameServerMessage> WalkMessages(std::span<const uint8_t> frame,
-                                                    const std::function<void(std::span<const uint8_t>)>& dispatch) {
-    MessageWalk walk(frame);
-    for (auto message = walk.Next(); !message.empty(); message = walk.Next()) dispatch(message);
-    return walk.Order();
-}

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -49,9 +48,3 @@ private:
     End m_End = End::kNone;
     std::optional<SwitchGameServerMessage> m_Order;
 };
-
-// Hands each message of `frame` to `dispatch`, in order and cut to its size. An unknown number or a message that runs
-// past the end drops the rest of the frame. So does an order to switch servers, which is returned for the caller to
-// carry out once it has finished with the frame.
-std::optional<SwitchGameServerMessage> WalkMessages(std::span<const uint8_t> frame,
-                                                    const std::function<void(std::span<const uint8_t>)>& dispatch);

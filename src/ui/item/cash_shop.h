@@ -27,8 +27,6 @@ public:
 
     void UpdateData();
     void SetPage(int page);
-    int CurrentPage() const { return m_nCurrentPage; }
-    int PageCount() const { return m_nPageCount; }
     int CurrentTab() const { return m_nCurrentTab; }
 
 protected:

@@ -32,7 +32,6 @@ public:
     int Count() const { return static_cast<int>(m_Cells.Entries().size()); }
     int Capacity() const { return m_nCapacity; }
     const ItemCells& Cells() const { return m_Cells; }
-    engine::Sprite& Background() const { return *m_pBackground; }
 
 protected:
     bool OnTouchBegan(const engine::Touch& touch) override;

@@ -42,7 +42,6 @@ public:
 
     const KUiItemdObject& Record() const { return m_Record; }
     int Context() const { return m_nContext; }
-    bool HasItemCard() const { return m_pItemCard != nullptr; }
     bool IsCustomText() const { return m_bCustomText; }
     // Whether the worn item's card stands beside the item's.
     bool Compares() const { return m_pWornCard != nullptr; }

@@ -14,6 +14,4 @@ struct KUiItemdObject {
     int height = 0;
     UiContainer container = UOC_NONE;
     engine::Rect rect;  // the cell on the screen, filled when a touch ends on it
-
-    KUiObjAtContRegion Region() const { return {{kind, index, column, row, width, height}, container}; }
 };

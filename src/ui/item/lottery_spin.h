@@ -16,7 +16,6 @@ public:
     // One display frame. True on the frame on which the marker has shown the draw long enough.
     bool Advance();
 
-    bool IsStarted() const { return m_bStarted; }
     // Whether Stop would be taken.
     bool CanStop() const { return m_bStarted && m_nPhase == SPIN_RUNNING && (m_nCountdown == 0 || m_nInterval == 0); }
     int Phase() const { return m_nPhase; }

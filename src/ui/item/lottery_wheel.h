@@ -33,7 +33,6 @@ public:
     int GetPointAtPos(float x, float y) const;
 
     const KTreasureSpin& Spin() const { return m_Spin; }
-    engine::Sprite* Marker() const { return m_pMarker; }
     engine::PictureItem* StopButton() const { return m_pStopButton; }
     engine::Sprite& Wheel() const { return *m_pWheel; }
 

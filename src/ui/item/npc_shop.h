@@ -26,7 +26,6 @@ public:
     void UpdateData();
     void SetPage(int page);
     int CurrentPage() const { return m_nCurrentPage; }
-    int PageCount() const { return m_nPageCount; }
 
 protected:
     bool OnTouchBegan(const engine::Touch& touch) override;

@@ -17,7 +17,6 @@ public:
     void UpdateData();
     // Null reloads everything.
     void UpdateItem(const KUiObjAtRegion* record, bool added);
-    const KUiPlayerItem& Seller() const { return m_Seller; }
 
 protected:
     void Update(float seconds) override;

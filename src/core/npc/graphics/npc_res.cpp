@@ -67,15 +67,6 @@ KStateSprites::Ring RingUnder(int npc) {
 
 }  // namespace
 
-void KNpcRes::CheckLayout() {
-    // offsetof is only conditionally supported on a class with both public and private members; the compilers in use
-    // support it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(KNpcRes, m_nActionNo) == kStepHeadBytes, "the head holds all that every step reads");
-#pragma GCC diagnostic pop
-}
-
 KNpcRes::KNpcRes() { m_Order.fill(-1); }
 KNpcRes::~KNpcRes() = default;
 KNpcRes::KNpcRes(KNpcRes&&) noexcept = default;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -21,8 +20,6 @@ public:
     static constexpr uint8_t kOpaque = 255;
     static constexpr uint8_t kInvisibleAlpha = 128;
     static constexpr int kDefaultBlurPeriod = 3;
-    // What every step reads of a picture: its first bytes (see below).
-    static constexpr size_t kStepHeadBytes = 48;
 
     // What DrawCustom highlights on a player's body; or, with FIGURE_NPC, that `look` is an NPC template.
     enum FigureGroup {
@@ -81,14 +78,11 @@ public:
     // The direction, of 64, that a frame of an uncomposed character's first action shows.
     int GetNormalNpcStandDir(int frame) const;
 
-    int GetAction() const { return m_nAction; }
-    int GetLook(LookGroup group) const { return m_Looks[group]; }
     // An empty control for a part that the type has no table for.
     const KSprControl& GetPart(int part) const;
     const KSprControl& GetSpecialSpr() const { return m_Special; }
 
 private:
-    static void CheckLayout();
     void ResolveAction();
     // Out of line, so that the looks setters' common case, in which nothing changes, needs no stack frame.
     [[gnu::noinline]] void LoadGroup(LookGroup group);
@@ -103,9 +97,9 @@ private:
     void DrawBody(int npc) const;
     void CaptureAfterImage(int npc, KRPosition3 position, uint8_t alpha);
 
-    // A crowd's pictures do not fit in the caches, so what every step reads and writes comes first, in kStepHeadBytes:
-    // the type, the action and the looks that the step compares with the character's, the place, and whether a state or
-    // the target ring shows. While none of them changes, a step touches nothing else of the picture.
+    // A crowd's pictures do not fit in the caches, so what every step reads and writes comes first: the type, the
+    // action and the looks that the step compares with the character's, the place, and whether a state or the target
+    // ring shows. While none of them changes, a step touches nothing else of the picture.
     const KNpcResNode* m_pNode = nullptr;
     int m_nAction = ACTION_STAND;
     std::array<int, LOOK_COUNT> m_Looks = {kNoLook, kNoLook, kNoLook, kNoLook, kNoLook};

@@ -54,11 +54,6 @@ public:
     int GetCurDir() const { return m_nCurDir; }
     int GetOneDirFrames() const { return m_nTotalFrame / m_nTotalDir; }
     int GetCurDirFrameNo() const { return m_nCurFrame - FirstFrame(); }
-    uint32_t GetChangeColor() const { return m_uChangeColor; }
-    int GetPosX() const { return m_nPosX; }
-    int GetPosY() const { return m_nPosY; }
-    int GetCenterX() const { return m_nCenterX; }
-    int GetCenterY() const { return m_nCenterY; }
 
 private:
     int FirstFrame() const { return GetOneDirFrames() * m_nCurDir; }
