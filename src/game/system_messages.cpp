@@ -48,7 +48,7 @@ bool SystemMessages::ShowPlayerMessage(const KSystemMessage& message) {
 
     switch (message.subKind) {
         case SMCT_DEATH_CHOICE: {
-            KPlayerAI& ai = m_Shell.GetPlayerAI();
+            const KPlayerAI& ai = m_Shell.GetPlayer().m_cAI;
             if (ai.IsActiving() && ai.Settings().m_bAutoRevive) {
                 m_Shell.OperationRequest(OP_REVIVE, REVIVE_IN_PLACE);
             } else {

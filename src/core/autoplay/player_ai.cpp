@@ -57,6 +57,8 @@ void KPlayerAI::Init() {
 
 AutoPlaySettings& KPlayerAI::Settings() { return m_pState->settings; }
 
+const AutoPlaySettings& KPlayerAI::Settings() const { return m_pState->settings; }
+
 bool KPlayerAI::IsActiving() const { return m_bActive && !Body().GetPlayerInfo().autoPlayPaused; }
 
 void KPlayerAI::SetActiving() {
@@ -128,7 +130,7 @@ void KPlayerAI::ChangeTarget(int npc) {
     }
 }
 
-int KPlayerAI::GetDialogerNear() { return CanAct() ? GetNearestNpcArray(RELATION_SPECIAL, kHandRadius) : 0; }
+int KPlayerAI::GetDialogerNear() const { return CanAct() ? GetNearestNpcArray(RELATION_SPECIAL, kHandRadius) : 0; }
 
 void KPlayerAI::FindDialogerNear() {
     if (const int npc = GetDialogerNear()) Engage(npc);

@@ -22,6 +22,7 @@ public:
 
     // See auto_play_settings.h. A change takes effect with the next step. Valid until the next Init.
     AutoPlaySettings& Settings();
+    const AutoPlaySettings& Settings() const;
 
     // Releases the locked target when there is one; otherwise locks `npc`, or for 0 the current or the nearest enemy.
     void SetLockTarget(int npc);
@@ -30,7 +31,7 @@ public:
     // Walks to the nearest character that can be talked to.
     void FindDialogerNear();
     // That character, or 0.
-    int GetDialogerNear();
+    int GetDialogerNear() const;
     // Casts the active skill at the nearest enemy, for a skill that was used by hand without a target.
     void AIUseSkill();
 

@@ -80,7 +80,7 @@ void Hud::Show(const KNpc& player, bool refresh) {
         m_Notices.Refresh();
         m_Status.Refresh();
         m_QuickItems.Refresh();
-        m_Controls.ShowNearDialoger(m_Shell.GetPlayerAI().GetDialogerNear());
+        m_Controls.ShowNearDialoger(m_Shell.GetPlayer().m_cAI.GetDialogerNear());
     }
     m_Skills.UpdateSubSkill();
     m_StateIcons.Show(player);
