@@ -19,6 +19,8 @@ class KNpc;
 class KPlayer;
 class KPlayerAI;
 class KSubWorld;
+class KTeam;
+struct KRPosition2;
 
 struct FoundNpc {
     KUiPlayerItem player;
@@ -116,6 +118,10 @@ public:
     virtual const KBuySell& GetShops() const = 0;
     // The map the player is on.
     virtual const KSubWorld& GetWorld() const = 0;
+    // The player's team; its captain is KTeam::kNone outside one.
+    virtual const KTeam& GetTeam() const = 0;
+    // Map points along the rest of the route that the character walks by itself; empty when it walks none.
+    virtual std::vector<KRPosition2> GetWalkingRoute() const = 0;
     // Writable, unlike the views above: the automatic-play window sets the local player's play in place.
     virtual KPlayerAI& GetPlayerAI() = 0;
     // The team's auto-accept, which that window sets in the same way.

@@ -11,6 +11,7 @@
 #include "core/npc/npc.h"
 #include "core/npc/npc_set.h"
 #include "core/player/player.h"
+#include "core/player/team.h"
 #include "core/protocol/client_commands.h"
 #include "core/protocol/protocol_process.h"
 #include "core/shell/handlers.h"
@@ -223,6 +224,12 @@ public:
     const KItem& GetItem(int item) const override { return Item[item]; }
     const KBuySell& GetShops() const override { return BuySell; }
     const KSubWorld& GetWorld() const override { return CurrentWorld(); }
+    const KTeam& GetTeam() const override { return g_Team[0]; }
+    std::vector<KRPosition2> GetWalkingRoute() const override {
+        std::vector<KRPosition2> route;
+        AutoRobotMgr::Singleton().GetWalkingPos(route);
+        return route;
+    }
     KPlayerAI& GetPlayerAI() override { return LocalPlayer().m_cAI; }
     bool& GetTeamAutoAccept() override { return LocalPlayer().m_cTeam.m_bAutoAccept; }
 

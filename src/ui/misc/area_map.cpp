@@ -8,7 +8,6 @@
 #include "base/analytics.h"
 #include "base/format.h"
 #include "base/ini_file.h"
-#include "core/autoplay/auto_robot_mgr.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
 #include "core/player/team.h"
@@ -407,7 +406,7 @@ void KuiMaxMap::DrawMarkers() {
         HideMarker(kPlayerArrowTag);
     }
 
-    const KTeam& team = g_Team[0];
+    const KTeam& team = m_Shell.GetTeam();
     const bool inTeam = team.m_nCaptain != KTeam::kNone;
     for (int slot = 0; slot < kTeamSlots; ++slot) {
         const KTeamLine& member = team.m_Lines[slot];
@@ -420,8 +419,7 @@ void KuiMaxMap::DrawMarkers() {
         }
     }
 
-    std::vector<KRPosition2> path;
-    AutoRobotMgr::Singleton().GetWalkingPos(path);
+    const std::vector<KRPosition2> path = m_Shell.GetWalkingRoute();
     // The route is walked on the current map: another map's picture shows none of it.
     const int points = current ? std::min<int>(static_cast<int>(path.size()), kPathEndTag - kFirstPathTag) : 0;
     if (points != m_nPathPoints) {

@@ -80,6 +80,8 @@ public:
     const KItem& GetItem(int item) const override { return m_Real.GetItem(item); }
     const KBuySell& GetShops() const override { return m_Real.GetShops(); }
     const KSubWorld& GetWorld() const override { return m_Real.GetWorld(); }
+    const KTeam& GetTeam() const override { return m_Real.GetTeam(); }
+    std::vector<KRPosition2> GetWalkingRoute() const override { return m_Real.GetWalkingRoute(); }
     KPlayerAI& GetPlayerAI() override { return m_Real.GetPlayerAI(); }
     bool& GetTeamAutoAccept() override { return m_Real.GetTeamAutoAccept(); }
 
