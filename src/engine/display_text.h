@@ -28,12 +28,15 @@ private:
     std::string_view m_bytes;
 };
 
-// UTF-8 bytes of its own.
+// UTF-8 bytes of its own. A literal converts; a writable character array, which is a buffer filled at run time in
+// whatever code page, does not, and says what it holds with `DisplayText(std::string_view(buffer))`.
 class DisplayText {
 public:
     DisplayText() = default;
     template <size_t N>
     DisplayText(const char (&literal)[N]) : m_bytes(literal) {}
+    template <size_t N>
+    DisplayText(char (&buffer)[N]) = delete;
     DisplayText(DisplayView text) : m_bytes(text.view()) {}
     explicit DisplayText(std::string utf8) : m_bytes(std::move(utf8)) {}
     explicit DisplayText(std::string_view utf8) : m_bytes(utf8) {}

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "base/encoded_text.h"
@@ -14,6 +15,11 @@
 namespace {
 
 using namespace std::string_literals;
+
+// Only a literal passes for a display text: a buffer filled at run time, in whatever code page, says what it holds.
+static_assert(std::is_convertible_v<const char (&)[6], DisplayText>);
+static_assert(!std::is_convertible_v<char (&)[6], DisplayText>);
+static_assert(!std::is_convertible_v<const GameText&, DisplayText>);
 
 TEST(CodePages, LettersDecodeAsTheCLibraryDoes) {
     const iconv_t reference = iconv_open("UTF-8", "TCVN5712-1");

@@ -22,8 +22,8 @@ DisplayText ClockText(int64_t wallSeconds) {
     std::tm parts{};
     gmtime_r(&local, &parts);
     char text[80];
-    std::strftime(text, sizeof text, "%H:%M:%S", &parts);
-    return text;
+    const size_t length = std::strftime(text, sizeof text, "%H:%M:%S", &parts);
+    return DisplayText(std::string_view(text, length));
 }
 
 engine::Color PingColor(uint32_t milliseconds) {
