@@ -127,13 +127,12 @@ engine::EditBox& KuiAutoPlay::AddNumber(engine::Node& page, int tag, float x, fl
                                         DisplayView placeholder) {
     auto& box = page.Add<engine::EditBox>(
         {.at = Top(x, top + 2), .anchor = kTopLeft, .tag = tag},
-        engine::EditBoxOptions{
-            .size = {width, 42},
-            .background = "ui/common/editbox.png",
-            .style = {.size = textSize, .color = kTitleColor, .outline = kNoOutline, .align = Align::Center},
-            .placeholder = placeholder,
-            .maxLength = 6,
-            .mode = engine::InputMode::Numeric});
+        engine::EditBoxOptions{.size = {width, 42},
+                               .background = "ui/common/editbox.png",
+                               .style = TextLook{textSize, kTitleColor}.Style({.align = Align::Center}),
+                               .placeholder = placeholder,
+                               .maxLength = 6,
+                               .mode = engine::InputMode::Numeric});
     box.onEnd = [this, tag] { OnEditEnded(tag); };
     return box;
 }

@@ -76,8 +76,7 @@ void KuiAutoPlay::LoadMapPosTable() {
         auto& button = row.Add<engine::Button>({.at = row.GetSize().Center(), .anchor = kCenter},
                                                engine::ButtonPictures{"ui/textbg_1.png"});
         button.SetSize({width, kRowHeight});
-        button.SetTitle(PointLabel(point, MapName(mapList, point.mapId)),
-                        {.size = 16, .color = kTitleColor, .outline = kNoOutline});
+        button.SetTitle(PointLabel(point, MapName(mapList, point.mapId)), TextLook{16, kTitleColor}.Style());
         ++m_nPatrolCount;
     }
     list->LayOutItems();

@@ -87,7 +87,7 @@ void KuiGetString::BuildPad(const InputRequest& request) {
     m_pEditBox = &pad.Add<engine::EditBox>(
         {.at = {68, 107}, .anchor = kBottomLeft},
         engine::EditBoxOptions{.size = {426, 32},
-                               .style = {.size = 22, .outline = kNoOutline},
+                               .style = TextLook{22}.Style(),
                                .placeholder = request.placeholder,
                                .maxLength = m_uMaxLength,
                                .mode = m_LargestNumber ? engine::InputMode::Numeric : engine::InputMode::Text,

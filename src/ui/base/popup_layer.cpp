@@ -27,7 +27,7 @@ void PopupLayer::setContentText(DisplayView text, float fontSize, float sideMarg
 engine::Button& PopupLayer::addButton(const engine::ButtonPictures& pictures, DisplayView title, int tag,
                                       float fontSize) {
     auto& button = m_pFrame->Add<engine::Button>({.anchor = kBottomLeft, .tag = tag}, pictures);
-    button.SetTitle(title, {.size = fontSize, .color = kDialogTextColor, .outline = kNoOutline});
+    button.SetTitle(title, TextLook{fontSize, kDialogTextColor}.Style());
     button.onTap = [this, tag] { closePopLayer(tag); };
     m_Buttons.push_back(&button);
     LayOutButtons();

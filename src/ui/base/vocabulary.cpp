@@ -7,12 +7,9 @@
 #include "scene/sprite_frames.h"
 
 engine::Label& AddLabel(engine::Node& parent, const LabelLayout& layout) {
-    engine::TextStyle style = layout.look.Style();
-    style.box = layout.box;
-    style.align = layout.align;
-    style.verticalAlign = layout.verticalAlign;
-    return parent.Add<engine::Label>({.at = layout.at, .anchor = layout.anchor, .z = layout.z, .tag = layout.tag},
-                                     layout.text, style);
+    return parent.Add<engine::Label>(
+        {.at = layout.at, .anchor = layout.anchor, .z = layout.z, .tag = layout.tag}, layout.text,
+        layout.look.Style({.box = layout.box, .align = layout.align, .verticalAlign = layout.verticalAlign}));
 }
 
 engine::Button& AddButton(engine::Node& parent, const ButtonLayout& layout, std::function<void()> onTap) {

@@ -55,13 +55,30 @@ inline constexpr ButtonLook kFrameCloseButton{"ui/popup/popup-close-btn.png", "u
 // A thin black line around each letter, for texts over the map and over pictures.
 inline constexpr Outline kBlackOutline{.color = engine::kBlack, .width = 1};
 
+// Where a text lies in its box, for a widget that takes a whole style: a button's title, an edit box, a list row.
+struct TextPlace {
+    Size box;  // a side that is 0 follows the text
+    Align align = Align::Left;
+    VerticalAlign verticalAlign = VerticalAlign::Top;
+    std::string_view font;  // empty for the default one
+};
+
 // How a text looks. The plain dialog label is the default: without an outline.
 struct TextLook {
     float size = 20;  // points
     Color color = engine::kWhite;
     Outline outline = kNoOutline;
 
-    constexpr engine::TextStyle Style() const { return {.size = size, .color = color, .outline = outline}; }
+    // The engine's style of this look, so that the plain label is the default there too.
+    constexpr engine::TextStyle Style(const TextPlace& place = {}) const {
+        return {.size = size,
+                .color = color,
+                .outline = outline,
+                .box = place.box,
+                .align = place.align,
+                .verticalAlign = place.verticalAlign,
+                .font = place.font};
+    }
 };
 
 // The looks that recur across the windows. On the paper of a window: a caption, the value beside it (in some

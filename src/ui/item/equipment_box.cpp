@@ -75,13 +75,10 @@ void EquipmentBoxes::Build() {
         auto& picture = m_Parent.Add<engine::Sprite>({.anchor = kBottomLeft, .z = m_Look.boxZ, .name = "box_" + name},
                                                      engine::Picture(box.picture));
         picture.SetPosition({box.at.x, m_fTop - box.at.y - picture.Height()});
-        picture.Add<engine::Label>({.at = picture.GetSize().Center(), .name = kCaptionName}, box.caption,
-                                   engine::TextStyle{.size = m_Look.captionSize,
-                                                     .color = m_Look.captionColor,
-                                                     .outline = kNoOutline,
-                                                     .box = picture.GetSize(),
-                                                     .align = Align::Center,
-                                                     .verticalAlign = VerticalAlign::Center});
+        picture.Add<engine::Label>(
+            {.at = picture.GetSize().Center(), .name = kCaptionName}, box.caption,
+            TextLook{m_Look.captionSize, m_Look.captionColor}.Style(
+                {.box = picture.GetSize(), .align = Align::Center, .verticalAlign = VerticalAlign::Center}));
         if (!box.pressed.empty()) {
             auto& pressed = m_Parent.Add<engine::Sprite>(
                 {.anchor = kBottomLeft, .z = m_Look.boxZ, .name = "box_click_" + name}, engine::Picture(box.pressed));

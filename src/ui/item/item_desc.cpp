@@ -186,9 +186,7 @@ void KuiDesc::AddHeader(engine::Sprite& card, const KItem& item, int figure, boo
     for (const auto& [word, restricted] :
          {Restriction{" bán tiệm,", item.m_bNoSell}, Restriction{" giao dịch,", item.m_bNoTrade},
           Restriction{" vứt bỏ", item.m_bNoDrop}}) {
-        line.AppendText(
-            word,
-            {.size = 18, .color = locked || restricted ? kRestrictedColor : engine::kWhite, .outline = kNoOutline});
+        line.AppendText(word, TextLook{18, locked || restricted ? kRestrictedColor : engine::kWhite}.Style());
     }
     // A box as wide as the card, centred 185 to the right of the card's centre: the words start at 185.
     constexpr float kLineHeight = 20;

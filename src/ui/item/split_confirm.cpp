@@ -78,14 +78,11 @@ void KuiTradeConfirm::addDialogData() {
                                                        kPanelColor.WithAlpha(engine::kOpaque), kPanelSize);
     AddButton(panel, {.at = {-7, 28}, .anchor = kMiddleLeft, .look = kMinusButton}, [this] { OnMinus(); });
     AddButton(panel, {.at = {327, 28}, .anchor = kMiddleRight, .look = kPlusButton}, [this] { OnPlus(); });
-    m_pEditBox = &panel.Add<engine::EditBox>({.at = kPanelSize.Center(), .anchor = kCenter},
-                                             engine::EditBoxOptions{.size = {120, 60},
-                                                                    .style = {.size = 22,
-                                                                              .color = kDialogTextColor,
-                                                                              .outline = kNoOutline,
-                                                                              .align = Align::Center,
-                                                                              .font = kUiFont},
-                                                                    .mode = engine::InputMode::Numeric});
+    m_pEditBox = &panel.Add<engine::EditBox>(
+        {.at = kPanelSize.Center(), .anchor = kCenter},
+        engine::EditBoxOptions{.size = {120, 60},
+                               .style = TextLook{22, kDialogTextColor}.Style({.align = Align::Center, .font = kUiFont}),
+                               .mode = engine::InputMode::Numeric});
     m_pEditBox->SetTouchPriority(engine::kWidgetTouchPriority - 1);
     m_pEditBox->onEnd = [this] { OnEditEnd(); };
     ShowCount();

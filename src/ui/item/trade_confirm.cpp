@@ -101,12 +101,9 @@ void KuiNewTradeConfirm::addDialogData() {
     for (const ChoiceRow& choice : kChoices) {
         auto& button = AddButton(m_Background, {.at = choice.at, .anchor = kCenter, .look = kChoiceButton},
                                  [this, onTap = choice.onTap] { (this->*onTap)(); });
-        button.SetTitle(choice.title, {.size = kTextSize,
-                                       .color = kDialogTextColor,
-                                       .outline = kNoOutline,
-                                       .box = button.GetSize(),
-                                       .align = Align::Center,
-                                       .verticalAlign = VerticalAlign::Center});
+        button.SetTitle(choice.title,
+                        kButtonText.Style(
+                            {.box = button.GetSize(), .align = Align::Center, .verticalAlign = VerticalAlign::Center}));
     }
     AddButton(m_Background, {.at = {width - 4, height - 24}, .anchor = kCenter, .look = kCloseButton},
               [this] { OnCancel(); });
@@ -124,14 +121,12 @@ void KuiNewTradeConfirm::addDialogData() {
         AddPicture(m_Background, icon, kIconAt, kCenter);
     AddText(m_Background, kQuantityPromptRow, "Số luợng:");
 
-    m_pEditBox = &m_Background.Add<engine::EditBox>({.at = kQuantityAt, .anchor = kBottomLeft},
-                                                    engine::EditBoxOptions{.size = kQuantitySize,
-                                                                           .style = {.size = kTextSize,
-                                                                                     .color = kTitleColor,
-                                                                                     .outline = kNoOutline,
-                                                                                     .align = Align::Center,
-                                                                                     .font = kUiFont},
-                                                                           .mode = engine::InputMode::Numeric});
+    m_pEditBox = &m_Background.Add<engine::EditBox>(
+        {.at = kQuantityAt, .anchor = kBottomLeft},
+        engine::EditBoxOptions{
+            .size = kQuantitySize,
+            .style = TextLook{kTextSize, kTitleColor}.Style({.align = Align::Center, .font = kUiFont}),
+            .mode = engine::InputMode::Numeric});
     m_pEditBox->SetColor(kBoxTint);
     m_pEditBox->SetTouchPriority(engine::kWidgetTouchPriority - 1);
     const bool cannotPay = m_nMode == NTCA_BUY && m_nHoldings < m_Price.tradePrice;

@@ -49,7 +49,7 @@ std::optional<Ipv4Address> ParseAddress(std::string_view text) {
 engine::Button& AddListButton(engine::Node& item, Vec2 at, Size size, DisplayView title, float fontSize) {
     auto& button = item.Add<engine::Button>({.at = at, .tag = kButtonTag});
     button.SetSize(size);
-    button.SetTitle(title, {.size = fontSize, .outline = kNoOutline}, kTitleOffset);
+    button.SetTitle(title, TextLook{fontSize}.Style(), kTitleOffset);
     return button;
 }
 

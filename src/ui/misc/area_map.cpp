@@ -251,12 +251,9 @@ bool KuiMaxMap::IsCurrentMapShown() const { return m_ShownTexture && m_ShownText
 namespace {
 
 std::unique_ptr<engine::Label> MakeRow(const GameText& name, int id) {
-    auto row =
-        std::make_unique<engine::Label>(tcvn2utf8(name), engine::TextStyle{.size = kFontSize,
-                                                                           .color = kRowColor,
-                                                                           .outline = kNoOutline,
-                                                                           .box = {kListWidth - 10, kRowHeight},
-                                                                           .verticalAlign = VerticalAlign::Center});
+    auto row = std::make_unique<engine::Label>(
+        tcvn2utf8(name), TextLook{kFontSize, kRowColor}.Style(
+                             {.box = {kListWidth - 10, kRowHeight}, .verticalAlign = VerticalAlign::Center}));
     row->SetTag(id);
     return row;
 }

@@ -19,11 +19,8 @@ KuiGiveTaskDialog::KuiGiveTaskDialog(iCoreShell& shell, const KUiQuestionAndAnsw
     auto& page = AddBackground("ui/so-nhiem-vu-bg.png");
     AddButton(page, {.at = {0, 546}, .look = kCloseButton}, [this] { closePopLayer(); });
 
-    const engine::TextStyle style{.size = 22,
-                                  .color = kDialogTextColor,
-                                  .outline = kNoOutline,
-                                  .box = {kTextBox.width, 0},
-                                  .align = Align::Center};
+    const engine::TextStyle style =
+        TextLook{22, kDialogTextColor}.Style({.box = {kTextBox.width, 0}, .align = Align::Center});
     auto& textBox = page.Add<engine::ListView>({.at = kTextBox.Origin()}, kTextBox.GetSize());
     textBox.AddItem<engine::Label>(tcvn2utf8(WithoutControlUnits(offer.question)), style);
 

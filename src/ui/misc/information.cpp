@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr Color kChoiceColor{37, 113, 186};
-constexpr float kChoiceSize = 22;
+constexpr TextLook kChoiceText{22, {37, 113, 186}};
 constexpr float kLeftChoiceX = 74;
 constexpr float kRightChoiceX = 297;
 constexpr float kChoiceY = 11;
@@ -47,7 +46,7 @@ KuiInformation::KuiInformation(iCoreShell& shell, std::string_view text, int kin
                                       .at = {m_Box.Width() / 2, 50},
                                       .anchor = kCenter,
                                       .look = kAcknowledgeButton,
-                                      .titleLook = {kChoiceSize, kChoiceColor}},
+                                      .titleLook = kChoiceText},
                                      [this] { closePopLayer(kConfirmChoice); });
             button.SetScale(1.5f);
             button.SetTouchPriority(kChoicePriority);
@@ -58,8 +57,8 @@ KuiInformation::KuiInformation(iCoreShell& shell, std::string_view text, int kin
 }
 
 void KuiInformation::AddChoice(DisplayView title, float x, int request, bool accept) {
-    const engine::TextStyle style{.size = kChoiceSize, .color = kChoiceColor, .outline = kNoOutline};
-    auto& choice = m_Box.Add<engine::TextView>({.at = {x, kChoiceY}, .anchor = kBottomLeft}, title, style);
+    auto& choice =
+        m_Box.Add<engine::TextView>({.at = {x, kChoiceY}, .anchor = kBottomLeft}, title, kChoiceText.Style());
     choice.EnableTouch(kChoicePriority);
     choice.onTap = [this, request, accept] {
         Reply(request, accept);

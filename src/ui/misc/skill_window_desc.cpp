@@ -75,10 +75,9 @@ GameText CurrentLevelLine(int current, int added) {
 
 void KuiSkill::addDescItem(std::string_view gameText, Color color, float size, float gap) {
     const float width = m_pDescList->Width();
-    auto label = std::make_unique<engine::Label>(
-        tcvn2utf8(TClearStyleInEncodedText(gameText)),
-        engine::TextStyle{
-            .size = size, .color = color, .outline = kNoOutline, .box = {width - 32, 0}, .align = Align::Center});
+    auto label =
+        std::make_unique<engine::Label>(tcvn2utf8(TClearStyleInEncodedText(gameText)),
+                                        TextLook{size, color}.Style({.box = {width - 32, 0}, .align = Align::Center}));
     const float height = label->Height() + gap;
     auto& block = m_pDescList->AddItem<engine::Layout>(Size{width, height});
     auto& placed = block.Adopt(std::move(label), {.at = {width / 2, std::floor(height / 2) - std::floor(gap / 2)}});
