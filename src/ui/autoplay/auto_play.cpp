@@ -98,7 +98,7 @@ void KuiAutoPlay::AddFrame() {
                   {.title = kTabTitles[tab],
                    .at = {1060, 462 - 78.0F * static_cast<float>(tab)},
                    .look = kTabLook,
-                   .titleLook = {22, kTitleColor},
+                   .titleLook = kTabText,
                    .tag = tab},
                   [this](int tag) { touchOtherBtnEvent(tag); });
     }

@@ -87,13 +87,15 @@ inline constexpr TextLook kCaptionText{22, kInkColor};
 inline constexpr TextLook kValueText{22, {165, 105, 6}};
 inline constexpr TextLook kAmberText{22, kAmberColor};
 inline constexpr TextLook kPromptText{22, kPromptColor};
-// A heading on the paper, a title on a window's band and one on a frame's top edge.
+// A heading on the paper, a title on a window's band and one on a frame's top edge, which a shop's draws bolder.
 inline constexpr TextLook kHeadingText{24, kDialogTextColor};
 inline constexpr TextLook kTitleText{24, kTitleColor};
 inline constexpr TextLook kFrameTitleText{24, kFrameTitleColor, {engine::kWhite, 1.7f}};
-// On pictures: white on a tab or a counter, a button's title and the same a shade darker, and the title of a green
-// action button.
+inline constexpr TextLook kShopTitleText{24, kFrameTitleColor, {engine::kWhite, 2}};
+// On pictures: white on a tab or a counter, in most windows a tab's title while the tab is not chosen (the chosen
+// one's turns kPromptColor), a button's title and the same a shade darker, and the title of a green action button.
 inline constexpr TextLook kWhiteLabelText{22};
+inline constexpr TextLook kTabText{22, kTitleColor};
 inline constexpr TextLook kButtonText{22, kDialogTextColor};
 inline constexpr TextLook kDarkDialogText{22, {77, 65, 48}};
 inline constexpr TextLook kActionButtonText{22, engine::kWhite, {{93, 108, 3}, 2}};

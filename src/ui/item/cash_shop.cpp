@@ -71,7 +71,7 @@ KuiSuperShop::KuiSuperShop(iCoreShell& shell, IDescView& descs, const BuySellInf
 
     AddLabel(background, {.text = "Kỳ Trân Các",
                           .at = {230, 626},
-                          .look = {24, kFrameTitleColor, {engine::kWhite, 2}},
+                          .look = kShopTitleText,
                           .box = {140, 38},
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center});
@@ -129,7 +129,7 @@ void KuiSuperShop::InitShopTabs(engine::Node& background) {
         AddLabel(item, {.text = kTabTitles[tab],
                         .at = item.GetSize().Center(),
                         .anchor = kCenter,
-                        .look = {22, kTitleColor},
+                        .look = kTabText,
                         .box = item.GetSize(),
                         .align = Align::Center,
                         .verticalAlign = VerticalAlign::Center});
@@ -196,7 +196,7 @@ void KuiSuperShop::CreateItemUi(const KUiShopGoods& goods, int index) {
     AddLabel(box, {.text = tcvn2utf8(price->name),
                    .at = {139, 186},
                    .anchor = kCenter,
-                   .look = {22, kDialogTextColor},
+                   .look = kButtonText,
                    .box = {278, 38},
                    .align = Align::Center,
                    .verticalAlign = VerticalAlign::Center});

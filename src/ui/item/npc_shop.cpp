@@ -44,7 +44,7 @@ KuiShop::KuiShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info)
     AddLabel(m_Background, {.text = "Thuơng điếm",
                             .at = {size.width - 176, size.height - 22},
                             .anchor = kCenter,
-                            .look = {24, kFrameTitleColor, {engine::kWhite, 2}},
+                            .look = kShopTitleText,
                             .box = {180, 36},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center});

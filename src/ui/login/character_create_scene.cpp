@@ -51,7 +51,7 @@ void KuiNewPlayer::BuildClassChoices() {
                                           .at = {Width() / 2, Height() - layout.belowTop},
                                           .anchor = kCenter,
                                           .look = kClassLook,
-                                          .titleLook = {24, kDialogTextColor},
+                                          .titleLook = kHeadingText,
                                           .titleOffset = {0, -10},
                                           .tag = i},
                                          [this](int tag) { mainSelectCallback(tag); });

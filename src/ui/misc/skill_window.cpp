@@ -116,7 +116,7 @@ void KuiSkill::addDialogData() {
               {.title = "Mặc định",
                .at = {115, 72},
                .look = kDefaultLook,
-               .titleLook = {22, engine::kWhite},
+               .titleLook = kWhiteLabelText,
                .z = 2,
                .tag = kDefaultTag},
               [this] { setDefault(); });
