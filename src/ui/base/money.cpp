@@ -44,3 +44,13 @@ DisplayText AmountText(int64_t amount, DisplayView word, DisplayView mark) {
     const DisplayText number = amount > kMoneyUnit ? MoneyText(amount, mark) : DisplayNumber(amount);
     return DisplayText(" ") + number + " " + word + " ";
 }
+
+DisplayText PriceText(int64_t amount, int currency) { return MoneyText(amount) + CurrencySuffix(currency); }
+
+DisplayText ShopPriceText(const KUiGoodsPrice& price) {
+    return MoneyText(price.price) + CurrencySuffixBesideIcon(price.currency);
+}
+
+DisplayText ConfirmPriceText(int64_t amount, int currency) {
+    return DisplayNumber(amount) + CurrencySuffixBesideIcon(currency);
+}

@@ -44,3 +44,13 @@ DisplayText MoneyText(int64_t amount, DisplayView mark = kMoneyMark);
 // A label's amount with its word and a blank at either end: " 12V 3456 tiền ", " 12V tiền ". Units begin only above
 // one unit, so 10,000 reads " 10000 tiền ". Guild days and points read the same way.
 DisplayText AmountText(int64_t amount, DisplayView word, DisplayView mark = kMoneyMark);
+
+// A price with its currency's word: "12V 3456 tiền", "1500 Xu". The item description's price row, and a trade's
+// money before the first offer ("0 tiền").
+DisplayText PriceText(int64_t amount, int currency);
+// Under a shop's goods, beside the money icon: the price, with the word only of a currency without an icon
+// ("2V 5000 tích lũy"; "20" in coins).
+DisplayText ShopPriceText(const KUiGoodsPrice& price);
+// The trade confirmation's total, beside its currency's icon: the plain number, with the word only of a currency
+// without an icon ("60 danh vọng").
+DisplayText ConfirmPriceText(int64_t amount, int currency);

@@ -30,10 +30,6 @@ std::string NodeName(std::string_view kind, int number) { return Format("%s_%d",
 
 }  // namespace
 
-DisplayText ShopPriceText(const KUiGoodsPrice& price) {
-    return MoneyText(price.price) + CurrencySuffixBesideIcon(price.currency);
-}
-
 KuiShop::KuiShop(iCoreShell& shell, IDescView& descs, const BuySellInfo& info)
     : KuiWindow(TouchPolicy::Panel),
       m_Shell(shell),

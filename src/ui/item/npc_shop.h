@@ -13,9 +13,6 @@
 class KItem;
 class iCoreShell;
 
-// A goods' price on its cell, beside the money icon: the amount, followed by the word of a point currency.
-DisplayText ShopPriceText(const KUiGoodsPrice& price);
-
 class KuiShop final : public KuiWindow {
 public:
     static constexpr int kGoodsPerPage = 10;

@@ -88,10 +88,6 @@ DisplayText KuiNewTradeConfirm::GetTitleString(int mode) {
     }
 }
 
-DisplayText KuiNewTradeConfirm::PriceText(int64_t amount, int currency) {
-    return DisplayNumber(amount) + CurrencySuffixBesideIcon(currency);
-}
-
 void KuiNewTradeConfirm::addDialogData() {
     m_nHoldings = m_Shell.GetOwnValue(m_Price.currency);
     if (m_Object.kind == UOK_ITEM && IsItemIndex(m_Object.index)) m_uItemId = m_Shell.GetItem(m_Object.index).m_dwID;
@@ -149,7 +145,7 @@ void KuiNewTradeConfirm::SetQuantity(int quantity) {
 void KuiNewTradeConfirm::OnUpdatePriceInfo() {
     if (!m_pPriceLabel || !m_pEditBox) return;
     const int64_t amount = static_cast<int64_t>(Quantity()) * m_Price.tradePrice;
-    m_pPriceLabel->SetText(PriceText(amount, m_Price.currency));
+    m_pPriceLabel->SetText(ConfirmPriceText(amount, m_Price.currency));
 }
 
 void KuiNewTradeConfirm::OnCheckEditBoxInput() {

@@ -28,9 +28,6 @@ public:
     int Quantity() const;
 
     static DisplayText GetTitleString(int mode);
-    // The price line of an amount in a currency, beside the currency's icon: the plain number, and the word of a
-    // currency without an icon.
-    static DisplayText PriceText(int64_t amount, int currency);
 
     void OnIncreaseBuyNum();
     void OnDecreaseBuyNum();

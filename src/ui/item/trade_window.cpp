@@ -227,7 +227,8 @@ void KuiPlayerTrade::addMoney(const TradeLayout& layout) {
     for (const Picture& picture : layout.moneyPictures) {
         if (!picture.file.empty()) AddPicture(page, engine::Picture(picture.file), picture.at);
     }
-    LabelLayout money{.text = "0 tiền", .look = OutlinedText(kTextSize, kMoneyColor), .z = 2};
+    const DisplayText noMoney = PriceText(0, CURRENCY_MONEY);
+    LabelLayout money{.text = noMoney, .look = OutlinedText(kTextSize, kMoneyColor), .z = 2};
     money.at = layout.ownMoneyAt;
     m_pOwnMoney = &AddLabel(page, money);
     money.at = layout.partnerMoneyAt;

@@ -2,7 +2,7 @@
 
 #include "core/ui_records.h"
 #include "support/display_text_compare.h"
-#include "ui/item/npc_shop.h"
+#include "ui/base/money.h"
 
 namespace {
 

@@ -115,8 +115,8 @@ TEST_F(ConfirmTest, PricesCarryTheirCurrency) {
     auto& window = Show(KuiNewTradeConfirm::Create(*g_pCoreShell, {{UOK_SHOP_GOODS}, UOC_SHOP}, price, NTCA_BUY));
     Type(window, "3");
     EXPECT_EQ(window.Quantity(), 0) << "no reputation to pay with";
-    EXPECT_EQ(KuiNewTradeConfirm::PriceText(60, CURRENCY_REPUTATION), "60 danh vọng");
-    EXPECT_EQ(KuiNewTradeConfirm::PriceText(60, CURRENCY_POINTS), "60");
+    EXPECT_EQ(ConfirmPriceText(60, CURRENCY_REPUTATION), "60 danh vọng");
+    EXPECT_EQ(ConfirmPriceText(60, CURRENCY_POINTS), "60");
     EXPECT_EQ(GetMoneyUnitSprite(CURRENCY_MONEY), "ui/common/icon-gold.png");
     EXPECT_EQ(GetMoneyUnitSprite(CURRENCY_RENOWN), "");
 }
