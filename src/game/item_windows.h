@@ -33,7 +33,7 @@ public:
     // ---- Detail popups (item_windows_desc.cpp)
 
     void OpenDesc(int kind, const KUiItemdObject& record, int context, int figure) override;
-    void OpenCustomDesc(const GameText& text, engine::Vec2 point) override;
+    void OpenCustomDesc(DisplayView text, engine::Vec2 point) override;
     // Takes away the popup of free text, if that is the one open.
     void CloseCustomDesc();
     void OpenLinkedItemDesc(int item) override;

@@ -55,7 +55,7 @@ void ItemWindows::OpenDesc(int kind, const KUiItemdObject& record, int context, 
                             viewed ? DescFigureOfPlayer(m_Shell) : shown);
 }
 
-void ItemWindows::OpenCustomDesc(const GameText& text, engine::Vec2 point) {
+void ItemWindows::OpenCustomDesc(DisplayView text, engine::Vec2 point) {
     m_Windows.Open<KuiDesc>(WindowTag::Description, m_Shell, DescViewsOf(m_World), text, point);
 }
 

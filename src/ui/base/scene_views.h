@@ -66,7 +66,7 @@ public:
     // `kind` 2 is a state, any other an item; `context` names the window that asks.
     virtual void OpenDesc(int kind, const KUiItemdObject& record, int context, int figure) = 0;
     // A popup of free text at a point of the screen.
-    virtual void OpenCustomDesc(const GameText& text, engine::Vec2 point) = 0;
+    virtual void OpenCustomDesc(DisplayView text, engine::Vec2 point) = 0;
     // The detail popup for a chat link. The item is given back to the pool as soon as this returns.
     virtual void OpenLinkedItemDesc(int item) = 0;
 

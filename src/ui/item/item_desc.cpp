@@ -95,7 +95,7 @@ KuiDesc::KuiDesc(iCoreShell& shell, const DescViews& views, const KUiItemdObject
     addItemDesc(figure, beside);
 }
 
-KuiDesc::KuiDesc(iCoreShell& shell, const DescViews& views, std::string_view text, Vec2 point)
+KuiDesc::KuiDesc(iCoreShell& shell, const DescViews& views, DisplayView text, Vec2 point)
     : KuiWindow(TouchPolicy::Pass), m_Shell(shell), m_Views(views), m_bCustomText(true) {
     addCustomDesc(text, point);
 }
@@ -210,7 +210,7 @@ void KuiDesc::addInfoItem(const DescRow& row) {
     if (!m_pList) return;
     const float cardWidth = m_pList->Width();
     const Size text{cardWidth - kRowMargin, 30};
-    const DisplayText shown = tcvn2utf8(row.text);
+    const DisplayText& shown = row.text;
     auto item = std::make_unique<engine::Layout>();
 
     switch (row.kind) {
@@ -257,10 +257,10 @@ void KuiDesc::addInfoItem(const DescRow& row) {
     m_pList->AdoptItem(std::move(item));
 }
 
-void KuiDesc::addCustomDesc(std::string_view text, Vec2 point) {
+void KuiDesc::addCustomDesc(DisplayView text, Vec2 point) {
     if (text.empty()) return;
     auto& layer = Add<engine::ColorLayer>(kTextBackground, Size{});
-    auto& label = AddLabel(layer, {.text = tcvn2utf8(text), .at = {10, 5}, .look = OutlinedText(14), .z = 1});
+    auto& label = AddLabel(layer, {.text = text, .at = {10, 5}, .look = OutlinedText(14), .z = 1});
     layer.SetSize({label.Width() + 20, label.Height() + 10});
     const Size screen = VisibleSize();
     if (point.y + layer.Height() > screen.height) point.y = screen.height - layer.Height() - 10;

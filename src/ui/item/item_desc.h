@@ -38,7 +38,7 @@ public:
             const KUiItemdObject& compared = {}, int comparedFigure = FIGURE_MALE);
     // Free text (a game text) at a point of the screen. It stays until another popup replaces it or its opener takes
     // it away.
-    KuiDesc(iCoreShell& shell, const DescViews& views, std::string_view text, Vec2 point);
+    KuiDesc(iCoreShell& shell, const DescViews& views, DisplayView text, Vec2 point);
 
     const KUiItemdObject& Record() const { return m_Record; }
     int Context() const { return m_nContext; }
@@ -62,7 +62,7 @@ private:
     void AddHeader(engine::Sprite& card, const KItem& item, int figure, bool worn);
     void AddRows(const KItem& item, int index, bool worn);
     void addInfoItem(const DescRow& row);
-    void addCustomDesc(std::string_view text, Vec2 point);
+    void addCustomDesc(DisplayView text, Vec2 point);
 
     // item_desc_actions.cpp
     void AddButtons(const KItem& item);

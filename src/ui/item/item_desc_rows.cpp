@@ -41,8 +41,13 @@ constexpr int kMaxParentLevel = 49;
 
 bool HasType(const KMagicAttrib& attribute) { return attribute.nAttribType != 0; }
 
-void AddRow(std::vector<DescRow>& rows, GameText text, Color color, DescRowKind kind = DescRowKind::Plain) {
+void AddRow(std::vector<DescRow>& rows, DisplayText text, Color color, DescRowKind kind = DescRowKind::Plain) {
     rows.push_back({.kind = kind, .text = std::move(text), .color = color});
+}
+
+// Most rows are what the item's tables and scripts say.
+void AddRow(std::vector<DescRow>& rows, std::string_view gameText, Color color, DescRowKind kind = DescRowKind::Plain) {
+    AddRow(rows, tcvn2utf8(gameText), color, kind);
 }
 
 GameText DurabilityText(const KItem& item) {
@@ -82,7 +87,7 @@ void AddMagicAttributes(std::vector<DescRow>& rows, const KItem& item) {
         if (text.empty()) continue;
         const bool atMaximum = attribute.nAtMaximum != 0 || item.m_nMagicLevels[slot] == kMagicLevelAtMaximum;
         rows.push_back({.kind = DescRowKind::Magic,
-                        .text = t_snprintf(kRowBytes, " %s ", text),
+                        .text = tcvn2utf8(t_snprintf(kRowBytes, " %s ", text)),
                         .color = atMaximum ? kMagicMaximumColor : kMagicColor,
                         .atMaximum = atMaximum});
     }
@@ -144,11 +149,9 @@ void AddTimeLimit(std::vector<DescRow>& rows, const KItem& item, int context) {
     }
 }
 
-GameText PriceRow(const KItem& item, const DescRowSource& source) {
+DisplayText PriceRow(const KItem& item, const DescRowSource& source) {
     if (!source.npcShopOpen) return {};
-    const auto row = [](int64_t price, int currency) {
-        return utf2tcvn("Giá: " + MoneyText(price) + CurrencySuffix(currency));
-    };
+    const auto row = [](int64_t price, int currency) { return "Giá: " + PriceText(price, currency); };
     if (source.container == UOC_BAG) return row(item.GetSellPrice(), CURRENCY_MONEY);
     if (source.container != UOC_SHOP || !source.shopPrice) return {};
     return row(source.shopPrice->tradePrice, source.shopPrice->currency);

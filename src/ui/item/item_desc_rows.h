@@ -43,7 +43,7 @@ enum class DescRowKind {
 
 struct DescRow {
     DescRowKind kind = DescRowKind::Plain;
-    GameText text;
+    DisplayText text;
     engine::Color color = engine::kWhite;
     bool atMaximum = false;  // a magic attribute at the top of its range, shown with a star
 

@@ -122,6 +122,6 @@ bool KuiTreasureChest::OnTouchBegan(const engine::Touch& touch) {
     if (!m_pWheel || !IsOnBackground(touch.position)) return false;
     const Vec2 point = m_pWheel->ToLocal(touch.position);
     const int slot = GetPointAtPos(point.x, point.y);
-    if (slot >= 0) m_Descs.OpenCustomDesc(utf2tcvn(kSlots[slot].name), touch.position);
+    if (slot >= 0) m_Descs.OpenCustomDesc(kSlots[slot].name, touch.position);
     return true;
 }

@@ -15,7 +15,7 @@ class iCoreShell;
 class KuiTreasureChest final : public KuiWindow {
 public:
     struct SlotRecord {
-        DisplayView name;  // shown in TCVN3 through the detail popup
+        DisplayView name;  // shown in the free-text popup at a touch
         int x, y;          // y counts down from the top of the wheel
     };
     static const std::array<SlotRecord, KTreasureSpin::kSlotCount> kSlots;

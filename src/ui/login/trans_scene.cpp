@@ -48,7 +48,7 @@ KuiTransScene::KuiTransScene(iCoreShell& shell, IGameSceneView& scene, std::func
       m_Bar(Add<engine::ProgressBar>({.z = 1}, "loading.png")) {
     const Size size = VisibleSize();
     AddBackdrop(*this);
-    AddLabel(*this, {.text = tcvn2utf8("Đang tải bản đồ..."_tcvn),
+    AddLabel(*this, {.text = "Đang tải bản đồ...",
                      .at = {size.width / 2, size.height / 4 - 70},
                      .anchor = kCenter,
                      .look = OutlinedText(kCaptionSize),

@@ -65,7 +65,9 @@ private:
     std::optional<DescribedLevels> BeginSkillDesc();
     void addFightSkillDesc();
     void addSummonSkillDesc();
+    // A line of the description. A game text of the skill tables is shown without its colour and picture units.
     void addDescItem(std::string_view gameText, Color color, float size, float gap);
+    void addDescLabel(DisplayView text, Color color, float size, float gap);
 
     iCoreShell& m_Shell;
     SkillPadAccess m_Pad;

@@ -74,10 +74,13 @@ GameText CurrentLevelLine(int current, int added) {
 }  // namespace
 
 void KuiSkill::addDescItem(std::string_view gameText, Color color, float size, float gap) {
+    addDescLabel(tcvn2utf8(TClearStyleInEncodedText(gameText)), color, size, gap);
+}
+
+void KuiSkill::addDescLabel(DisplayView text, Color color, float size, float gap) {
     const float width = m_pDescList->Width();
-    auto label =
-        std::make_unique<engine::Label>(tcvn2utf8(TClearStyleInEncodedText(gameText)),
-                                        TextLook{size, color}.Style({.box = {width - 32, 0}, .align = Align::Center}));
+    auto label = std::make_unique<engine::Label>(
+        text, TextLook{size, color}.Style({.box = {width - 32, 0}, .align = Align::Center}));
     const float height = label->Height() + gap;
     auto& block = m_pDescList->AddItem<engine::Layout>(Size{width, height});
     auto& placed = block.Adopt(std::move(label), {.at = {width / 2, std::floor(height / 2) - std::floor(gap / 2)}});
@@ -110,7 +113,7 @@ void KuiSkill::addFightSkillDesc() {
         const int style = main->GetSkillStyle();
         if ((style == 0 || style == 1) && !main->IsAura())
             attribute += main->IsMelee() ? DisplayView("\n(Cận chiến)") : DisplayView("\n(Đánh xa)");
-        addDescItem(utf2tcvn(attribute), engine::kYellow, 22, 16);
+        addDescLabel(attribute, engine::kYellow, 22, 16);
     }
     addDescItem(CurrentLevelLine(current, added) + "\n", engine::kGreen, 22, 8);
 
@@ -127,7 +130,7 @@ void KuiSkill::addFightSkillDesc() {
     }
     if (main->GetEquipLimit() != kAnyWeapon) {
         const DisplayView rule = Lookup(kWeaponRules, main->GetEquipLimit());
-        if (!rule.empty()) addDescItem(TEncodeText(utf2tcvn(rule)) + "\n", kInkColor, 22, 0);
+        if (!rule.empty()) addDescLabel(DisplayText(rule) + "\n", kInkColor, 22, 0);
     }
     if (const KSkill* ordinaryNext = next ? next->AsOrdinary() : nullptr) {
         GameText text = "Cấp kế\n"_tcvn;

@@ -31,7 +31,7 @@ struct ShownRow {
 
 std::vector<ShownRow> Shown(const std::vector<DescRow>& rows) {
     std::vector<ShownRow> shown;
-    for (const DescRow& row : rows) shown.push_back({tcvn2utf8(row.text), row.color});
+    for (const DescRow& row : rows) shown.push_back({row.text, row.color});
     return shown;
 }
 
@@ -99,8 +99,8 @@ TEST_F(DescRows, MagicAttributesAtTheirMaximumGetAStar) {
     EXPECT_FALSE(magic[2].atMaximum);
     EXPECT_EQ(magic[0].color, (Color{60, 60, 255}));
     EXPECT_EQ(magic[2].color, (Color{100, 100, 255}));
-    EXPECT_EQ(magic[2].text.front(), ' ');
-    EXPECT_EQ(magic[2].text.back(), ' ');
+    EXPECT_EQ(magic[2].text.view().front(), ' ');
+    EXPECT_EQ(magic[2].text.view().back(), ' ');
 }
 
 // The five rows of the suite light up by how many pieces are worn, and only on the card of a worn piece.

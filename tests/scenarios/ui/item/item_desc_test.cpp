@@ -298,22 +298,22 @@ TEST_F(ItemDesc, AnItemComparesWithWhatIsWornInItsPlace) {
 TEST_F(ItemDesc, FreeTextStaysOnTheScreenUntilReplaced) {
     Play({});
     ItemWindows& items = g_pGameWorld->Items();
-    const GameText text = utf2tcvn("Ô thứ ba: Bùa Về Làng");
+    const DisplayText text = "Ô thứ ba: Bùa Về Làng";
     items.OpenCustomDesc(text, {5, 300});
     RunFrames();
-    const engine::Node* layer = Find(tcvn2utf8(text)).Parent();
+    const engine::Node* layer = Find(text).Parent();
     EXPECT_EQ(layer->Position(), Vec2(0, 260)) << "not left of the screen, and 40 below the point";
 
     items.OpenCustomDesc(text, {640, engine::VisibleSize().height - 5});
     RunFrames();
-    layer = Find(tcvn2utf8(text)).Parent();
+    layer = Find(text).Parent();
     EXPECT_EQ(layer->Position().y + layer->Height(), engine::VisibleSize().height - 50);
     TapAt({100, 100});
-    EXPECT_TRUE(Shows(tcvn2utf8(text)));
+    EXPECT_TRUE(Shows(text));
 
     items.OpenCustomDesc("", {640, 300});
     RunFrames();
-    EXPECT_FALSE(Shows(tcvn2utf8(text)));
+    EXPECT_FALSE(Shows(text));
 }
 
 }  // namespace
