@@ -103,6 +103,7 @@ void KuiSelServer::BuildRegionPanel() {
 void KuiSelServer::AddRegion(int region) {
     const auto stored = m_ServerFile.Find("List", RegionName(region));
     DisplayText title = "Gần đây";
+    // The regions' titles are TCVN3; a title of the recent entry is kept in the file as UTF-8 and so shown as read.
     if (stored) title = region == kNone ? DisplayText(*stored) : tcvn2utf8(*stored);
 
     const Size size{m_pRegionList->Width(), kRegionHeight};
