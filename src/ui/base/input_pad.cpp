@@ -105,10 +105,11 @@ void KuiGetString::BuildCaptcha(DisplayView code, int seconds) {
     pad.Add<engine::Button>({.at = {pad.Width() / 2 + 50, 19}}, *cancel).onTap = [this] { cancelCallBackFunc(); };
 
     AddDistortedCode(pad.Add<engine::ClipNode>({.at = {12, 105}}, Size{190, 55}), code);
-    m_pEditBox = &pad.Add<engine::EditBox>(
-        {.at = {11, 74}, .anchor = kBottomLeft},
-        engine::EditBoxOptions{
-            .size = {191, 24}, .style = {.size = 24}, .placeholder = "Nhập chuỗi hiển thị", .maxLength = m_uMaxLength});
+    m_pEditBox = &pad.Add<engine::EditBox>({.at = {11, 74}, .anchor = kBottomLeft},
+                                           engine::EditBoxOptions{.size = {191, 24},
+                                                                  .style = OutlinedText(24).Style(),
+                                                                  .placeholder = "Nhập chuỗi hiển thị",
+                                                                  .maxLength = m_uMaxLength});
     m_pCountdown = &AddLabel(pad, {.at = {15, 50}, .look = OutlinedText(14, engine::kYellow)});
     m_uDeadline = IR_GetCurrentTime() + static_cast<uint32_t>(seconds) * 1000;
     ScheduleUpdate();

@@ -22,7 +22,7 @@ void PopupMenu::addButton(const engine::Picture& picture, DisplayView title, int
     row.SetTag(tag);
     auto& button = row.Add<engine::Button>({.at = row.GetSize().Center(), .name = "TextButton"}, picture);
     button.SetOpacity(opacity);
-    button.SetTitle(title, {.size = 14, .color = titleColor});
+    button.SetTitle(title, OutlinedText(14, titleColor).Style());
 
     // The column ends just below the middle of the screen and grows upwards; at the top it grows downwards and in the
     // end scrolls. The list covers no more than its rows, so that a touch beside them dismisses the menu.

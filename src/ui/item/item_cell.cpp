@@ -123,7 +123,7 @@ bool ItemCells::AddNodes(int item, const ItemCellPlace& place) {
         auto* stack = m_Grid.FindByName<engine::Label>(keys.stack);
         if (!stack) {
             stack = &m_Grid.Add<engine::Label>({.anchor = kBottomLeft, .z = kStackZ, .name = keys.stack}, DisplayView(),
-                                               engine::TextStyle{.size = kStackTextSize});
+                                               OutlinedText(kStackTextSize).Style());
         }
         stack->SetPosition(place.square.Origin() + kStackShift);
         RefreshStack(item);

@@ -234,12 +234,11 @@ void KuiPlayerTrade::addMoney(const TradeLayout& layout) {
     money.at = layout.partnerMoneyAt;
     m_pPartnerMoney = &AddLabel(page, money);
 
-    m_pMoneyBox =
-        &page.Add<engine::EditBox>({.at = layout.moneyBoxAt, .anchor = layout.moneyBoxAnchor, .z = 1},
-                                   engine::EditBoxOptions{.size = layout.moneyBox,
-                                                          .style = {.size = kTextSize, .color = engine::kWhite},
-                                                          .maxLength = kMoneyDigits,
-                                                          .mode = engine::InputMode::Numeric});
+    m_pMoneyBox = &page.Add<engine::EditBox>({.at = layout.moneyBoxAt, .anchor = layout.moneyBoxAnchor, .z = 1},
+                                             engine::EditBoxOptions{.size = layout.moneyBox,
+                                                                    .style = OutlinedText(kTextSize).Style(),
+                                                                    .maxLength = kMoneyDigits,
+                                                                    .mode = engine::InputMode::Numeric});
     m_pMoneyBox->onBegin = [this] { OnEditBegan(); };
     m_pMoneyBox->onEnd = [this] { OnEditEnded(); };
 }

@@ -74,7 +74,7 @@ void KuiNewPlayer::BuildNameForm() {
         engine::EditBoxOptions{
             .size = {430, 50},
             .background = "ui/create_character/box_text.png",
-            .style = {.size = 24},
+            .style = OutlinedText(24).Style(),
             .placeholder = " Tên nhân vật ",
             .placeholderColor = kInkColor,
             .maxLength = 32,

@@ -73,7 +73,7 @@ engine::EditBox& AddBox(engine::Node& parent, float y, DisplayView placeholder, 
     return parent.Add<engine::EditBox>({.at = {FormLeft(), y}, .anchor = kBottomLeft},
                                        engine::EditBoxOptions{.size = kBoxSize,
                                                               .background = "ui/login/box-ten-dang-nhap.png",
-                                                              .style = {.size = 16},
+                                                              .style = OutlinedText(16).Style(),
                                                               .placeholder = placeholder,
                                                               .placeholderColor = engine::kWhite,
                                                               .placeholderSize = placeholderSize,
@@ -111,7 +111,7 @@ void KuiLogin::BuildButtons() {
     AddLabel(m_MainLayer, {.text = "Lưu tài khoản", .at = {FormLeft() + 97, 259}, .look = OutlinedText(24)});
 
     auto& link = m_MainLayer.Add<engine::Button>({.at = {Width() / 2, 100}, .anchor = kBottomCenter});
-    link.SetTitle("Đăng ký", {.size = 24}, {0, -4});
+    link.SetTitle("Đăng ký", OutlinedText(24).Style(), {0, -4});
     link.onTap = [] { engine::OpenUrl(GetDeployment().account.registerUrl); };
 }
 

@@ -65,7 +65,7 @@ class NameButton final : public engine::Button {
 public:
     NameButton(const GameText& name, bool online) : Button(kTextButton.Load()), m_Name(name), m_bOnline(online) {
         SetSize(kNameSize);
-        SetTitle(tcvn2utf8(name), {.size = 22, .color = online ? kOnlineColor : kOfflineColor});
+        SetTitle(tcvn2utf8(name), OutlinedText(22, online ? kOnlineColor : kOfflineColor).Style());
     }
 
     const GameText& Name() const { return m_Name; }

@@ -70,7 +70,8 @@ void ChatLineList::AddRow(const ChatLine& line) {
     auto& row = AddItem<engine::Node>();
     auto& text = row.Add<engine::RichText>(Width() - kLineMargin);
     text.AppendPicture(line.icon);
-    text.AppendText(tcvn2utf8(line.sender), {.size = m_fFontSize, .color = isSystem ? engine::kRed : engine::kWhite});
+    text.AppendText(tcvn2utf8(line.sender),
+                    OutlinedText(m_fFontSize, isSystem ? engine::kRed : engine::kWhite).Style());
     Emoji::genRichElement(text, tcvn2utf8(line.text),
                           {.size = m_fFontSize,
                            .color = TextColorOf(line),

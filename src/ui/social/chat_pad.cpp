@@ -75,7 +75,7 @@ void KuiPlayerFun::BuildInputRow() {
     m_pInput = &m_Background.Add<engine::EditBox>({.at = {78, 18}, .anchor = kBottomLeft},
                                                   engine::EditBoxOptions{.size = {416, 45},
                                                                          .background = "ui/chat_box/input_box.png",
-                                                                         .style = {.size = 18},
+                                                                         .style = OutlinedText(18).Style(),
                                                                          .placeholder = "Nhập nội dung",
                                                                          .maxLength = kMaxInputLength});
     AddButton(m_Background, {.at = {502, 11}, .look = {"ui/chat_box/btn_menu.png", "ui/chat_box/btn_menu_click.png"}},

@@ -86,7 +86,7 @@ void KuiTongInfo::BuildLayout(engine::Node& background) {
     auto& notice = group.Add<engine::EditBox>(
         {.at = {30, h - 296}, .anchor = kBottomLeft},
         engine::EditBoxOptions{
-            .size = {150, 192}, .style = {.size = 14, .color = kHeadColor}, .maxLength = kMaxNoticeLength});
+            .size = {150, 192}, .style = OutlinedText(14, kHeadColor).Style(), .maxLength = kMaxNoticeLength});
     notice.onEnd = [this] { editBoxEditingDidEnd(); };
     m_pNoticeBox = &notice;
 

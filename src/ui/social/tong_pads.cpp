@@ -30,7 +30,7 @@ void AddTitle(engine::Node& background, DisplayView title) {
 engine::EditBox& AddEditBox(engine::Node& background, Size size, Vec2 at, int maxLength) {
     return background.Add<engine::EditBox>(
         {.at = at}, engine::EditBoxOptions{.size = size,
-                                           .style = {.size = kEditTextSize, .color = kYellowText},
+                                           .style = OutlinedText(kEditTextSize, kYellowText).Style(),
                                            .maxLength = static_cast<size_t>(maxLength > 0 ? maxLength : 0)});
 }
 

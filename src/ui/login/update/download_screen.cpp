@@ -73,8 +73,8 @@ void DownloadScreen::ShowDownloading(int64_t bytesDone, int64_t bytesOfFile, siz
 void DownloadScreen::SetStatus(DisplayView status, DisplayView sizes) {
     if (m_pStatus->ShownText() == std::string(status.view()).append(sizes.view())) return;
     m_pStatus->Clear();
-    m_pStatus->AppendText(status, {.size = 22, .color = kHighlightGreen});
-    m_pStatus->AppendText(sizes, {.size = 22, .color = {165, 105, 6}});
+    m_pStatus->AppendText(status, OutlinedText(22, kHighlightGreen).Style());
+    m_pStatus->AppendText(sizes, OutlinedText(22, {165, 105, 6}).Style());
 }
 
 void DownloadScreen::Update(float) {
