@@ -270,7 +270,7 @@ void KuiTongInfo::UpdateListView() {
         button.SetSize(size);
         const DisplayText title = entry.title.empty() ? DisplayText("Vô hiệu") : tcvn2utf8(entry.title);
         button.SetTitle(DisplayFormat("%d.%s[%s]", index + 1, tcvn2utf8(entry.name), title),
-                        {.size = 12, .color = entry.highlight ? kHighlightColor : kPlainColor});
+                        OutlinedText(12, entry.highlight ? kHighlightColor : kPlainColor).Style());
     }
     m_pMemberList->LayOutItems();
     m_pMemberList->ScrollToTop();
