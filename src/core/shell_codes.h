@@ -118,6 +118,8 @@ inline constexpr OperationCode<void()> OP_BAG_TOUCH{69};
 inline constexpr OperationCode<void(GameText text)> OP_CHAT_LINK_COMMAND{70};
 // Puts a template of that kind of item into a quick-use slot; its index in Item, or 0 on failure.
 inline constexpr OperationCode<int(int slot, int genre, int detail, int particular, int level)> OP_SET_QUICK_ITEM{71};
+// The outcome of the anti-bot puzzle, for the game server.
+inline constexpr OperationCode<void(bool solved)> OP_CAPTCHA_ANSWER{72};
 
 // The core accepts these and does nothing.
 inline constexpr OperationCode<void(int amount)> OP_DESC_AMOUNT{10};

@@ -108,6 +108,7 @@ void AddNoticeOperations(OperationHandlers& handlers) {
     for (const auto& [code, id] : kWithValue)
         handlers.On(code, [id = id](int value) { SendClientCmdNotify(id, value); });
     handlers.On(OP_ENCHASE_WINDOW, [](bool open) { SendClientCmdNotify(NOTIFY_ENCHASE_WINDOW, open); });
+    handlers.On(OP_CAPTCHA_ANSWER, [](bool solved) { solved ? onCaptchaSuccess() : onCaptchaFailed(); });
 }
 
 }  // namespace
