@@ -33,10 +33,12 @@ bool PerformAction(PlayerAction action) {
 
 void SetSkill(SkillRole role, int skill) {
     KPlayer& player = LocalPlayer();
-    if (role == SkillRole::Aura) {
-        player.Body().SetAuraSkill(skill);
-    } else {
-        player.SetLeftSkill(skill == kCurrentWeaponSkill ? player.Body().GetCurActiveWeaponSkill() : skill);
+    switch (role) {
+        case SkillRole::Left:
+            player.SetLeftSkill(skill == kCurrentWeaponSkill ? player.Body().GetCurActiveWeaponSkill() : skill);
+            break;
+        case SkillRole::Aura: player.Body().SetAuraSkill(skill); break;
+        case SkillRole::Right: player.SetRightSkill(skill); break;
     }
 }
 
