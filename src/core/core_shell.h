@@ -71,6 +71,10 @@ public:
     virtual void GotoWhere(int x, int y, int mode) = 0;
     // Stops a walk in place.
     virtual void SetNpcCurPos() = 0;
+    // Starts the character's automatic walk to a point of the map's picture, as KScenePlaceC::SetPathFinder takes it.
+    virtual void AutoWalkTo(int x, int y) = 0;
+    // The user moves or aims by hand: the automatic play picks no target until the character stands.
+    virtual void SetManualMove() = 0;
 
     // What lies under a view point. With `keep` it stays the player's selection.
     virtual std::optional<FoundNpc> FindSelectNPC(int x, int y, int relationMask, bool keep) = 0;
@@ -83,6 +87,9 @@ public:
     virtual bool LockSomeoneUseSkill(int npc, int skill) = 0;
     // Selects a character and, unless it is an enemy, walks up to it. 0 lets go of the target.
     virtual bool LockSomeoneAction(int npc) = 0;
+    // Lets go of the character that the target panel shows: the locked one, else the selected one. True when it was
+    // the locked one. Unlike OP_UNLOCK_TARGET it leaves the automatic play's target as it is and tells nobody.
+    virtual bool DropShownTarget() = 0;
     // Walks to a ground object and acts on it. 0 lets go of it.
     virtual bool LockObjectAction(int object) = 0;
     // False when the character is busy; a skill other than the active one is then queued.
@@ -106,6 +113,13 @@ public:
     virtual bool ChatSpecialPlayer(const KUiPlayerItem& who, std::string_view text) = 0;
     // Paints the player's figure for a window; see KNpcRes::DrawCustom.
     virtual void DrawCustom(int view, int group, int look, int transparency, int tint) = 0;
+    // Plays a sprite once over the player's character, moved by dx, dy.
+    virtual void PlayPlayerSprite(std::string_view file, int dx, int dy) = 0;
+
+    // Logic steps since the start.
+    virtual uint32_t GetLoopCount() const = 0;
+    // The last round trip to the game server, in milliseconds.
+    virtual uint32_t GetPing() const = 0;
 
     // Read-only views of the core's records for the windows that show them, so that a window changes the core only
     // through the calls above. A reference stays valid while the core lives; what it shows changes with each step.

@@ -37,7 +37,7 @@ using NotificationCode = ShellCode<NotificationFamily, Signature>;
 
 enum class MoneyMove { StoreToBag = 0, BagToStore = 1 };
 enum class PlayerAction { ToggleRun = 1, ToggleSit = 2, Ride = 4, TalkToNearest = 5 };
-enum class SkillRole { Left = 0, Aura = 1 };
+enum class SkillRole { Left = 0, Aura = 1, Right = 2 };
 enum class SortedRoom { Bag = 3, StoreBox = 4 };
 enum ReviveChoice { REVIVE_IN_PLACE = 0, REVIVE_IN_TOWN = 1 };
 
@@ -116,6 +116,10 @@ inline constexpr OperationCode<void()> OP_PET_GUARD{68};
 inline constexpr OperationCode<void()> OP_BAG_TOUCH{69};
 // The command a chat link carries.
 inline constexpr OperationCode<void(GameText text)> OP_CHAT_LINK_COMMAND{70};
+// Puts a template of that kind of item into a quick-use slot; its index in Item, or 0 on failure.
+inline constexpr OperationCode<int(int slot, int genre, int detail, int particular, int level)> OP_SET_QUICK_ITEM{71};
+// The outcome of the anti-bot puzzle, for the game server.
+inline constexpr OperationCode<void(bool solved)> OP_CAPTCHA_ANSWER{72};
 
 // The core accepts these and does nothing.
 inline constexpr OperationCode<void(int amount)> OP_DESC_AMOUNT{10};

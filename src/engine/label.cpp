@@ -73,10 +73,6 @@ void Label::SetFontSize(float size) {
     if (std::exchange(m_style.size, size) != size) LayOut();
 }
 
-void Label::SetOutline(Outline outline) {
-    if (std::exchange(m_style.outline, outline).width != outline.width) m_quadScale = 0;
-}
-
 void Label::SetBox(Size box) {
     if (std::exchange(m_style.box, box) != box) LayOut();
 }

@@ -29,7 +29,6 @@ public:
     TextStyle Style() const;
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
-    void SetOutline(Outline outline);
     void SetShadow(Shadow shadow) { m_style.shadow = shadow; }
     void SetBox(Size box);
     void SetAlignment(Align align, VerticalAlign verticalAlign = VerticalAlign::Top);

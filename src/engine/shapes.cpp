@@ -1,15 +1,10 @@
 #include "engine/shapes.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace engine {
 namespace {
-
-constexpr int kDotCorners = 32;
 
 Vec2 Normal(Vec2 from, Vec2 to) {
     const Vec2 along = (to - from).Normalized();
@@ -40,21 +35,6 @@ void ShapeNode::AddPolygon(std::span<const Vec2> corners, Rgba fill, float borde
         rim.push_back({corner + reach, border});
         rim.push_back({corner - reach, border});
     }
-}
-
-void ShapeNode::AddLine(Vec2 from, Vec2 to, float width, Rgba color) {
-    const Vec2 reach = Normal(from, to) * width / 2;
-    const Vec2 corners[] = {from + reach, from - reach, to - reach, to + reach};
-    AddPolygon(corners, color);
-}
-
-void ShapeNode::AddDot(Vec2 center, float radius, Rgba color) {
-    std::array<Vec2, kDotCorners> corners;
-    for (int i = 0; i < kDotCorners; ++i) {
-        const double angle = 2 * std::numbers::pi * i / kDotCorners;
-        corners[i] = center + Vec2(std::cos(angle), std::sin(angle)) * radius;
-    }
-    AddPolygon(corners, color);
 }
 
 void ShapeNode::Draw(Renderer& renderer) {

@@ -17,8 +17,6 @@ class ShapeNode : public Node {
 public:
     // The polygon must be convex. The border is centred on its edges.
     void AddPolygon(std::span<const Vec2> corners, Rgba fill, float borderWidth = 0, Rgba border = {});
-    void AddLine(Vec2 from, Vec2 to, float width, Rgba color);
-    void AddDot(Vec2 center, float radius, Rgba color);
 
 protected:
     void Draw(Renderer& renderer) override;

@@ -38,10 +38,6 @@ TexturePtr TextureCache::AddEncoded(std::string_view key, std::span<const uint8_
     return AddImage(key, std::move(*image), [copy = Bytes(bytes.begin(), bytes.end())] { return DecodeImage(copy); });
 }
 
-TexturePtr TextureCache::AddImage(std::string_view key, Image image, KeepPixels keep) {
-    return Keep(Texture::Create(std::move(image), keep, std::string(key)));
-}
-
 TexturePtr TextureCache::AddImage(std::string_view key, Image image, Texture::Reloader reloader) {
     return Keep(Texture::Create(std::move(image), std::move(reloader), std::string(key)));
 }

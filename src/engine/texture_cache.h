@@ -35,7 +35,6 @@ public:
 
     // Each replaces what the key held. Null when the bytes are no PNG or JPEG picture, or the image is not valid.
     TexturePtr AddEncoded(std::string_view key, std::span<const uint8_t> bytes);
-    TexturePtr AddImage(std::string_view key, Image image, KeepPixels keep = KeepPixels::Yes);
     TexturePtr AddImage(std::string_view key, Image image, Texture::Reloader reloader);
 
     // Nodes that show a removed texture keep it alive.

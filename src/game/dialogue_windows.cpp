@@ -105,5 +105,8 @@ void DialogueWindows::ShowTopMessage(const GameText& text) {
 }
 
 void DialogueWindows::showCaptchaView(int pictureId) {
-    m_World.Add<uiCaptcha>({.z = kCaptchaZ}, pictureId, kCaptchaDecoys, kCaptchaSteps);
+    auto& captcha = m_World.Add<uiCaptcha>({.z = kCaptchaZ}, pictureId, kCaptchaDecoys, kCaptchaSteps);
+    captcha.onClose = [&shell = m_Shell](int choice) {
+        shell.OperationRequest(OP_CAPTCHA_ANSWER, choice == kConfirmChoice);
+    };
 }

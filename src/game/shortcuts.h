@@ -26,7 +26,7 @@ struct ItemShortcut {
     int level = 0;
 };
 
-// Nothing stands for an empty slot. Item slots are those of g_cImeItem.
+// Nothing stands for an empty slot. Item slots are the quick-use slots.
 std::optional<SkillShortcut> LoadSkillShortcut(const iCoreShell& shell, int slot);
 void SaveSkillShortcut(iCoreShell& shell, int slot, const std::optional<SkillShortcut>& shortcut);
 std::optional<ItemShortcut> LoadItemShortcut(const iCoreShell& shell, int slot);

@@ -146,10 +146,11 @@ TEST_F(DrawingTest, ATextureCanBePaintedInTheMiddleOfAClippedPassThatIsNotRaster
 
 TEST_F(DrawingTest, AfterAContextLossTexturesAreRebuiltOrKnownToBeLost) {
     auto& cache = TextureCache::Instance();
-    scene->Add<Sprite>({.at = {5, 5}}, cache.AddImage("kept", Image::Filled(10, 10, kRed)));
+    scene->Add<Sprite>({.at = {5, 5}}, Texture::Create(Image::Filled(10, 10, kRed)));
     scene->Add<Sprite>({.at = {15, 5}}, cache.AddImage("reloaded", Image::Filled(10, 10, kGreen),
                                                        [] { return Image::Filled(10, 10, kBlue); }));
-    scene->Add<Sprite>({.at = {25, 5}}, cache.AddImage("lost", Image::Filled(10, 10, kRed), KeepPixels::No));
+    scene->Add<Sprite>({.at = {25, 5}}, cache.AddImage("lost", Image::Filled(10, 10, kRed),
+                                                       [] { return std::optional<Image>(); }));
     EXPECT_TRUE(Shows(25, 5, kRed));
 
     director->OnContextLost();
@@ -219,9 +220,9 @@ TEST(TextureCache, LoadsFromTheFallbackReportsMissesAndDropsOnlyUnusedTextures) 
     EXPECT_FALSE(Sprite("nowhere.png").HasPicture());
     EXPECT_THAT(MissingPictures(), testing::ElementsAre("nowhere.png"));
     EXPECT_FALSE(cache.AddEncoded("cut", std::span(png).first(40)));
-    EXPECT_FALSE(cache.AddImage("short", Image{2, 2, {1, 2, 3}}));
+    EXPECT_FALSE(cache.AddImage("short", Image{2, 2, {1, 2, 3}}, Texture::Reloader()));
 
-    for (const char* key : {"a", "b", "c", "c"}) cache.AddImage(key, Image::Filled(5, 5, kRed));
+    for (const char* key : {"a", "b", "c", "c"}) cache.AddImage(key, Image::Filled(5, 5, kRed), Texture::Reloader());
     EXPECT_EQ(cache.MemoryBytes(), (30 * 30 + 3 * 25) * 4u);
     EXPECT_EQ(cache.DropUnused(2), 2u);
     EXPECT_EQ(cache.DropUnused(2), 1u);
@@ -299,7 +300,9 @@ TEST_F(DrawingTest, LabelsHaveFillAndOutlineAndReportWhatTheFontLacks) {
     const Image outlined = director->CaptureFrame();
     EXPECT_GT(CountPixels(outlined, kRed), 100);
     EXPECT_GT(CountPixels(outlined, kGreen), 100);
-    label.SetOutline(kNoOutline);
+    TextStyle plain = label.Style();
+    plain.outline = kNoOutline;
+    label.SetStyle(plain);
     EXPECT_EQ(CountPixels(director->CaptureFrame(), kGreen), 0);
     scene->Add<ColorLayer>({.at = {170, 40}}, kBlue, Size(30, 60));
     EXPECT_EQ(CountPixels(director->CaptureFrame(), kBlue), 200 * 100);

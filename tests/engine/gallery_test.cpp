@@ -86,8 +86,11 @@ void AddButtons(Node& panel) {
                       SliderPictures{Plate(340, 12, 6, kInk), Plate(340, 12, 6, kTeal), Plate(28, 28, 14, kWhite)}, 65);
 
     auto& menu = panel.Add<Menu>();
-    menu.Add<PictureItem>(At(20, 55), Plate(64, 64, 32, kTeal)).Add<Label>({.at = {32, 32}}, DisplayView("Túi"));
-    menu.Add<LabelItem>(At(110, 55), DisplayView("Mục trình đơn"), TextStyle{.color = kGreen});
+    const ButtonPictures round{Plate(64, 64, 32, kTeal), Plate(64, 64, 32, kInk)};
+    menu.Add<PictureItem>(At(20, 55), round).Add<Label>({.at = {32, 32}}, DisplayView("Túi"));
+    auto& chosen = menu.Add<PictureItem>(At(110, 55), round);
+    chosen.Add<Label>({.at = {32, 32}}, DisplayView("Chọn"), TextStyle{.size = 18});
+    chosen.SetSelected(true);
     panel.Add<ImageView>(At(260, 55), Plate(30, 30, 8, kInk)).SetSize({120, 60});
 }
 
@@ -106,7 +109,6 @@ void AddEditBoxes(Node& panel) {
 void AddList(Node& panel) {
     auto& list = panel.Add<ListView>({.at = {20, 20}}, Size(360, 250));
     list.SetBackground(kInk);
-    list.SetItemSpacing(6);
     list.SetItemAlignment(Align::Center);
     for (const char* name : {"Bến Sương", "Đồi Thông", "Rừng Trúc", "Suối Ngọc", "Làng Gốm", "Đèo Mây", "Hồ Sen"}) {
         auto& row = list.AddItem<Button>(Plate(30, 30, 8, kSlate, kTeal));
@@ -135,11 +137,13 @@ void AddShapes(Node& panel) {
     auto& shapes = panel.Add<ShapeNode>();
     const Vec2 pentagon[] = {{40, 160}, {110, 160}, {130, 220}, {75, 262}, {20, 220}};
     shapes.AddPolygon(pentagon, kTeal, 3, kGold);
-    shapes.AddLine({150, 165}, {230, 255}, 4, kWhite);
+    const Vec2 triangle[] = {{150, 165}, {230, 165}, {190, 255}};
+    shapes.AddPolygon(triangle, kWhite);
 
-    auto disc = std::make_unique<ShapeNode>();
-    disc->AddDot({55, 55}, 55, kWhite);
-    auto& clip = panel.Add<ClipNode>({.at = {260, 155}}, std::move(disc));
+    auto diamond = std::make_unique<ShapeNode>();
+    const Vec2 corners[] = {{55, 0}, {110, 55}, {55, 110}, {0, 55}};
+    diamond->AddPolygon(corners, kWhite);
+    auto& clip = panel.Add<ClipNode>({.at = {260, 155}}, std::move(diamond));
     clip.Add<GradientLayer>(kGold, kTeal, Size(110, 110));
     clip.Add<Label>({.at = {55, 55}}, DisplayView("Cắt theo khuôn"), TextStyle{.size = 26}).SetRotation(25);
 

@@ -144,7 +144,7 @@ TEST_F(InputTest, CheckBoxesAndSlidersReportOnlyWhatTheFingerChanges) {
 
 TEST_F(InputTest, AMenuActivatesTheItemOnWhichTheFingerLifts) {
     auto& menu = scene->Add<Menu>();
-    auto& picture = menu.Add<PictureItem>({.at = {20, 20}}, Solid(20, 20, kWhite), Solid(20, 20, kRed));
+    auto& picture = menu.Add<PictureItem>({.at = {20, 20}}, ButtonPictures{Solid(20, 20, kWhite), Solid(20, 20, kRed)});
     auto& clear = menu.Add<MenuItem>({.at = {60, 20}}, Size(20, 20));
     clear.SetOpacity(0);
     picture.onTap = [&] { log += "picture"; };

@@ -110,7 +110,7 @@ void AutoUpkeep::Breathe() {
 }
 
 void AutoUpkeep::FillTeam() {
-    const KPlayer& player = LocalPlayer();
+    KPlayer& player = LocalPlayer();
     if (player.m_cTeam.m_bForbid) return;
     if (!player.m_cTeam.m_bInTeam) {
         const uint32_t now = IR_GetCurrentTime();

@@ -79,12 +79,12 @@ int KBuySell::GetItemIndex(int shop, int slot) const {
     return shop >= 0 && shop < GetShopCount() && slot >= 0 && slot < GetSlotCount() ? m_Shops[shop][slot] : -1;
 }
 
-void KBuySell::OpenSale(const BuySellInfo& info) const {
+void KBuySell::OpenSale(const BuySellInfo& info) {
     LocalPlayer().m_BuyInfo = info;
     CoreDataChanged(NTF_OPEN_NPC_SHOP, info);
 }
 
-void KBuySell::OpenSuperSale(const BuySellInfo& info) const {
+void KBuySell::OpenSuperSale(const BuySellInfo& info) {
     LocalPlayer().m_BuyInfo = info;
     CoreDataChanged(NTF_OPEN_SUPER_SHOP, info);
 }

@@ -19,8 +19,8 @@ public:
     int GetSlotCount() const { return m_Shops.empty() ? 0 : static_cast<int>(m_Shops.front().size()); }
 
     // Both make this the local player's open shop and tell the windows.
-    void OpenSale(const BuySellInfo& info) const;
-    void OpenSuperSale(const BuySellInfo& info) const;
+    void OpenSale(const BuySellInfo& info);
+    void OpenSuperSale(const BuySellInfo& info);
 
 private:
     std::vector<KItem> m_Goods;

@@ -80,7 +80,9 @@ void KItemList::Init(int playerIndex) {
     for (int room = 0; room < ROOM_COUNT; ++room) m_Room[room].Init(kRoomSizes[room].columns, kRoomSizes[room].rows);
 }
 
-KPlayer& KItemList::Owner() const { return Player[m_nPlayerIdx]; }
+KPlayer& KItemList::Owner() { return Player[m_nPlayerIdx]; }
+
+const KPlayer& KItemList::Owner() const { return Player[m_nPlayerIdx]; }
 
 PlayerItem* KItemList::FindEntry(int item) {
     const auto found = std::ranges::find(m_Items, item, &PlayerItem::nIdx);

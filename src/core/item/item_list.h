@@ -123,7 +123,7 @@ public:
     // The main item, when the enchasing slots satisfy the recipe; else 0.
     int EnchaseFitCompound(const KCOMPOUND_TABFILE& recipe) const;
     // Tells the windows the first recipe that the slots satisfy and its price.
-    void GetEnchaseRecipe() const;
+    void GetEnchaseRecipe();
 
     // Sorting packs POS_BAG or POS_REPOSITORY by asking the server for one move at a time.
     void InitSortOutItem(int place);
@@ -138,7 +138,8 @@ private:
         int idleSteps = 0;  // since an item was last put in its place
     };
 
-    KPlayer& Owner() const;
+    KPlayer& Owner();
+    const KPlayer& Owner() const;
     PlayerItem* FindEntry(int item);
     PlayerItem* OwnOfferAt(const ItemPos& at);
     bool KeepOffTakenCells(PlayerItem& entry) const;

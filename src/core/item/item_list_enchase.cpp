@@ -79,7 +79,7 @@ int KItemList::EnchaseFitCompound(const KCOMPOUND_TABFILE& recipe) const {
     return missing.empty() ? mainItem : 0;
 }
 
-void KItemList::GetEnchaseRecipe() const {
+void KItemList::GetEnchaseRecipe() {
     for (int row = 0; const auto* recipe = ItemGen.GetCompoundRecord(row); ++row) {
         if (const int mainItem = EnchaseFitCompound(*recipe)) {
             CoreDataChanged(NTF_ENCHASE_INFO, row, PriceOf(*recipe, Item[mainItem]));

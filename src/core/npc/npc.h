@@ -130,7 +130,7 @@ struct NpcRecord {
 
 protected:
     void StoreDoing(NPCCMD doing);  // KNpc::SetDoing, which also keeps the action and the after-images in step
-    void RenewRelationKey() const;  // after the whole record is reset
+    void RenewRelationKey();  // after the whole record is reset
 
 private:
     template <typename Field, typename Value>
@@ -286,8 +286,8 @@ public:
     void FixPos();
 
     // Each does nothing for a character that is off the map or client-only.
-    void OccupyCell() const;
-    void ReleaseCell() const;
+    void OccupyCell();
+    void ReleaseCell();
     // Out of its region's list and cell, with its sprites removed; it keeps its slot.
     void LeaveMap();
 
@@ -304,9 +304,9 @@ public:
     bool SetActiveSkillSlot(int slot);
     int GetCurActiveWeaponSkill() const;
     void DoSkill(int x, int y);
-    bool TestCost(NPCATTRIB kind, int cost, bool notify) const;
-    bool Cost(NPCATTRIB kind, int cost) const { return TestCost(kind, cost, true); }
-    bool ModifyMissleCollsion(bool vanishOnCollision) const;
+    bool TestCost(NPCATTRIB kind, int cost, bool notify);
+    bool Cost(NPCATTRIB kind, int cost) { return TestCost(kind, cost, true); }
+    bool ModifyMissleCollsion(bool vanishOnCollision);  // draws on ordinary chance
     int ModifyMissleSpeed(int speed) const { return m_Bonus.slowMissle ? speed / 2 : speed; }
     int ModifyMissleLifeTime(int lifeTime) const { return lifeTime; }
 

@@ -32,7 +32,7 @@ void KNpcAI::Activate(int npcIndex) {
     ProcessPlayer();
 }
 
-void KNpcAI::ProcessPlayer() const {
+void KNpcAI::ProcessPlayer() {
     const NpcTargets& targets = Npc[m_nIndex].m_Target;
     if (targets.npc > 0) FollowPeople(targets.npc);
     if (targets.object > 0) FollowObject(targets.object);
@@ -44,7 +44,7 @@ bool KNpcAI::CheckNpc(int target) {
     return npc.m_Cur.lifeMax <= 0 || !npc.IsOnMap() || npc.m_Condition.invisible || npc.IsDead();
 }
 
-void KNpcAI::FollowPeople(int target) const {
+void KNpcAI::FollowPeople(int target) {
     KNpc& body = Npc[m_nIndex];
     if (CheckNpc(target)) {
         body.m_Target.npc = 0;
@@ -68,7 +68,7 @@ void KNpcAI::FollowPeople(int target) const {
 }
 
 // Aims well inside the dialogue radius, so that stopping a little short still is near enough.
-void KNpcAI::ApproachDialoger(int target, int distanceSquare) const {
+void KNpcAI::ApproachDialoger(int target, int distanceSquare) {
     KNpc& body = Npc[m_nIndex];
     const MapPoint own = body.GetMpsPos();
     const MapPoint other = Npc[target].GetMpsPos();
@@ -79,14 +79,14 @@ void KNpcAI::ApproachDialoger(int target, int distanceSquare) const {
     body.ClientGotoPos(point.x, point.y);
 }
 
-void KNpcAI::StartDialog(int target) const {
+void KNpcAI::StartDialog(int target) {
     SendToServer(DialogNpcPacket{.npcId = Npc[target].GetID()});
     Npc[m_nIndex].m_Target.npc = 0;
     LocalPlayer().m_nDialogNpc = target;
     Npc[target].TurnTo(m_nIndex);
 }
 
-void KNpcAI::Attack(int target) const {
+void KNpcAI::Attack(int target) {
     KNpc& body = Npc[m_nIndex];
     if (!body.CheckCanSkill()) return;
     if (KNpcSet::GetDistance(m_nIndex, target) <= body.m_nAttackRadius) {
@@ -97,7 +97,7 @@ void KNpcAI::Attack(int target) const {
     }
 }
 
-void KNpcAI::FollowPlayer(int target, int distanceSquare) const {
+void KNpcAI::FollowPlayer(int target, int distanceSquare) {
     KNpc& body = Npc[m_nIndex];
     if (body.GetPlayerInfo().noFollowing) {
         body.m_Target.npc = 0;
@@ -108,7 +108,7 @@ void KNpcAI::FollowPlayer(int target, int distanceSquare) const {
     }
 }
 
-void KNpcAI::FollowObject(int object) const {
+void KNpcAI::FollowObject(int object) {
     if (object >= std::ssize(Object)) return;
     if (DistanceSquared(Npc[m_nIndex].GetMpsPos(), Object[object].GetMpsPos()) < kObjectReach * kObjectReach) {
         LocalPlayer().CheckObject(object);

@@ -6,16 +6,16 @@ public:
     void Activate(int npcIndex);
 
 private:
-    void ProcessPlayer() const;
-    void FollowPeople(int target) const;
-    void FollowObject(int object) const;
+    void ProcessPlayer();
+    void FollowPeople(int target);
+    void FollowObject(int object);
     // True when the target is no longer worth following.
     static bool CheckNpc(int target);
 
-    void ApproachDialoger(int target, int distanceSquare) const;
-    void StartDialog(int target) const;
-    void Attack(int target) const;
-    void FollowPlayer(int target, int distanceSquare) const;
+    void ApproachDialoger(int target, int distanceSquare);
+    void StartDialog(int target);
+    void Attack(int target);
+    void FollowPlayer(int target, int distanceSquare);
 
     int m_nIndex = 0;
 };

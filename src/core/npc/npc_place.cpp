@@ -25,12 +25,12 @@ void KNpc::FixPos() {
     m_Place.offY = RoundToMapUnit(m_Place.offY);
 }
 
-void KNpc::OccupyCell() const {
+void KNpc::OccupyCell() {
     KRegion* region = CurrentWorld().GetRegion(m_Place.region);
     if (region && !IsClientOnly()) region->OccupyCell(m_nIndex, m_Place.cellX, m_Place.cellY);
 }
 
-void KNpc::ReleaseCell() const {
+void KNpc::ReleaseCell() {
     KRegion* region = CurrentWorld().GetRegion(m_Place.region);
     if (region && !IsClientOnly()) region->ReleaseCell(m_nIndex, m_Place.cellX, m_Place.cellY);
 }

@@ -158,7 +158,7 @@ RelationKey RelationKeyOf(const KNpc& npc) {
 constinit std::array<RelationKey, MAX_NPC> KNpcRelations::m_Keys{};
 
 // Every record is the base of a character in the pool, whose slot its key has.
-void NpcRecord::RenewRelationKey() const {
+void NpcRecord::RenewRelationKey() {
     const KNpc& npc = static_cast<const KNpc&>(*this);
     const auto slot = &npc - Npc.data();
     assert(slot >= 0 && slot < MAX_NPC);

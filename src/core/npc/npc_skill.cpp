@@ -146,7 +146,7 @@ void KNpc::CastAuraSkill(const KSkill& aura) {
 }
 
 // Nothing is subtracted here: the server keeps the real values.
-bool KNpc::TestCost(NPCATTRIB kind, int cost, bool notify) const {
+bool KNpc::TestCost(NPCATTRIB kind, int cost, bool notify) {
     if (!IsPlayer()) return true;
     const auto price = [&](int maximum) { return kind >= ATTRIB_MANA_PERCENT ? int64_t{cost} * maximum / 100 : cost; };
     const auto require = [notify](bool enough, const GameText& notice) {
@@ -164,7 +164,7 @@ bool KNpc::TestCost(NPCATTRIB kind, int cost, bool notify) const {
     return false;
 }
 
-bool KNpc::ModifyMissleCollsion(bool vanishOnCollision) const {
+bool KNpc::ModifyMissleCollsion(bool vanishOnCollision) {
     const int chance = m_Bonus.missleCollisionPercent;
     return vanishOnCollision || (chance > 0 && g_Random(100) < chance);
 }

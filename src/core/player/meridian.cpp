@@ -47,7 +47,7 @@ void KMERIDIAN::GETMERIDIANMAP(KMERIDIANMAP& map, int line) const {
     if (IsLine(line)) map = m_Lines[line];
 }
 
-void KMERIDIAN::LEVELCHANGE(int player, int line, int oldLevel, int newLevel) const {
+void KMERIDIAN::LEVELCHANGE(int player, int line, int oldLevel, int newLevel) {
     if (!HasBody(player) || !IsLine(line)) return;
     oldLevel = std::clamp(oldLevel, 0, kMeridianPointCount);
     newLevel = std::clamp(newLevel, 0, kMeridianPointCount);
@@ -58,7 +58,7 @@ void KMERIDIAN::LEVELCHANGE(int player, int line, int oldLevel, int newLevel) co
     }
 }
 
-void KMERIDIAN::UPDATEDATA(int player) const {
+void KMERIDIAN::UPDATEDATA(int player) {
     if (!HasBody(player)) return;
     for (int line = 0; line < kMeridianLineCount; ++line) {
         LEVELCHANGE(player, line, 0, Player[player].m_cTask.GetSaveVal(task_value::kFirstMeridianLevel + line));

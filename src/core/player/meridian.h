@@ -27,9 +27,9 @@ public:
     // Leaves `map` alone for a line that does not exist.
     void GETMERIDIANMAP(KMERIDIANMAP& map, int line) const;
     // Applies or takes off the points between two levels. A level is the number of open points.
-    void LEVELCHANGE(int player, int line, int oldLevel, int newLevel) const;
+    void LEVELCHANGE(int player, int line, int oldLevel, int newLevel);
     // Applies every open point, after the player's values were reset.
-    void UPDATEDATA(int player) const;
+    void UPDATEDATA(int player);
 
 private:
     std::array<KMERIDIANMAP, kMeridianLineCount> m_Lines;

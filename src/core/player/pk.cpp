@@ -60,9 +60,9 @@ void KPlayerPK::SetPKValue(int value) {
     PostSystemMessage(t_sprintf("Trị số PK hiện tại là %d"_tcvn, m_nPKValue));
 }
 
-void KPlayerPK::ApplySetPkState(int mode) const { SendToServer(SetPKStatePacket{.mode = static_cast<uint8_t>(mode)}); }
+void KPlayerPK::ApplySetPkState(int mode) { SendToServer(SetPKStatePacket{.mode = static_cast<uint8_t>(mode)}); }
 
-void KPlayerPK::ApplyEnmityPK(uint32_t id) const {
+void KPlayerPK::ApplyEnmityPK(uint32_t id) {
     if (m_nEnmityState != ENMITY_NONE) {
         PostSystemMessage("Bạn đang cùng với người khác giết thù!"_tcvn);
     } else if (!LocalPlayer().Body().IsFightMode()) {

@@ -24,8 +24,8 @@ public:
     void SetPKValue(int value);
 
     // Requests to the server.
-    void ApplySetPkState(int mode) const;
-    void ApplyEnmityPK(uint32_t id) const;
+    void ApplySetPkState(int mode);
+    void ApplyEnmityPK(uint32_t id);
 
     EnmityState m_nEnmityState = ENMITY_NONE;
     uint32_t m_dwEnmityID = 0;

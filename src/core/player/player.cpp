@@ -42,7 +42,9 @@ void KPlayer::Release() {
     m_szSpouseName.clear();
 }
 
-KNpc& KPlayer::Body() const { return Npc[IsNpcIndex(m_nIndex) ? m_nIndex : 0]; }
+KNpc& KPlayer::Body() { return Npc[IsNpcIndex(m_nIndex) ? m_nIndex : 0]; }
+
+const KNpc& KPlayer::Body() const { return Npc[IsNpcIndex(m_nIndex) ? m_nIndex : 0]; }
 
 void KPlayer::Active() {
     ExpireTeamApplications();

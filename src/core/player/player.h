@@ -50,7 +50,8 @@ public:
     // One logic step.
     void Active();
     // The unused slot 0 of Npc until the player has entered a world.
-    KNpc& Body() const;
+    KNpc& Body();
+    const KNpc& Body() const;
 
     // Both take a view point. FindSelectNpc returns the camp of the character there, even when it cannot be selected.
     int FindSelectNpc(int x, int y, int relationMask);
@@ -115,34 +116,34 @@ public:
 
     // Requests to the server. A bool result says whether the request went out.
     bool UseItem(int item, const UseItemPos& at);
-    bool ThrowAwayItem(int item) const;
-    void MoveItem(const ItemPos& from, const ItemPos& to) const;
-    void PickUpObj(int object) const;
-    void ObjMouseClick(int object) const;
+    bool ThrowAwayItem(int item);
+    void MoveItem(const ItemPos& from, const ItemPos& to);
+    void PickUpObj(int object);
+    void ObjMouseClick(int object);
     // Acts on a ground object that the body has reached.
     void CheckObject(int object);
     // Sent only while the server waits for that window.
-    void OnSelectFromUI(int answer, SelectUiKind kind, UIInfo window) const;
-    void SendTextCmdToServer(int kind, std::string_view text) const;
+    void OnSelectFromUI(int answer, SelectUiKind kind, UIInfo window);
+    void SendTextCmdToServer(int kind, std::string_view text);
 
     // Team.
-    void ApplyTeamInfo(uint32_t id) const;
-    void ApplySelfTeamInfo() const;
-    bool ApplyCreateTeam() const { return m_cTeam.ApplyCreate(); }
+    void ApplyTeamInfo(uint32_t id);
+    void ApplySelfTeamInfo();
+    bool ApplyCreateTeam() { return m_cTeam.ApplyCreate(); }
     void ApplyAddTeam(int npc);
     void AcceptTeamMember(uint32_t id);
-    void TeamKickMember(uint32_t id) const;
-    void ApplyTeamChangeCaptain(uint32_t id) const;
-    bool ApplyTeamTeamMode(int mode) const;
-    void LeaveTeam() const;
-    void TeamInviteAdd(uint32_t id) const { m_cTeam.InviteAdd(id); }
+    void TeamKickMember(uint32_t id);
+    void ApplyTeamChangeCaptain(uint32_t id);
+    bool ApplyTeamTeamMode(int mode);
+    void LeaveTeam();
+    void TeamInviteAdd(uint32_t id) { m_cTeam.InviteAdd(id); }
     void s2cApplyAddTeam(ByteReader message);
 
     // Trade.
-    void TradeApplyStart(int npc, bool wager) const;
-    bool TradeMoveMoney(int amount) const;
-    void TradeDecision(TradeDecisionKind kind, int value) const;
-    void TradeApplyLock() const { TradeDecision(TRADE_LOCK, 0); }
+    void TradeApplyStart(int npc, bool wager);
+    bool TradeMoveMoney(int amount);
+    void TradeDecision(TradeDecisionKind kind, int value);
+    void TradeApplyLock() { TradeDecision(TRADE_LOCK, 0); }
     void s2cTradeApplyStart(ByteReader message);
     void s2cTradeChangeState(ByteReader message);
     void s2cTradeMoneySync(ByteReader message);

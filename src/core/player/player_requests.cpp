@@ -24,18 +24,18 @@ bool KPlayer::UseItem(int item, const UseItemPos& at) {
     return true;
 }
 
-bool KPlayer::ThrowAwayItem(int item) const {
+bool KPlayer::ThrowAwayItem(int item) {
     if (CheckTrading() || m_ItemList.IsSorting() || !IsItemIndex(item)) return false;
     SendToServer(ThrowAwayItemPacket{.itemId = Item[item].m_dwID});
     return true;
 }
 
-void KPlayer::MoveItem(const ItemPos& from, const ItemPos& to) const {
+void KPlayer::MoveItem(const ItemPos& from, const ItemPos& to) {
     if (CheckTrading() && from.nPlace == POS_TRADE && m_cTrade.m_bLocked) return;
     SendClientCmdMoveItem(from.nPlace, from.nX, from.nY, to.nX, to.nY);
 }
 
-void KPlayer::PickUpObj(int object) const {
+void KPlayer::PickUpObj(int object) {
     if (CheckTrading() || !IsObjectIndex(object) || !Object[object].IsPickable()) return;
     const KObj& loot = Object[object];
 
@@ -54,7 +54,7 @@ void KPlayer::PickUpObj(int object) const {
                                  .y = static_cast<uint8_t>(room.nY)});
 }
 
-void KPlayer::ObjMouseClick(int object) const {
+void KPlayer::ObjMouseClick(int object) {
     if (CheckTrading() || !IsObjectIndex(object)) return;
     const KObj& clicked = Object[object];
     if (clicked.GetKind() != OBJ_BOX && clicked.GetKind() != OBJ_PROP) return;
@@ -77,14 +77,14 @@ void KPlayer::CheckObject(int object) {
     Body().m_Target.object = 0;
 }
 
-void KPlayer::OnSelectFromUI(int answer, SelectUiKind kind, UIInfo window) const {
+void KPlayer::OnSelectFromUI(int answer, SelectUiKind kind, UIInfo window) {
     const bool isQuestion = window == UI_QUESTION || window == UI_QUESTION_SECOND_STYLE;
     if ((isQuestion && g_bUISelIntelActiveWithServer) || (window == UI_INFORMATION && g_bUISpeakActiveWithServer)) {
         SendToServer(PLAYER_SELECTUI_COMMAND{.answer = answer, .kind = kind});
     }
 }
 
-void KPlayer::SendTextCmdToServer(int kind, std::string_view text) const {
+void KPlayer::SendTextCmdToServer(int kind, std::string_view text) {
     TextCmdPacket packet{.kind = static_cast<uint8_t>(kind)};
     SetFieldText(packet.text, text);
     SendToServer(packet);

@@ -17,11 +17,11 @@ constexpr int kMenuStateTeamRecruiting = 8;
 
 }  // namespace
 
-void KPlayer::ApplyTeamInfo(uint32_t id) const {
+void KPlayer::ApplyTeamInfo(uint32_t id) {
     if (id != 0) SendToServer(ApplyTeamInfoPacket{.npcId = id});
 }
 
-void KPlayer::ApplySelfTeamInfo() const { ApplyTeamInfo(Body().GetID()); }
+void KPlayer::ApplySelfTeamInfo() { ApplyTeamInfo(Body().GetID()); }
 
 void KPlayer::ApplyAddTeam(int npc) {
     if (CheckTrading() || m_cTeam.m_bInTeam || !IsNpcIndex(npc)) return;
@@ -44,21 +44,21 @@ void KPlayer::AcceptTeamMember(uint32_t id) {
     SendToServer(AcceptTeamMemberPacket{.npcId = id});
 }
 
-void KPlayer::TeamKickMember(uint32_t id) const {
+void KPlayer::TeamKickMember(uint32_t id) {
     if (m_cTeam.IsCaptain()) SendToServer(TeamKickMemberPacket{.npcId = id});
 }
 
-void KPlayer::ApplyTeamChangeCaptain(uint32_t id) const {
+void KPlayer::ApplyTeamChangeCaptain(uint32_t id) {
     if (m_cTeam.IsCaptain()) SendToServer(TeamChangeCaptainPacket{.npcId = id});
 }
 
-bool KPlayer::ApplyTeamTeamMode(int mode) const {
+bool KPlayer::ApplyTeamTeamMode(int mode) {
     if (!m_cTeam.IsCaptain() || CheckTrading() || !KTeam::IsMode(mode)) return false;
     SendToServer(TeamModePacket{.mode = static_cast<uint8_t>(mode)});
     return true;
 }
 
-void KPlayer::LeaveTeam() const { SendToServer(LeaveTeamPacket{}); }
+void KPlayer::LeaveTeam() { SendToServer(LeaveTeamPacket{}); }
 
 void KPlayer::s2cApplyAddTeam(ByteReader message) {
     const auto application = message.Read<ApplyAddTeamMessage>();

@@ -6,20 +6,20 @@
 #include "core/player/player.h"
 #include "core/protocol/client_commands.h"
 
-void KPlayer::TradeApplyStart(int npc, bool wager) const {
+void KPlayer::TradeApplyStart(int npc, bool wager) {
     if (!IsNpcIndex(npc)) return;
     SendToServer(TradeApplyStartPacket{.npcId = Npc[npc].GetID(), .wager = wager});
     const GameText& format = wager ? "Bạn gửi lời mời oẳn tù tì đến %s"_tcvn : "Bạn gặp %s xin phép giao dịch!"_tcvn;
     PostSystemMessage(t_sprintf(format, Npc[npc].m_strName));
 }
 
-bool KPlayer::TradeMoveMoney(int amount) const {
+bool KPlayer::TradeMoveMoney(int amount) {
     if (!CheckTrading() || m_cTrade.m_bLocked || amount < 0 || amount > m_ItemList.GetEquipmentMoney()) return false;
     SendToServer(TradeMoveMoneyPacket{.amount = amount});
     return true;
 }
 
-void KPlayer::TradeDecision(TradeDecisionKind kind, int value) const {
+void KPlayer::TradeDecision(TradeDecisionKind kind, int value) {
     if (CheckTrading()) SendToServer(TradeDecisionPacket{.decision = kind, .value = static_cast<uint8_t>(value)});
 }
 

@@ -97,7 +97,7 @@ bool KPlayerTeam::GetInfo(KUiPlayerTeam& summary) const {
     return true;
 }
 
-void KPlayerTeam::UpdateInterface() const {
+void KPlayerTeam::UpdateInterface() {
     KUiPlayerTeam summary;
     CoreDataChanged(NTF_TEAM_CHANGED, GetInfo(summary) ? std::optional(summary) : std::nullopt);
 }
@@ -119,15 +119,15 @@ void KPlayerTeam::ReceiveInvite(ByteReader message) {
                        .player = KUiPlayerItem{.name = name, .index = captainId}});
 }
 
-bool KPlayerTeam::ApplyCreate() const {
+bool KPlayerTeam::ApplyCreate() {
     if (m_bInTeam) return false;
     SendToServer(CreateTeamPacket{});
     return true;
 }
 
-void KPlayerTeam::InviteAdd(uint32_t id) const { SendToServer(TeamInviteAddPacket{.npcId = id}); }
+void KPlayerTeam::InviteAdd(uint32_t id) { SendToServer(TeamInviteAddPacket{.npcId = id}); }
 
-void KPlayerTeam::ReplyInvite(int captainId, int accept) const {
+void KPlayerTeam::ReplyInvite(int captainId, int accept) {
     if (captainId < 0 || (accept != 0 && accept != 1)) return;
     SendToServer(
         TeamReplyInvitePacket{.accept = static_cast<uint8_t>(accept), .captainId = static_cast<uint32_t>(captainId)});

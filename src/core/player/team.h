@@ -83,13 +83,13 @@ public:
 
     // False without a team.
     bool GetInfo(KUiPlayerTeam& summary) const;
-    void UpdateInterface() const;
+    void UpdateInterface();
     void ReceiveInvite(ByteReader message);
 
     // Requests to the server.
-    bool ApplyCreate() const;
-    void InviteAdd(uint32_t id) const;
-    void ReplyInvite(int captainId, int accept) const;
+    bool ApplyCreate();
+    void InviteAdd(uint32_t id);
+    void ReplyInvite(int captainId, int accept);
 
     bool m_bInTeam = false;
     bool m_bMember = false;           // false for the captain

@@ -34,6 +34,6 @@ void KTrade::SetTradeState(ByteReader message) {
     CoreDataChanged(NTF_TRADE_OPER_DATA, state->windowValue);
 }
 
-void KTrade::ReplyInvite(int request, bool accept, bool wager) const {
+void KTrade::ReplyInvite(int request, bool accept, bool wager) {
     if (request >= 0) SendToServer(TradeReplyInvitePacket{.accept = accept, .request = request, .wager = wager});
 }

@@ -11,7 +11,7 @@ public:
     bool StartTrade(int partnerId, bool wager);
     void SetTradeState(ByteReader message);
     // `request` is the value that came with the invitation.
-    void ReplyInvite(int request, bool accept, bool wager) const;
+    void ReplyInvite(int request, bool accept, bool wager);
 
     bool m_bTrading = false;
     int m_nPartnerId = -1;

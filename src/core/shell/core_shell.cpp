@@ -81,6 +81,10 @@ public:
         Body().ClientGotoPos(at.x, at.y);
     }
 
+    void AutoWalkTo(int x, int y) override { g_ScenePlace.SetPathFinder(x, y); }
+
+    void SetManualMove() override { LocalPlayer().m_cAI.m_bManualMove = true; }
+
     std::optional<FoundNpc> FindSelectNPC(int x, int y, int relationMask, bool keep) override {
         KPlayer& player = LocalPlayer();
         player.FindSelectNpc(x, y, relationMask);
@@ -141,6 +145,16 @@ public:
         if (GetNPCRelation(npc) == RELATION_ENEMY) return false;
         target.npc = npc;
         return true;
+    }
+
+    bool DropShownTarget() override {
+        NpcTargets& target = Body().m_Target;
+        if (target.locked >= 1) {
+            target.locked = 0;
+            return true;
+        }
+        target.selected = 0;
+        return false;
     }
 
     bool LockObjectAction(int object) override {
@@ -217,6 +231,11 @@ public:
     void DrawCustom(int view, int group, int look, int transparency, int tint) override {
         KNpcRes::DrawCustom(view, Body().m_nSettingIdx, Body().m_nClass, group, look, transparency, tint);
     }
+
+    void PlayPlayerSprite(std::string_view file, int dx, int dy) override { Body().m_Res.SetSpecialSpr(file, dx, dy); }
+
+    uint32_t GetLoopCount() const override { return g_SubWorldSet.m_nLoopCount; }
+    uint32_t GetPing() const override { return g_SubWorldSet.m_nPing; }
 
     const KPlayer& GetPlayer() const override { return LocalPlayer(); }
     const KNpc& GetPlayerNpc() const override { return LocalPlayer().Body(); }

@@ -141,6 +141,10 @@ void AddItemOperations(OperationHandlers& handlers) {
         LocalPlayer().m_ItemList.InitSortOutItem(room == SortedRoom::Bag ? POS_BAG : POS_REPOSITORY);
     });
 
+    handlers.On(OP_SET_QUICK_ITEM, [](int slot, int genre, int detail, int particular, int level) {
+        return g_cImeItem.Create(slot, genre, detail, particular, level);
+    });
+
     handlers.On(OP_VIEW_EQUIP, [](const GameText& name) { g_cEquipItem.ApplyViewEquip(name); });
     handlers.On(OP_CLEAR_STALL_VIEW, [] { g_cStoreItem.DeleteAll(); });
     handlers.On(OP_CHEST_CLEAR, [] { g_cTextItem.Clear(); });

@@ -33,10 +33,12 @@ bool PerformAction(PlayerAction action) {
 
 void SetSkill(SkillRole role, int skill) {
     KPlayer& player = LocalPlayer();
-    if (role == SkillRole::Aura) {
-        player.Body().SetAuraSkill(skill);
-    } else {
-        player.SetLeftSkill(skill == kCurrentWeaponSkill ? player.Body().GetCurActiveWeaponSkill() : skill);
+    switch (role) {
+        case SkillRole::Left:
+            player.SetLeftSkill(skill == kCurrentWeaponSkill ? player.Body().GetCurActiveWeaponSkill() : skill);
+            break;
+        case SkillRole::Aura: player.Body().SetAuraSkill(skill); break;
+        case SkillRole::Right: player.SetRightSkill(skill); break;
     }
 }
 
@@ -106,6 +108,7 @@ void AddNoticeOperations(OperationHandlers& handlers) {
     for (const auto& [code, id] : kWithValue)
         handlers.On(code, [id = id](int value) { SendClientCmdNotify(id, value); });
     handlers.On(OP_ENCHASE_WINDOW, [](bool open) { SendClientCmdNotify(NOTIFY_ENCHASE_WINDOW, open); });
+    handlers.On(OP_CAPTCHA_ANSWER, [](bool solved) { solved ? onCaptchaSuccess() : onCaptchaFailed(); });
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void KSkill::CreateMissle(KMissle& missile, const KMissleLaunch& launch) const {
     missile.Create(g_MisslesLib[m_Settings.childId], *this, launch);
     for (const KMagicAttrib& attribute : m_MissleAttribs) missile.ApplyAttrib(attribute);
 
-    const KNpc& launcher = Npc[launch.launcher];
+    KNpc& launcher = Npc[launch.launcher];
     KMissleSettings& settings = missile.m_Settings;
     if (IsMelee()) {
         settings.lifeTime = launcher.ModifyMissleLifeTime(settings.lifeTime);

@@ -173,7 +173,7 @@ void KSkillList::ClearAttributeEffects() {
     }
 }
 
-bool KSkillList::CanCast(int id, bool notice) const {
+bool KSkillList::CanCast(int id, bool notice) {
     const KSkillSlot& entry = Find(id);
     if (entry.level == 0) return false;
 
@@ -223,7 +223,7 @@ const ISkill* KSkillList::SkillOf(const KSkillSlot& slot) {
 }
 
 // False when there is no such skill.
-bool KSkillList::CastIfPassive(int id, int level) const {
+bool KSkillList::CastIfPassive(int id, int level) {
     const ISkill* skill = g_SkillManager.GetSkill(id, level);
     if (skill && skill->GetSkillStyle() == SKILL_SS_PASSIVITY) {
         skill->AsOrdinary()->Cast(m_nNpcIndex, kCastAtCharacter, m_nNpcIndex);

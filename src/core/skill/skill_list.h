@@ -68,7 +68,7 @@ public:
     // Undoes all that AllSkillV and SkillReplace have done, before the attributes are applied afresh.
     void ClearAttributeEffects();
 
-    bool CanCast(int id, bool notice) const;
+    bool CanCast(int id, bool notice);
     void SetNextCastTime(int id, int delay);
     void ClearCDTime(int slot);
     void ClearAllCDExcept();
@@ -94,7 +94,7 @@ private:
     static constexpr bool IsSlot(int slot) { return slot > 0 && slot < kSlotCount; }
     const KSkillSlot& Find(int id) const { return m_Skills[FindSame(id)]; }
     static const ISkill* SkillOf(const KSkillSlot& slot);
-    bool CastIfPassive(int id, int level) const;
+    bool CastIfPassive(int id, int level);
     std::vector<KUiSkillData> ListChoices(bool weaponSkillFirst, SkillFilter accepts) const;
 
     std::array<KSkillSlot, kSlotCount> m_Skills;

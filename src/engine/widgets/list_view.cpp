@@ -66,8 +66,8 @@ int ListView::SelectedIndex() const { return m_selected ? IndexOf(*m_selected) :
 float ListView::ContentHeight() const {
     const auto items = m_content.Children();
     float height = 0;
-    for (const auto& item : items) height += item->Bounds().height + m_spacing;
-    return items.empty() ? 0 : height - m_spacing;
+    for (const auto& item : items) height += item->Bounds().height;
+    return height;
 }
 
 float ListView::MaxOffset() const { return std::max(0.f, ContentHeight() - Height()); }
@@ -91,7 +91,7 @@ void ListView::LayOutItems() {
         item->SetPosition({});
         const Rect bounds = item->Bounds();
         item->SetPosition(Vec2((Width() - bounds.width) * leading, top - bounds.height) - bounds.Origin());
-        top -= bounds.height + m_spacing;
+        top -= bounds.height;
     }
     // A list that has shrunk shows its new end at once, and does not bounce back to it.
     const float range = MaxOffset();

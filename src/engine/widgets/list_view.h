@@ -56,7 +56,6 @@ public:
     // The selection stays with its item when others come and go.
     int SelectedIndex() const;
 
-    void SetItemSpacing(float spacing) { m_spacing = spacing; }
     void SetItemAlignment(Align align) { m_align = align; }
     void SetBounce(bool bounce) { m_bounce = bounce; }
 
@@ -95,7 +94,6 @@ private:
     mutable std::vector<Handle<Node>> m_items;  // those that removed themselves are dropped on the next look
     Handle<Node> m_selected;
     Handle<Node> m_pressedItem;
-    float m_spacing = 0;
     Align m_align = Align::Left;
     bool m_bounce = true;
 

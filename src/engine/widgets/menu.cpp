@@ -15,27 +15,12 @@ void MenuItem::Activate() {
 
 PictureItem::PictureItem(const ButtonPictures& pictures) { SetPictures(pictures); }
 
-PictureItem::PictureItem(const Picture& normal, const Picture& pressed, const Picture& disabled)
-    : PictureItem(ButtonPictures{normal, pressed, disabled}) {}
-
 void PictureItem::SetPictures(const ButtonPictures& pictures) {
     m_pictures = pictures;
     SetSize(pictures.normal.GetSize());
 }
 
 void PictureItem::Draw(Renderer& renderer) { m_pictures.Draw(renderer, *this, IsSelected(), IsEnabled()); }
-
-LabelItem::LabelItem(DisplayView text, const TextStyle& style, std::optional<Color> pressed)
-    : m_label(Add<Label>({.anchor = kBottomLeft}, text, style)), m_pressedColor(pressed) {
-    SetColor(style.color);
-    SetSize(m_label.GetSize());
-}
-
-void LabelItem::Draw(Renderer&) {
-    const Color dark = GetColor().Darkened();
-    m_label.SetColor(!IsEnabled() ? dark : IsSelected() ? m_pressedColor.value_or(dark) : GetColor());
-    m_label.SetOpacity(Opacity());
-}
 
 Menu::Menu() { EnableTouch(kWidgetTouchPriority); }
 

@@ -2,11 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/widgets/button.h"
 
@@ -35,7 +32,6 @@ private:
 class PictureItem : public MenuItem {
 public:
     explicit PictureItem(const ButtonPictures& pictures = {});
-    explicit PictureItem(const Picture& normal, const Picture& pressed = {}, const Picture& disabled = {});
 
     // Takes the normal picture's size.
     void SetPictures(const ButtonPictures& pictures);
@@ -48,19 +44,6 @@ protected:
 
 private:
     ButtonPictures m_pictures;
-};
-
-// Its colour is the letters' fill. While pressed it takes the pressed colour, or darkens when it has none.
-class LabelItem : public MenuItem {
-public:
-    explicit LabelItem(DisplayView text, const TextStyle& style = {}, std::optional<Color> pressed = std::nullopt);
-
-protected:
-    void Draw(Renderer& renderer) override;
-
-private:
-    Label& m_label;
-    std::optional<Color> m_pressedColor;
 };
 
 // Its items are its direct children of kind MenuItem: menu.Add<PictureItem>(...). It starts at (0, 0), touch-enabled

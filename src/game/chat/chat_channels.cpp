@@ -9,10 +9,10 @@
 #include "base/ini_file.h"
 #include "core/client_callback.h"
 #include "core/core_shell.h"
-#include "core/protocol/client_commands.h"
 #include "engine/clock.h"
 #include "engine/message_box.h"
 #include "net/protocol/chat_messages.h"
+#include "net/protocol/packet.h"
 
 namespace {
 
@@ -51,14 +51,15 @@ int FieldValue(iCoreShell& shell, std::string_view name) {
     return -1;
 }
 
-void SendQueryChannelID(std::string_view key) {
+void SendQueryChannelID(iCoreShell& shell, std::string_view key) {
     QueryChannelIdPacket packet{};
     SetFieldText(packet.key, key);
-    SendToServer(packet);
+    shell.SendNewDataToServer(MakePacket(packet));
 }
 
-void SendChannelSubscribe(const KChannelActivateInfo& channel) {
-    SendToServer(SubscribeChannelPacket{.channelId = channel.id, .subscribe = channel.subscribed});
+void SendChannelSubscribe(iCoreShell& shell, const KChannelActivateInfo& channel) {
+    shell.SendNewDataToServer(
+        MakePacket(SubscribeChannelPacket{.channelId = channel.id, .subscribe = channel.subscribed}));
 }
 
 }  // namespace
@@ -94,11 +95,11 @@ std::optional<std::string> ChatChannels::ReplaceSpecialField(std::string_view ke
     return expanded;
 }
 
-void ChatChannels::QueryAllChannel() const {
+void ChatChannels::QueryAllChannel() {
     for (const KChannelResourceInfo& channel : m_Resources) {
         if (FindActivateChannelIndex(channel.title) != kNone) continue;
         const auto key = ReplaceSpecialField(channel.key);
-        if (key && !key->empty() && key->size() <= kMaxNameLength) SendQueryChannelID(*key);
+        if (key && !key->empty() && key->size() <= kMaxNameLength) SendQueryChannelID(m_Shell, *key);
     }
 }
 
@@ -111,7 +112,7 @@ void ChatChannels::OpenChannel(std::string_view key, uint32_t id, uint8_t cost) 
                             .cost = cost,
                             .room = room,
                             .lastSendTime = engine::clock::WallSeconds() - channel.sendInterval});
-        return SendChannelSubscribe(m_Active.back());
+        return SendChannelSubscribe(m_Shell, m_Active.back());
     }
 }
 
@@ -152,7 +153,7 @@ bool ChatChannels::SwitchChannelSubscribe(int index, bool subscribe) {
     if (resource.neverClose) return false;
     if (std::exchange(channel.subscribed, subscribe) == subscribe) return true;
 
-    SendChannelSubscribe(channel);
+    SendChannelSubscribe(m_Shell, channel);
     PostSystemMessage(subscribe ? t_sprintf("%s %s", resource.menuText, "đã mở"_tcvn)
                                 : t_sprintf("%s %s", resource.deactivateMenuText, "đã đóng"_tcvn));
     return true;

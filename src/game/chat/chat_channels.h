@@ -62,7 +62,7 @@ public:
     explicit ChatChannels(iCoreShell& shell);
 
     // Asks for the id of every channel that is not open and whose key can be made.
-    void QueryAllChannel() const;
+    void QueryAllChannel();
     // The server's answer.
     void OpenChannel(std::string_view key, uint32_t id, uint8_t cost);
     // The waiting lines go with them.

@@ -11,7 +11,6 @@
 #include "base/format.h"
 #include "core/item/item.h"
 #include "core/item/item_link.h"
-#include "core/protocol/client_commands.h"
 #include "game/chat/chat_packets.h"
 #include "game/chat/chat_routing.h"
 #include "game/game_world.h"
@@ -102,12 +101,13 @@ void ChatRouting::OnHudRefresh() {
 }
 
 void ChatRouting::OnDirectSendChannelMessage(const DueChatLine& line) {
-    SendToServer(
+    m_Shell.SendNewDataToServer(
         MakeChannelChatPacket(line.channelId, line.cost, std::exchange(m_ChatItem, {}).data, ToChatText(line.text)));
 }
 
 void ChatRouting::OnSendSomeoneMessage(const GameText& receiver, const GameText& text) {
-    if (!receiver.empty()) SendToServer(MakePrivateChatPacket(receiver, std::exchange(m_ChatItem, {}).data, text));
+    if (!receiver.empty())
+        m_Shell.SendNewDataToServer(MakePrivateChatPacket(receiver, std::exchange(m_ChatItem, {}).data, text));
 }
 
 void ChatRouting::SetAutoReply(DisplayView text) {

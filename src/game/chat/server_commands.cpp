@@ -54,14 +54,14 @@ void Direct(Call call) {
     const size_t slash = call.argument.find('/');
     const int x = ParseInteger(call.argument);
     const int y = slash != std::string_view::npos ? ParseInteger(call.argument.substr(slash + 1)) : x;
-    g_ScenePlace.SetPathFinder(WrappingMultiply(x, 2), y);
+    call.world.Shell().AutoWalkTo(WrappingMultiply(x, 2), y);
 }
 
 void InstantSprite(Call call) {
     const std::string sprite = TakeText(call.argument, kMaxSpritePathLength, '#');
     const int dx = TakeNumber(call.argument);
     const int dy = TakeNumber(call.argument);
-    if (IsSafePath(sprite)) LocalPlayer().Body().m_Res.SetSpecialSpr(sprite, dx, dy);
+    if (IsSafePath(sprite)) call.world.Shell().PlayPlayerSprite(sprite, dx, dy);
 }
 
 void OpenWindow(Call call) {

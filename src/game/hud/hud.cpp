@@ -41,7 +41,7 @@ Hud::Hud(iCoreShell& shell, KGameWorld& world)
       m_StateIcons(world.Add<StateIcons>({.z = kWindowZ, .tag = kStateIconsTag})),
       m_MiniMap(world.Add<MiniMapPanel>({.z = kWindowZ}, world)),
       m_Target(world.Add<TargetPanel>({.z = kWindowZ, .tag = kPopupMenuTag}, shell, world)),
-      m_Status(world.Add<StatusLine>({.z = kWindowZ})),
+      m_Status(world.Add<StatusLine>({.z = kWindowZ}, shell)),
       m_Notices(world.Add<NoticeBoard>({.z = kWindowZ}, world)),
       m_JoyStick(world.Add<HRocker>({.z = kWindowZ}, kJoyStickCenter, kJoyStickRadius,
                                     engine::Picture("joy_stick/control.png"), engine::Picture("joy_stick/back.png"))) {

@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
-#include "core/item/item_views.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets/menu.h"
@@ -41,7 +40,8 @@ void QuickItemBar::LoadTaskSetting() {
     for (int slot = 0; slot < kImmediateSlotCount; ++slot) {
         const std::optional<ItemShortcut> item = LoadItemShortcut(m_Shell, slot);
         if (!item) continue;
-        if (g_cImeItem.Create(slot, item->genre, item->detail, item->particular, item->level) == 0) {
+        if (m_Shell.OperationRequest(OP_SET_QUICK_ITEM, slot, item->genre, item->detail, item->particular,
+                                     item->level) == 0) {
             SaveItemShortcut(m_Shell, slot, std::nullopt);
         }
     }
@@ -49,8 +49,9 @@ void QuickItemBar::LoadTaskSetting() {
 }
 
 void QuickItemBar::Refresh() {
+    const KUiImmediateInfo slots = m_Shell.GetGameData(GD_IMMEDIATE_ITEMS);
     for (int cell = 0; cell < kQuickItemCells; ++cell) {
-        if (const int item = g_cImeItem.m_Items[cell]) UpdateImmediaItem(cell, item);
+        if (const int item = slots.items[cell]) UpdateImmediaItem(cell, item);
     }
 }
 
@@ -96,7 +97,7 @@ void QuickItemBar::mainImmediaCallback(int cell) {
     if (m_Windows.IsTouchBlocked() || cell < 0 || cell >= kImmediateSlotCount) return;
     KUiObjAtContRegion record;
     record.kind = UOK_ITEM;
-    record.index = g_cImeItem.m_Items[cell];
+    record.index = m_Shell.GetGameData(GD_IMMEDIATE_ITEMS).items[cell];
     record.column = cell;
     record.container = UOC_QUICK_USE;
     m_Shell.OperationRequest(OP_USE_ITEM, record, UOC_NONE);

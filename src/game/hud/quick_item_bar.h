@@ -17,12 +17,12 @@ class Sprite;
 
 inline constexpr int kQuickItemCells = 4;
 
-// It follows g_cImeItem by itself.
+// It follows the quick-use slots by itself.
 class QuickItemBar final : public engine::Node {
 public:
     QuickItemBar(iCoreShell& shell, const WindowStack& windows);
 
-    // Fills g_cImeItem from the character's task values.
+    // Fills the quick-use slots from the character's task values.
     void LoadTaskSetting();
     void Refresh();
     // Shows an item and how many of its kind the bag holds; for 0, empties the cell.

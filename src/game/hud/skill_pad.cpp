@@ -5,9 +5,7 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "core/skill/skill_manager.h"
-#include "core/world/sub_world.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets/button.h"
@@ -214,7 +212,7 @@ PadResult SkillPad::PlaceAt(int slot, const ISkill& skill, int skillId, SkillUse
 
     if (k == 0 && IsOnShownPage(slot)) {
         m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Left, skillId);
-        LocalPlayer().SetRightSkill(skillId);
+        m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Right, skillId);
         m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Left, 0);
     }
     if (skill.IsAura() && IsOnShownPage(slot)) {
@@ -265,7 +263,7 @@ void SkillPad::SubSkillChanged() {
 }
 
 void SkillPad::UpdateSubSkill() {
-    const uint32_t now = g_SubWorldSet.m_nLoopCount;
+    const uint32_t now = m_Shell.GetLoopCount();
     for (const KSkillPadSlot& entry : m_SkillSlots) {
         if (!entry.item || !entry.cooldown) continue;
         if (entry.nextCastTime > now) {
@@ -291,7 +289,7 @@ void SkillPad::customSkillAttack(int skillId, int x, int y) const {
     const ISkill* skill = g_SkillManager.GetSkill(skillId, 1);
     if (!skill || skill->IsAura()) return m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Aura, skillId);
     if (!g_pCoreShell) return;
-    LocalPlayer().SetRightSkill(skillId);
+    m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Right, skillId);
     m_Shell.UseSkill(x, y, skillId, KSkillList::kAimByHand);
 }
 

@@ -5,7 +5,6 @@
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
 #include "core/options.h"
-#include "core/player/player.h"
 #include "core/skill/skill_manager.h"
 #include "core/world/sub_world.h"
 #include "engine/screen.h"
@@ -188,7 +187,7 @@ void KuiMyMenu::CastOnRelease() {
     if (skill->IsAura()) return m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Aura, m_nSkillId);
     // Without a point of its own the skill goes where the joystick last led.
     const Vec2 target = g_pGameWorld ? g_pGameWorld->GetHud().JoyStick().WalkTarget() : Vec2();
-    LocalPlayer().SetRightSkill(m_nSkillId);
+    m_Shell.OperationRequest(OP_SET_SKILL, SkillRole::Right, m_nSkillId);
     m_Shell.UseSkill(static_cast<int>(target.x), static_cast<int>(target.y), m_nSkillId,
                      mode == SkillUseMode::Facing ? KSkillList::kAimByHand : 1);
 }
@@ -217,5 +216,5 @@ void KuiMyMenu::updatePos() {
     if (static_cast<SkillUseMode>(m_nUseMode) != SkillUseMode::RepeatAtPoint) return;
     if (m_AimPos == m_LastAimPos) CastAtAim();
     m_LastAimPos = m_AimPos;
-    LocalPlayer().m_cAI.m_bManualMove = true;
+    m_Shell.SetManualMove();
 }

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "base/format.h"
-#include "core/world/sub_world.h"
+#include "core/core_shell.h"
 #include "engine/clock.h"
 #include "engine/platform.h"
 #include "engine/sprite.h"
@@ -32,8 +32,9 @@ engine::Color PingColor(uint32_t milliseconds) {
     return engine::kYellow;
 }
 
-StatusLine::StatusLine()
-    : m_pClockLabel(AddLabel(*this, {.at = {50, 16}, .look = OutlinedText(kStatusTextSize)})),
+StatusLine::StatusLine(const iCoreShell& shell)
+    : m_Shell(shell),
+      m_pClockLabel(AddLabel(*this, {.at = {50, 16}, .look = OutlinedText(kStatusTextSize)})),
       m_pBatterySprite(AddPicture(*this, "ui/battery_small.png", {125, 18})),
       m_pBatteryFill(
           m_pBatterySprite.Add<engine::Sprite>({.at = {2, 2}, .anchor = kBottomLeft}, kBatteryFill, engine::kRed)),
@@ -58,7 +59,7 @@ void StatusLine::Refresh() {
         m_pBatteryFill.SetColor(level < 0.15f ? engine::kRed : level < 0.2f ? engine::kYellow : engine::kGreen);
     }
 
-    const uint32_t ping = g_SubWorldSet.m_nPing;
+    const uint32_t ping = m_Shell.GetPing();
     m_pPingLabel.SetText(DisplayFormat("%ums", ping));
     m_pPingLabel.SetColor(PingColor(ping));
 }

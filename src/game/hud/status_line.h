@@ -7,6 +7,8 @@
 #include "engine/color.h"
 #include "engine/node.h"
 
+class iCoreShell;
+
 namespace engine {
 class Label;
 class Sprite;
@@ -18,11 +20,12 @@ engine::Color PingColor(uint32_t milliseconds);
 
 class StatusLine final : public engine::Node {
 public:
-    StatusLine();
+    explicit StatusLine(const iCoreShell& shell);
 
     void Refresh();
 
 private:
+    const iCoreShell& m_Shell;
     engine::Label& m_pClockLabel;
     engine::Sprite& m_pBatterySprite;
     engine::Sprite& m_pBatteryFill;

@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/player/player.h"
 #include "engine/sprite.h"
 #include "engine/widgets/menu.h"
 #include "game/game_world.h"
@@ -138,13 +137,7 @@ void TargetPanel::Refresh() {
 }
 
 void TargetPanel::Hide() {
-    NpcTargets& targets = LocalPlayer().Body().m_Target;
-    if (targets.locked >= 1) {
-        targets.locked = 0;
-        if (g_pGameWorld) g_pGameWorld->GetHud().Controls().setLockTarget(0);
-    } else {
-        targets.selected = 0;
-    }
+    if (m_Shell.DropShownTarget() && g_pGameWorld) g_pGameWorld->GetHud().Controls().setLockTarget(0);
     m_pTargetItem->SetVisible(false);
     m_pTargetItem->SetPosition(ParkingPlace());
     m_nShownTarget = 0;

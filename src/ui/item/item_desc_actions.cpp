@@ -6,7 +6,6 @@
 #include "base/string_util.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
-#include "core/item/item_views.h"
 #include "core/player/player.h"
 #include "ui/base/popup_layer.h"
 #include "ui/item/item_desc.h"
@@ -213,8 +212,9 @@ void KuiDesc::OpenQuickSlotChoice() {
     RemoveByTag(kPopupTag);
     auto choice = std::make_unique<PopupLayer>(engine::Picture("ui/popup_layer/bg_select_item.png"), kChoiceSize);
     choice->setTitle("Lựa chọn vị trí phím tắt:", 22, kTitleColor);
+    const KUiImmediateInfo slots = m_Shell.GetGameData(GD_IMMEDIATE_ITEMS);
     for (const int tag : kSlotTags) {
-        const int item = g_cImeItem.m_Items[tag - kFirstSlotTag];
+        const int item = slots.items[tag - kFirstSlotTag];
         choice->addButton_new(kSlotLook, IsItemIndex(item) ? std::string_view(m_Shell.GetItem(item).m_szImageName) : "",
                               tag);
     }
@@ -238,7 +238,8 @@ void KuiDesc::onButtonTouched(int tag) {
     if (!IsSameItem()) return closePopLayer();
     const int slot = tag - kFirstSlotTag;
     const KItem& item = m_Shell.GetItem(m_Record.index);
-    const int made = g_cImeItem.Create(slot, item.m_nGenre, item.m_nDetailType, item.m_nParticular, item.m_nLevel);
+    const int made = m_Shell.OperationRequest(OP_SET_QUICK_ITEM, slot, item.m_nGenre, item.m_nDetailType,
+                                              item.m_nParticular, item.m_nLevel);
     if (made > 0) {
         const KItem& slotItem = m_Shell.GetItem(made);
         int value = 0;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/core_shell.h"
-#include "core/world/sub_world.h"
 #include "ui/base/vocabulary.h"
 
 namespace {
@@ -24,7 +23,7 @@ KuiProgressBar::KuiProgressBar(const GameText& caption, uint32_t steps, std::fun
     if (!g_pCoreShell) return;
 
     m_uDuration = steps;
-    m_uEndFrame = steps + g_SubWorldSet.m_nLoopCount;
+    m_uEndFrame = steps + g_pCoreShell->GetLoopCount();
     AddLabel(background, {.text = tcvn2utf8(caption),
                           .at = {background.Width() / 2, background.Height() - kCaptionDrop},
                           .anchor = kCenter,
@@ -41,7 +40,7 @@ float KuiProgressBar::Percent() const { return m_pBar ? m_pBar->Percent() : 0; }
 
 void KuiProgressBar::Update(float) {
     if (!g_pCoreShell) return;
-    const uint32_t now = g_SubWorldSet.m_nLoopCount;
+    const uint32_t now = g_pCoreShell->GetLoopCount();
     if (m_pBar && now < m_uEndFrame) {
         const uint32_t remaining = (m_uEndFrame - now) * 100 / m_uDuration;
         if (remaining > 0) return m_pBar->SetPercent(static_cast<float>(100 - remaining));

@@ -314,7 +314,7 @@ void KuiMaxMap::OnSelectNpcRow(int index) {
     const auto* row = m_Tabs[kNpcTab].list->Item(index);
     if (!row || m_nShownMapId != m_Shell.GetWorld().m_nMapId) return;
     const NpcMapMaster place = MaxMap.GetNpcMapMasterByMapIdAndNpcId(m_nShownMapId, row->Tag());
-    g_ScenePlace.SetPathFinder(kListedUnitToTarget * place.x, kListedUnitToTarget * place.y);
+    m_Shell.AutoWalkTo(kListedUnitToTarget * place.x, kListedUnitToTarget * place.y);
     closePopLayer();
 }
 
@@ -333,12 +333,12 @@ void KuiMaxMap::onSelectMapInWorldMap(int mapId) {
 
 void KuiMaxMap::OnGo() {
     if (!IsCurrentMapShown()) return;
-    g_ScenePlace.SetPathFinder(kListedUnitToTarget * m_pX->IntValue(), kListedUnitToTarget * m_pY->IntValue());
+    m_Shell.AutoWalkTo(kListedUnitToTarget * m_pX->IntValue(), kListedUnitToTarget * m_pY->IntValue());
 }
 
 void KuiMaxMap::OnTap(Vec2 onFrame) {
     const POINT target = m_Geometry.WalkTarget(onFrame - m_pPicture->Position());
-    g_ScenePlace.SetPathFinder(target.x, target.y);
+    m_Shell.AutoWalkTo(target.x, target.y);
     logAppEvent("path_finder__max_map_touch_map", 0, 0);
 }
 

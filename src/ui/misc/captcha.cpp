@@ -8,7 +8,6 @@
 
 #include "base/format.h"
 #include "base/random.h"
-#include "core/protocol/client_commands.h"
 #include "engine/actions.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -168,7 +167,4 @@ void uiCaptcha::OnTouchEnded(const engine::Touch& touch) {
     resetPos();
 }
 
-void uiCaptcha::Finish(bool solved) {
-    closePopLayer(solved ? kConfirmChoice : kCancelChoice);
-    solved ? onCaptchaSuccess() : onCaptchaFailed();
-}
+void uiCaptcha::Finish(bool solved) { closePopLayer(solved ? kConfirmChoice : kCancelChoice); }

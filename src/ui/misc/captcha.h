@@ -6,7 +6,7 @@
 
 #include "ui/base/window.h"
 
-// It covers the screen, tells the server the outcome once, and removes itself.
+// It covers the screen, reports the outcome once (kConfirmChoice when solved, else kCancelChoice), and removes itself.
 class uiCaptcha final : public KuiWindow {
 public:
     // An id outside 0 to 26 gives a random picture. Without its picture the puzzle can still be solved by the frames.

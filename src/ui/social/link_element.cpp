@@ -8,7 +8,6 @@
 #include "core/world/sub_world.h"
 #include "engine/platform.h"
 #include "engine/renderer.h"
-#include "scene/scene_place.h"
 #include "ui/base/scene_views.h"
 #include "ui/base/vocabulary.h"
 
@@ -33,7 +32,7 @@ void WalkTo(std::string_view data) {
     const int x = next();
     const int y = next();
     if (map == g_pCoreShell->GetWorld().m_nMapId) {
-        g_ScenePlace.SetPathFinder(WrappingMultiply(x, 2), y);
+        g_pCoreShell->AutoWalkTo(WrappingMultiply(x, 2), y);
     } else {
         PostSystemMessage("Tọa độ không phải của Bản đồ này"_tcvn);
     }

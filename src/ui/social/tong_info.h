@@ -53,7 +53,8 @@ public:
     // The cache of member lists.
     static std::string CacheFilePath();
 
-    // Where the guild's data come from: the record and the player's figure in the guild. Nothing calls it in the game.
+    // Where the guild's data come from: the record and the player's figure in the guild. The game calls it as it opens
+    // the window, when the core has a record.
     void SetTongInfo(const KTongInfo& info, int figure);
     // Appends entries to a list and shows them if it is the shown one.
     void AddMembers(int kind, std::span<const KPilgarlicItem> entries);

@@ -7,6 +7,7 @@
 
 #include "base/byte_writer.h"
 #include "base/ini_file.h"
+#include "core/autoplay/auto_robot_mgr.h"
 #include "core/options.h"
 #include "core/player/player.h"
 #include "engine/label.h"
@@ -19,10 +20,13 @@
 #include "game/window_stack.h"
 #include "net/protocol/chat_messages.h"
 #include "net/protocol/player_messages.h"
+#include "sample/map_ids.h"
+#include "scene/geometry.h"
 #include "support/display_text_compare.h"
 #include "ui/social/chat_centre.h"
 #include "ui/social/chat_list.h"
 #include "ui/social/chat_pad.h"
+#include "ui/social/link_element.h"
 #include "ui/social/quick_track.h"
 
 namespace {
@@ -240,6 +244,34 @@ TEST_F(ChatTest, ServerCommandsReachTheFigureTheTrackerAndTheBoxes) {
     Line(kSystemChannelId, "//CLOSEWINDOW//", "RENASCENCE");
     EXPECT_FALSE(g_pGameWorld->Windows().IsOpen(WindowTag::Information));
     EXPECT_EQ(ListText().find("RENASCENCE"), std::string::npos);
+}
+
+// The server's direction and a position link walk to a cell of the grid, each given as x and y in cells; a link to
+// another map walks nowhere.
+TEST_F(ChatTest, TheServersDirectionAndAPositionLinkWalkToACell) {
+    constexpr int kCell = 32;  // map units
+    const auto routeEnd = [] {
+        std::vector<KRPosition2> route;
+        AutoRobotMgr::Singleton().GetWalkingPos(route);
+        return route.empty() ? MapPoint{} : MapPoint{route.back().nX, route.back().nY};
+    };
+    const auto cells = [](MapPoint point, char separator) {
+        return std::to_string(point.x / kCell) + separator + std::to_string(point.y / kCell);
+    };
+
+    Line(kSystemChannelId, "//DIRECT//", cells(sample::wild::kWolfClearing, '/'));
+    EXPECT_LT(Distance(routeEnd(), sample::wild::kWolfClearing), 2 * kCell);
+    EXPECT_EQ(LocalPlayer().m_nAutoPathMode, AUTO_PATH_MAP);
+
+    Step(kStepsPerSecond);  // the route manager takes no new route within half a second of the last
+    const auto follow = [&](const sample::MapInfo& map, MapPoint point) {
+        const std::string data = std::to_string(map.id) + ',' + cells(point, ',');
+        LinkElementNode(LinkKind::Position, "Cổng", data, engine::TextStyle{}).onLinkSelected();
+    };
+    follow(sample::kTownMap, sample::wild::kGate);
+    EXPECT_LT(Distance(routeEnd(), sample::wild::kWolfClearing), 2 * kCell);
+    follow(sample::kWildMap, sample::wild::kGate);
+    EXPECT_LT(Distance(routeEnd(), sample::wild::kGate), 2 * kCell);
 }
 
 // The typed forms: a private line, an auto-reply, a channel by its short name with its wait, and the system channel.

@@ -55,12 +55,15 @@ public:
     void SetCallDataChangedNofify(IClientCallback*) override {}
     void GotoWhere(int, int, int) override {}
     void SetNpcCurPos() override {}
+    void AutoWalkTo(int x, int y) override { m_Real.AutoWalkTo(x, y); }
+    void SetManualMove() override { m_Real.SetManualMove(); }
     std::optional<FoundNpc> FindSelectNPC(int, int, int, bool) override { return {}; }
     std::optional<FoundObject> FindSelectObject(int, int, bool) override { return {}; }
     std::optional<FoundNpc> FindSpecialNPC(std::string_view name) const override { return m_Real.FindSpecialNPC(name); }
     int GetNPCRelation(int) const override { return 0; }
     bool LockSomeoneUseSkill(int, int) override { return false; }
     bool LockSomeoneAction(int) override { return false; }
+    bool DropShownTarget() override { return m_Real.DropShownTarget(); }
     bool LockObjectAction(int) override { return false; }
     bool UseSkill(int, int, int, int) override { return false; }
     void ApplyInviteTeam(int) override {}
@@ -74,6 +77,9 @@ public:
     std::vector<KUiShopGoods> GetSuperShop(int) const override { return {}; }
     bool ChatSpecialPlayer(const KUiPlayerItem&, std::string_view) override { return false; }
     void DrawCustom(int, int, int, int, int) override {}
+    void PlayPlayerSprite(std::string_view file, int dx, int dy) override { m_Real.PlayPlayerSprite(file, dx, dy); }
+    uint32_t GetLoopCount() const override { return m_Real.GetLoopCount(); }
+    uint32_t GetPing() const override { return m_Real.GetPing(); }
     const KPlayer& GetPlayer() const override { return m_Real.GetPlayer(); }
     const KNpc& GetPlayerNpc() const override { return m_Real.GetPlayerNpc(); }
     const KNpc& GetNpc(int npc) const override { return m_Real.GetNpc(npc); }
