@@ -149,8 +149,8 @@ TEST_F(DrawingTest, AfterAContextLossTexturesAreRebuiltOrKnownToBeLost) {
     scene->Add<Sprite>({.at = {5, 5}}, Texture::Create(Image::Filled(10, 10, kRed)));
     scene->Add<Sprite>({.at = {15, 5}}, cache.AddImage("reloaded", Image::Filled(10, 10, kGreen),
                                                        [] { return Image::Filled(10, 10, kBlue); }));
-    scene->Add<Sprite>({.at = {25, 5}}, cache.AddImage("lost", Image::Filled(10, 10, kRed),
-                                                       [] { return std::optional<Image>(); }));
+    scene->Add<Sprite>({.at = {25, 5}},
+                       cache.AddImage("lost", Image::Filled(10, 10, kRed), [] { return std::optional<Image>(); }));
     EXPECT_TRUE(Shows(25, 5, kRed));
 
     director->OnContextLost();

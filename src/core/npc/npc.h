@@ -130,7 +130,7 @@ struct NpcRecord {
 
 protected:
     void StoreDoing(NPCCMD doing);  // KNpc::SetDoing, which also keeps the action and the after-images in step
-    void RenewRelationKey();  // after the whole record is reset
+    void RenewRelationKey();        // after the whole record is reset
 
 private:
     template <typename Field, typename Value>
