@@ -14,6 +14,17 @@ namespace autoplay_fields {
 // Fetched anew each time: the automatic play replaces its settings when it is reset.
 inline AutoPlaySettings& AI(iCoreShell& shell) { return shell.GetPlayerAI().Settings(); }
 
+// A setting, by its member (Setting<&S::m_bChase>) or a member of a member (Setting<&S::m_LifePotion,
+// &PotionRule::percent>).
+template <auto Member>
+auto* Setting(iCoreShell& shell) {
+    return &(AI(shell).*Member);
+}
+template <auto Member, auto Part>
+auto* Setting(iCoreShell& shell) {
+    return &(AI(shell).*Member.*Part);
+}
+
 struct Field {
     int tag;
     int fallback;                           // for a missing key
@@ -21,50 +32,52 @@ struct Field {
     int* (*number)(iCoreShell&) = nullptr;  // of a number box
 };
 
+using S = AutoPlaySettings;
+
 // clang-format off
 inline constexpr Field kFields[] = {
-    {2, 1, [](iCoreShell& shell) { return &AI(shell).m_LifePotion.enabled; }},
-    {3, 50, nullptr, [](iCoreShell& shell) { return &AI(shell).m_LifePotion.percent; }},
-    {7, 1, [](iCoreShell& shell) { return &AI(shell).m_ManaPotion.enabled; }},
-    {8, 30, nullptr, [](iCoreShell& shell) { return &AI(shell).m_ManaPotion.percent; }},
-    {12, 0, [](iCoreShell& shell) { return &AI(shell).m_bPortalOnLife; }},
-    {13, 50, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nPortalLifePercent; }},
-    {14, 0, [](iCoreShell& shell) { return &AI(shell).m_bPortalNoLifePotion; }},
-    {15, 0, [](iCoreShell& shell) { return &AI(shell).m_bPortalOnDamage; }},
-    {16, 3, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nPortalDurability; }},
-    {17, 0, [](iCoreShell& shell) { return &AI(shell).m_bPortalOnMana; }},
-    {18, 50, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nPortalManaPercent; }},
-    {19, 0, [](iCoreShell& shell) { return &AI(shell).m_bPortalNoManaPotion; }},
-    {20, 0, [](iCoreShell& shell) { return &AI(shell).m_bPortalOnBagSpace; }},
-    {21, 5, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nPortalBagSpace; }},
-    {34, 0, [](iCoreShell& shell) { return &AI(shell).m_bDoubleExp; }},
-    {35, 0, [](iCoreShell& shell) { return &AI(shell).m_bDoubleSkill; }},
-    {36, 0, [](iCoreShell& shell) { return &AI(shell).m_bAutoRevive; }},
-    {101, 1000, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nSearchRadius; }},
-    {102, 0, [](iCoreShell& shell) { return &AI(shell).m_bApproach; }},
-    {103, 75, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nApproachDistance; }},
-    {104, 0, [](iCoreShell& shell) { return &AI(shell).m_bSkipGoldBoss; }},
-    {105, 1, [](iCoreShell& shell) { return &AI(shell).m_bChase; }},
-    {106, 1, [](iCoreShell& shell) { return &AI(shell).m_bAttackPlayer; }},
-    {107, 1, [](iCoreShell& shell) { return &AI(shell).m_bAttackMonster; }},
+    {2, 1, Setting<&S::m_LifePotion, &PotionRule::enabled>},
+    {3, 50, nullptr, Setting<&S::m_LifePotion, &PotionRule::percent>},
+    {7, 1, Setting<&S::m_ManaPotion, &PotionRule::enabled>},
+    {8, 30, nullptr, Setting<&S::m_ManaPotion, &PotionRule::percent>},
+    {12, 0, Setting<&S::m_bPortalOnLife>},
+    {13, 50, nullptr, Setting<&S::m_nPortalLifePercent>},
+    {14, 0, Setting<&S::m_bPortalNoLifePotion>},
+    {15, 0, Setting<&S::m_bPortalOnDamage>},
+    {16, 3, nullptr, Setting<&S::m_nPortalDurability>},
+    {17, 0, Setting<&S::m_bPortalOnMana>},
+    {18, 50, nullptr, Setting<&S::m_nPortalManaPercent>},
+    {19, 0, Setting<&S::m_bPortalNoManaPotion>},
+    {20, 0, Setting<&S::m_bPortalOnBagSpace>},
+    {21, 5, nullptr, Setting<&S::m_nPortalBagSpace>},
+    {34, 0, Setting<&S::m_bDoubleExp>},
+    {35, 0, Setting<&S::m_bDoubleSkill>},
+    {36, 0, Setting<&S::m_bAutoRevive>},
+    {101, 1000, nullptr, Setting<&S::m_nSearchRadius>},
+    {102, 0, Setting<&S::m_bApproach>},
+    {103, 75, nullptr, Setting<&S::m_nApproachDistance>},
+    {104, 0, Setting<&S::m_bSkipGoldBoss>},
+    {105, 1, Setting<&S::m_bChase>},
+    {106, 1, Setting<&S::m_bAttackPlayer>},
+    {107, 1, Setting<&S::m_bAttackMonster>},
     {108, 1},
     {109, 0},
     {110, 0},
-    {201, 0, [](iCoreShell& shell) { return &AI(shell).m_bPickInTown; }},
-    {202, 1, [](iCoreShell& shell) { return &AI(shell).m_bMoveToPick; }},
-    {203, 1, [](iCoreShell& shell) { return &AI(shell).m_bPickEquip; }},
-    {212, 1, [](iCoreShell& shell) { return &AI(shell).m_bPickProps; }},
-    {213, 1, [](iCoreShell& shell) { return &AI(shell).m_bPickMedicine; }},
-    {214, 0, [](iCoreShell& shell) { return &AI(shell).m_bPickLowWeight; }},
-    {301, 0, [](iCoreShell& shell) { return &AI(shell).m_bStayAtPoint; }},
-    {302, 0, [](iCoreShell& shell) { return &AI(shell).m_bPatrol; }},
-    {303, 1000, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nStayRadius; }},
-    {305, 0, [](iCoreShell& shell) { return &AI(shell).m_bAutoInvite; }},
+    {201, 0, Setting<&S::m_bPickInTown>},
+    {202, 1, Setting<&S::m_bMoveToPick>},
+    {203, 1, Setting<&S::m_bPickEquip>},
+    {212, 1, Setting<&S::m_bPickProps>},
+    {213, 1, Setting<&S::m_bPickMedicine>},
+    {214, 0, Setting<&S::m_bPickLowWeight>},
+    {301, 0, Setting<&S::m_bStayAtPoint>},
+    {302, 0, Setting<&S::m_bPatrol>},
+    {303, 1000, nullptr, Setting<&S::m_nStayRadius>},
+    {305, 0, Setting<&S::m_bAutoInvite>},
     {306, 0, [](iCoreShell& shell) { return &shell.GetTeamAutoAccept(); }},
-    {307, 0, [](iCoreShell& shell) { return &AI(shell).m_bFollowLeader; }},
-    {308, 200, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nLeaderRange; }},
+    {307, 0, Setting<&S::m_bFollowLeader>},
+    {308, 200, nullptr, Setting<&S::m_nLeaderRange>},
     {309, 0},  // read only when the settings are loaded
-    {310, 1000, nullptr, [](iCoreShell& shell) { return &AI(shell).m_nPatrolRadius; }},
+    {310, 1000, nullptr, Setting<&S::m_nPatrolRadius>},
 };
 // clang-format on
 
