@@ -126,6 +126,9 @@ private:
 
     uint32_t m_nextNpcId = 100;
     int64_t m_steps = 0;
+    // The world's step count outlives the core, and what happens every so many steps falls on it, so each test starts
+    // from the same count.
+    uint32_t m_loopCountBefore = 0;
 };
 
 }  // namespace support
