@@ -6,6 +6,7 @@
 #include "base/timer.h"
 #include "engine/director.h"
 #include "game/paint/map_view.h"
+#include "scene/render_bridge.h"
 #include "scene/scene_place.h"
 #include "support/core_fixture.h"
 #include "support/display.h"
@@ -52,6 +53,7 @@ public:
     void TearDown() override {
         CoreFixture::TearDown();
         m_director.reset();
+        g_nMapScale = m_mapScaleBefore;
     }
 
     // Enters the map with all its regions loaded, and draws a frame.
@@ -69,6 +71,10 @@ public:
 
     std::unique_ptr<engine::Director> m_director;
     MapScene* m_scene = nullptr;
+
+private:
+    // The zoom belongs to the process, and the next test's view would start from it.
+    float m_mapScaleBefore = g_nMapScale;
 };
 
 }  // namespace support
