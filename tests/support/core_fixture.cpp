@@ -71,7 +71,6 @@ void RecordingCallback::DeleteFriend(const GameText& name) {
 void CoreFixture::SetUp() {
     ASSERT_EQ(g_pCoreShell, nullptr) << "Run one test at a time: through CTest, or with --gtest_filter.";
     engine::clock::Freeze();
-    m_loopCountBefore = g_SubWorldSet.m_nLoopCount;
 
     g_pCoreShell = CoreGetShell();
     g_pCoreShell->SetRepresentAreaSize(1280, 720);
@@ -84,7 +83,6 @@ void CoreFixture::TearDown() {
     g_pCoreShell = nullptr;
     g_pClient.reset();
     SetClientCallback(nullptr);
-    g_SubWorldSet.m_nLoopCount = m_loopCountBefore;
     for (const auto& box : engine::PendingMessageBoxes()) ADD_FAILURE() << box.title << ": " << box.text;
 }
 

@@ -21,6 +21,7 @@
 #include "sample/map_ids.h"
 #include "support/display_text_compare.h"
 #include "support/home.h"
+#include "support/step_count_guard.h"
 
 namespace support {
 
@@ -126,9 +127,7 @@ private:
 
     uint32_t m_nextNpcId = 100;
     int64_t m_steps = 0;
-    // The world's step count outlives the core, and what happens every so many steps falls on it, so each test starts
-    // from the same count.
-    uint32_t m_loopCountBefore = 0;
+    StepCountGuard m_stepCount;
 };
 
 }  // namespace support

@@ -13,6 +13,7 @@
 #include "sandbox/update_service.h"
 #include "support/home.h"
 #include "support/scenario.h"
+#include "support/step_count_guard.h"
 
 namespace support {
 
@@ -36,6 +37,8 @@ private:
 struct Scenario::Rig {
     Rig();
     ~Rig();
+
+    StepCountGuard stepCount;  // first, so that it is put back after the app has gone
 
     void PrepareAssets();
     void InstallPacks();
