@@ -6,6 +6,7 @@
 #include "base/game_text.h"
 #include "support/display_text_compare.h"
 #include "support/home.h"
+#include "support/own_process.h"
 #include "ui/social/emoji.h"
 #include "writers/pack_writer.h"
 
@@ -17,6 +18,8 @@ using testing::Field;
 class EmojiCatalogue : public support::SampleTest {};
 
 TEST_F(EmojiCatalogue, ListsTheSectionsWithATextInFileOrderAndTheLaterOfOneCodePointWins) {
+    // The catalogue is read once a process, and the tests after this one read the sample's.
+    if (!support::InOwnProcess()) return;
     const std::string file =
         "[List]\nFace=6\n"
         "[Face1]\nText=:)\nTip=" +
