@@ -19,6 +19,7 @@
 #include "core/world/sub_world.h"
 #include "net/protocol/packet.h"
 #include "sample/map_ids.h"
+#include "support/clock_guard.h"
 #include "support/display_text_compare.h"
 #include "support/home.h"
 #include "support/step_count_guard.h"
@@ -127,6 +128,7 @@ private:
 
     uint32_t m_nextNpcId = 100;
     int64_t m_steps = 0;
+    ClockGuard m_clock;
     StepCountGuard m_stepCount;
 };
 
