@@ -24,7 +24,11 @@ TempHome::TempHome() : m_Path(m_Folder.Path() + '/') {
     g_PinSessionSeed(kSessionSeed);
 }
 
-TempHome::~TempHome() { g_pcPakList.Close(); }
+TempHome::~TempHome() {
+    g_pcPakList.Close();
+    std::error_code ignored;
+    fs::current_path(m_WorkingDirectory, ignored);
+}
 
 std::string TempHome::Path(std::string_view name) const {
     std::string relative(name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ public:
 private:
     void OpenPacks() const;
 
+    // The core works in the writable directory, which goes with the folder: the process goes back to where it was.
+    std::filesystem::path m_WorkingDirectory = [] {
+        std::error_code ignored;
+        return std::filesystem::current_path(ignored);
+    }();
     TempFolder m_Folder;
     std::string m_Path;  // the folder's, with a separator at the end
     std::vector<std::string> m_Packs;
