@@ -56,9 +56,9 @@ struct NpcSpawn {
     int life = 1000;
 };
 
-// The core can be created only once, so each test must run in a process of its own, as it does under CTest. The clock
-// is frozen. A test fails if it leaves a message box behind. For tables of its own, a fixture mounts a pack in its
-// constructor.
+// The core is made for each test and released after it; the clock and the world's step count, which outlive it, are put
+// back, so that the tests of a program can share a process. The clock is frozen. A test fails if it leaves a message
+// box behind. For tables of its own, a fixture mounts a pack in its constructor.
 class CoreFixture : public SampleTest {
 public:
     static constexpr uint32_t kPlayerId = 7;
