@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/byte_writer.h"
+#include "base/image_store.h"
 #include "engine/texture_cache.h"
 #include "support/home.h"
 #include "writers/sprite_writer.h"
@@ -16,6 +17,12 @@ constexpr Rgba kNothing{0, 0, 0, 0};
 
 class SpriteFramesTest : public support::HomeTest {
 protected:
+    // The next test writes other sprites under the same names, so its frames must not come from the caches.
+    void TearDown() override {
+        _getinidata.ForgetFrames();
+        m_ImageStore.Free();
+    }
+
     // The palette is red, (10, 200, 30), black and white.
     void WriteSprite(std::string_view path, SPRFRAME frame, const std::vector<Bytes>& runs, SPRHEAD head = {}) {
         devkit::Sprite sprite{.head = head, .palette = {{255, 0, 0}, {10, 200, 30}, {0, 0, 0}, {255, 255, 255}}};
