@@ -25,6 +25,7 @@
 #include "support/build_paths.h"
 #include "support/lockstep.h"
 #include "support/loopback.h"
+#include "support/message_boxes.h"
 #include "support/scenario_rig.h"
 #include "ui/login/character_select_scene.h"
 #include "ui/login/login_scene.h"
@@ -318,11 +319,7 @@ std::vector<std::string> Scenario::AnalyticsEvents() const { return m_rig->event
 std::vector<std::string> Scenario::OpenedUrls() const { return m_rig->urls.Lines(); }
 std::vector<std::string> Scenario::PlayedEffects() const { return m_rig->effects.Lines(); }
 
-std::vector<engine::MessageBox> Scenario::TakeMessageBoxes() {
-    auto boxes = engine::PendingMessageBoxes();
-    for (size_t i = 0; i < boxes.size(); ++i) engine::DismissMessageBox();
-    return boxes;
-}
+std::vector<engine::MessageBox> Scenario::TakeMessageBoxes() { return support::TakeMessageBoxes(); }
 
 void Scenario::AllowMissingPicture(std::string_view file) { m_rig->allowedPictures.emplace(file); }
 
