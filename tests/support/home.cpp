@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "base/file_path.h"
 #include "base/ini_file.h"
+#include "base/pack_file.h"
 #include "base/pak_list.h"
 #include "base/random.h"
 #include "engine/files.h"
@@ -24,7 +26,12 @@ TempHome::TempHome() : m_Path(m_Folder.Path() + '/') {
     g_PinSessionSeed(kSessionSeed);
 }
 
-TempHome::~TempHome() { g_pcPakList.Close(); }
+TempHome::~TempHome() {
+    g_pcPakList.Close();
+    // The next test's pre-download directory is another, which may hold the expansion archive.
+    XPackFile::LookForExpansionArchiveAgain();
+    g_PinSessionSeed(std::nullopt);
+}
 
 std::string TempHome::Path(std::string_view name) const {
     std::string relative(name);
