@@ -37,6 +37,16 @@ constexpr sample::NpcInfo kPlayerBody{"Player", {}, KIND_PLAYER, CAMP_NOVICE, 0,
 
 }  // namespace
 
+OptionsGuard::OptionsGuard() {
+    for (int option = 0; option < kCoreOptionCount; ++option) m_core[option] = GetCoreOption(option);
+    for (int room = 0; room < kChatOptionCount; ++room) m_chat[room] = GetChatSettingOption(room);
+}
+
+OptionsGuard::~OptionsGuard() {
+    for (int option = 0; option < kCoreOptionCount; ++option) SetCoreOption(option, m_core[option]);
+    for (int room = 0; room < kChatOptionCount; ++room) SetChatSettingOption(room, m_chat[room]);
+}
+
 void RecordingCallback::AddFriend(const GameText& name, int result) {
     friendCalls.push_back(t_sprintf("AddFriend(%s, %d)", name, result));
 }
@@ -81,6 +91,10 @@ void CoreFixture::SetUp() {
 void CoreFixture::TearDown() {
     g_ReleaseCore();
     g_pCoreShell = nullptr;
+    // The release keeps counting on, as the client does from one login to the next; the next test counts from the
+    // start.
+    g_SubWorldSet.m_nLoopCount = 0;
+    CurrentWorld().m_nFrame = 0;
     g_pClient.reset();
     SetClientCallback(nullptr);
     for (const auto& box : engine::PendingMessageBoxes()) ADD_FAILURE() << box.title << ": " << box.text;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "core/client_callback.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
+#include "core/options.h"
 #include "core/player/player.h"
 #include "core/world/sub_world.h"
 #include "net/protocol/packet.h"
@@ -42,6 +44,20 @@ public:
     std::vector<GameText> friendCalls;  // as "AddFriend(Lan, 1)"
 };
 
+// Puts the core's and the chat's options back as they were when it was made. The client reads them all again whenever
+// it makes the core; a test that makes it sets only those it needs.
+class OptionsGuard {
+public:
+    OptionsGuard();
+    OptionsGuard(const OptionsGuard&) = delete;
+    OptionsGuard& operator=(const OptionsGuard&) = delete;
+    ~OptionsGuard();
+
+private:
+    std::array<int, kCoreOptionCount> m_core;
+    std::array<int, kChatOptionCount> m_chat;
+};
+
 // A character as the server announces it.
 struct NpcSpawn {
     int settingIndex = 0;  // a sample::NpcId, or kMalePlayerTemplate, kFemalePlayerTemplate
@@ -54,8 +70,9 @@ struct NpcSpawn {
     int life = 1000;
 };
 
-// The core can be created only once, so each test must run in a process of its own, as it does under CTest. The clock
-// is frozen. A test fails if it leaves a message box behind. For tables of its own, a fixture mounts a pack in its
+// The core is made for each test and released after it, with what the release keeps (the options, the step count) put
+// back, so that a test runs the same in a process of its own, as under CTest, or after others in one. The clock is
+// frozen. A test fails if it leaves a message box behind. For tables of its own, a fixture mounts a pack in its
 // constructor.
 class CoreFixture : public SampleTest {
 public:
@@ -122,6 +139,7 @@ public:
     bool m_keepNpcsSynced = true;
 
 private:
+    OptionsGuard m_options;
     int Announce(uint32_t id, const NpcSpawn& spawn);
 
     uint32_t m_nextNpcId = 100;
