@@ -30,7 +30,9 @@ protected:
         home.Write(path, devkit::WriteSprite(sprite));
     }
 
+    // None for a frame that cannot be had.
     static std::vector<Rgba> PixelsOf(const SpriteFrame& frame) {
+        if (!frame) return {};
         const engine::Image image = frame.texture->Pixels().value();
         std::vector<Rgba> pixels;
         for (int i = 0; i < image.width * image.height; ++i)
@@ -74,7 +76,9 @@ TEST_F(SpriteFramesTest, TheEllipseHueClipsAndSoftens) {
     Bytes runs{144, 255};
     runs.resize(2 + 144, 0);
     WriteSprite("a.spr", {12, 12}, {runs});
-    const engine::Image image = *_getinidata.GetFrameTexture("a.spr", 0, kHueEllipse).texture->Pixels();
+    const SpriteFrame frame = _getinidata.GetFrameTexture("a.spr", 0, kHueEllipse);
+    ASSERT_TRUE(frame);
+    const engine::Image image = *frame.texture->Pixels();
     EXPECT_EQ(image.At(6, 6), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(image.At(0, 0).a, 255 * 1 / 273);  // of its neighbours only (2, 2) lies in the ellipse
     EXPECT_EQ(image.At(6, 0).a, 255 * (41 + 66 + 17) / 273);
