@@ -18,6 +18,7 @@
 #include "core/skill/skill_manager.h"
 #include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
+#include "support/core_options_guard.h"
 #include "support/item_fixture.h"
 
 class SkillTest : public support::ItemFixture {
@@ -89,4 +90,7 @@ protected:
         }
         return offsets;
     }
+
+private:
+    support::CoreOptionsGuard m_options;  // some tests hide or share the skills' looks, or turn the sounds up
 };
