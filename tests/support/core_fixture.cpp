@@ -37,16 +37,6 @@ constexpr sample::NpcInfo kPlayerBody{"Player", {}, KIND_PLAYER, CAMP_NOVICE, 0,
 
 }  // namespace
 
-OptionsGuard::OptionsGuard() {
-    for (int option = 0; option < kCoreOptionCount; ++option) m_core[option] = GetCoreOption(option);
-    for (int room = 0; room < kChatOptionCount; ++room) m_chat[room] = GetChatSettingOption(room);
-}
-
-OptionsGuard::~OptionsGuard() {
-    for (int option = 0; option < kCoreOptionCount; ++option) SetCoreOption(option, m_core[option]);
-    for (int room = 0; room < kChatOptionCount; ++room) SetChatSettingOption(room, m_chat[room]);
-}
-
 void RecordingCallback::AddFriend(const GameText& name, int result) {
     friendCalls.push_back(t_sprintf("AddFriend(%s, %d)", name, result));
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -16,11 +15,11 @@
 #include "core/client_callback.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
-#include "core/options.h"
 #include "core/player/player.h"
 #include "core/world/sub_world.h"
 #include "net/protocol/packet.h"
 #include "sample/map_ids.h"
+#include "support/core_options_guard.h"
 #include "support/display_text_compare.h"
 #include "support/home.h"
 
@@ -42,20 +41,6 @@ public:
 
     std::vector<CoreNotification> notifications;
     std::vector<GameText> friendCalls;  // as "AddFriend(Lan, 1)"
-};
-
-// Puts the core's and the chat's options back as they were when it was made. The client reads them all again whenever
-// it makes the core; a test that makes it sets only those it needs.
-class OptionsGuard {
-public:
-    OptionsGuard();
-    OptionsGuard(const OptionsGuard&) = delete;
-    OptionsGuard& operator=(const OptionsGuard&) = delete;
-    ~OptionsGuard();
-
-private:
-    std::array<int, kCoreOptionCount> m_core;
-    std::array<int, kChatOptionCount> m_chat;
 };
 
 // A character as the server announces it.
@@ -139,7 +124,7 @@ public:
     bool m_keepNpcsSynced = true;
 
 private:
-    OptionsGuard m_options;
+    CoreOptionsGuard m_options;  // the client reads them all again whenever it makes the core; a test sets a few
     int Announce(uint32_t id, const NpcSpawn& spawn);
 
     uint32_t m_nextNpcId = 100;

@@ -20,7 +20,6 @@
 #include "core/skill/skill_manager.h"
 #include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
-#include "support/core_options_guard.h"
 #include "support/item_fixture.h"
 
 class SkillTest : public support::ItemFixture {
@@ -102,5 +101,4 @@ protected:
 private:
     // The templates that the tests shape, as they were before the test.
     const std::array<KMissleTemplate, 2> m_unshaped = {g_MisslesLib[kTemplate], g_MisslesLib[kTemplate + 1]};
-    support::CoreOptionsGuard m_options;  // some tests hide or share the skills' looks, or turn the sounds up
 };
