@@ -124,9 +124,9 @@ public:
     bool m_keepNpcsSynced = true;
 
 private:
-    CoreOptionsGuard m_options;  // the client reads them all again whenever it makes the core; a test sets a few
     int Announce(uint32_t id, const NpcSpawn& spawn);
 
+    CoreOptionsGuard m_options;  // the client reads them all again whenever it makes the core; a test sets a few
     uint32_t m_nextNpcId = 100;
     int64_t m_steps = 0;
 };
