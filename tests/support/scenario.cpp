@@ -80,7 +80,10 @@ void LinkEntries(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-Scenario::Rig::Rig() : sandbox(FrozenAddress()), accounts(sandbox.Add<sandbox::AccountServer>(sandbox)) {
+Scenario::Rig::Rig()
+    : scriptErrorsBefore(KLuaScript::ErrorCount()),
+      sandbox(FrozenAddress()),
+      accounts(sandbox.Add<sandbox::AccountServer>(sandbox)) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     engine::SetLogSink([this, echo = std::getenv("SELVAR_LOG") != nullptr](std::string_view line) {
         if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -136,7 +139,7 @@ void Scenario::TearDown() {
         if (!m_rig->allowedPictures.contains(picture)) ADD_FAILURE() << "Missing picture: " << picture;
     }
     for (const char32_t glyph : engine::MissingGlyphs()) ADD_FAILURE() << Format("The font lacks U+%04X", +glyph);
-    if (KLuaScript::ErrorCount() > 0 && !m_rig->scriptErrorsAllowed) ADD_FAILURE() << "A script failed; see the log";
+    if (KLuaScript::ErrorCount() > m_rig->scriptErrorsBefore && !m_rig->scriptErrorsAllowed) ADD_FAILURE() << "A script failed; see the log";
 
     if (!HasFailure()) return;
     const auto lines = LogLines();
