@@ -26,6 +26,7 @@
 #include "support/lockstep.h"
 #include "support/loopback.h"
 #include "support/scenario_rig.h"
+#include "support/temp_folder.h"
 #include "ui/login/character_select_scene.h"
 #include "ui/login/login_scene.h"
 #include "ui/login/server_list_scene.h"
@@ -78,6 +79,14 @@ void LinkEntries(const fs::path& from, const fs::path& to) {
     }
 }
 
+// The client takes a pack's sound out into its writable directory the first time a table names it in the process, and
+// after that only remembers that it did, for that directory stays as long as the app. Each scenario has a home of its
+// own, so the sounds taken out go to a folder that lasts as long as the process.
+std::string TakenOutSounds() {
+    static const TempFolder folder("selvar-sounds");
+    return folder.Path();
+}
+
 }  // namespace
 
 Scenario::Rig::Rig()
@@ -118,6 +127,7 @@ void Scenario::Rig::PrepareAssets() {
     home.Write("assets/deployment.ini", FormatDeployment(GetDeployment()));
     home.Write("assets/package.ini", PackListWithOverrides());
     LinkEntries(SamplePath("assets/"), home.Path("assets"));
+    fs::create_directory_symlink(TakenOutSounds(), home.Path("sound"));
     engine::SetDirectories({.assets = home.Path("assets"), .writable = home.Path()});
 }
 
