@@ -149,7 +149,8 @@ void Scenario::TearDown() {
         if (!m_rig->allowedPictures.contains(picture)) ADD_FAILURE() << "Missing picture: " << picture;
     }
     for (const char32_t glyph : engine::MissingGlyphs()) ADD_FAILURE() << Format("The font lacks U+%04X", +glyph);
-    if (KLuaScript::ErrorCount() > m_rig->scriptErrorsBefore && !m_rig->scriptErrorsAllowed) ADD_FAILURE() << "A script failed; see the log";
+    if (KLuaScript::ErrorCount() > m_rig->scriptErrorsBefore && !m_rig->scriptErrorsAllowed)
+        ADD_FAILURE() << "A script failed; see the log";
 
     if (!HasFailure()) return;
     const auto lines = LogLines();
