@@ -67,6 +67,10 @@ protected:
         ItemSet.Init();
         EXPECT_TRUE(ItemGen.Init());
     }
+    // A test that makes the tables fail leaves the failure's box waiting for a player who is not there.
+    ~ItemGenerator() override {
+        while (!engine::PendingMessageBoxes().empty()) engine::DismissMessageBox();
+    }
 
     void Write(const std::string& file, const std::string& content) { home.Write("settings/item/" + file, content); }
 

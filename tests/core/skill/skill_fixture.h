@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -18,6 +20,7 @@
 #include "core/skill/skill_manager.h"
 #include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
+#include "support/core_options_guard.h"
 #include "support/item_fixture.h"
 
 class SkillTest : public support::ItemFixture {
@@ -32,6 +35,12 @@ protected:
         EnterWorld(sample::kWildMap, kCentre);
         Body().SetFightMode(true);
         Template() = {.lifeTime = 10, .height = 10 * kOffsetScale};
+    }
+
+    void TearDown() override {
+        // The sample's table has no such rows, so the next core would keep them as the tests shaped them.
+        std::ranges::copy(m_unshaped, &g_MisslesLib[kTemplate]);
+        CoreFixture::TearDown();
     }
 
     static MapPoint At(int dx, int dy) { return {kCentre.x + dx, kCentre.y + dy}; }
@@ -89,4 +98,9 @@ protected:
         }
         return offsets;
     }
+
+private:
+    // The templates that the tests shape, as they were before the test.
+    const std::array<KMissleTemplate, 2> m_unshaped = {g_MisslesLib[kTemplate], g_MisslesLib[kTemplate + 1]};
+    support::CoreOptionsGuard m_options;  // some tests hide or share the skills' looks, or turn the sounds up
 };
