@@ -238,8 +238,7 @@ TEST_F(Images, DamagedSpritesAreMissing) {
         OpenOnly(PackWriter().Add("frames.spr", byFrame).Add("whole.spr", whole).Finish());
         EXPECT_FALSE(store.GetImage("frames.spr", 0) || store.GetImage("whole.spr", 0)) << offset;
     }
-    EXPECT_THAT(support::TakeMessageBoxes(),
-                testing::ElementsAre(engine::MessageBox{"pFrame IS NULL", "GetSprFrame"}));
+    EXPECT_THAT(support::TakeMessageBoxes(), testing::ElementsAre(engine::MessageBox{"pFrame IS NULL", "GetSprFrame"}));
 }
 
 TEST_F(Images, TwoThreadsReadWhileTheStoreIsFreed) {

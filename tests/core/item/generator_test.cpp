@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/message_box.h"
 #include "support/home.h"
+#include "support/message_boxes.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ protected:
         EXPECT_TRUE(ItemGen.Init());
     }
     // A test that makes the tables fail leaves the failure's box waiting for a player who is not there.
-    ~ItemGenerator() override {
-        while (!engine::PendingMessageBoxes().empty()) engine::DismissMessageBox();
-    }
+    ~ItemGenerator() override { support::TakeMessageBoxes(); }
 
     void Write(const std::string& file, const std::string& content) { home.Write("settings/item/" + file, content); }
 
