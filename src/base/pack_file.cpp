@@ -36,9 +36,17 @@ struct XPackFile::Shared {
     bool mayHaveExpansionArchive = true;  // once found missing, it is not looked for again
 };
 
-XPackFile::XPackFile() {
+const std::shared_ptr<XPackFile::Shared>& XPackFile::SharedOfAllPacks() {
     static const auto shared = std::make_shared<Shared>();
-    m_pShared = shared;
+    return shared;
+}
+
+XPackFile::XPackFile() : m_pShared(SharedOfAllPacks()) {}
+
+void XPackFile::LookForExpansionArchiveAgain() {
+    Shared& shared = *SharedOfAllPacks();
+    const std::scoped_lock lock(shared.readCritical);
+    shared.mayHaveExpansionArchive = true;
 }
 
 XPackFile::~XPackFile() { Close(); }

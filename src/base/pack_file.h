@@ -31,8 +31,13 @@ public:
     ~XPackFile();
 
     // `name` is relative to the writable directory; a pack that is not there is looked for in the expansion archive.
+    // Once the archive is found missing, it is not looked for again.
     bool Open(std::string_view name, int packIndex);
     void Close();
+
+    // Has the next opening look for the expansion archive again, as at the start of the process: for tests, which
+    // each have a pre-download directory of their own.
+    static void LookForExpansionArchiveAgain();
 
     // Whether some records of the open index are out of order or lead outside the pack. The others are still served.
     bool IsDamaged() const { return m_bDamaged; }
@@ -49,6 +54,7 @@ public:
 
 private:
     struct Shared;
+    static const std::shared_ptr<Shared>& SharedOfAllPacks();
 
     // The callers of these hold the lock.
     bool OpenSource(const std::string& name);

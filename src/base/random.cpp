@@ -26,7 +26,7 @@ void g_RandomSeed(uint32_t seed) { l_StoredSeed = seed; }
 
 uint32_t g_SessionSeed() { return l_PinnedSessionSeed.value_or(static_cast<uint32_t>(engine::clock::WallSeconds())); }
 
-void g_PinSessionSeed(uint32_t seed) { l_PinnedSessionSeed = seed; }
+void g_PinSessionSeed(std::optional<uint32_t> seed) { l_PinnedSessionSeed = seed; }
 
 int g_RandomGen(uint32_t n) {
     if (n == 0) return 0;

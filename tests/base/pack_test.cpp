@@ -15,6 +15,7 @@
 #include "engine/message_box.h"
 #include "engine/thread.h"
 #include "support/home.h"
+#include "support/message_boxes.h"
 #include "writers/pack_writer.h"
 
 namespace {
@@ -237,8 +238,7 @@ TEST_F(Images, DamagedSpritesAreMissing) {
         OpenOnly(PackWriter().Add("frames.spr", byFrame).Add("whole.spr", whole).Finish());
         EXPECT_FALSE(store.GetImage("frames.spr", 0) || store.GetImage("whole.spr", 0)) << offset;
     }
-    EXPECT_THAT(engine::PendingMessageBoxes(),
-                testing::ElementsAre(engine::MessageBox{"pFrame IS NULL", "GetSprFrame"}));
+    EXPECT_THAT(support::TakeMessageBoxes(), testing::ElementsAre(engine::MessageBox{"pFrame IS NULL", "GetSprFrame"}));
 }
 
 TEST_F(Images, TwoThreadsReadWhileTheStoreIsFreed) {

@@ -7,10 +7,10 @@
 #include "base/ini_file.h"
 #include "base/tab_file.h"
 #include "engine/files.h"
-#include "engine/message_box.h"
 #include "sample/deployment.h"
 #include "support/display_text_compare.h"
 #include "support/home.h"
+#include "support/message_boxes.h"
 #include "writers/pack_writer.h"
 
 namespace {
@@ -139,7 +139,7 @@ TEST_F(DeploymentSettings, EveryFaultIsNamed) {
     engine::SetDirectories({.assets = home.Path(), .writable = home.Path()});
 
     EXPECT_FALSE(LoadDeployment());
-    EXPECT_EQ(engine::PendingMessageBoxes().at(0).text,
+    EXPECT_EQ(support::TakeMessageBoxes().at(0).text,
               "deployment.ini:\n"
               "[Update] UpdateHost must be a host name, with or without a port\n"
               "[Update] Salt2 is missing\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/byte_writer.h"
@@ -96,6 +97,8 @@ TEST(Random, OrdinaryChanceStartsOnlyWhereItIsStarted) {
     g_PinSessionSeed(7);
     engine::clock::Advance(5000);
     EXPECT_EQ(g_SessionSeed(), 7u);
+    g_PinSessionSeed(std::nullopt);
+    EXPECT_EQ(g_SessionSeed(), now + 10);
 }
 
 TEST(Lists, AnIndexGivenBackIsHandedOutNext) {

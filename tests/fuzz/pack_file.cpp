@@ -9,10 +9,10 @@
 #include "base/pak_file.h"
 #include "base/pak_list.h"
 #include "engine/log.h"
-#include "engine/message_box.h"
 #include "fuzz_target.h"
 #include "sample_packs.h"
 #include "support/home.h"
+#include "support/message_boxes.h"
 #include "writers/pack_writer.h"
 
 namespace {
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadGameFiles();
     }
     g_pcPakList.Close();
-    while (!engine::PendingMessageBoxes().empty()) engine::DismissMessageBox();
+    support::TakeMessageBoxes();
     return 0;
 }
 

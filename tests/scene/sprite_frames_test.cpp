@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/byte_writer.h"
+#include "base/image_store.h"
 #include "engine/texture_cache.h"
 #include "support/home.h"
 #include "writers/sprite_writer.h"
@@ -16,6 +17,12 @@ constexpr Rgba kNothing{0, 0, 0, 0};
 
 class SpriteFramesTest : public support::HomeTest {
 protected:
+    // The next test writes other sprites under the same names, so its frames must not come from the caches.
+    void TearDown() override {
+        _getinidata.ForgetFrames();
+        m_ImageStore.Free();
+    }
+
     // The palette is red, (10, 200, 30), black and white.
     void WriteSprite(std::string_view path, SPRFRAME frame, const std::vector<Bytes>& runs, SPRHEAD head = {}) {
         devkit::Sprite sprite{.head = head, .palette = {{255, 0, 0}, {10, 200, 30}, {0, 0, 0}, {255, 255, 255}}};
@@ -23,7 +30,9 @@ protected:
         home.Write(path, devkit::WriteSprite(sprite));
     }
 
+    // None for a frame that cannot be had.
     static std::vector<Rgba> PixelsOf(const SpriteFrame& frame) {
+        if (!frame) return {};
         const engine::Image image = frame.texture->Pixels().value();
         std::vector<Rgba> pixels;
         for (int i = 0; i < image.width * image.height; ++i)
@@ -67,7 +76,9 @@ TEST_F(SpriteFramesTest, TheEllipseHueClipsAndSoftens) {
     Bytes runs{144, 255};
     runs.resize(2 + 144, 0);
     WriteSprite("a.spr", {12, 12}, {runs});
-    const engine::Image image = *_getinidata.GetFrameTexture("a.spr", 0, kHueEllipse).texture->Pixels();
+    const SpriteFrame frame = _getinidata.GetFrameTexture("a.spr", 0, kHueEllipse);
+    ASSERT_TRUE(frame);
+    const engine::Image image = *frame.texture->Pixels();
     EXPECT_EQ(image.At(6, 6), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(image.At(0, 0).a, 255 * 1 / 273);  // of its neighbours only (2, 2) lies in the ellipse
     EXPECT_EQ(image.At(6, 0).a, 255 * (41 + 66 + 17) / 273);

@@ -20,6 +20,7 @@
 #include "net/protocol/packet.h"
 #include "sample/map_ids.h"
 #include "support/clock_guard.h"
+#include "support/core_options_guard.h"
 #include "support/display_text_compare.h"
 #include "support/home.h"
 #include "support/step_count_guard.h"
@@ -56,9 +57,10 @@ struct NpcSpawn {
     int life = 1000;
 };
 
-// The core is made for each test and released after it; the clock and the world's step count, which outlive it, are put
-// back, so that the tests of a program can share a process. The clock is frozen. A test fails if it leaves a message
-// box behind. For tables of its own, a fixture mounts a pack in its constructor.
+// The core is made for each test and released after it, with what the release keeps (the options, the step count) put
+// back, so that a test runs the same in a process of its own, as under CTest, or after others in one. The clock is
+// frozen. A test fails if it leaves a message box behind. For tables of its own, a fixture mounts a pack in its
+// constructor.
 class CoreFixture : public SampleTest {
 public:
     static constexpr uint32_t kPlayerId = 7;
@@ -126,6 +128,7 @@ public:
 private:
     int Announce(uint32_t id, const NpcSpawn& spawn);
 
+    CoreOptionsGuard m_options;  // the client reads them all again whenever it makes the core; a test sets a few
     uint32_t m_nextNpcId = 100;
     int64_t m_steps = 0;
     ClockGuard m_clock;

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "base/file_path.h"
 #include "base/ini_file.h"
+#include "base/pack_file.h"
 #include "base/pak_list.h"
 #include "base/random.h"
 #include "engine/files.h"
@@ -26,6 +28,9 @@ TempHome::TempHome() : m_Path(m_Folder.Path() + '/') {
 
 TempHome::~TempHome() {
     g_pcPakList.Close();
+    // The next test's pre-download directory is another, which may hold the expansion archive.
+    XPackFile::LookForExpansionArchiveAgain();
+    g_PinSessionSeed(std::nullopt);
     std::error_code ignored;
     fs::current_path(m_WorkingDirectory, ignored);
 }

@@ -17,6 +17,7 @@ namespace support {
 
 // While it lives, a fresh directory is the app's writable and pre-download directory, and the sample's assets are the
 // app's assets. Every session started in it deals the same chance, so that a test's outcome and screenshots repeat.
+// At its end the packs are closed, the expansion archive is looked for afresh and the session's seed follows the clock.
 class TempHome {
 public:
     static constexpr uint32_t kSessionSeed = 42;

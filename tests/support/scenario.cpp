@@ -25,7 +25,9 @@
 #include "support/build_paths.h"
 #include "support/lockstep.h"
 #include "support/loopback.h"
+#include "support/message_boxes.h"
 #include "support/scenario_rig.h"
+#include "support/temp_folder.h"
 #include "ui/login/character_select_scene.h"
 #include "ui/login/login_scene.h"
 #include "ui/login/server_list_scene.h"
@@ -78,9 +80,20 @@ void LinkEntries(const fs::path& from, const fs::path& to) {
     }
 }
 
+// The client takes a pack's sound out into its writable directory the first time a table names it in the process, and
+// after that only remembers that it did, for that directory stays as long as the app. Each scenario has a home of its
+// own, so the sounds taken out go to a folder that lasts as long as the process.
+std::string TakenOutSounds() {
+    static const TempFolder folder("selvar-sounds");
+    return folder.Path();
+}
+
 }  // namespace
 
-Scenario::Rig::Rig() : sandbox(FrozenAddress()), accounts(sandbox.Add<sandbox::AccountServer>(sandbox)) {
+Scenario::Rig::Rig()
+    : scriptErrorsBefore(KLuaScript::ErrorCount()),
+      sandbox(FrozenAddress()),
+      accounts(sandbox.Add<sandbox::AccountServer>(sandbox)) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     engine::SetLogSink([this, echo = std::getenv("SELVAR_LOG") != nullptr](std::string_view line) {
         if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -115,6 +128,7 @@ void Scenario::Rig::PrepareAssets() {
     home.Write("assets/deployment.ini", FormatDeployment(GetDeployment()));
     home.Write("assets/package.ini", PackListWithOverrides());
     LinkEntries(SamplePath("assets/"), home.Path("assets"));
+    fs::create_directory_symlink(TakenOutSounds(), home.Path("sound"));
     engine::SetDirectories({.assets = home.Path("assets"), .writable = home.Path()});
 }
 
@@ -136,7 +150,8 @@ void Scenario::TearDown() {
         if (!m_rig->allowedPictures.contains(picture)) ADD_FAILURE() << "Missing picture: " << picture;
     }
     for (const char32_t glyph : engine::MissingGlyphs()) ADD_FAILURE() << Format("The font lacks U+%04X", +glyph);
-    if (KLuaScript::ErrorCount() > 0 && !m_rig->scriptErrorsAllowed) ADD_FAILURE() << "A script failed; see the log";
+    if (KLuaScript::ErrorCount() > m_rig->scriptErrorsBefore && !m_rig->scriptErrorsAllowed)
+        ADD_FAILURE() << "A script failed; see the log";
 
     if (!HasFailure()) return;
     const auto lines = LogLines();
@@ -318,11 +333,7 @@ std::vector<std::string> Scenario::AnalyticsEvents() const { return m_rig->event
 std::vector<std::string> Scenario::OpenedUrls() const { return m_rig->urls.Lines(); }
 std::vector<std::string> Scenario::PlayedEffects() const { return m_rig->effects.Lines(); }
 
-std::vector<engine::MessageBox> Scenario::TakeMessageBoxes() {
-    auto boxes = engine::PendingMessageBoxes();
-    for (size_t i = 0; i < boxes.size(); ++i) engine::DismissMessageBox();
-    return boxes;
-}
+std::vector<engine::MessageBox> Scenario::TakeMessageBoxes() { return support::TakeMessageBoxes(); }
 
 void Scenario::AllowMissingPicture(std::string_view file) { m_rig->allowedPictures.emplace(file); }
 

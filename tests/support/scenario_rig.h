@@ -50,6 +50,8 @@ struct Scenario::Rig {
     std::map<std::string, std::string> overriddenFiles;
     std::set<std::string, std::less<>> allowedPictures;
     bool scriptErrorsAllowed = false;
+    // The count is the process's, so a scenario's own errors are those past the count at its start.
+    const int scriptErrorsBefore;
 
     sandbox::Sandbox sandbox;
     sandbox::AccountServer& accounts;

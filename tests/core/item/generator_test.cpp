@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/message_box.h"
 #include "support/home.h"
+#include "support/message_boxes.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ protected:
         ItemSet.Init();
         EXPECT_TRUE(ItemGen.Init());
     }
+    // A test that makes the tables fail leaves the failure's box waiting for a player who is not there.
+    ~ItemGenerator() override { support::TakeMessageBoxes(); }
 
     void Write(const std::string& file, const std::string& content) { home.Write("settings/item/" + file, content); }
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -32,6 +34,12 @@ protected:
         EnterWorld(sample::kWildMap, kCentre);
         Body().SetFightMode(true);
         Template() = {.lifeTime = 10, .height = 10 * kOffsetScale};
+    }
+
+    void TearDown() override {
+        // The sample's table has no such rows, so the next core would keep them as the tests shaped them.
+        std::ranges::copy(m_unshaped, &g_MisslesLib[kTemplate]);
+        CoreFixture::TearDown();
     }
 
     static MapPoint At(int dx, int dy) { return {kCentre.x + dx, kCentre.y + dy}; }
@@ -89,4 +97,8 @@ protected:
         }
         return offsets;
     }
+
+private:
+    // The templates that the tests shape, as they were before the test.
+    const std::array<KMissleTemplate, 2> m_unshaped = {g_MisslesLib[kTemplate], g_MisslesLib[kTemplate + 1]};
 };
