@@ -81,10 +81,6 @@ void CoreFixture::SetUp() {
 void CoreFixture::TearDown() {
     g_ReleaseCore();
     g_pCoreShell = nullptr;
-    // The release keeps counting on, as the client does from one login to the next; the next test counts from the
-    // start.
-    g_SubWorldSet.m_nLoopCount = 0;
-    CurrentWorld().m_nFrame = 0;
     g_pClient.reset();
     SetClientCallback(nullptr);
     for (const auto& box : engine::PendingMessageBoxes()) ADD_FAILURE() << box.title << ": " << box.text;

@@ -38,13 +38,12 @@ struct Scenario::Rig {
     Rig();
     ~Rig();
 
-    StepCountGuard stepCount;  // first, so that it is put back after the app has gone
-
     void PrepareAssets();
     void InstallPacks();
     // Ends the test.
     [[noreturn]] void Fail(const std::string& what, Caller caller) const;
 
+    StepCountGuard stepCount;  // before the app, so that the counts are put back after it has gone
     TempHome home;
     Journal log, events, urls, effects;
     std::map<std::string, std::string> overriddenFiles;
