@@ -8,7 +8,6 @@
 #include "game/paint/ground_layer.h"
 #include "sample/figure_ids.h"
 #include "sample/npc_ids.h"
-#include "support/core_options_guard.h"
 #include "support/map_scene.h"
 #include "writers/sprite_writer.h"
 
@@ -93,9 +92,6 @@ protected:
         for (int i = 0; i < 3; ++i) Frame();
         EXPECT_TRUE(m_director->SaveScreenshot(support::ScreenshotPath(name)));
     }
-
-private:
-    support::CoreOptionsGuard m_options;  // some tests animate or hide the scenery
 };
 
 TEST_F(MapViewTest, TheTownWithItsPeople) {
