@@ -57,10 +57,10 @@ struct NpcSpawn {
     int life = 1000;
 };
 
-// The core is made for each test and released after it, with what the release keeps (the options, the step count) put
-// back, so that a test runs the same in a process of its own, as under CTest, or after others in one. The clock is
-// frozen. A test fails if it leaves a message box behind. For tables of its own, a fixture mounts a pack in its
-// constructor.
+// The core is made for each test and released after it, with what the release keeps (the options, the step count, the
+// clock's second) put back, so that a test runs the same in a process of its own, as under CTest, or after others in
+// one. The clock is frozen. A test fails if it leaves a message box behind. For tables of its own, a fixture mounts a
+// pack in its constructor.
 class CoreFixture : public SampleTest {
 public:
     static constexpr uint32_t kPlayerId = 7;

@@ -17,7 +17,8 @@ namespace support {
 
 // While it lives, a fresh directory is the app's writable and pre-download directory, and the sample's assets are the
 // app's assets. Every session started in it deals the same chance, so that a test's outcome and screenshots repeat.
-// At its end the packs are closed, the expansion archive is looked for afresh and the session's seed follows the clock.
+// At its end the packs are closed, the expansion archive is looked for afresh, the session's seed follows the clock and
+// the process goes back to the working directory it had, since the core moves into the writable one.
 class TempHome {
 public:
     static constexpr uint32_t kSessionSeed = 42;
@@ -44,7 +45,6 @@ public:
 private:
     void OpenPacks() const;
 
-    // The core works in the writable directory, which goes with the folder: the process goes back to where it was.
     std::filesystem::path m_WorkingDirectory = [] {
         std::error_code ignored;
         return std::filesystem::current_path(ignored);
