@@ -69,7 +69,7 @@ void RecordingCallback::DeleteFriend(const GameText& name) {
 }
 
 void CoreFixture::SetUp() {
-    ASSERT_EQ(g_pCoreShell, nullptr) << "Run one test at a time: through CTest, or with --gtest_filter.";
+    ASSERT_EQ(g_pCoreShell, nullptr) << "An earlier test left its core behind.";
     engine::clock::Freeze();
 
     g_pCoreShell = CoreGetShell();
