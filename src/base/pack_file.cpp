@@ -37,8 +37,9 @@ struct XPackFile::Shared {
 };
 
 const std::shared_ptr<XPackFile::Shared>& XPackFile::SharedOfAllPacks() {
-    static const auto shared = std::make_shared<Shared>();
-    return shared;
+    // Never destroyed, so that whatever lets go of the packs as the process ends, in whatever order, still finds it.
+    static const auto* const shared = new std::shared_ptr<Shared>(std::make_shared<Shared>());
+    return *shared;
 }
 
 XPackFile::XPackFile() : m_pShared(SharedOfAllPacks()) {}
