@@ -19,11 +19,9 @@
 #include "core/world/sub_world.h"
 #include "net/protocol/packet.h"
 #include "sample/map_ids.h"
-#include "support/clock_guard.h"
-#include "support/core_options_guard.h"
 #include "support/display_text_compare.h"
 #include "support/home.h"
-#include "support/step_count_guard.h"
+#include "support/put_back.h"
 
 namespace support {
 
@@ -128,11 +126,11 @@ public:
 private:
     int Announce(uint32_t id, const NpcSpawn& spawn);
 
-    CoreOptionsGuard m_options;  // the client reads them all again whenever it makes the core; a test sets a few
+    PutBack m_options = CoreOptionsAsTheyAre();
     uint32_t m_nextNpcId = 100;
     int64_t m_steps = 0;
-    ClockGuard m_clock;
-    StepCountGuard m_stepCount;
+    PutBack m_clock = ClockOnAWholeSecondAtTheEnd();
+    PutBack m_stepCounts = StepCountsAsTheyAre();
 };
 
 }  // namespace support

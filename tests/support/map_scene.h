@@ -10,6 +10,7 @@
 #include "scene/scene_place.h"
 #include "support/core_fixture.h"
 #include "support/display.h"
+#include "support/put_back.h"
 
 namespace support {
 
@@ -53,7 +54,6 @@ public:
     void TearDown() override {
         CoreFixture::TearDown();
         m_director.reset();
-        g_nMapScale = m_mapScaleBefore;
     }
 
     // Enters the map with all its regions loaded, and draws a frame.
@@ -74,7 +74,7 @@ public:
 
 private:
     // The zoom belongs to the process, and the next test's view would start from it.
-    float m_mapScaleBefore = g_nMapScale;
+    PutBack m_mapScale{[scale = g_nMapScale] { g_nMapScale = scale; }};
 };
 
 }  // namespace support

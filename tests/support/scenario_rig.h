@@ -12,8 +12,8 @@
 #include "engine/director.h"
 #include "sandbox/update_service.h"
 #include "support/home.h"
+#include "support/put_back.h"
 #include "support/scenario.h"
-#include "support/step_count_guard.h"
 
 namespace support {
 
@@ -43,7 +43,7 @@ struct Scenario::Rig {
     // Ends the test.
     [[noreturn]] void Fail(const std::string& what, Caller caller) const;
 
-    StepCountGuard stepCount;  // before the app, so that the counts are put back after it has gone
+    PutBack stepCounts = StepCountsAsTheyAre();  // before the app, so that the counts are put back after it has gone
     TempHome home;
     Journal log, events, urls, effects;
     std::map<std::string, std::string> overriddenFiles;

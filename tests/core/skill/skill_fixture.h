@@ -21,6 +21,7 @@
 #include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
 #include "support/item_fixture.h"
+#include "support/put_back.h"
 
 class SkillTest : public support::ItemFixture {
 protected:
@@ -34,12 +35,6 @@ protected:
         EnterWorld(sample::kWildMap, kCentre);
         Body().SetFightMode(true);
         Template() = {.lifeTime = 10, .height = 10 * kOffsetScale};
-    }
-
-    void TearDown() override {
-        // The sample's table has no such rows, so the next core would keep them as the tests shaped them.
-        std::ranges::copy(m_unshaped, &g_MisslesLib[kTemplate]);
-        CoreFixture::TearDown();
     }
 
     static MapPoint At(int dx, int dy) { return {kCentre.x + dx, kCentre.y + dy}; }
@@ -99,6 +94,9 @@ protected:
     }
 
 private:
-    // The templates that the tests shape, as they were before the test.
-    const std::array<KMissleTemplate, 2> m_unshaped = {g_MisslesLib[kTemplate], g_MisslesLib[kTemplate + 1]};
+    // The templates that the tests shape, as they were before the test: the sample's table has no such rows, so the
+    // next core would keep them as the tests shaped them.
+    support::PutBack m_templates{[unshaped = std::array{g_MisslesLib[kTemplate], g_MisslesLib[kTemplate + 1]}] {
+        std::ranges::copy(unshaped, &g_MisslesLib[kTemplate]);
+    }};
 };
