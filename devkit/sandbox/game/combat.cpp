@@ -1,12 +1,16 @@
 #include "sandbox/game/combat.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/npc/fly_numbers.h"
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/player_messages.h"
 #include "sample/map_ids.h"
+#include "sample/skill_ids.h"
 #include "sandbox/actor.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/movement.h"
 
 namespace sandbox {
 namespace {
@@ -20,13 +24,33 @@ constexpr NpcSpot kClearings[] = {
 };
 
 constexpr uint32_t kRespawnSteps = 15 * kStepsPerSecond;
+constexpr int kClearingLife = 300;  // three blows of the hunt
 constexpr int kHurtFrames = 6;
-constexpr double kBiteReach = 120;  // map units
+constexpr double kBiteReach = 120;    // map units
+constexpr double kChaseReach = 900;   // map units: a foe farther away than this is let go
+constexpr double kBiteDistance = 60;  // map units from the foe, where a chasing monster stops
 constexpr uint32_t kBiteSteps = 2 * kStepsPerSecond;
 constexpr int kStray = -1;
 constexpr int kTopLevel = 200;
 
 bool IsMonster(const Actor& actor) { return actor.kind == KIND_NORMAL && actor.camp == CAMP_MONSTER; }
+
+// What the monster is seen to strike with.
+int BiteOf(const Actor& monster) {
+    switch (monster.settingIndex) {
+        case sample::kNpcWisp: return sample::kSkillWispBolt;
+        case sample::kNpcGolem: return sample::kSkillGolemSlam;
+        default: return sample::kSkillBite;
+    }
+}
+
+// Short of the foe, on the line from the monster to it.
+MapPoint InFrontOf(const Actor& foe, MapPoint from) {
+    const double distance = std::max(1.0, DistanceBetween(from, foe.at));
+    const double back = kBiteDistance / distance;
+    return {foe.at.x + static_cast<int>((from.x - foe.at.x) * back),
+            foe.at.y + static_cast<int>((from.y - foe.at.y) * back)};
+}
 
 }  // namespace
 
@@ -48,9 +72,14 @@ std::vector<Actor*> Combat::Monsters() {
 }
 
 void Combat::OnStart() {
-    for (int home = 0; home < static_cast<int>(std::size(kClearings)); ++home) {
-        m_Monsters.push_back({m_server.Spawn(MakeNpc(kClearings[home], sample::kWildMap.id)).id, home});
-    }
+    for (int home = 0; home < static_cast<int>(std::size(kClearings)); ++home)
+        m_Monsters.push_back({SpawnAt(home), home});
+}
+
+uint32_t Combat::SpawnAt(int home) {
+    Actor monster = MakeNpc(kClearings[home], sample::kWildMap.id);
+    monster.life = monster.lifeMax = kClearingLife;
+    return m_server.Spawn(std::move(monster)).id;
 }
 
 void Combat::OnTick() {
@@ -62,7 +91,7 @@ void Combat::OnTick() {
         } else if (actor && monster.foe != 0) {
             BiteBack(monster, *actor);
         } else if (!actor && monster.home != kStray && now - monster.fallenAt >= kRespawnSteps) {
-            monster = {m_server.Spawn(MakeNpc(kClearings[monster.home], sample::kWildMap.id)).id, monster.home};
+            monster = {SpawnAt(monster.home), monster.home};
         } else if (!actor) {
             monster.id = 0;
         }
@@ -104,17 +133,34 @@ void Combat::Fell(Monster& monster) {
     killer->Send(PlayerExpMessage{.experience = character.experience});
 }
 
-void Combat::BiteBack(Monster& monster, const Actor& actor) {
+// A monster runs at a foe that struck it from afar, and each bite is seen: the monster's blow, the foe's flinch and
+// the number of life it took. The foe's own client learns its new life with the vitals.
+void Combat::BiteBack(Monster& monster, Actor& actor) {
     const uint32_t now = m_server.Tick();
     Actor* foe = m_server.FindActor(monster.foe);
-    if (!foe || foe->IsDead() || foe->mapId != actor.mapId || DistanceBetween(foe->at, actor.at) > kBiteReach) {
+    const double distance = foe ? DistanceBetween(foe->at, actor.at) : 0;
+    if (!foe || foe->IsDead() || foe->mapId != actor.mapId || distance > kChaseReach) {
         monster.foe = 0;
+        return;
+    }
+    if (distance > kBiteReach) {
+        const MapPoint target = InFrontOf(*foe, actor.at);
+        if (!actor.IsMoving() || DistanceBetween(actor.destination, target) > kBiteReach / 2) {
+            m_server.Get<Movement>().RunTo(actor, target);
+        }
         return;
     }
     if (now - monster.lastBite < kBiteSteps) return;
     monster.lastBite = now;
-    foe->life = std::max(0, foe->life - std::max(1, foe->lifeMax * kBitePercent / 100));
+    const int bite = std::max(1, foe->lifeMax * kBitePercent / 100);
+    m_server.Broadcast(actor, SkillMessage{.npcId = actor.id,
+                                           .skillId = BiteOf(actor),
+                                           .level = 1,
+                                           .targetX = kTargetIsCharacter,
+                                           .targetY = static_cast<int32_t>(foe->id)});
+    foe->life = std::max(0, foe->life - bite);
     m_server.Broadcast(*foe, HurtMessage{.npcId = foe->id, .frames = kHurtFrames, .x = foe->at.x, .y = foe->at.y});
+    m_server.Broadcast(*foe, FlyCharMessage{.npcId = foe->id, .kind = kFlyKindNormal, .value = bite});
     if (foe->life == 0) Kill(*foe);
 }
 

@@ -1,6 +1,6 @@
-// The wild's own monsters: they stand in the far clearings and come back after they fall, a struck monster bites back,
-// and a kill is worth experience, enough of which levels the killer up. The blows themselves and the loot are the
-// hunt's.
+// The wild's own monsters: they stand in the far clearings and come back after they fall, a struck monster runs at the
+// one who struck it and bites back, and a kill is worth experience, enough of which levels the killer up. The blows
+// themselves and the loot are the hunt's.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +40,8 @@ private:
     };
 
     void Struck(Session& attacker, Actor& monster);
-    void BiteBack(Monster& monster, const Actor& actor);
+    uint32_t SpawnAt(int home);
+    void BiteBack(Monster& monster, Actor& actor);
     void Fell(Monster& monster);
     Monster& MonsterOf(const Actor& actor);
 

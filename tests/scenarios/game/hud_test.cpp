@@ -42,11 +42,11 @@ void Arm(sandbox::Character& hero) {
 
 class HudPlay : public support::Scenario {
 protected:
-    // At the edge of the wild, with the clearing's wolves in sight.
-    void EnterWild(support::PlayOptions options = {}) {
+    // At the edge of the wild, with the clearing's wolves in sight, or at another point of it.
+    void EnterWild(support::PlayOptions options = {}, MapPoint at = sample::wild::kSpawn) {
         if (!options.prepare) options.prepare = Arm;
         EnterGame(options);
-        Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);
+        Server().EnterMap(Session(), sample::kWildMap.id, at);
         WaitFor(OfType<KuiTransScene>());
         WaitUntilGone(OfType<KuiTransScene>());
         // The loading screen comes back for a moment as the world is synchronised.
@@ -173,6 +173,37 @@ TEST_F(HudPlay, BittenToDeathThePlayerGoesBackToTownWhole) {
     EXPECT_TRUE(Shows(std::to_string(Hero().body.lifeMax) + "/" + std::to_string(Hero().body.lifeMax)));
     EXPECT_FALSE(Shows(kLeader));
     EXPECT_FALSE(LocalPlayer().Body().IsDead());
+}
+
+// A monster of the clearings outlives the first blow, comes at the player and bites, each bite a number over the
+// player and a drop of the life bar; the clearing's second monster finishes the player, who goes back to town whole.
+TEST_F(HudPlay, ClearingMonstersFightBackUntilThePlayerFallsAndRevives) {
+    const MapPoint clearing = sample::wild::kBoarClearing;
+    EnterWild({.prepare =
+                   [](sandbox::Character& hero) {
+                       Arm(hero);
+                       hero.body.life = hero.body.lifeMax / 10 + 1;  // one bite and a little
+                   }},
+              {clearing.x - 300, clearing.y});
+    const int lifeMax = Hero().body.lifeMax;
+    const support::Target boar = TextWith(sample::kNpcs[sample::kNpcBoar].name).In(g_pGameWorld->Map());
+    TapCharacter(sample::kNpcs[sample::kNpcBoar].name);
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife == 1; });
+    EXPECT_TRUE(Shows(Spr("\\Spr\\blood\\damage.spr", 10)));
+    Screenshot("bitten");
+
+    // The first one falls and is gone; the other one is struck next.
+    WaitUntil([&] { return Count(boar) == 1; });
+    TapCharacter(sample::kNpcs[sample::kNpcBoar].name);
+    WaitFor("Về thành dưỡng sức");
+    EXPECT_TRUE(LocalPlayer().Body().IsDead());
+    Screenshot("fallen");
+    Tap("Về thành dưỡng sức");
+    WaitUntil([this] { return !LocalPlayer().Body().IsDead() && Hero().body.mapId == sample::kTownMap.id; });
+    WaitUntilGone(OfType<KuiTransScene>());
+    RunFrames(12);  // a refresh of the panels
+    EXPECT_EQ(LocalPlayer().Body().m_nLife, lifeMax);
+    EXPECT_TRUE(Shows(std::to_string(lifeMax) + "/" + std::to_string(lifeMax)));
 }
 
 TEST_F(HudPlay, AWideScreenKeepsTheButtonsAtTheirEdges) {
