@@ -1,4 +1,5 @@
-// The rankings: the elder opens the ranking window, and each ladder that the client asks for has ten rows.
+// The rankings: the elder opens the ranking window with the whole server's ladder, and each ladder that the client
+// asks for has ten rows. The ladders rank by level, which is the number of each row.
 #include <array>
 #include <memory>
 #include <string_view>
@@ -21,6 +22,9 @@ constexpr std::string_view kNames[] = {
 
 // Ladder 1 is the whole server's; 2 to 4 keep only every few names, with the rest left empty.
 constexpr int kLadderCount = 4;
+constexpr int kWholeServer = 1;
+constexpr int kBestLevel = 96;
+constexpr int kLevelsApart = 3;  // from one shown row to the next
 
 class Ladders : public Family {
 public:
@@ -33,6 +37,7 @@ public:
     void OnStart() override {
         m_server.Get<Talk>().AddTopic(sample::kNpcElder, {"Bảng xếp hạng", [](Session& session) {
                                                               SendCommand(session, "//OPENWINDOW//", "RANKINFO");
+                                                              session.Send(Rows(kWholeServer));
                                                           }});
     }
 
@@ -46,7 +51,7 @@ private:
             const int name = (i * ladderId) % kLadderRowCount;
             if (ladderId > 1 && i % ladderId == ladderId - 1) continue;  // an empty row
             SetFieldText(row.text, utf2tcvn(DisplayView(kNames[name])));
-            row.value = 9000 - 700 * shown - 37 * ladderId;
+            row.value = kBestLevel - kLevelsApart * shown - ladderId;
             row.smallValue = static_cast<uint8_t>(ladderId);
             ++shown;
         }

@@ -35,6 +35,12 @@ TEST_F(RankAndTong, TheEldersRankingsListTheLaddersRows) {
     WaitFor(OfType<KuiRankInfo>());
     EXPECT_TRUE(Shows("Selvar bảng"));
     EXPECT_TRUE(Shows("Danh vọng"));
+    // The whole server's ladder comes with the window, unasked; its numbers are levels, as the ladders' unit says.
+    WaitUntil([this] { return Find<KuiRankInfo>().RankList().ItemCount() == 10; });
+    EXPECT_TRUE(Shows("Lý Thanh Vân"));
+    EXPECT_TRUE(Shows("95"));
+    EXPECT_TRUE(Received<QueryLadderPacket>().empty());
+    Screenshot("ranking-opened");
 
     // Of the second ladder every other row is empty, and is left out.
     Tap("Giáp sĩ");
@@ -42,7 +48,7 @@ TEST_F(RankAndTong, TheEldersRankingsListTheLaddersRows) {
     EXPECT_EQ(Find<KuiRankInfo>().RankList().ItemCount(), 5);
     Tap("Tổng hợp");
     WaitUntil([this] { return Find<KuiRankInfo>().RankList().ItemCount() == 10; });
-    EXPECT_TRUE(Shows("8963"));
+    EXPECT_TRUE(Shows("80"));
     Screenshot("ranking");
 
     std::vector<uint32_t> asked;
