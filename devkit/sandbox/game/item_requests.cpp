@@ -7,6 +7,7 @@
 #include "net/protocol/npc_messages.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
 
 namespace sandbox {
 namespace {
@@ -101,7 +102,10 @@ public:
         });
         server.On<RidePacket>([](Session& session, const RidePacket&) {
             const Actor& body = session.body;
-            if (!body.IsDead() && body.doing != DO_SIT) SetRiding(session.character, body.player.horse == kNoHorse);
+            if (body.IsDead() || body.doing == DO_SIT) return;
+            if (!SetRiding(session.character, body.player.horse == kNoHorse)) {
+                Talk::Show(session, ScriptAction::kSystemMessage, "Bạn chưa có ngựa: hãy mặc ngựa vào ô của nó trước.");
+            }
         });
     }
 

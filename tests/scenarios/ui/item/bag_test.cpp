@@ -5,10 +5,13 @@
 
 #include "base/ini_file.h"
 #include "core/core_shell.h"
+#include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "game/window_stack.h"
 #include "net/protocol/item_messages.h"
+#include "net/protocol/npc_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sample/item_ids.h"
 #include "sample/npc_ids.h"
@@ -291,6 +294,47 @@ TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
     Tap("Thu hồi");
     EXPECT_EQ(Hero().partner.summoned, 0);
     EXPECT_TRUE(Shows("Triệu gọi"));
+}
+
+// The quest's reward box, used, is gone and leaves a horse in the bag and a pet on the pet page, which the chat names.
+TEST_F(Bag, TheQuestsGiftBoxOpensIntoAHorseAndAPet) {
+    OpenBag([](sandbox::Character& hero) { Put(hero, sample::kGiftBox, 0, 0); });
+    const uint32_t id = HeroItem(sample::kGiftBox)->id;
+    Tap(Square(id));
+    WaitFor(OfType<KuiDesc>());
+    Tap(support::Target("Sử dụng").In(Find<KuiDesc>()));
+    RunFrames(3);
+    EXPECT_EQ(HeroItem(sample::kGiftBox), nullptr);
+    EXPECT_FALSE(Shows(Square(id)));
+    ASSERT_NE(HeroItem(Gear(EQUIP_HORSE)), nullptr);
+    EXPECT_TRUE(Shows(Square(HeroItem(Gear(EQUIP_HORSE))->id)));
+    EXPECT_TRUE(Shows(TextWith("Mở Hộp Quà")));
+    ExpectClientAgrees();
+    Screenshot("gift-box-opened");
+
+    // The pet page shows the pet that the bag found when it opened.
+    g_pGameWorld->Windows().Close(WindowTag::Bag);
+    RunFrames(2);
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    Tap("Thú nuôi");
+    ASSERT_TRUE(Find<KuiItem>().IsPetPageShown());
+    EXPECT_TRUE(Shows(support::Target(sample::kNpcs[sample::kNpcHound].name).In(Find<KuiItem>())));
+    EXPECT_FALSE(Shows(support::Target("Chưa có").In(Find<KuiItem>())));
+}
+
+// The horse button says so when no horse is worn. A horse put on is ridden at once, and the button gets off it.
+TEST_F(Bag, TheHorseButtonSaysWhenThereIsNoHorseAndGetsOffAWornOne) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) { Put(hero, Gear(EQUIP_HORSE), 0, 0); }});
+    Tap(Pic("ui/game_play/control/len-ngua.png"));
+    ASSERT_EQ(Received<RidePacket>().size(), 1u);
+    WaitFor(TextWith("chưa có ngựa"));
+    EXPECT_EQ(Hero().body.player.horse, kNoHorse);
+
+    ASSERT_TRUE(sandbox::Equip(Hero(), *HeroItem(Gear(EQUIP_HORSE))));
+    WaitUntil([] { return LocalPlayer().Body().m_Looks.riding; });
+    Screenshot("riding");
+    Tap(Pic("ui/game_play/control/len-ngua.png"));
+    WaitUntil([] { return !LocalPlayer().Body().m_Looks.riding; });
 }
 
 TEST_F(Bag, EachOpenerKeepsOrReplacesAnOpenBag) {
