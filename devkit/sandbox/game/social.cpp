@@ -15,6 +15,7 @@
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/session.h"
 #include "sandbox/game/town.h"
+#include "sandbox/game/vitals.h"
 
 namespace sandbox {
 namespace {
@@ -249,10 +250,12 @@ private:
         const auto free = std::ranges::find(team.slots, 0u);
         if (team.SlotOf(npcId) || free == team.slots.end()) return;
         *free = npcId;
+        // The member's line goes first, so that the client has its level as soon as it shows the member.
+        Repeat(session);
+        SendVitals(session);
         TeamAddMemberMessage added{.npcId = npcId};
         SetFieldText(added.name, other->name);
         session.Send(added);
-        Repeat(session);
     }
 
     void Drop(Session& session, uint32_t npcId) {

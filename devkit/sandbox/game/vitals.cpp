@@ -1,4 +1,5 @@
-// The player's life, mana and standing in a team, repeated twice a second.
+#include "sandbox/game/vitals.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -7,9 +8,6 @@
 #include "sandbox/game/game_server.h"
 
 namespace sandbox {
-namespace {
-
-constexpr uint32_t kInterval = kStepsPerSecond / 2;
 
 void SendVitals(Session& session) {
     const Character& character = session.character;
@@ -20,6 +18,10 @@ void SendVitals(Session& session) {
     }
     session.Send(message);
 }
+
+namespace {
+
+constexpr uint32_t kInterval = kStepsPerSecond / 2;
 
 class Vitals : public Family {
 public:

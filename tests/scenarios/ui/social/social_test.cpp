@@ -81,6 +81,8 @@ TEST_F(Social, TheTeamIsFormedHandedOverAndLeft) {
     Tap(support::Target("Phong").In(team));
     Tap("Mời vào đội");
     WaitUntil([&team] { return team.Members().size() == 2; });
+    // The new member comes with its level.
+    EXPECT_THAT(team.Members(), testing::Contains(testing::Field(&KUiPlayerItem::level, 12)));
     Tap(support::Target("Nguyệt").In(team));
     Tap("Mời vào đội");
     WaitUntil([&team] { return team.Members().size() == 3; });

@@ -1,0 +1,11 @@
+// The player's life, mana and standing in a team, with the lines of its team, repeated twice a second.
+#pragma once
+
+namespace sandbox {
+
+class Session;
+
+// At once, ahead of the next repetition.
+void SendVitals(Session& session);
+
+}  // namespace sandbox
