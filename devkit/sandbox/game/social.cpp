@@ -9,11 +9,13 @@
 #include <string>
 
 #include "base/byte_writer.h"
+#include "base/format.h"
 #include "net/protocol/chat_messages.h"
 #include "net/protocol/friend_messages.h"
 #include "net/protocol/team_messages.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/session.h"
+#include "sandbox/game/talk.h"
 #include "sandbox/game/town.h"
 #include "sandbox/game/vitals.h"
 
@@ -67,6 +69,8 @@ public:
         server.On<CreateTeamPacket>([this](Session& session, const CreateTeamPacket&) { CreateTeam(session); });
         server.On<TeamInviteAddPacket>(
             [this](Session& session, const TeamInviteAddPacket& invite) { Invite(session, invite.npcId); });
+        server.On<ApplyAddTeamPacket>(
+            [this](Session& session, const ApplyAddTeamPacket& apply) { Join(session, apply.npcId); });
         server.On<TeamKickMemberPacket>(
             [this](Session& session, const TeamKickMemberPacket& kick) { Drop(session, kick.npcId); });
         server.On<LeaveTeamPacket>([this](Session& session, const LeaveTeamPacket&) { Leave(session); });
@@ -256,6 +260,25 @@ private:
         TeamAddMemberMessage added{.npcId = npcId};
         SetFieldText(added.name, other->name);
         session.Send(added);
+    }
+
+    // A scripted captain who recruits takes the applicant at once.
+    void Join(Session& session, uint32_t captainId) {
+        Team& team = m_teams[session.character.body.name];
+        const Actor* captain = m_server.FindActor(captainId);
+        if (team.captain != 0 || !captain || !FindPlayer(captain->name) || captain->menuState != kRecruitingMenuState)
+            return;
+        team = {.id = kFirstTeamId + static_cast<int32_t>(m_teams.size()), .captain = captainId};
+        team.slots[0] = session.body.id;
+        Repeat(session);
+        SendVitals(session);
+        SelfTeamInfoMessage info{.captainId = static_cast<int32_t>(captainId), .teamId = team.id};
+        info.memberIds[0] = static_cast<int32_t>(session.body.id);
+        SetFieldText(info.names[0], captain->name);
+        SetFieldText(info.names[1], session.body.name);
+        session.Send(info);
+        Talk::Show(session, ScriptAction::kSystemMessage,
+                   t_sprintf("Bạn đã gia nhập tổ đội của %s", tcvn2utf8(captain->name).view()));
     }
 
     void Drop(Session& session, uint32_t npcId) {

@@ -17,14 +17,18 @@ struct ScriptedPlayer {
     bool female;
     int playerClass;
     int level;
+    bool recruits = false;  // leads a team that takes whoever applies
 };
+
+// The menu state of a captain whose team takes applications.
+inline constexpr uint8_t kRecruitingMenuState = 1;
 
 // In the order of sample::town::kPlayerSpots. They stay on their spots unless a family moves them.
 inline constexpr std::array<ScriptedPlayer, 4> kScriptedPlayers = {{
     {"Phong", false, 0, 12},
     {"Nguyệt", true, 1, 18},
     {"Khoa", false, 2, 7},
-    {"Trang", true, 0, 25},
+    {"Trang", true, 0, 25, true},
 }};
 
 class Town : public Family {

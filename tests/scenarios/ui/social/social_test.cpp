@@ -176,6 +176,29 @@ TEST_F(Social, ThePeopleMenuStartsAPrivateLineToAnAccentedName) {
     Screenshot("chat-pad");
 }
 
+// Trang leads a team that takes anyone: "Tổ đội" in the people menu applies, and the player is in her team.
+TEST_F(Social, ThePeopleMenuJoinsTheTeamOfACaptainWhoRecruits) {
+    Enter();
+    const int captain = PlayerNamed("Trang");
+    ASSERT_NE(captain, 0);
+    LocalPlayer().Body().m_Target.selected = captain;
+    WaitFor(Pic("ui/selnpc2.png"));
+    Tap(Pic("ui/selnpc2.png"));
+    Tap(support::Target("Tổ đội").In(Find(Pic("ui/button_list_frame.png"))));
+    ASSERT_EQ(Received<ApplyAddTeamPacket>().size(), 1u);
+    WaitFor(TextWith("gia nhập tổ đội của Trang"));
+    WaitUntil([] { return LocalPlayer().m_cTeam.m_bInTeam; });
+    EXPECT_FALSE(LocalPlayer().m_cTeam.IsCaptain());
+
+    TapControl("Tổ đội");
+    WaitFor(OfType<KuiTeam>());
+    auto& team = Find<KuiTeam>();
+    WaitUntil([&team] { return team.Members().size() == 2; });
+    EXPECT_THAT(team.Members(), testing::Contains(testing::Field(&KUiPlayerItem::level, 25)));
+    EXPECT_TRUE(Shows("Rời đội"));
+    Screenshot("team-joined");
+}
+
 TEST_F(Social, APrivateLineLinksAnItemThatOpensWhenTapped) {
     EnterGame({.prepare = [](sandbox::Character& hero) {
         ASSERT_TRUE(sandbox::PutItem(hero, sandbox::MakeItem(sample::Gear(EQUIP_HELM)), {POS_BAG, 0, 0}));
