@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kSeparator = '|';
 constexpr int kConfirmLastPage = 1;
+// Pages to read have no buttons: each says what a tap does.
+constexpr std::string_view kTurnHint = " (Chạm để đọc tiếp)";
+constexpr std::string_view kCloseHint = " (Chạm để đóng)";
 constexpr int kAnyText = -1;
 
 std::string_view GreetingOf(sample::NpcId npc) {
@@ -62,7 +65,11 @@ void Talk::Ask(Session& session, std::string_view question, std::vector<Choice> 
 // Closing the last page is reported as answer 0.
 void Talk::Tell(Session& session, const std::vector<std::string>& pages, std::function<void(Session&)> then) {
     std::string text;
-    for (const std::string& page : pages) text += text.empty() ? page : kSeparator + page;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) text += kSeparator;
+        text += pages[i];
+        text += i + 1 < pages.size() ? kTurnHint : kCloseHint;
+    }
     const bool waits = then != nullptr;
     Send(session,
          {.action = ScriptAction::kInformation,

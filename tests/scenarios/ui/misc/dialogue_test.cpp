@@ -161,8 +161,12 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     Greet(sample::kNpcHealer);
     Tap("Đưa thư");
     WaitFor(TextWith("Để ta xem"));
+    // The pages, which have no buttons, say how to go on.
+    EXPECT_TRUE(Shows(TextWith("Chạm để đọc tiếp")));
+    Screenshot("healer-pages");
     TurnPage();
     EXPECT_TRUE(Shows(TextWith("ra đồng kiếm")));
+    EXPECT_TRUE(Shows(TextWith("Chạm để đóng")));
     TurnPage();
     EXPECT_FALSE(Shows<KuiNpcTalk>());
     WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
