@@ -11,6 +11,7 @@
 #include "sandbox/actor.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/movement.h"
+#include "sandbox/game/vitals.h"
 
 namespace sandbox {
 namespace {
@@ -134,7 +135,7 @@ void Combat::Fell(Monster& monster) {
 }
 
 // A monster runs at a foe that struck it from afar, and each bite is seen: the monster's blow, the foe's flinch and
-// the number of life it took. The foe's own client learns its new life with the vitals.
+// the number of life it took; the foe's own client learns its new life at once.
 void Combat::BiteBack(Monster& monster, Actor& actor) {
     const uint32_t now = m_server.Tick();
     Actor* foe = m_server.FindActor(monster.foe);
@@ -161,6 +162,7 @@ void Combat::BiteBack(Monster& monster, Actor& actor) {
     foe->life = std::max(0, foe->life - bite);
     m_server.Broadcast(*foe, HurtMessage{.npcId = foe->id, .frames = kHurtFrames, .x = foe->at.x, .y = foe->at.y});
     m_server.Broadcast(*foe, FlyCharMessage{.npcId = foe->id, .kind = kFlyKindNormal, .value = bite});
+    if (Session* own = m_server.SessionOf(*foe)) SendVitals(*own);
     if (foe->life == 0) Kill(*foe);
 }
 
