@@ -21,7 +21,7 @@ std::unique_ptr<Family> MakePing(GameServer& server);
 std::unique_ptr<Family> MakeHunt(GameServer& server);
 std::unique_ptr<Family> MakePet(GameServer& server);
 std::unique_ptr<Family> MakeBag(GameServer& server);
-std::unique_ptr<Family> MakeGifts(GameServer& server);
+std::unique_ptr<Family> MakeUses(GameServer& server);
 std::unique_ptr<Family> MakeCompose(GameServer& server);
 std::unique_ptr<Family> MakeLottery(GameServer& server);
 std::unique_ptr<Family> MakeRepairs(GameServer& server);
@@ -53,7 +53,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeHunt(server));
     families.push_back(MakePet(server));
     families.push_back(MakeBag(server));
-    families.push_back(MakeGifts(server));
+    families.push_back(MakeUses(server));
     families.push_back(MakeCompose(server));
     families.push_back(MakeLottery(server));
     families.push_back(MakeRepairs(server));

@@ -296,6 +296,21 @@ TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
     EXPECT_TRUE(Shows("Triệu gọi"));
 }
 
+// A potion, used, brings life back and is one fewer.
+TEST_F(Bag, APotionUsedRestoresLife) {
+    OpenBag([](sandbox::Character& hero) {
+        Put(hero, sample::kLifePotion, 0, 0, 3);
+        hero.body.life = 10;
+    });
+    Tap(Square(HeroItem(sample::kLifePotion)->id));
+    WaitFor(OfType<KuiDesc>());
+    Tap(support::Target("Sử dụng").In(Find<KuiDesc>()));
+    const int restored = sample::kMedicines[sample::kLifePotion.detail].life;
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife == 10 + restored; });
+    EXPECT_EQ(sandbox::CountItems(Hero(), sample::kLifePotion), 2);
+    ExpectClientAgrees();
+}
+
 // The quest's reward box, used, is gone and leaves a horse in the bag and a pet on the pet page, which the chat names.
 TEST_F(Bag, TheQuestsGiftBoxOpensIntoAHorseAndAPet) {
     OpenBag([](sandbox::Character& hero) { Put(hero, sample::kGiftBox, 0, 0); });

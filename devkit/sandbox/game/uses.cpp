@@ -1,5 +1,6 @@
-// Gift boxes, which open when used: the box is gone, and what was inside is in the bag, or is the player's pet. A box
-// whose script parameter is 0 holds the first two gifts, others as many as that parameter says.
+// Items used from the bag and used up. Medicine brings back life and mana. A gift box opens: the box is gone, and what
+// was inside is in the bag, or is the player's pet; a box whose script parameter is 0 holds the first two gifts,
+// others as many as that parameter says.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/talk.h"
+#include "sandbox/game/vitals.h"
 
 namespace sandbox {
 namespace {
@@ -44,12 +46,10 @@ std::string AdoptPet(Session& session) {
     return t_sprintf("thú nuôi %s", hound.name);
 }
 
-void Open(Session& session, const UseItemPacket& packet) {
+void Open(Session& session, Item& box) {
     Character& character = session.character;
-    Item* box = FindItem(character, packet.itemId);
-    if (!box || packet.targetPlace != POS_NONE || box->kind != sample::kGiftBox || box->at.nPlace != POS_BAG) return;
     const int count =
-        std::clamp(box->scriptParam == 0 ? kSurpriseGifts : box->scriptParam, 1, static_cast<int>(std::size(kGifts)));
+        std::clamp(box.scriptParam == 0 ? kSurpriseGifts : box.scriptParam, 1, static_cast<int>(std::size(kGifts)));
     std::vector<Gift> gifts(std::begin(kGifts), std::begin(kGifts) + count);
     // A player keeps the pet that it has.
     if (character.partner.partner != 0) std::erase_if(gifts, IsPet);
@@ -57,7 +57,7 @@ void Open(Session& session, const UseItemPacket& packet) {
     const auto items = std::ranges::count_if(gifts, [](const Gift& gift) { return !IsPet(gift); });
     if (items > FreeCellCount(character) + 1) return session.Show(ShownMessage::kBagFull);
 
-    TakeItem(character, *box, 1);
+    TakeItem(character, box, 1);
     std::vector<std::string> names;
     for (const Gift& gift : gifts) {
         if (IsPet(gift)) {
@@ -73,13 +73,30 @@ void Open(Session& session, const UseItemPacket& packet) {
     Talk::Show(session, ScriptAction::kSystemMessage, t_sprintf("Mở Hộp Quà nhận được: %s.", list.c_str()));
 }
 
-class Gifts : public Family {
+void Take(Session& session, Item& medicine) {
+    const sample::MedicineInfo& info = sample::kMedicines.at(medicine.kind.detail);
+    Character& character = session.character;
+    Actor& body = character.body;
+    body.life = std::min(body.lifeMax, body.life + info.life);
+    character.mana = std::min(character.manaMax, character.mana + info.mana);
+    TakeItem(character, medicine, 1);
+    SendVitals(session);
+}
+
+void Use(Session& session, const UseItemPacket& packet) {
+    Item* item = FindItem(session.character, packet.itemId);
+    if (!item || packet.targetPlace != POS_NONE || item->at.nPlace != POS_BAG || session.body.IsDead()) return;
+    if (item->kind.genre == GENRE_MEDICINE) return Take(session, *item);
+    if (item->kind == sample::kGiftBox) return Open(session, *item);
+}
+
+class Uses : public Family {
 public:
-    explicit Gifts(GameServer& server) : Family(server) { server.On<UseItemPacket>(Open); }
+    explicit Uses(GameServer& server) : Family(server) { server.On<UseItemPacket>(Use); }
 };
 
 }  // namespace
 
-std::unique_ptr<Family> MakeGifts(GameServer& server) { return std::make_unique<Gifts>(server); }
+std::unique_ptr<Family> MakeUses(GameServer& server) { return std::make_unique<Uses>(server); }
 
 }  // namespace sandbox
