@@ -66,6 +66,8 @@ bool AutoPathFinder::GoTo(MapPoint target, bool keepTarget, bool announceArrival
     if (!grid->IsFree(target.x, target.y)) {
         const auto near = keepTarget ? std::nullopt : FindFreeCellNear(*grid, target);
         target = near ? *near : FindMapEdgePos(*grid, start, target);
+        // A way to the blocked cell that would not move the character at all is no way there.
+        if (target == start) return false;
     }
     m_Route = m_AStar.FindPath(*grid, start, target);
     m_Waypoint = start;
