@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr size_t kAStarPool = 800'000;  // cells
 constexpr int kNearCells = 8;
 constexpr int kLongestStretch = 32;  // cells beyond the second
 constexpr int kMaxStuckSteps = 10;
@@ -55,6 +56,8 @@ int AimInCell(int fromCell, int toCell, int present) {
 }
 
 }  // namespace
+
+void AutoPathFinder::InitAStar() { m_AStar.InitAStar(kAStarPool); }
 
 bool AutoPathFinder::GoTo(MapPoint target, bool keepTarget, bool announceArrival) {
     Stop();

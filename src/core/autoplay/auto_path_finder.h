@@ -18,6 +18,10 @@ public:
     // Drops the route and stops the character.
     void Stop();
 
+    // Takes the search's memory for the largest map, once.
+    void InitAStar();
+    size_t GetAStarPoolSize() const { return m_AStar.GetPoolSize(); }
+
     bool HasRoute() const { return !m_Route.empty(); }
     // Map points of every fifth cell of what is left of the route, and of its last.
     std::vector<KRPosition2> GetWalkingPos() const;

@@ -111,6 +111,9 @@ protected:
     }
 };
 
+// Room for a search over 800,000 cells, more than a map holds, is taken once, when the core is made.
+TEST_F(Route, TheSearchHasItsRoomFromTheStart) { EXPECT_GE(AutoRobotMgr::Singleton().GetAStarPoolSize(), 800'000u); }
+
 TEST_F(Route, LeadsThroughTheGapInTheWallAndIgnoresAHastySecondTap) {
     EnterWorld();
     Start(sample::town::kBeyondWall);
