@@ -134,7 +134,7 @@ void DrawRain(Canvas& canvas, int frame) {
 // stand on the stand in both. The whole image is the canvas, so that nothing the figure raises is cut.
 constexpr int kImageWidth = 400, kImageHeight = 540;
 constexpr Point kFeetInImage{288, 410};
-constexpr double kFigureScale = 1.6;
+constexpr double kFigureScale = 1.45;
 
 enum Pose { kChosen, kGreeting, kUnchosen };
 
