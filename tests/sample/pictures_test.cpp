@@ -75,6 +75,24 @@ TEST_F(Pictures, TheBagFrameDrawsItsCellsWhereTheBagHasThem) {
     }
 }
 
+TEST_F(Pictures, TheWagersLockFramesHoldTheirSideAndLeaveTheNamesFree) {
+    // The window puts a side's lock frame's corner at (210, 52) or (210, 421) and the side's row of five 66-unit cells
+    // 490 or 122 down from its top, from 226 across. The player's hand and name lie above 192, the partner's name from
+    // 555 up, the title higher still.
+    const Png ground("ui/giao_dich/oan_tu_ti/bg.png");
+    const Png frame("ui/giao_dich/oan_tu_ti/lock_frame.png");
+    ASSERT_TRUE(ground.Loaded() && frame.Loaded());
+    const struct { int frameY, cellsDown, freeAbove; } kSides[] = {{52, 490, 192}, {421, 122, 555}};
+    for (const auto& side : kSides) {
+        SCOPED_TRACE(side.frameY);
+        const int cellsTop = ground.Height() - side.cellsDown;
+        EXPECT_GE(210 + frame.Width(), 226 + 5 * 72 - 6);
+        EXPECT_LE(side.frameY, cellsTop - 66);
+        EXPECT_GE(side.frameY + frame.Height(), cellsTop);
+        EXPECT_LE(side.frameY + frame.Height(), side.freeAbove);
+    }
+}
+
 // A frame's opaque pixels, top row first.
 std::vector<bool> OpaquePixels(const KImageFrame& image) {
     std::vector<bool> opaque(static_cast<size_t>(image.frame.width) * image.frame.height);
