@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -151,6 +152,9 @@ void UpdateService::ServePack(const httplib::Request& request, httplib::Response
     if (behaviour.packRedirect) return response.set_redirect(*behaviour.packRedirect);
 
     const std::string name = request.matches[1].str();
+    if (const int hop = std::atoi(request.get_param_value("hop").c_str()); hop < behaviour.packHops) {
+        return response.set_redirect(PackUrl(name) + "?hop=" + std::to_string(hop + 1));
+    }
     const auto content = behaviour.packContents.find(name);
     auto file = content != behaviour.packContents.end() ? engine::Bytes(content->second.begin(), content->second.end())
                                                         : engine::ReadFile(m_options.packsFolder + "/" + name);

@@ -39,6 +39,7 @@ public:
         std::optional<int> packListError;
         std::optional<int> packError;
         std::optional<std::string> packRedirect;
+        int packHops = 0;                        // a pack is reached through this many redirects to itself
         std::optional<size_t> cutNextPackAfter;  // bytes
         bool honourRanges = true;
         std::map<std::string, std::string> packContents;  // by name, served in place of a pack's bytes

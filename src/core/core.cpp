@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "base/tab_file.h"
 #include "base/timer.h"
+#include "core/autoplay/auto_robot_mgr.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item_generator.h"
 #include "core/item/item_set.h"
@@ -111,6 +112,7 @@ void g_InitCore() {
     g_Faction.Init();
     Expect(BuySell.Init(), "Init BuySell Error");
     Expect(MaxMap.Init(), "Init MaxMap Error");
+    AutoRobotMgr::Singleton().InitAStar();
 }
 
 void g_ReleaseCore() {

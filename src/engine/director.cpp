@@ -209,7 +209,12 @@ void Director::SetFocus(TextInputTarget* target) {
         area = toPixels.Bounds(m_focus->InputArea());
     }
     if (m_window) m_window->SetTextInputArea(area);
-    if (onKeyboard) onKeyboard(m_focus != nullptr);
+    if (onKeyboard) onKeyboard(WantedKeyboard());
+}
+
+std::optional<KeyboardRequest> Director::WantedKeyboard() const {
+    if (!m_focus) return std::nullopt;
+    return m_focus->Keyboard();
 }
 
 void Director::EnterBackground() {

@@ -122,8 +122,10 @@ public:
     TextInputTarget* Focus() const { return m_focus; }
     // Ends the editing of the previous target. Null puts the keyboard away.
     void SetFocus(TextInputTarget* target);
-    // Tells a host without a window when to show and hide its keyboard.
-    std::function<void(bool shown)> onKeyboard;
+    // What the focused input asks of the keyboard; nothing while the keyboard is to be away.
+    std::optional<KeyboardRequest> WantedKeyboard() const;
+    // Tells a host without a window when to show its keyboard, and which, and when to hide it.
+    std::function<void(const std::optional<KeyboardRequest>& wanted)> onKeyboard;
 
     // --- For tests and benchmarks ---
 

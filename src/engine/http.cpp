@@ -16,7 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 50;
 constexpr size_t kMaxBodySize = 16 << 20;  // of a reply that is kept in memory
 
@@ -59,7 +58,7 @@ private:
         Set(CURLOPT_PROTOCOLS_STR, "https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_MAXREDIRS, long{request.maxRedirects});
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         if (!request.caFile.empty()) {

@@ -19,6 +19,7 @@ struct HttpRequest {
     int connectTimeoutSeconds = 30;
     int stallTimeoutSeconds = 60;  // gives up when nothing arrives for this long
     int totalTimeoutSeconds = 0;   // 0 for no limit
+    int maxRedirects = 5;
 };
 
 struct HttpResponse {

@@ -14,8 +14,13 @@ struct Finger {
 
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
 
-// What the keyboard types into.
-// What a target asks of the on-screen keyboard. A keyboard without such a choice, or a physical one, ignores it.
+enum class InputMode {
+    Text,
+    Numeric,  // only digits can be typed
+};
+
+// The keys that the maker of an input chooses for its on-screen keyboard. A keyboard without such a choice, or a
+// physical one, ignores them.
 enum class ReturnKey { Done, Send };
 enum class Capitalization { None, Words };
 struct KeyboardHints {
@@ -25,9 +30,19 @@ struct KeyboardHints {
     bool operator==(const KeyboardHints&) const = default;
 };
 
+// Everything an input asks of the on-screen keyboard while it has the focus.
+struct KeyboardRequest {
+    InputMode mode = InputMode::Text;
+    bool password = false;
+    KeyboardHints hints;
+
+    bool operator==(const KeyboardRequest&) const = default;
+};
+
+// What the keyboard types into.
 class TextInputTarget {
 public:
-    virtual KeyboardHints Hints() const { return {}; }
+    virtual KeyboardRequest Keyboard() const { return {}; }
     virtual void InsertText(std::string_view text) = 0;
     // The letters that an input method is still working on. They are shown but not yet part of the text.
     virtual void SetComposition(std::string_view text) = 0;

@@ -15,6 +15,8 @@ public:
     void OpenStateDesc(int skillId, const engine::Rect& icon);
     // A tap on the minimap: closes the area map or, if the map has a picture, opens it.
     void maxmapCallBackFunc();
+    // The world map's button: closes the world map or opens it.
+    void worldmapCallback();
 
 private:
     // character_windows_sheet.cpp

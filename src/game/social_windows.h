@@ -25,6 +25,8 @@ public:
     void OpenTeam();
     // The ranking window with its default data, in place of an open one.
     void OpenRankInfo();
+    // The ranking button's request to the core, which takes no action on it.
+    void ladderCallBackFunc();
     // Empties the quick-track panel and has it ask the core for its task lines again.
     void ReloadTaskTrack();
     // The guild window unless it is open or, for a player without a guild, the help on joining one.

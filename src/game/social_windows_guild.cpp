@@ -32,6 +32,8 @@ void SocialWindows::SubscribeRankAndTong() {
 
 void SocialWindows::OpenRankInfo() { m_Windows.Open<KuiRankInfo>(WindowTag::Rank, m_Shell, true); }
 
+void SocialWindows::ladderCallBackFunc() { m_Shell.OperationRequest(OP_LADDER_OPEN); }
+
 void SocialWindows::OpenTong() {
     if (m_Windows.IsOpen(WindowTag::Tong)) return;
     if (const auto info = m_Shell.TongOperation(TONGOP_GET_INFO)) {

@@ -10,7 +10,7 @@ void TradeWindows::SubscribeStallAndCashShop() {
     m_Handlers.On(NTF_OPEN_SUPER_SHOP, [this](const BuySellInfo& info) { OpenSuperShop(info); });
 }
 
-// A later record reloads the open stall, and none closes it.
+// A later record reloads the open stall, and none closes it. Closed by the player, it takes the bag beside it along.
 void TradeWindows::OpenPlayerShop(const KUiPlayerItem* seller) {
     auto* stall = m_Windows.Find<KuiPlayerShop>(WindowTag::PlayerShop);
     if (!seller) {
@@ -21,7 +21,10 @@ void TradeWindows::OpenPlayerShop(const KUiPlayerItem* seller) {
     if (stall) return stall->UpdateItem(nullptr, true);
     // The viewed stall's items are the pool's until they are cleared.
     m_Windows.Open<KuiPlayerShop>(WindowTag::PlayerShop, m_Shell, m_World.Items(), *seller).onClose =
-        [&shell = m_Shell](int) { shell.OperationRequest(OP_CLEAR_STALL_VIEW); };
+        [&shell = m_Shell, &windows = m_Windows](int) {
+            shell.OperationRequest(OP_CLEAR_STALL_VIEW);
+            windows.Remove(WindowTag::Bag);
+        };
 }
 
 void TradeWindows::OpenSuperShop(const BuySellInfo& info) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -270,14 +271,27 @@ TEST_F(InputTest, AnEditBoxHasItsPlaceholdersSizeAndAsksTheKeyboardForItsKeys) {
         return size;
     };
     EXPECT_EQ(shownSize(), 10);
+    std::vector<std::optional<KeyboardRequest>> told;
+    director->onKeyboard = [&told](const std::optional<KeyboardRequest>& wanted) { told.push_back(wanted); };
     box.BeginEditing();
-    EXPECT_EQ(director->Focus()->Hints(), naming);
+    EXPECT_EQ(director->WantedKeyboard(), KeyboardRequest{.hints = naming});
     director->InputText("An");
     EXPECT_EQ(shownSize(), 16);
 
-    auto& plain = scene->Add<EditBox>(EditBoxOptions{.size = {200, 30}});
-    plain.BeginEditing();
-    EXPECT_EQ(director->Focus()->Hints(), KeyboardHints{});
+    // A number box and a password box say so; the keyboard follows a box that turns hidden while it is typed in.
+    auto& number = scene->Add<EditBox>(EditBoxOptions{.size = {200, 30}, .mode = InputMode::Numeric});
+    number.BeginEditing();
+    auto& secret = scene->Add<EditBox>(EditBoxOptions{.size = {200, 30}});
+    secret.BeginEditing();
+    EXPECT_EQ(director->WantedKeyboard(), KeyboardRequest{});
+    secret.SetHidden(true);
+    EXPECT_EQ(director->WantedKeyboard(), KeyboardRequest{.password = true});
+    secret.EndEditing();
+    EXPECT_EQ(director->WantedKeyboard(), std::nullopt);
+    director->onKeyboard = {};
+    EXPECT_THAT(told,
+                testing::ElementsAre(KeyboardRequest{.hints = naming}, KeyboardRequest{.mode = InputMode::Numeric},
+                                     KeyboardRequest{}, std::nullopt));
 }
 
 }  // namespace

@@ -4,12 +4,20 @@
 #include "app/jni/engine_exports.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/game_app.h"
 #include "app/jni/java_bridge.h"
 #include "engine/files.h"
 
 namespace {
+
+// What keyboardRequest gives; SelvarEngine.java holds the same numbers.
+constexpr jint kNoKeyboard = -1;
+constexpr jint kKeyboardNumeric = 1;
+constexpr jint kKeyboardPassword = 2;
+constexpr jint kKeyboardReturnSends = 4;  // else the return key is "done"
+constexpr jint kKeyboardCapitalWords = 8;
 
 // The director goes first.
 struct Client {
@@ -82,6 +90,18 @@ JNIEXPORT void Java_com_vuzeviviva_release_SelvarEngine_touch(JNIEnv*, jclass, j
 
 JNIEXPORT jboolean Java_com_vuzeviviva_release_SelvarEngine_wantsKeyboard(JNIEnv*, jclass) {
     return l_Client && l_Client->director->Focus();
+}
+
+JNIEXPORT jint Java_com_vuzeviviva_release_SelvarEngine_keyboardRequest(JNIEnv*, jclass) {
+    if (!l_Client) return kNoKeyboard;
+    const std::optional<engine::KeyboardRequest> wanted = l_Client->director->WantedKeyboard();
+    if (!wanted) return kNoKeyboard;
+    jint flags = 0;
+    if (wanted->mode == engine::InputMode::Numeric) flags |= kKeyboardNumeric;
+    if (wanted->password) flags |= kKeyboardPassword;
+    if (wanted->hints.returnKey == engine::ReturnKey::Send) flags |= kKeyboardReturnSends;
+    if (wanted->hints.capitalization == engine::Capitalization::Words) flags |= kKeyboardCapitalWords;
+    return flags;
 }
 
 JNIEXPORT void Java_com_vuzeviviva_release_SelvarEngine_typeText(JNIEnv* env, jclass, jstring text,

@@ -189,6 +189,12 @@ size_t AStarPathFinder::OpenList::Pop() {
     return static_cast<uint32_t>(entry);
 }
 
+void AStarPathFinder::InitAStar(size_t cells) {
+    m_Marks.reserve(cells);
+    m_Costs.reserve(cells);
+    m_Steps.reserve(cells);
+}
+
 void AStarPathFinder::ForgetNodes() {
     if (++m_nSearch <= kLastSearch) return;
     // The numbers have gone round, so old marks could pass for new ones.

@@ -21,6 +21,11 @@ public:
     // no way. The estimate favours speed, so the path need not be the cheapest.
     std::vector<MapPoint> FindPath(const ObstacleMapEntry& grid, MapPoint start, MapPoint target);
 
+    // Takes the memory for searches over grids of up to this many cells, so that none has to take it as it goes.
+    void InitAStar(size_t cells);
+    // The cells that a search can cover with the memory it has.
+    size_t GetPoolSize() const { return m_Marks.capacity(); }
+
 private:
     // What the search knows of each cell lies in three arrays, so that the look at whether a neighbour is finished
     // with, which most looks end with, touches only one byte a cell. A cell belongs to the current search only when

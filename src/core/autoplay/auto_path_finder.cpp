@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr size_t kAStarPool = 800'000;  // cells
 constexpr int kNearCells = 8;
 constexpr int kLongestStretch = 32;  // cells beyond the second
 constexpr int kMaxStuckSteps = 10;
@@ -56,6 +57,8 @@ int AimInCell(int fromCell, int toCell, int present) {
 
 }  // namespace
 
+void AutoPathFinder::InitAStar() { m_AStar.InitAStar(kAStarPool); }
+
 bool AutoPathFinder::GoTo(MapPoint target, bool keepTarget, bool announceArrival) {
     Stop();
     m_bAnnounceArrival = announceArrival;
@@ -66,6 +69,8 @@ bool AutoPathFinder::GoTo(MapPoint target, bool keepTarget, bool announceArrival
     if (!grid->IsFree(target.x, target.y)) {
         const auto near = keepTarget ? std::nullopt : FindFreeCellNear(*grid, target);
         target = near ? *near : FindMapEdgePos(*grid, start, target);
+        // A way to the blocked cell that would not move the character at all is no way there.
+        if (target == start) return false;
     }
     m_Route = m_AStar.FindPath(*grid, start, target);
     m_Waypoint = start;

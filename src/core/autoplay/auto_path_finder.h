@@ -10,12 +10,17 @@
 class AutoPathFinder {
 public:
     // Stops the character and plans a route. A blocked target gives way to a free cell near it or, failing that and
-    // with `keepTarget`, to the last free one on the line to it. False, leaving no route, when there is no way.
+    // with `keepTarget`, to the last free one on the line to it. False, leaving no route, when there is no way, or
+    // when the free cell given instead is the character's own.
     bool GoTo(MapPoint target, bool keepTarget, bool announceArrival);
     // One walking step. The route is gone afterwards when the character has arrived or cannot go on.
     void Active();
     // Drops the route and stops the character.
     void Stop();
+
+    // Takes the search's memory for the largest map, once.
+    void InitAStar();
+    size_t GetAStarPoolSize() const { return m_AStar.GetPoolSize(); }
 
     bool HasRoute() const { return !m_Route.empty(); }
     // Map points of every fifth cell of what is left of the route, and of its last.

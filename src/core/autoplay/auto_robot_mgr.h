@@ -21,6 +21,10 @@ public:
         return manager;
     }
 
+    // Called once, when the core is made.
+    void InitAStar() { m_Finder.InitAStar(); }
+    size_t GetAStarPoolSize() const { return m_Finder.GetAStarPoolSize(); }
+
     // Plans a route to a cell of the obstacle grid. A call within 500 ms of the one before does nothing.
     AutoRunResult AutoRunTo(int cellX, int cellY, bool reportFailure, bool keepTarget, bool announceArrival);
 

@@ -111,14 +111,20 @@ bool KNpc::TestMovePos(int& x, int& y, int& distance, int step, bool canJump) co
     return true;
 }
 
+// A jump lands on free ground: where it aimed, or on the last free point of the line there that its reach and the
+// ground allow.
 bool KNpc::TestJump(int x, int y) {
     const MapPoint from = GetMpsPos();
+    const MapPoint aim{x, y};
     const int speed = m_Cur.jumpSpeed;
-    int distance = Distance(from, {x, y});
+    int distance = Distance(from, aim);
     if (!TestMovePos(x, y, distance, speed, true)) return false;
 
     if (const int reach = speed * m_Cur.jumpReach; reach < distance) {
+        x = aim.x;
+        y = aim.y;
         distance = reach;
+        if (!TestMovePos(x, y, distance, speed, true) || distance == 0) return false;
     } else if (distance < kShortestJump) {
         return false;
     }
@@ -130,7 +136,12 @@ bool KNpc::TestJump(int x, int y) {
 
 void KNpc::OnJump() {
     ServeJump(m_Cur.jumpSpeed);
-    if (GetDoing() != DO_JUMP || WaitForFrame()) EndAction();
+    if (GetDoing() != DO_JUMP) return EndAction();
+    if (!WaitForFrame()) return;
+
+    // Whole steps, aimed afresh at each, can end a unit or so beside the point that TestJump found free.
+    if (m_Dest.subWorld == m_nSubWorld) Relocate(CurrentWorld().Mps2Map(m_Dest.x, m_Dest.y), false);
+    EndAction();
 }
 
 // A parabola that touches the ground at the first and at the last step.

@@ -110,6 +110,7 @@ void KPlayer::UpdateCurData() {
     MERIDIANSET.UPDATEDATA(m_nPlayerIndex);
     ReCalcStrike();
     SetNpcPhysicsDamage();
+    body.m_SkillList.DropLapsedGrants();
 }
 
 void KPlayer::ReCalcEquip() {

@@ -122,9 +122,14 @@ void KSkillList::RemoveIdx(int slot) {
 
     const KSkillSlot removed = std::exchange(m_Skills[slot], {});
     std::erase(m_AuraSlots, slot);
-    const ISkill* skill = g_SkillManager.GetSkill(removed.skillId, 1);
-    if (skill && removed.level != 0 && skill->GetSkillStyle() == SKILL_SS_PASSIVITY) {
-        Npc[m_nNpcIndex].ClearSkillState(removed.skillId);
+    ClearPassiveState(removed);
+}
+
+// The state that a passive skill with a level put on the owner.
+void KSkillList::ClearPassiveState(const KSkillSlot& slot) const {
+    const ISkill* skill = g_SkillManager.GetSkill(slot.skillId, 1);
+    if (skill && slot.level != 0 && skill->GetSkillStyle() == SKILL_SS_PASSIVITY) {
+        Npc[m_nNpcIndex].ClearSkillState(slot.skillId);
     }
 }
 
@@ -136,9 +141,10 @@ void KSkillList::AllSkillV(int id, int levels) {
     if (!g_SkillManager.GetSkill(id, 1)) return;
 
     int slot = FindSame(id);
+    if ((slot == 0 || IsLapsedGrant(m_Skills[slot])) && levels < 1) return;
     if (slot == 0) {
         slot = FindFree();
-        if (slot == 0 || levels < 1) return;
+        if (slot == 0) return;
         m_Skills[slot] = {.skillId = static_cast<uint16_t>(id), .temporary = true};
     }
 
@@ -164,13 +170,26 @@ void KSkillList::SkillReplace(int id, int newId) {
     if (slot != 0 && g_SkillManager.GetSkill(newId, 1)) m_Skills[slot].replacementId = static_cast<uint16_t>(newId);
 }
 
+// A granted skill keeps its slot, and with it its cooldown, until DropLapsedGrants finds that nothing grants it now.
 void KSkillList::ClearAttributeEffects() {
     for (int slot = 1; slot < kSlotCount; ++slot) {
         KSkillSlot& entry = m_Skills[slot];
         entry.replacementId = 0;
         AddLevels(entry.currentLevel, -std::exchange(entry.addLevel, 0));
-        if (entry.temporary) RemoveIdx(slot);
+        if (!entry.temporary || entry.skillId == 0) continue;
+        ClearPassiveState(entry);
+        entry.level = entry.currentLevel = 0;
     }
+}
+
+void KSkillList::DropLapsedGrants() {
+    bool dropped = false;
+    for (int slot = 1; slot < kSlotCount; ++slot) {
+        if (!IsLapsedGrant(m_Skills[slot])) continue;
+        RemoveIdx(slot);
+        dropped = true;
+    }
+    if (dropped) CoreDataChanged(NTF_SUB_SKILL_CHANGED);
 }
 
 bool KSkillList::CanCast(int id, bool notice) {

@@ -65,8 +65,10 @@ public:
     // An attribute grants a skill, or adds levels to it; a negative count takes them back.
     void AllSkillV(int id, int levels);
     void SkillReplace(int id, int newId);
-    // Undoes all that AllSkillV and SkillReplace have done, before the attributes are applied afresh.
+    // Undoes all that AllSkillV and SkillReplace have done, before the attributes are applied afresh; after them,
+    // DropLapsedGrants removes the granted skills that no attribute grants any more. Cooldowns stay as they are.
     void ClearAttributeEffects();
+    void DropLapsedGrants();
 
     bool CanCast(int id, bool notice);
     void SetNextCastTime(int id, int delay);
@@ -92,8 +94,11 @@ private:
     using SkillFilter = bool (*)(const ISkill& skill);
 
     static constexpr bool IsSlot(int slot) { return slot > 0 && slot < kSlotCount; }
+    // A granted skill between ClearAttributeEffects and DropLapsedGrants that nothing has granted again.
+    static bool IsLapsedGrant(const KSkillSlot& slot) { return slot.skillId != 0 && slot.temporary && slot.level == 0; }
     const KSkillSlot& Find(int id) const { return m_Skills[FindSame(id)]; }
     static const ISkill* SkillOf(const KSkillSlot& slot);
+    void ClearPassiveState(const KSkillSlot& slot) const;
     bool CastIfPassive(int id, int level);
     std::vector<KUiSkillData> ListChoices(bool weaponSkillFirst, SkillFilter accepts) const;
 

@@ -12,11 +12,6 @@
 
 namespace engine {
 
-enum class InputMode {
-    Text,
-    Numeric,  // only digits can be typed
-};
-
 struct EditBoxOptions {
     Size size;
     Picture background;  // stretched as a nine-slice
@@ -64,7 +59,7 @@ protected:
     void OnResize() override { Refresh(); }
     void OnExit() override;
 
-    KeyboardHints Hints() const override { return m_keyboard; }
+    KeyboardRequest Keyboard() const override { return {.mode = m_mode, .password = m_hidden, .hints = m_keyboard}; }
 
 private:
     void InsertText(std::string_view text) override;

@@ -234,11 +234,14 @@ void KuiPlayerTrade::addMoney(const TradeLayout& layout) {
     money.at = layout.partnerMoneyAt;
     m_pPartnerMoney = &AddLabel(page, money);
 
-    m_pMoneyBox = &page.Add<engine::EditBox>({.at = layout.moneyBoxAt, .anchor = layout.moneyBoxAnchor, .z = 1},
-                                             engine::EditBoxOptions{.size = layout.moneyBox,
-                                                                    .style = OutlinedText(kTextSize).Style(),
-                                                                    .maxLength = kMoneyDigits,
-                                                                    .mode = engine::InputMode::Numeric});
+    // The plain layout's box is centred on the money's corner, so that its left half lies off the page: the amount
+    // is typed at its right edge, which stands in the page.
+    m_pMoneyBox = &page.Add<engine::EditBox>(
+        {.at = layout.moneyBoxAt, .anchor = layout.moneyBoxAnchor, .z = 1},
+        engine::EditBoxOptions{.size = layout.moneyBox,
+                               .style = OutlinedText(kTextSize).Style({.align = engine::Align::Right}),
+                               .maxLength = kMoneyDigits,
+                               .mode = engine::InputMode::Numeric});
     m_pMoneyBox->onBegin = [this] { OnEditBegan(); };
     m_pMoneyBox->onEnd = [this] { OnEditEnded(); };
 }

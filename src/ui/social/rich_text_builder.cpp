@@ -105,7 +105,14 @@ public:
     void AppendPiece(std::u32string_view piece);
 
 private:
+    // A link's; it keeps the outline that labels have unless the caller asks for none.
     engine::TextStyle Style() const { return {.size = m_Sizes.Top(), .color = m_Colors.Top(), .font = m_Fonts.Top()}; }
+    // A run of text is drawn in its colour alone: an outline smears the marks of small letters.
+    engine::TextStyle RunStyle() const {
+        engine::TextStyle style = Style();
+        style.outline = kNoOutline;
+        return style;
+    }
     void AppendEmoji(const EmojiItem& emoji);
     void AppendLink(LinkKind kind, DisplayView label, std::string_view data, bool noStroke, Color color = kLinkColor);
 
@@ -139,7 +146,7 @@ void RichTextBuilder::AppendPiece(std::u32string_view piece) {
         if (AppendItemLink(text)) return;
         if (m_Options.tags && ApplyTag(text.view().substr(1, text.size() - 2))) return;
     }
-    m_Target.AppendText(text, Style());
+    m_Target.AppendText(text, RunStyle());
 }
 
 void RichTextBuilder::AppendEmoji(const EmojiItem& emoji) {

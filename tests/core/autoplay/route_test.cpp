@@ -111,6 +111,9 @@ protected:
     }
 };
 
+// Room for a search over 800,000 cells, more than a map holds, is taken once, when the core is made.
+TEST_F(Route, TheSearchHasItsRoomFromTheStart) { EXPECT_GE(AutoRobotMgr::Singleton().GetAStarPoolSize(), 800'000u); }
+
 TEST_F(Route, LeadsThroughTheGapInTheWallAndIgnoresAHastySecondTap) {
     EnterWorld();
     Start(sample::town::kBeyondWall);
@@ -145,6 +148,24 @@ TEST_F(Route, ATapOnThePondEndsAtTheFirstFreeCellOfTheSquareAroundIt) {
     const MapPoint at = Body().GetMpsPos();
     EXPECT_EQ((MapPoint{at.x / kCellSize, at.y / kCellSize}), *first);
     EXPECT_THAT(SystemMessages(), ElementsAre("Đã đến nơi cần đến."));
+}
+
+// East of the town's edge all is blocked, further than the square around a tap reaches, so that the last free cell on
+// the line to the tap is the player's own.
+TEST_F(Route, ARouteThatWouldNotMoveThePlayerCannotBeTaken) {
+    EnterWorld();
+    const ObstacleMapEntry& grid = *g_MapObstacleMgr.GetMapObstacle(CurrentWorld().m_nMapId);
+    MapPoint edge{sample::town::kGate.x / kCellSize, sample::town::kGate.y / kCellSize - 16};
+    while (grid.IsFree(edge.x + 1, edge.y)) ++edge.x;
+    const MapPoint tap{edge.x + 40, edge.y};
+    for (int x = tap.x - 8; x < tap.x + 8; ++x) {
+        for (int y = tap.y - 8; y < tap.y + 8; ++y) ASSERT_FALSE(grid.IsFree(x, y));
+    }
+    EnterWorld(sample::kTownMap, {edge.x * kCellSize + kCellSize / 2, edge.y * kCellSize + kCellSize / 2});
+
+    Start({tap.x * kCellSize, tap.y * kCellSize});
+    WalkToTheEnd();
+    EXPECT_THAT(SystemMessages(), ElementsAre("Nơi này không thể đến!"));
 }
 
 TEST_F(Route, ATargetOffTheMapEndsTheOldRoute) {

@@ -111,7 +111,7 @@ TEST_F(CastingTest, ADashDoesNotEndBesideAnObstacle) {
     EXPECT_TRUE(caster.CheckCanSkill());
 }
 
-// The dash reaches 200 units; the caster starts at x -60.
+// The dash reaches 200 units; the caster starts at x -60 and jumps 12 units a step.
 TEST_F(CastingTest, JumpsAndDashesLandWhereTheyAimedAndNeverBeyondAWall) {
     constexpr int kNoWall = 0;  // as a kind
     const struct {
@@ -119,8 +119,10 @@ TEST_F(CastingTest, JumpsAndDashesLandWhereTheyAimedAndNeverBeyondAWall) {
         int targetX;
         int wallX, wallKind;
         int landsAtX;
+        int jumpReach = 40;  // steps
     } cases[] = {
         {kJump, 60, 0, 3, 60},          // over a low wall, not round it
+        {kJump, 60, 0, 3, -12, 5},      // cut short above the wall by its reach, so before it
         {kDash, 300, 0, kNoWall, 140},  // no further than its length
         {kDash, 300, 220, 1, 140},      // and so not through the wall beyond it
         {kDash, 60, 0, 1, -60},         // a wall within its length holds it back
@@ -131,6 +133,7 @@ TEST_F(CastingTest, JumpsAndDashesLandWhereTheyAimedAndNeverBeyondAWall) {
             ASSERT_TRUE(g_ScenePlace.AddObstacle(At(c.wallX, dy).x, At(c.wallX, dy).y, c.wallKind));
         }
         KNpc& caster = Caster(c.skill);
+        caster.m_Cur.jumpReach = c.jumpReach;
         caster.ProcNetCommand(DO_SKILL, At(c.targetX, 100).x, At(c.targetX, 100).y, c.skill);
         for (int step = 0; step < 50 && !caster.CheckCanSkill(); ++step) caster.Activate();
         EXPECT_EQ(caster.GetMpsPos(), At(c.landsAtX, 100));
@@ -141,6 +144,14 @@ TEST_F(CastingTest, JumpsAndDashesLandWhereTheyAimedAndNeverBeyondAWall) {
             g_ScenePlace.ClearObstacle(At(c.wallX, dy).x, At(c.wallX, dy).y);
         }
     }
+
+    // On a slant, whole steps aimed afresh at each end a unit beside the point that was found free; it lands on it.
+    KNpc& jumper = Caster(kJump);
+    jumper.ProcNetCommand(DO_SKILL, At(60, 220).x, At(60, 220).y, kJump);
+    const MapPoint landing{jumper.m_Dest.x, jumper.m_Dest.y};
+    for (int step = 0; step < 50 && !jumper.CheckCanSkill(); ++step) jumper.Activate();
+    EXPECT_EQ(jumper.GetMpsPos(), landing);
+    NpcSet.Remove(jumper.m_nIndex);
 
     // Aimed at a character, it makes for where the character stands.
     Body().SetFightMode(true);

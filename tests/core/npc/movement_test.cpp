@@ -143,6 +143,12 @@ TEST_F(MovementTest, JumpsCrossLowObstaclesOnly) {
         g_ScenePlace.ClearObstacle(At(0, 96).x, At(0, 96).y);
     }
     EXPECT_FALSE(wolf.TestJump(At(-56, 96).x, At(-56, 96).y));
+
+    // Where the reach ends above a low wall with no free ground before it, there is nowhere to land.
+    BuildWall(-64, 96, 96, 3);
+    wolf.m_Cur.jumpSpeed = kCellSize;
+    wolf.m_Cur.jumpReach = 1;
+    EXPECT_FALSE(wolf.TestJump(At(96, 96).x, At(96, 96).y));
 }
 
 TEST_F(MovementTest, ForcedMovesEndOnTheirPointAndFreeTheCharacter) {

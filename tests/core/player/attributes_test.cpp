@@ -186,24 +186,38 @@ TEST_F(PlayerValues, PartnerTriggersOnlyInAFight) {
     EXPECT_FALSE(player.m_cPartner.CanCastTriggerSkill());
 }
 
-// A helm that raises one skill and grants another; boots put on and taken off recompute everything.
-TEST_F(PlayerValues, BonusLevelsComeAndGoWithoutStartingACooldown) {
+// A helm that raises one skill and grants another; boots put on and taken off recompute everything, and neither
+// starts, lengthens nor ends a cooldown.
+TEST_F(PlayerValues, BonusLevelsComeAndGoWithoutTouchingACooldown) {
     KSkillList& skills = Body().m_SkillList;
     skills.Add(sample::kSkillFlurry, 1);
-    const int helm = Wear(sample::Gear(EQUIP_HELM));
-    Item[helm].m_aryMagicAttrib[0] = {.nAttribType = magic::allskill_v, .nValue = {1, 0, sample::kSkillFlurry}};
-    Item[helm].m_aryMagicAttrib[1] = {.nAttribType = magic::allskill_v, .nValue = {1, 0, sample::kSkillHeal}};
-    player.UpdateCurData();
+    const auto wearHelm = [this] {
+        const int helm = Wear(sample::Gear(EQUIP_HELM));
+        Item[helm].m_aryMagicAttrib[0] = {.nAttribType = magic::allskill_v, .nValue = {1, 0, sample::kSkillFlurry}};
+        Item[helm].m_aryMagicAttrib[1] = {.nAttribType = magic::allskill_v, .nValue = {1, 0, sample::kSkillHeal}};
+        player.UpdateCurData();
+        return helm;
+    };
+    const int helm = wearHelm();
     ASSERT_EQ(skills.GetCurrentLevel(sample::kSkillFlurry), 2);
     EXPECT_TRUE(skills.CanCast(sample::kSkillFlurry, false));
     EXPECT_TRUE(skills.CanCast(sample::kSkillHeal, false)) << "granted, never cast";
 
     skills.SetNextCastTime(sample::kSkillFlurry, 36);
+    skills.SetNextCastTime(sample::kSkillHeal, 36);
     const uint32_t ready = skills.GetNextCastTime(sample::kSkillFlurry);
     Step(30);
     Take(Wear(sample::Gear(EQUIP_BOOTS)));
     EXPECT_EQ(skills.GetNextCastTime(sample::kSkillFlurry), ready);
+    EXPECT_EQ(skills.GetNextCastTime(sample::kSkillHeal), ready) << "granted, and cast";
+    EXPECT_FALSE(skills.CanCast(sample::kSkillHeal, false));
+
+    // Taken off, the granted skill goes; granted again, it starts ready.
+    Take(helm);
+    EXPECT_EQ(skills.FindSame(sample::kSkillHeal), 0);
+    wearHelm();
     EXPECT_TRUE(skills.CanCast(sample::kSkillHeal, false));
+    EXPECT_EQ(skills.GetNextCastTime(sample::kSkillFlurry), ready);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST_F(SkillListTest, AttributesGrantAndRaiseSkillsAndTakeThemBack) {
     grant(2);
     Skills().ClearAttributeEffects();
     EXPECT_EQ(levels(), std::pair(2, 0));
+    Skills().DropLapsedGrants();
+    EXPECT_EQ(Skills().FindSame(kSkillHeal), 0);
 }
 
 TEST_F(SkillListTest, ACooldownEndsOnItsLastStep) {

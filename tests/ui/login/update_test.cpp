@@ -199,8 +199,14 @@ TEST_F(DownloadTest, APackHostOfAnotherAuthorityIsRefused) {
     EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old");
 }
 
+// Through three redirects at most: the asking, and the three that it follows.
 TEST_F(DownloadTest, AnUnknownSizeIsAskedFor) {
     item.size = DownloadLinkItem::kUnknownSize;
+    service->Change([](Behaviour& b) { b.packHops = 4; });
+    EXPECT_EQ(Download(), DLFILE_SIZE_UNKNOWN);
+    EXPECT_EQ(service->TakeRequests().size(), 4u);
+
+    service->Change([](Behaviour& b) { b.packHops = 3; });
     EXPECT_EQ(Download(), DLFILE_FINISHED);
     EXPECT_EQ(service->TakeRequests().front().method, "HEAD");
     EXPECT_TRUE(IsUpToDate());

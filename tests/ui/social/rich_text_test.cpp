@@ -89,4 +89,30 @@ TEST_F(RichTextTest, MarkupIsHonouredOnlyWhereAllowedAndWithinBounds) {
     EXPECT_THAT(opened, ElementsAre("https://x.example"));
 }
 
+TEST_F(RichTextTest, TextRunsHaveNoOutlineWhileLinksKeepTheirs) {
+    constexpr std::string_view kLine = "Đi tìm <color=Red>Trưởng lão<color> <cb=Đến,go> ở <pos=1,800,1600>";
+    const auto outlines = [](engine::RichText& rich) {
+        std::vector<float> runs, links;
+        for (const auto& child : rich.Children()) {
+            if (const auto* run = dynamic_cast<const engine::Label*>(child.get()))
+                runs.push_back(run->Style().outline.width);
+        }
+        for (LinkElementNode* link : All<LinkElementNode>(rich)) {
+            for (engine::Label* label : All<engine::Label>(*link)) links.push_back(label->Style().outline.width);
+        }
+        return std::pair(runs, links);
+    };
+
+    for (const bool noStroke : {false, true}) {
+        SCOPED_TRACE(noStroke);
+        engine::RichText rich(600);
+        Emoji::genRichElement(rich, DisplayView(kLine), {.tags = true, .noStroke = noStroke});
+        const auto [runs, links] = outlines(rich);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_THAT(runs, testing::Each(0.0f));
+        // The map-position link keeps its outline whatever the caller asks.
+        EXPECT_THAT(links, ElementsAre(noStroke ? 0.0f : 1.0f, 1.0f));
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 constexpr int kPartialContent = 206;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr int kLengthQuerySeconds = 60;
+constexpr int kLengthQueryRedirects = 3;
 
 // A transfer gets a second for each 100 KiB, but always enough to get through the handshake on a slow link.
 int TimeAllowed(uint64_t size) {
@@ -57,6 +58,7 @@ DownloadOutcome downloadFile::DownLoadFile(const std::function<bool()>& keepGoin
 std::optional<uint64_t> downloadFile::getDownloadFileLenth(const std::function<bool()>& keepGoing) {
     engine::HttpRequest request = TrustedRequest(m_Item.url);
     request.totalTimeoutSeconds = kLengthQuerySeconds;
+    request.maxRedirects = kLengthQueryRedirects;
     std::optional<uint64_t> length;
     const auto note = [&](const engine::HttpReplyStart& reply) {
         length = reply.length;

@@ -18,6 +18,7 @@
 #include "sandbox/game/talk.h"
 #include "support/scenario.h"
 #include "ui/base/input_pad.h"
+#include "ui/item/bag_window.h"
 #include "ui/item/cash_shop.h"
 #include "ui/item/item_desc.h"
 #include "ui/item/npc_shop.h"
@@ -265,7 +266,7 @@ TEST_F(Shops, TheStorageChestShowsItsBoxes) {
     }
 }
 
-TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
+TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosingWithTheBag) {
     EnterGame();
     const MagicLevels levels{};
     const int rivets = ItemSet.Add(sample::kArmorRivet.nature, sample::kArmorRivet.genre, sample::kArmorRivet.level, 0,
@@ -278,6 +279,7 @@ TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
     RunFrames();
 
     ASSERT_TRUE(Shows<KuiPlayerShop>());
+    EXPECT_TRUE(Shows<KuiItem>());
     EXPECT_TRUE(Shows("Bà Ba Bán Dạo"));
     EXPECT_TRUE(Shows("12"));
     RunFrames(10);  // the bag beside it fills in
@@ -292,6 +294,7 @@ TEST_F(Shops, TheStallOpensByItsNotificationAndEmptiesOnClosing) {
     TapAt({1200, 360});  // closes the popup
     Tap(Spr("\\spr\\Ui3\\状态与装备\\装备和属性－关闭.spr"_gbk));
     EXPECT_FALSE(Shows<KuiPlayerShop>());
+    EXPECT_FALSE(Shows<KuiItem>());
     EXPECT_THAT(g_cStoreItem.m_Items, Each(0));
     EXPECT_FALSE(IsItemIndex(ItemSet.SearchID(0x7001)));
 }

@@ -110,7 +110,15 @@ TEST_F(Trading, AWholeTrade) {
 
     const uint32_t ring = sandbox::FindItem(Hero(), sample::Gear(EQUIP_RING))->id;
     OfferFromBag(sample::Gear(EQUIP_RING));
-    Fill(*Window().MoneyBox(), "1500");
+    // What the player types stands in the window, where the money was shown.
+    const engine::Rect page = Find(Pic("ui/giao_dich/bg.png")).WorldBounds();
+    Tap(*Window().MoneyBox());
+    Type("1500");
+    const engine::Rect typed = Find(support::Target("1500").In(*Window().MoneyBox())).WorldBounds();
+    EXPECT_GE(typed.x, page.x + 20);
+    EXPECT_LE(typed.x + typed.width, page.x + page.width);
+    Screenshot("trade-typing");
+    PressKey(engine::EditKey::Enter);
     EXPECT_TRUE(Shows("1500 tiền"));
     Tap(Pic("ui/giao_dich/btn_xanh_duong.png").In(Window()));
     EXPECT_TRUE(Shows("Đối phương đã khóa giao dịch"));

@@ -20,6 +20,7 @@ public final class LibraryTest {
         dialog.finishDownload(true);
         new QwCrashHandler().nativeSaveCrash("report");
         check(SelvarEngine.runFrame() < 0, "no frame runs before the start");
+        check(SelvarEngine.keyboardRequest() == SelvarEngine.KEYBOARD_NONE, "no keyboard before the start");
 
         check(SelvarEngine.start(sample.resolve("assets").toString(), home.toString(), null, 640, 360, true), "start");
         check(SelvarEngine.runFrame() > 0, "a frame runs");
@@ -53,6 +54,7 @@ public final class LibraryTest {
         SelvarEngine.surfaceChanged(800, 360, false);
         SelvarEngine.setForeground(true);
         check(SelvarEngine.runFrame() > 0 && !SelvarEngine.wantsKeyboard(), "frames go on after a pause");
+        check(SelvarEngine.keyboardRequest() == SelvarEngine.KEYBOARD_NONE, "no keyboard is asked for without a box");
 
         SelvarEngine.stop();
         check(activity.getTextureMemoryUsage() == 0, "stopping frees the textures");
