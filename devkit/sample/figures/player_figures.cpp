@@ -300,9 +300,17 @@ void AddPlayerFigures(World& world, Table& types) {
     }
 }
 
-Model MakePlayerPortrait(int playerClass, bool female, const Shot& shot) {
+PlayerLook LookOfPlayer(int playerClass, bool female) {
     const PlayerType& type = kPlayerTypes[2 * playerClass + (female ? 1 : 0)];
-    const Skeleton body = MakeSkeleton(shot);
+    return {type.face, type.outfit};
+}
+
+Model MakePlayerPortrait(int playerClass, bool female, const Shot& shot) {
+    return DressPlayer(playerClass, female, MakeSkeleton(shot));
+}
+
+Model DressPlayer(int playerClass, bool female, const Skeleton& body) {
+    const PlayerType& type = kPlayerTypes[2 * playerClass + (female ? 1 : 0)];
     Model model;
     AddBody(model, body, type.outfit);
     AddHead(model, body, type.face);

@@ -1,6 +1,7 @@
 // The six player bodies, which are composed of one sprite for each piece.
 #pragma once
 
+#include "sample/figures/people.h"
 #include "sample/figures/skeleton.h"
 #include "sample/kit/table.h"
 
@@ -18,5 +19,14 @@ void AddPlayerFigures(World& world, Table& types);
 
 // A player in the dress and with the weapon of its class, as one model: for portraits and the like.
 Model MakePlayerPortrait(int playerClass, bool female, const Shot& shot);
+// The same on a skeleton of the caller's.
+Model DressPlayer(int playerClass, bool female, const Skeleton& body);
+
+// The face and the dress of that player, for pictures that put the pieces together in their own way.
+struct PlayerLook {
+    Face face;
+    Outfit outfit;
+};
+PlayerLook LookOfPlayer(int playerClass, bool female);
 
 }  // namespace sample

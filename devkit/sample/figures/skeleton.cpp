@@ -157,4 +157,11 @@ Skeleton MakeSkeleton(const Shot& shot, bool riding, double scale) {
     return body;
 }
 
+Skeleton Mirrored(Skeleton body) {
+    for (Joint* joint : {&body.root, &body.torso, &body.head, &body.grip}) {
+        for (Vec3* vector : {&joint->origin, &joint->right, &joint->ahead, &joint->up}) vector->x = -vector->x;
+    }
+    return body;
+}
+
 }  // namespace sample

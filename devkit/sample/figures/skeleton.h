@@ -46,6 +46,9 @@ struct Skeleton {
 
 Skeleton MakeSkeleton(const Shot& shot, bool riding = false, double scale = 1);
 
+// The same figure seen in a mirror: what it held in its right hand it holds in its left.
+Skeleton Mirrored(Skeleton body);
+
 // How far a galloping back is above its place at rest.
 double GallopBounce(const Shot& shot);
 

@@ -89,6 +89,13 @@ void DrawJoystickArrow(Canvas& canvas) {
     canvas.Polygon({at(r * 0.92, 0), at(r * 0.62, r * 0.22), at(r * 0.62, -r * 0.22)}).FillOutlined(kIvory, kBlack, 3);
 }
 
+// A PK camp's mark, in the colour of its title, at the left where its title leaves room: the four camps of the
+// territories share one title and differ in their colour.
+template <Glyph glyph, uint32_t rgb>
+void DrawCampMark(Canvas& canvas) {
+    DrawGlyph(canvas, glyph, {8, 4, 20, 20}, Color(rgb), kNight);
+}
+
 void DrawAgeNotice(Canvas& canvas) {
     canvas.Text("Dành cho người chơi trên 18 tuổi", canvas.Bounds(), 14).Fill(kIvory);
 }
@@ -131,12 +138,36 @@ constexpr Picture kPictures[] = {
     {"ui/game_play/18-sub-text.png", 240, 26, Style::Plate, {.draw = DrawAgeNotice}},
 
     // The PK modes, and the notice icon.
-    {"ui/tools/pk1.png", 190, 28, Style::DarkButton, {.pressed = "ui/tools/pk1_s.png"}},
-    {"ui/tools/pk2.png", 190, 28, Style::DarkButton, {.pressed = "ui/tools/pk2_s.png"}},
-    {"ui/tools/pk3.png", 190, 28, Style::DarkButton, {.pressed = "ui/tools/pk3_s.png"}},
-    {"ui/tools/pk4.png", 190, 28, Style::DarkButton, {.pressed = "ui/tools/pk4_s.png"}},
-    {"ui/tools/pk5.png", 190, 28, Style::DarkButton, {.pressed = "ui/tools/pk5_s.png"}},
-    {"ui/tools/pk6.png", 190, 28, Style::DarkButton, {.pressed = "ui/tools/pk6_s.png"}},
+    {"ui/tools/pk1.png",
+     190,
+     28,
+     Style::DarkButton,
+     {.pressed = "ui/tools/pk1_s.png", .draw = DrawCampMark<Glyph::Heart, 0x4CC663>}},
+    {"ui/tools/pk2.png",
+     190,
+     28,
+     Style::DarkButton,
+     {.pressed = "ui/tools/pk2_s.png", .draw = DrawCampMark<Glyph::Flag, 0xE6DE4B>}},
+    {"ui/tools/pk3.png",
+     190,
+     28,
+     Style::DarkButton,
+     {.pressed = "ui/tools/pk3_s.png", .draw = DrawCampMark<Glyph::Flag, 0x4C4CEE>}},
+    {"ui/tools/pk4.png",
+     190,
+     28,
+     Style::DarkButton,
+     {.pressed = "ui/tools/pk4_s.png", .draw = DrawCampMark<Glyph::Flag, 0xCB4CFF>}},
+    {"ui/tools/pk5.png",
+     190,
+     28,
+     Style::DarkButton,
+     {.pressed = "ui/tools/pk5_s.png", .draw = DrawCampMark<Glyph::Flag, 0xD1AA6E>}},
+    {"ui/tools/pk6.png",
+     190,
+     28,
+     Style::DarkButton,
+     {.pressed = "ui/tools/pk6_s.png", .draw = DrawCampMark<Glyph::Skull, 0xFF0000>}},
     {"ui/tools/icon-loi-moi.png", 60, 60, Style::RoundIcon, {.glyph = Glyph::Mail, .color = kGold}},
     {"ui/tools/bg-noti.png", 26, 26, Style::Disc, {.color = kRed}},
 

@@ -1,6 +1,7 @@
 // The pictures of the bag with its equipment and pet pages.
 
 #include "sample/figures/model.h"
+#include "sample/figures/people.h"
 #include "sample/figures/player_figures.h"
 #include "sample/kit/palette.h"
 #include "sample/kit/sprite.h"
@@ -11,11 +12,12 @@ namespace {
 
 using namespace palette;
 
-// The bag's grid: five columns of seven 65-unit cells, 71 apart, the first 8 in from the left and 1 down from the top.
+// The bag's grid: five columns of seven 65-unit cells, 71 apart. The bag centres the frame where its grid's cells come
+// 8 in from the left and 24 down from the top, which leaves 3 below the last row; the page tabs stand on its top.
 void DrawItemFrame(Canvas& canvas) {
     for (int column = 0; column < 5; ++column) {
         for (int row = 0; row < 7; ++row) {
-            DrawStyle(canvas, {8.0 + 71 * column, 1.0 + 71 * row, 65, 65}, Style::Slot);
+            DrawStyle(canvas, {8.0 + 71 * column, 24.0 + 71 * row, 65, 65}, Style::Slot);
         }
     }
 }
@@ -32,11 +34,11 @@ constexpr Look kSlotLook(Glyph glyph) { return {.glyph = glyph, .color = kBronze
 
 constexpr Picture kPictures[] = {
     {"ui/bag/bg.png", 620, 676, Style::Window, {.band = 90}},
-    {"ui/bag/frame-items.png", 360, 500, Style::Inset, {.draw = DrawItemFrame}},
-    {"ui/bag/tui-1-normal.png", 180, 32, Style::Tab, {.color = kSand}},
-    {"ui/bag/tui-1-click.png", 180, 32, Style::Tab, {.state = State::Selected}},
-    {"ui/bag/tui-2-normal.png", 180, 32, Style::Tab, {.color = kSand}},
-    {"ui/bag/tui-2-click.png", 180, 32, Style::Tab, {.state = State::Selected}},
+    {"ui/bag/frame-items.png", 360, 518, Style::Inset, {.draw = DrawItemFrame}},
+    {"ui/bag/tui-1-normal.png", 180, 26, Style::Tab, {.color = kSand}},
+    {"ui/bag/tui-1-click.png", 180, 26, Style::Tab, {.state = State::Selected}},
+    {"ui/bag/tui-2-normal.png", 180, 26, Style::Tab, {.color = kSand}},
+    {"ui/bag/tui-2-click.png", 180, 26, Style::Tab, {.state = State::Selected}},
     {"ui/bag/bt-trang-bi.png", 140, 44, Style::Button, {.pressed = "ui/bag/bt-trang-bi-click.png"}},
     {"ui/bag/button-normal.png", 150, 48, Style::Button, {.color = kJade, .pressed = "ui/bag/button-click.png"}},
     {"ui/bag/t-point.png", 32, 32, Style::Clear, {.glyph = Glyph::Gem, .color = kPurple}},
@@ -70,7 +72,36 @@ constexpr Picture kPictures[] = {
     {"ui/equip/pet/boxcheck.png", 30, 30, Style::CheckBox, {.state = State::Selected}},
 };
 
-// The player's picture on the equipment page, one frame for each class and sex.
+// The player's picture on the equipment page, one frame for each class and sex: a figure of the boxes' column, whose
+// head, body, hips and feet lie under the head, armour, belt and shoe boxes, empty-handed as the weapon box is. The
+// panel centres it, so its middle is fixed by where the boxes sit.
+constexpr int kPortraitWidth = 300, kPortraitHeight = 460;
+constexpr Point kPortraitFeet{172, 364};
+constexpr double kBodyScale = 2.2;
+constexpr double kBodyStretch = 2.3;  // taller than the figures of the map, with a smaller head
+constexpr double kHeadScale = 1.45;
+constexpr double kNeck = 71;        // above the feet, before the stretch
+constexpr double kHeadMiddle = 22;  // above the chin, before the head's scale
+
+void DrawEquipmentFigure(Canvas& canvas, int playerClass, bool female) {
+    PlayerLook look = LookOfPlayer(playerClass, female);
+    look.outfit.shoulders.reset();  // the armour box is the shoulders' place
+    Skeleton body = MakeSkeleton({});
+    Model dress;
+    AddBody(dress, body, look.outfit);
+    {
+        const Canvas::Transform feet(canvas, kPortraitFeet, 0, kBodyScale);
+        cairo_scale(canvas.Context(), 1, kBodyStretch);
+        dress.Draw(canvas);
+    }
+    body.head.origin = {};
+    Model head;
+    AddHead(head, body, look.face);
+    const double chin = kPortraitFeet.y - 0.866 * kNeck * kBodyScale * kBodyStretch;
+    const Canvas::Transform neck(canvas, {kPortraitFeet.x, chin - kHeadMiddle * kHeadScale}, 0, kHeadScale);
+    head.Draw(canvas);
+}
+
 void AddCharacterPicture(World& world) {
     struct Pose {
         int playerClass;
@@ -78,10 +109,10 @@ void AddCharacterPicture(World& world) {
     };
     constexpr Pose kFrames[] = {{0, true}, {0, false}, {1, true}, {1, false}, {2, true}, {2, false}};
     world.AddSprite("\\Spr\\Ui4\\道具栏\\人物图画.spr",
-                    MakeSprite(240, 340, std::size(kFrames), {.crop = false}, [&](Canvas& canvas, int frame) {
-                        const Canvas::Transform feet(canvas, {120, 325}, 0, 2.3);
-                        MakePlayerPortrait(kFrames[frame].playerClass, kFrames[frame].female, {}).Draw(canvas);
-                    }));
+                    MakeSprite(kPortraitWidth, kPortraitHeight, std::size(kFrames), {.crop = false},
+                               [&](Canvas& canvas, int frame) {
+                                   DrawEquipmentFigure(canvas, kFrames[frame].playerClass, kFrames[frame].female);
+                               }));
 }
 
 // Marks laid over a box: a light that runs round it, and a pulsing golden rim.

@@ -52,7 +52,7 @@ constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/bt-thong-tin.png", 140, 44, Style::Button, {.pressed = "ui/giao_dich/bt-thong-tin-click.png"}},
 
     {"ui/giao_dich/oan_tu_ti/bg.png", 600, 670, Style::Window, {.band = 76, .draw = DrawWagerBackground}},
-    {"ui/giao_dich/oan_tu_ti/lock_frame.png", 380, 222, Style::Frame, {.color = kJade}},
+    {"ui/giao_dich/oan_tu_ti/lock_frame.png", 380, 132, Style::Frame, {.color = kJade}},
     {"ui/giao_dich/oan_tu_ti/khoa-chua-chon.png", 150, 55, Style::Button, {.glyph = Glyph::Unlock, .caption = "Khóa"}},
     {"ui/giao_dich/oan_tu_ti/khoa-da-chon.png",
      150,

@@ -1,6 +1,5 @@
 // The pictures, figures and sounds of the screens between the update and the game.
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <numbers>
 #include <utility>
@@ -132,39 +131,26 @@ void DrawRain(Canvas& canvas, int frame) {
 // ---- Figures
 
 // The character scenes place a figure by the corner of its image, which is mostly empty. With these feet it comes to
-// stand on the stand in both.
+// stand on the stand in both. The whole image is the canvas, so that nothing the figure raises is cut.
 constexpr int kImageWidth = 400, kImageHeight = 540;
 constexpr Point kFeetInImage{288, 410};
-constexpr int kFigureWidth = 220, kFigureHeight = 260;
-constexpr Point kFeet{110, 230};
-constexpr double kFigureScale = 1.9;
+constexpr double kFigureScale = 1.45;
 
 enum Pose { kChosen, kGreeting, kUnchosen };
 
-void WidenToImage(devkit::Sprite& sprite) {
-    sprite.head.width = kImageWidth;
-    sprite.head.height = kImageHeight;
-    for (Bytes& bytes : sprite.frames) {
-        auto frame = ByteReader(bytes).ReadPadded<SPRFRAME>();
-        frame.offsetX += static_cast<uint16_t>(kFeetInImage.x - kFeet.x);
-        frame.offsetY += static_cast<uint16_t>(kFeetInImage.y - kFeet.y);
-        std::memcpy(bytes.data(), &frame, sizeof frame);
-    }
-}
-
+// The women stand on the right of the create screen, the description between the two: each holds what it carries on
+// the side away from it.
 devkit::Sprite MakeFigure(int playerClass, bool female, Pose pose) {
     const Motion motion = pose == kGreeting ? Motion::Cast : Motion::Stand;
-    auto sprite =
-        MakeSprite(kFigureWidth, kFigureHeight, FrameCount(motion), {.interval = pose == kGreeting ? 130 : 280},
-                   [=](Canvas& canvas, int frame) {
-                       const Canvas::Transform feet(canvas, kFeet, 0, kFigureScale);
-                       MakePlayerPortrait(playerClass, female, {.motion = motion, .frame = frame}).Draw(canvas);
-                       if (pose != kUnchosen) return;
-                       cairo_set_operator(canvas.Context(), CAIRO_OPERATOR_ATOP);
-                       canvas.Rectangle(Box::Around({}, 2 * kFigureHeight)).Fill(kNight.WithAlpha(0.55));
-                   });
-    WidenToImage(sprite);
-    return sprite;
+    return MakeSprite(kImageWidth, kImageHeight, FrameCount(motion), {.interval = pose == kGreeting ? 130 : 280},
+                      [=](Canvas& canvas, int frame) {
+                          const Canvas::Transform feet(canvas, kFeetInImage, 0, kFigureScale);
+                          const Skeleton body = MakeSkeleton({.motion = motion, .frame = frame});
+                          DressPlayer(playerClass, female, female ? Mirrored(body) : body).Draw(canvas);
+                          if (pose != kUnchosen) return;
+                          cairo_set_operator(canvas.Context(), CAIRO_OPERATOR_ATOP);
+                          canvas.Rectangle(Box::Around({}, 2 * kImageHeight)).Fill(kNight.WithAlpha(0.55));
+                      });
 }
 
 Canvas MakeFace(int playerClass, bool female) {

@@ -7,8 +7,15 @@ namespace {
 
 using namespace palette;
 
+// The window's title, "Hảo Hữu" from (256, 620) up, stands on a plaque at the upper left; the shown list's name, from
+// (484, 560), heads the list, over a rule across the list's three columns.
+void DrawFriendsBackground(Canvas& canvas) {
+    DrawStyle(canvas, FromBottom(canvas, 230, 610, 128, 50), Style::Tab, {.state = State::Selected});
+    DrawStyle(canvas, FromBottom(canvas, 60, 550, 816, 4), Style::Divider);
+}
+
 constexpr Picture kPictures[] = {
-    {"ui/friends/bg.png", 1180, 670, Style::Paper},
+    {"ui/friends/bg.png", 1180, 670, Style::Paper, {.draw = DrawFriendsBackground}},
     {"ui/friends/bg_tab.png", 170, 380, Style::Inset},
     {"ui/friends/tab-normal.png", 156, 62, Style::Tab},
     {"ui/friends/tab-click.png", 156, 62, Style::Button, {.color = kBronze}},

@@ -271,10 +271,8 @@ void KuiTeam::OnSelectNearby(int index) {
     RemoveByTag(kNearbyMenuTag);
     auto& popup = Add<KuiButtonListPopup>({.z = 8, .tag = kNearbyMenuTag}, actions);
     popup.onAction = [this](int tag) { OnNearbyAction(tag); };
-    if (auto* item = m_pNearby->Item(index)) {
-        const Rect place = item->WorldBounds();
-        popup.SetPopupPos({place.x + place.width / 2, place.y + place.height});
-    }
+    // At the position of the row's button, whose corner is the row's bottom left: the popup hangs below the row.
+    if (auto* item = m_pNearby->Item(index)) popup.SetPopupPos(item->WorldBounds().Origin());
 }
 
 void KuiTeam::OnNearbyAction(int tag) {

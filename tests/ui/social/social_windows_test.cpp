@@ -272,6 +272,12 @@ TEST_F(SocialTest, OutsideATeamInvitingCreatesOneFirst) {
     auto* nearby = All<engine::ListView>(*team).at(1);
     nearby->onSelect(0);
     EXPECT_THAT(Choices(*team), ElementsAre("Mời vào đội", "Xem thông tin", "Tán gẫu"));
+    // The popup hangs from the corner of the row's button, which is the row's own, below the row and clear of its
+    // level.
+    const Rect row = nearby->Item(0)->WorldBounds();
+    const Rect frame = All<engine::Button>(*Popup(*team)).front()->Parent()->WorldBounds();
+    EXPECT_EQ(frame.x, row.x);
+    EXPECT_EQ(frame.Top(), row.y);
     Choose(*team, 21);
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 2u);

@@ -182,6 +182,7 @@ TEST_F(Trading, ARestartedWagerShowsBothSidesUnlocked) {
     Tap(Pic("ui/giao_dich/oan_tu_ti/khoa-chua-chon.png").In(Window()));
     ASSERT_EQ(Count(lockFrame), 2);
     ASSERT_TRUE(Window().LockButton()->IsHighlighted());
+    Screenshot("wager-locked");
 
     Send(TradeDecisionMessage{.outcome = TradeOutcome::kReopened});
     EXPECT_EQ(Count(lockFrame), 0);

@@ -1,10 +1,13 @@
 // From the server list to the game server.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
+#include "base/game_text.h"
 #include "base/ini_file.h"
 #include "base/string_util.h"
 #include "core/core.h"
 #include "core/login_session.h"
+#include "engine/label.h"
 #include "engine/widgets/button.h"
 #include "net/game_client.h"
 #include "sandbox/account_server.h"
@@ -336,6 +339,39 @@ TEST_F(Login, ANameOfTwelveLettersOrFewerIsAcceptedWhateverItsAccents) {
     Tap(confirm);
     WaitUntil([] { return m_bIsPlayerInGame; });
     EXPECT_TRUE(Sandbox().GetState().FindCharacter("Nguyễn Văn"_tcvn));
+}
+
+TEST_F(Login, TheWomanOnTheCreateScreenKeepsClearOfTheDescription) {
+    const struct {
+        const char* name;
+        const char* description;  // a part of it
+        const char* element;
+    } kClasses[] = {
+        {"Giáp sĩ", "luyện thân trên núi đá", "金"},
+        {"Đạo sĩ", "học phép giữa rừng mây", "木"},
+        {"Dị nhân", "lớn lên bên đầm nước", "水"},
+    };
+    Launch();
+    ReachCharacters();
+    Tap(create);
+    TapAt({960, 320});
+    for (const auto& playerClass : kClasses) {
+        Tap(playerClass.name);
+        // The description is left-aligned in its box, whose right edge is the panel's.
+        const auto& label = dynamic_cast<const engine::Label&>(Find(TextWith(playerClass.description)));
+        Rect text = label.WorldBounds();
+        text.width = label.TextSize().width;
+        // Her greeting, whose last frame is not drawn, and then her idle loop.
+        for (const auto& [pose, frames] : {std::pair{1, 4}, {0, 4}}) {
+            const std::string figure =
+                Format("\\spr\\ui4\\登陆界面\\选存档人物\\角色_%s_女_%d.spr", playerClass.element, pose);
+            for (int frame = 0; frame < frames; ++frame) {
+                const support::Target drawn = Spr(EncodeGbkPath(figure), frame);
+                WaitFor(drawn);
+                EXPECT_FALSE(Find(drawn).WorldBounds().Intersects(text)) << playerClass.name << pose << frame;
+            }
+        }
+    }
 }
 
 TEST_F(Login, ACharacterIsCreatedAndEntersTheGame) {

@@ -1,0 +1,185 @@
+// The sample's pictures against the places where the windows put them.
+#include <cairo.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/format.h"
+#include "base/game_text.h"
+#include "base/image_store.h"
+#include "support/build_paths.h"
+#include "support/home.h"
+
+namespace sample {
+namespace {
+
+using Pictures = support::SampleTest;
+
+// A picture of the sample's assets, as its pixels.
+class Png {
+public:
+    explicit Png(std::string_view asset)
+        : m_Surface(cairo_image_surface_create_from_png(support::SamplePath("assets/" + std::string(asset)).c_str()),
+                    cairo_surface_destroy) {}
+
+    bool Loaded() const { return cairo_surface_status(m_Surface.get()) == CAIRO_STATUS_SUCCESS; }
+    int Width() const { return cairo_image_surface_get_width(m_Surface.get()); }
+    int Height() const { return cairo_image_surface_get_height(m_Surface.get()); }
+    // Counted from the top. The cells' lacquer is dark, the ground round them light.
+    bool Dark(int x, int y) const {
+        const auto* row =
+            cairo_image_surface_get_data(m_Surface.get()) + y * cairo_image_surface_get_stride(m_Surface.get());
+        const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+        const int light = (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+        return light < 3 * 96;
+    }
+
+private:
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> m_Surface;
+};
+
+TEST_F(Pictures, TheBagFrameDrawsItsCellsWhereTheBagHasThem) {
+    // The bag puts the frame's middle at (210, 285) of its ground and its grid's corner at (30, 34); a cell's top left
+    // lies at (8 + 71 column, ground's height - 190 - 71 row) of the grid, counted up.
+    const Png ground("ui/bag/bg.png");
+    const Png frame("ui/bag/frame-items.png");
+    ASSERT_TRUE(ground.Loaded() && frame.Loaded());
+    const int groundHeight = ground.Height();
+    const int frameTop = 285 + frame.Height() / 2;  // in the ground, counted up
+    const int frameLeft = 210 - frame.Width() / 2;
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 0; row < 7; ++row) {
+            const int left = 30 + 8 + 71 * column - frameLeft;
+            const int top = frameTop - (34 + groundHeight - 190 - 71 * row);  // in the frame, counted down
+            SCOPED_TRACE(Format("cell %d, %d at %d, %d", column, row, left, top));
+            ASSERT_GE(left - 3, 0);
+            ASSERT_GE(top - 3, 0);
+            ASSERT_LE(left + 65 + 3, frame.Width());
+            ASSERT_LE(top + 65 + 3, frame.Height());
+            for (const int along : {10, 32, 55}) {
+                EXPECT_TRUE(frame.Dark(left + along, top + 5));
+                EXPECT_TRUE(frame.Dark(left + along, top + 60));
+                EXPECT_TRUE(frame.Dark(left + 5, top + along));
+                EXPECT_TRUE(frame.Dark(left + 60, top + along));
+            }
+            // The gaps between the cells, and the frame's ground round them.
+            EXPECT_FALSE(frame.Dark(left + 32, top - 3));
+            EXPECT_FALSE(frame.Dark(left + 32, top + 65 + 2));
+            EXPECT_FALSE(frame.Dark(left - 3, top + 32));
+            EXPECT_FALSE(frame.Dark(left + 65 + 2, top + 32));
+        }
+    }
+}
+
+TEST_F(Pictures, TheWagersLockFramesHoldTheirSideAndLeaveTheNamesFree) {
+    // The window puts a side's lock frame's corner at (210, 52) or (210, 421) and the side's row of five 66-unit cells
+    // 490 or 122 down from its top, from 226 across. The player's hand and name lie above 192, the partner's name from
+    // 555 up, the title higher still.
+    const Png ground("ui/giao_dich/oan_tu_ti/bg.png");
+    const Png frame("ui/giao_dich/oan_tu_ti/lock_frame.png");
+    ASSERT_TRUE(ground.Loaded() && frame.Loaded());
+    const struct { int frameY, cellsDown, freeAbove; } kSides[] = {{52, 490, 192}, {421, 122, 555}};
+    for (const auto& side : kSides) {
+        SCOPED_TRACE(side.frameY);
+        const int cellsTop = ground.Height() - side.cellsDown;
+        EXPECT_GE(210 + frame.Width(), 226 + 5 * 72 - 6);
+        EXPECT_LE(side.frameY, cellsTop - 66);
+        EXPECT_GE(side.frameY + frame.Height(), cellsTop);
+        EXPECT_LE(side.frameY + frame.Height(), side.freeAbove);
+    }
+}
+
+// A frame's opaque pixels, top row first.
+std::vector<bool> OpaquePixels(const KImageFrame& image) {
+    std::vector<bool> opaque(static_cast<size_t>(image.frame.width) * image.frame.height);
+    ByteReader runs(image.runs);
+    size_t pixel = 0;
+    while (const auto count = runs.Read<uint8_t>()) {
+        const uint8_t alpha = runs.Read<uint8_t>().value_or(0);
+        if (alpha > 0) runs.ReadUpTo(*count);
+        for (int i = 0; i < *count && pixel < opaque.size(); ++i) opaque[pixel++] = alpha > 128;
+    }
+    return opaque;
+}
+
+// Where a frame is drawn on in its image: left, top, right and bottom, the last two beyond.
+std::array<int, 4> DrawnBounds(const KImageFrame& image) {
+    const std::vector<bool> opaque = OpaquePixels(image);
+    std::array<int, 4> bounds = {image.head.width, image.head.height, 0, 0};
+    for (int y = 0; y < image.frame.height; ++y) {
+        for (int x = 0; x < image.frame.width; ++x) {
+            if (!opaque[static_cast<size_t>(y) * image.frame.width + x]) continue;
+            bounds = {std::min(bounds[0], image.frame.offsetX + x), std::min(bounds[1], image.frame.offsetY + y),
+                      std::max(bounds[2], image.frame.offsetX + x + 1),
+                      std::max(bounds[3], image.frame.offsetY + y + 1)};
+        }
+    }
+    return bounds;
+}
+
+TEST_F(Pictures, TheEquipmentFigureStandsInTheColumnOfBoxes) {
+    // The page centres the figure at (width / 2 + 25, height / 2 - 35) of its panel, counted up. Its head reaches
+    // into the head box (130 to 200 down from the panel's top), its feet into the shoe box (460 to 530), and nothing
+    // it holds crosses the columns of rings and of the weapon (up to 212, from 419).
+    const Png panel("ui/equip/bg-chung.png");
+    ASSERT_TRUE(panel.Loaded());
+    const std::string path = "\\Spr\\Ui4\\道具栏\\人物图画.spr"_gbk;
+    const auto param = m_ImageStore.GetImageParam(path);
+    ASSERT_TRUE(param);
+    const int left = panel.Width() / 2 + 25 - param->width / 2;
+    const int top = panel.Height() - (panel.Height() / 2 - 35) - param->height / 2;
+    for (int frame = 0; frame < param->frames; ++frame) {
+        SCOPED_TRACE(Format("frame %d", frame));
+        const auto image = m_ImageStore.GetImage(path, frame);
+        ASSERT_TRUE(image);
+        const auto [x0, y0, x1, y1] = DrawnBounds(*image);
+        EXPECT_THAT(top + y0, testing::AllOf(testing::Ge(130), testing::Le(180)));
+        EXPECT_THAT(top + y1, testing::AllOf(testing::Ge(480), testing::Le(530)));
+        EXPECT_GE(left + x0, 212);
+        EXPECT_LE(left + x1, 419);
+    }
+}
+
+// Whether a frame's top row is opaque over `limit` pixels in a row, as that of a figure cut straight by the top of
+// the canvas it was drawn on is. A whole figure's outline is round there.
+bool CutFlat(const KImageFrame& image, int limit) {
+    const std::vector<bool> opaque = OpaquePixels(image);
+    for (int x = 0, run = 0; x < image.frame.width; ++x) {
+        run = opaque[x] ? run + 1 : 0;
+        if (run >= limit) return true;
+    }
+    return false;
+}
+
+TEST_F(Pictures, TheCharacterScenesFiguresAreWhole) {
+    // Hair and a raised sword are wider than this where a canvas cuts them. Elsewhere only the image's edges could.
+    constexpr int kFlatCut = 12;
+    for (const char* element : {"金", "木", "水"}) {
+        for (const char* sex : {"男", "女"}) {
+            for (int pose = 0; pose < 3; ++pose) {
+                const std::string path =
+                    EncodeGbkPath(Format("\\spr\\ui4\\登陆界面\\选存档人物\\角色_%s_%s_%d.spr", element, sex, pose));
+                const auto param = m_ImageStore.GetImageParam(path);
+                ASSERT_TRUE(param) << path;
+                for (int frame = 0; frame < param->frames; ++frame) {
+                    SCOPED_TRACE(Format("%s%s%d, frame %d", element, sex, pose, frame));
+                    const auto image = m_ImageStore.GetImage(path, frame);
+                    ASSERT_TRUE(image);
+                    const SPRFRAME& drawn = image->frame;
+                    EXPECT_GT(drawn.offsetX, 0);
+                    EXPECT_GT(drawn.offsetY, 0);
+                    EXPECT_LT(drawn.offsetX + drawn.width, param->width);
+                    EXPECT_LT(drawn.offsetY + drawn.height, param->height);
+                    EXPECT_FALSE(CutFlat(*image, kFlatCut));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sample
