@@ -416,7 +416,9 @@ void CheckContents(lua_State* state, int index) {
 }
 
 int ReadContents(lua_State* state) {
+    lua_settop(state, 2);
     PushContents(state, 1);
+    if (!lua_istable(state, -1)) return luaL_error(state, "attempt to index a %s value", luaL_typename(state, 1));
     lua_pushvalue(state, 2);
     lua_rawget(state, -2);
     if (!lua_isnil(state, -1) || !PushTagMethodOf(state, 1, "index")) return 1;
