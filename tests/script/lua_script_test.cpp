@@ -47,9 +47,9 @@ TEST_P(Lua40Case, PrintsWhatLua40Prints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lua40Case,
-                         testing::Values("calls", "concat_tags", "files", "hooks", "minus_zero", "mixed", "numbers",
-                                         "reads", "scopes", "strings", "tables", "tag_methods", "tags", "truth",
-                                         "upvalues"),
+                         testing::Values("call_names", "calls", "concat_tags", "files", "hooks", "minus_zero", "mixed",
+                                         "numbers", "reads", "scopes", "strings", "tables", "tag_access",
+                                         "tag_contents", "tag_methods", "tags", "truth", "upvalues"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(LuaScriptTest, RefusesWhatLua40Refuses) {

@@ -43,7 +43,7 @@ int Assert(lua_State* state) {
 // call(function, arguments [, mode [, error handler]]); mode "x" turns an error into a nil result.
 int Call(lua_State* state) {
     constexpr int kSavedHandler = 5;
-    luaL_checktype(state, 2, LUA_TTABLE);
+    CheckContents(state, 2);
     const bool isProtected = OptionalText(state, 3, "").find('x') != std::string_view::npos;
     const bool ownHandler = !lua_isnone(state, 4);
     const int count = std::max(ListLength(state, 2), 0);
@@ -122,6 +122,35 @@ int Globals(lua_State* state) {
     return 1;
 }
 
+// The raw functions reach what a table holds, whatever the methods of its tag.
+int RawGet(lua_State* state) {
+    CheckContents(state, 1);
+    luaL_checkany(state, 2);
+    lua_settop(state, 2);
+    lua_rawget(state, 1);
+    return 1;
+}
+
+int RawSet(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    luaL_checkany(state, 2);
+    luaL_checkany(state, 3);
+    lua_settop(state, 3);
+    PushContents(state, 1);
+    lua_insert(state, 2);
+    lua_rawset(state, 2);
+    lua_settop(state, 1);
+    return 1;
+}
+
+int Next(lua_State* state) {
+    CheckContents(state, 1);
+    lua_settop(state, 2);
+    if (lua_next(state, 1)) return 2;
+    lua_pushnil(state);
+    return 1;
+}
+
 int ToString(lua_State* state) {
     luaL_checkany(state, 1);
     lua_settop(state, 1);
@@ -152,19 +181,19 @@ int Print(lua_State* state) {
 }
 
 constexpr luaL_Reg kFunctions[] = {
-    {"_ALERT", Alert},        {"_ERRORMESSAGE", ErrorMessage},
-    {"assert", Assert},       {"call", Call},
-    {"dofile", DoFile},       {"collectgarbage", CollectGarbage},
-    {"dostring", DoString},   {"error", RaiseError},
-    {"gcinfo", GcInfo},       {"getglobal", GetGlobal},
-    {"globals", Globals},     {"print", Print},
-    {"setglobal", SetGlobal}, {"tostring", ToString},
+    {"_ALERT", Alert},       {"_ERRORMESSAGE", ErrorMessage},
+    {"assert", Assert},      {"call", Call},
+    {"dofile", DoFile},      {"collectgarbage", CollectGarbage},
+    {"dostring", DoString},  {"error", RaiseError},
+    {"gcinfo", GcInfo},      {"getglobal", GetGlobal},
+    {"globals", Globals},    {"next", Next},
+    {"print", Print},        {"rawget", RawGet},
+    {"rawgettable", RawGet}, {"rawset", RawSet},
+    {"rawsettable", RawSet}, {"setglobal", SetGlobal},
+    {"tostring", ToString},
 };
 
-constexpr NativeFunction kUnchanged[] = {
-    {"next", "next"},     {"rawget", "rawget"},      {"rawgettable", "rawget"}, {"tonumber", "tonumber"},
-    {"rawset", "rawset"}, {"rawsettable", "rawset"}, {"type", "type"},
-};
+constexpr NativeFunction kUnchanged[] = {{"tonumber", "tonumber"}, {"type", "type"}};
 
 }  // namespace
 

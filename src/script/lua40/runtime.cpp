@@ -14,6 +14,7 @@ namespace lua40 {
 namespace {
 
 constexpr char kGlobalsKey[] = "lua40.globals";
+constexpr char kGlobalContentsKey[] = "lua40.globalcontents";  // what the raw accesses of the globals read and write
 
 // The helpers that translated source calls
 
@@ -52,6 +53,7 @@ int Step(lua_State* state) {
 
 int Each(lua_State* state) {
     if (!lua_istable(state, 1)) return luaL_error(state, "`for' table must be a table");
+    CheckContents(state, 1);
     lua_pushcfunction(state, Step);
     lua_insert(state, 1);
     return 2;
@@ -119,6 +121,54 @@ int Prepare(lua_State* state) {
 
 // Errors
 
+bool IsCalledByItsAdapter(lua_State* state, int level);
+
+// Pushes the name that Lua 4.0 gives the function running at the level, if it finds one. Lua 5.1 names a function only
+// from the code of the Lua function that called it; where C called it, through `call` or as a tag method, Lua 4.0 names
+// it by the global variable that holds it, or else by the event that it is a tag method of. A function of Lua 5.1's
+// goes by the name of its adapter.
+bool PushFunctionName(lua_State* state, int level) {
+    lua_Debug frame;
+    if (!lua_getstack(state, level, &frame)) return false;
+    lua_getinfo(state, "f", &frame);
+    if (IsCalledByItsAdapter(state, level)) {
+        lua_pop(state, 1);
+        return PushFunctionName(state, level + 1);
+    }
+    lua_getinfo(state, "n", &frame);
+    if (frame.name) {
+        lua_pop(state, 1);
+        lua_pushstring(state, frame.name);
+        return true;
+    }
+    PushGlobalContents(state);
+    for (lua_pushnil(state); lua_next(state, -2); lua_pop(state, 1)) {
+        if (lua_type(state, -2) != LUA_TSTRING || !lua_rawequal(state, -1, -4)) continue;
+        lua_pop(state, 1);
+        lua_replace(state, -3);
+        lua_pop(state, 1);
+        return true;
+    }
+    lua_pop(state, 1);
+    const char* event = TagMethodEvent(state, -1);
+    lua_pop(state, 1);
+    if (event) lua_pushstring(state, event);
+    return event != nullptr;
+}
+
+// "bad argument #1 to '?' (...)" from a function that Lua 5.1 cannot name, which raised the error at the level.
+void NameFunction(lua_State* state, std::string& message, int level) {
+    constexpr std::string_view kStart = "bad argument #";
+    constexpr std::string_view kUnnamed = " to '?' (";
+    constexpr size_t kMaxName = 50;
+    if (!message.starts_with(kStart)) return;
+    const size_t end = message.find_first_not_of("0123456789", kStart.size());
+    if (end == std::string::npos || message.compare(end, kUnnamed.size(), kUnnamed) != 0) return;
+    if (!PushFunctionName(state, level)) return;
+    message.replace(end + kUnnamed.find('?'), 1, CheckText(state, -1).substr(0, kMaxName));
+    lua_pop(state, 1);
+}
+
 // Lua 5.1 puts the position first and quotes with 'name'; scripts expect no position and `name'.
 void RewordError(lua_State* state) {
     std::string message(CheckText(state, 1));
@@ -128,6 +178,7 @@ void RewordError(lua_State* state) {
         if (message.starts_with(position)) message.erase(0, position.size());
         lua_pop(state, 1);
     }
+    NameFunction(state, message, 1);
     for (size_t at = 0; (at = message.find(" '", at)) != std::string::npos;) message[++at] = '`';
     PushText(state, message);
     lua_replace(state, 1);
@@ -167,6 +218,8 @@ bool IsHelper(lua_CFunction function) {
                                                 CallGlobal,
                                                 ApplyOperator,
                                                 CallReplacement,
+                                                ReadContents,
+                                                WriteContents,
                                                 ThroughGateway<GetGlobal>,
                                                 ThroughGateway<SetGlobal>};
     return std::ranges::find(kHidden, function) != std::end(kHidden);
@@ -255,17 +308,23 @@ bool IsHiddenLevel(lua_State* state, int level) {
 
 void PushGlobals(lua_State* state) { lua_getfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }
 
-void ReplaceGlobals(lua_State* state) { lua_setfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }
+void ReplaceGlobals(lua_State* state) {
+    PushContents(state, -1);
+    lua_setfield(state, LUA_REGISTRYINDEX, kGlobalContentsKey);
+    lua_setfield(state, LUA_REGISTRYINDEX, kGlobalsKey);
+}
+
+void PushGlobalContents(lua_State* state) { lua_getfield(state, LUA_REGISTRYINDEX, kGlobalContentsKey); }
 
 void RawGetGlobal(lua_State* state, std::string_view name) {
-    PushGlobals(state);
+    PushGlobalContents(state);
     PushText(state, name);
     lua_rawget(state, -2);
     lua_remove(state, -2);
 }
 
 void RawSetGlobal(lua_State* state, std::string_view name) {
-    PushGlobals(state);
+    PushGlobalContents(state);
     PushText(state, name);
     lua_pushvalue(state, -3);
     lua_rawset(state, -3);

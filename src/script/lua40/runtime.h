@@ -39,8 +39,12 @@ int CallGlobal(lua_State* state);
 bool IsHiddenLevel(lua_State* state, int level);
 
 // The table that holds the global variables. Lua's own is only a gateway to it, so that tag methods see every access.
+// Replacing it pops the new one.
 void PushGlobals(lua_State* state);
 void ReplaceGlobals(lua_State* state);
+// The table that holds what the global variables hold, which differs from theirs when their tag has a "gettable" or
+// "settable" method.
+void PushGlobalContents(lua_State* state);
 
 // Without tag methods. The setter pops the value.
 void RawGetGlobal(lua_State* state, std::string_view name);

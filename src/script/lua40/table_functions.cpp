@@ -3,12 +3,13 @@
 
 #include "script/lua40/libraries.h"
 #include "script/lua40/runtime.h"
+#include "script/lua40/tags.h"
 
 namespace lua40 {
 namespace {
 
 int CheckList(lua_State* state) {
-    luaL_checktype(state, 1, LUA_TTABLE);
+    CheckContents(state, 1);
     const int length = ListLength(state, 1);
     luaL_argcheck(state, length < INT_MAX, 1, "list too long");
     return length;
@@ -26,7 +27,7 @@ void CopyElement(lua_State* state, int fromTable, int from, int toTable, int to)
 }
 
 int GetN(lua_State* state) {
-    luaL_checktype(state, 1, LUA_TTABLE);
+    CheckContents(state, 1);
     lua_pushinteger(state, ListLength(state, 1));
     return 1;
 }
@@ -65,7 +66,7 @@ bool Visit(lua_State* state) {
 }
 
 int ForEach(lua_State* state) {
-    luaL_checktype(state, 1, LUA_TTABLE);
+    CheckContents(state, 1);
     luaL_checktype(state, 2, LUA_TFUNCTION);
     for (lua_pushnil(state); lua_next(state, 1);) {
         lua_pushvalue(state, -2);

@@ -33,6 +33,22 @@ bool PushTagMethodOf(lua_State* state, int index, const char* event);
 // The metamethod of the arithmetic and order events, which calls the tag method.
 int ApplyOperator(lua_State* state);
 
+// A table whose tag has a "gettable" or "settable" method stays empty, so that every read and write of it reaches the
+// method, and holds its contents in a table of their own. Pushes the table that holds the contents of the value at the
+// index: that table, or the value itself.
+void PushContents(lua_State* state, int index);
+// Checks that the argument is a table, and puts the table of its contents in its place, for a function that reads and
+// writes it raw.
+void CheckContents(lua_State* state, int index);
+
+// The metamethods of (table, key) and (table, key, value) that stand in for the "gettable" or "settable" method that a
+// routed tag lacks: they reach the contents, and a read of a missing key the "index" method.
+int ReadContents(lua_State* state);
+int WriteContents(lua_State* state);
+
+// The event whose method, for any tag, the function at the index is; null when it is none.
+const char* TagMethodEvent(lua_State* state, int index);
+
 // Replaces the two values on top of the stack by the result of their method for the event, if they have one.
 bool CallBinaryTagMethod(lua_State* state, const char* event);
 
