@@ -10,15 +10,9 @@
 #include "engine/clock.h"
 
 namespace lua40 {
-namespace {
 
-// Often enough that a loop is stopped soon after its time, seldom enough that the clock costs nothing to speak of.
-constexpr int kInstructionsBetweenLooks = 1000;
-
-std::atomic<int64_t> l_nTimeBudget{kTimeBudgetMicroseconds};
-
-// The allocator's own data, so that every part of the state reaches it.
-struct Budget {
+// The allocator's data, also kept in the registry: an embedder may put an allocator of its own in front.
+struct StateBudget {
     size_t memory = 0;
     int entries = 0;  // nested
     int64_t start = 0;
@@ -28,14 +22,25 @@ struct Budget {
     bool inHookFunction = false;
 };
 
-Budget& BudgetOf(lua_State* state) {
-    void* budget = nullptr;
-    lua_getallocf(state, &budget);
-    return *static_cast<Budget*>(budget);
+namespace {
+
+// Often enough that a loop is stopped soon after its time, seldom enough that the clock costs nothing to speak of.
+constexpr int kInstructionsBetweenLooks = 1000;
+
+std::atomic<int64_t> l_nTimeBudget{kTimeBudgetMicroseconds};
+
+constexpr char kBudgetKey = 0;  // its address
+
+StateBudget& BudgetOf(lua_State* state) {
+    lua_pushlightuserdata(state, const_cast<char*>(&kBudgetKey));
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    auto* budget = static_cast<StateBudget*>(lua_touserdata(state, -1));
+    lua_pop(state, 1);
+    return *budget;
 }
 
 void* Allocate(void* data, void* block, size_t oldSize, size_t newSize) {
-    Budget& budget = *static_cast<Budget*>(data);
+    StateBudget& budget = *static_cast<StateBudget*>(data);
     if (newSize == 0) {
         std::free(block);
         budget.memory -= oldSize;
@@ -58,11 +63,11 @@ int Panic(lua_State* state) {
 void Hook(lua_State* state, lua_Debug* event);
 
 // Also starts the count anew.
-void InstallHook(lua_State* state, const Budget& budget) {
+void InstallHook(lua_State* state, const StateBudget& budget) {
     lua_sethook(state, Hook, budget.eventMask | LUA_MASKCOUNT, budget.outOfTime ? 1 : kInstructionsBetweenLooks);
 }
 
-void LookAtTheClock(lua_State* state, Budget& budget) {
+void LookAtTheClock(lua_State* state, StateBudget& budget) {
     if (budget.entries == 0) return;
     if (!budget.outOfTime && engine::clock::Microseconds() - budget.start < l_nTimeBudget) return;
     // From now on every instruction fails, so that a protected call inside the entry keeps the error only until the
@@ -75,7 +80,7 @@ void LookAtTheClock(lua_State* state, Budget& budget) {
 }
 
 void Hook(lua_State* state, lua_Debug* event) {
-    Budget& budget = BudgetOf(state);
+    StateBudget& budget = BudgetOf(state);
     if (event->event == LUA_HOOKCOUNT) {
         LookAtTheClock(state, budget);
     } else if (budget.eventHook && !budget.inHookFunction && !budget.outOfTime) {
@@ -86,20 +91,23 @@ void Hook(lua_State* state, lua_Debug* event) {
 }  // namespace
 
 lua_State* NewBudgetedState() {
-    auto* budget = new Budget;
+    auto* budget = new StateBudget;
     lua_State* state = lua_newstate(Allocate, budget);
     if (!state) {
         delete budget;
         return nullptr;
     }
     lua_atpanic(state, Panic);
+    lua_pushlightuserdata(state, const_cast<char*>(&kBudgetKey));
+    lua_pushlightuserdata(state, budget);
+    lua_rawset(state, LUA_REGISTRYINDEX);
     InstallHook(state, *budget);
     return state;
 }
 
 void CloseBudgetedState(lua_State* state) {
     if (!state) return;
-    Budget* budget = &BudgetOf(state);
+    StateBudget* budget = &BudgetOf(state);
     lua_close(state);
     delete budget;
 }
@@ -108,19 +116,20 @@ size_t MemoryInUse(lua_State* state) { return BudgetOf(state).memory; }
 
 void SetTimeBudget(int64_t microseconds) { l_nTimeBudget = microseconds; }
 
-ScriptEntry::ScriptEntry(lua_State* state) : m_state(state), m_outermost(BudgetOf(state).entries == 0) {
-    Budget& budget = BudgetOf(state);
+ScriptEntry::ScriptEntry(lua_State* state) : m_budget(&BudgetOf(state)), m_outermost(m_budget->entries == 0) {
+    StateBudget& budget = *m_budget;
     ++budget.entries;
     if (!m_outermost) return;
     budget.start = engine::clock::Microseconds();
     budget.outOfTime = false;
-    InstallHook(state, budget);
+    // A hook that an embedder put in front, with limits of its own, stays.
+    if (lua_gethook(state) == Hook) InstallHook(state, budget);
 }
 
-ScriptEntry::~ScriptEntry() { --BudgetOf(m_state).entries; }
+ScriptEntry::~ScriptEntry() { --m_budget->entries; }
 
 void SetEventHook(lua_State* state, lua_Hook hook, int mask) {
-    Budget& budget = BudgetOf(state);
+    StateBudget& budget = BudgetOf(state);
     budget.eventHook = hook;
     budget.eventMask = hook ? mask : 0;
     // Setting the hook starts the count anew, which would let a loop that keeps setting it run on for ever.
@@ -130,14 +139,14 @@ void SetEventHook(lua_State* state, lua_Hook hook, int mask) {
 }
 
 // Lua calls no hook while one runs, the count hook included; a loop in a script's hook function would never be stopped.
-HookFunctionCall::HookFunctionCall(lua_State* state) : m_state(state) {
-    BudgetOf(state).inHookFunction = true;
+HookFunctionCall::HookFunctionCall(lua_State* state) : m_state(state), m_budget(&BudgetOf(state)) {
+    m_budget->inHookFunction = true;
     state->allowhook = 1;
 }
 
 HookFunctionCall::~HookFunctionCall() {
     m_state->allowhook = 0;
-    BudgetOf(m_state).inHookFunction = false;
+    m_budget->inHookFunction = false;
 }
 
 }  // namespace lua40

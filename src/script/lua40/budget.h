@@ -9,6 +9,8 @@
 
 namespace lua40 {
 
+struct StateBudget;
+
 // Bytes that one state may hold. Files that a script reads whole are refused beyond it too.
 inline constexpr size_t kMemoryBudget = size_t{256} << 20;
 // How long one entry into a state may run (a load, a call of a script function, and all that they run, tag methods
@@ -36,7 +38,7 @@ public:
     bool IsOutermost() const { return m_outermost; }
 
 private:
-    lua_State* m_state;
+    StateBudget* m_budget;  // no call of Lua's while an error unwinds
     bool m_outermost;
 };
 
@@ -53,6 +55,7 @@ public:
 
 private:
     lua_State* m_state;
+    StateBudget* m_budget;
 };
 
 }  // namespace lua40
