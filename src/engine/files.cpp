@@ -81,11 +81,12 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<Bytes> ReadFile(const std::string& path) {
+std::optional<Bytes> ReadFile(const std::string& path, uint64_t maxSize) {
     // Opening a pipe would wait for a writer; on a regular file the flag changes nothing.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
     if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (static_cast<uint64_t>(status.st_size) > maxSize) return std::nullopt;
 
     Bytes content(status.st_size);
     for (size_t filled = 0; filled < content.size();) {

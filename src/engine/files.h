@@ -39,7 +39,8 @@ std::string FullPath(std::string_view name);
 // Whether `path` names a regular file.
 bool FileExists(const std::string& path);
 
-std::optional<Bytes> ReadFile(const std::string& path);
+// Nothing for a file larger than `maxSize`, before anything is read.
+std::optional<Bytes> ReadFile(const std::string& path, uint64_t maxSize = UINT64_MAX);
 
 // Reads a file of the asset directory. A name that leads out of it reads as missing.
 std::optional<Bytes> ReadAsset(std::string_view name);

@@ -6,6 +6,7 @@
 #include "base/pak_file.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/runtime.h"
 
@@ -37,7 +38,7 @@ struct ArgumentPusher {
 
 }  // namespace
 
-KLuaScript::KLuaScript() : m_LuaState(nullptr, lua_close) { OpenState(); }
+KLuaScript::KLuaScript() : m_LuaState(nullptr, lua40::CloseBudgetedState) { OpenState(); }
 
 KLuaScript::~KLuaScript() = default;
 

@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/runtime.h"
 #include "script/lua40/tags.h"
@@ -94,7 +95,7 @@ int DoString(lua_State* state) {
 int DoFile(lua_State* state) {
     const std::string name(CheckText(state, 1));
     const auto path = ScriptFilePath(name);
-    const auto source = path ? engine::ReadFile(*path) : std::nullopt;
+    const auto source = path ? engine::ReadFile(*path, kMemoryBudget) : std::nullopt;
     return source ? RunChunk(state, engine::AsText(*source), "@" + name) : PushFailure(state, LuaStatus::FileError);
 }
 

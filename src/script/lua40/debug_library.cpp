@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/runtime.h"
 #include "script/lua40/translator.h"
@@ -109,6 +110,7 @@ int HookedAt(lua_State* state, int depth) {
 void CallHook(lua_State* state, const char* key) {
     lua_getfield(state, LUA_REGISTRYINDEX, key);
     lua_insert(state, -2);
+    const HookFunctionCall running(state);
     lua_call(state, 1, 0);
 }
 
@@ -164,9 +166,9 @@ int SetHook(lua_State* state) {
 
     const bool lines = HasHook(state, kLineHookKey);
     if (lines || HasHook(state, kCallHookKey)) {
-        lua_sethook(state, Hook, LUA_MASKCALL | LUA_MASKRET | (lines ? LUA_MASKLINE : 0), 0);
+        SetEventHook(state, Hook, LUA_MASKCALL | LUA_MASKRET | (lines ? LUA_MASKLINE : 0));
     } else {
-        lua_sethook(state, nullptr, 0, 0);
+        SetEventHook(state, nullptr, 0);
     }
     return 1;
 }

@@ -1,12 +1,14 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 #include "base/file_path.h"
@@ -128,16 +130,22 @@ FILE* TakeFile(lua_State* state, const Channel& channel) {
     return CheckFile(state, 1);
 }
 
-// Reads up to a byte that `stops` accepts, which is left in the file.
+// Pushes the bytes up to one that `stops` accepts, which is left in the file, and gives their count. They go into the
+// state's memory as they are read, so that a file without end meets the state's memory budget.
 template <typename Predicate>
-std::string ReadUntil(FILE* file, size_t limit, Predicate stops) {
-    std::string text;
-    for (int c; text.size() < limit && (c = std::getc(file)) != EOF; text += static_cast<char>(c)) {
-        if (!stops(c)) continue;
-        std::ungetc(c, file);
-        break;
+size_t PushUntil(lua_State* state, FILE* file, size_t limit, Predicate stops) {
+    luaL_Buffer text;
+    luaL_buffinit(state, &text);
+    size_t count = 0;
+    for (int c; count < limit && (c = std::getc(file)) != EOF; ++count) {
+        if (stops(c)) {
+            std::ungetc(c, file);
+            break;
+        }
+        luaL_addchar(&text, static_cast<char>(c));
     }
-    return text;
+    luaL_pushresult(&text);
+    return count;
 }
 
 // Pushes what the format at `index` reads; false when there was not enough.
@@ -145,9 +153,7 @@ bool ReadOne(lua_State* state, FILE* file, int index) {
     const auto never = [](int) { return false; };
     if (lua_isnumber(state, index)) {
         const size_t count = std::max(CheckInt(state, index), 0);
-        const std::string text = ReadUntil(file, count, never);
-        PushText(state, text);
-        return count == 0 || !text.empty();
+        return PushUntil(state, file, count, never) > 0 || count == 0;
     }
 
     const std::string_view format = CheckText(state, index).substr(0, 2);
@@ -157,21 +163,21 @@ bool ReadOne(lua_State* state, FILE* file, int index) {
         lua_pushnumber(state, number);
         return found;
     }
-    std::string text;
-    bool found = true;
     if (format == "*l") {
-        text = ReadUntil(file, SIZE_MAX, [](int c) { return c == '\n'; });
-        found = std::getc(file) == '\n' || !text.empty();
-    } else if (format == "*w") {
-        ReadUntil(file, SIZE_MAX, [](int c) { return !std::isspace(c); });
-        text = ReadUntil(file, SIZE_MAX, [](int c) { return std::isspace(c) != 0; });
-        found = !text.empty();
-    } else {
-        luaL_argcheck(state, format == "*a", index, "invalid format");
-        text = ReadUntil(file, SIZE_MAX, never);
+        const size_t count = PushUntil(state, file, SIZE_MAX, [](int c) { return c == '\n'; });
+        return std::getc(file) == '\n' || count > 0;
     }
-    PushText(state, text);
-    return found;
+    if (format == "*w") {
+        for (int c; (c = std::getc(file)) != EOF;) {
+            if (std::isspace(c)) continue;
+            std::ungetc(c, file);
+            break;
+        }
+        return PushUntil(state, file, SIZE_MAX, [](int c) { return std::isspace(c) != 0; }) > 0;
+    }
+    luaL_argcheck(state, format == "*a", index, "invalid format");
+    PushUntil(state, file, SIZE_MAX, never);
+    return true;
 }
 
 int Read(lua_State* state) {
@@ -286,19 +292,26 @@ std::string ScriptFolder() { return engine::WritablePath() + kScriptFolder; }
 
 std::optional<std::string> ScriptFilePath(std::string_view name) {
     // A leading "|" asks for a pipe.
-    if (name.empty() || name.starts_with('|') || IsPathSeparator(name.front()) || !IsSafePath(name)) {
-        return std::nullopt;
-    }
-    // The system would follow a link out of the folder, and through its ".." too, so no step may be one.
+    if (name.empty() || name.starts_with('|') || IsPathSeparator(name.front())) return std::nullopt;
+    // The system refuses a longer path itself; refused here, it costs nothing to check.
+    const std::string& home = engine::WritablePath();
+    if (home.size() + std::strlen(kScriptFolder) + name.size() >= PATH_MAX || !IsSafePath(name)) return std::nullopt;
+
+    // The system would follow a link out of the folder, and through its ".." too, so no step may be one. Below a step
+    // that does not exist nothing does, so the steps are looked at only down to there.
     const std::string relative = kScriptFolder + std::string(name);
-    std::string path = engine::WritablePath();
+    std::string path = home;
+    bool exists = true;
+    struct stat status {};
     for (const std::string_view step : SplitText(relative, '/')) {
         path.append(step);
-        std::error_code error;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return std::nullopt;
+        if (exists && ::lstat(path.c_str(), &status) != 0) exists = false;
+        if (exists && S_ISLNK(status.st_mode)) return std::nullopt;
         path += '/';
     }
     path.pop_back();
+    // A pipe or a device would hold the script, and the client with it, until someone else writes or reads.
+    if (exists && !S_ISREG(status.st_mode)) return std::nullopt;
     return path;
 }
 

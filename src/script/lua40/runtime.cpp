@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/log.h"
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/tags.h"
 #include "script/lua40/translator.h"
@@ -257,9 +258,9 @@ std::string Describe(const SyntaxError& error, const std::string& chunkName) {
 }  // namespace
 
 lua_State* OpenState() {
-    lua_State* state = luaL_newstate();
+    lua_State* state = NewBudgetedState();
     if (!state || lua_cpcall(state, Prepare, nullptr) == 0) return state;
-    lua_close(state);
+    CloseBudgetedState(state);
     return nullptr;
 }
 
@@ -267,11 +268,14 @@ LuaStatus ProtectedCall(lua_State* state, int arguments, int results) {
     const int handler = lua_gettop(state) - arguments;
     lua_pushcfunction(state, ReportError);
     lua_insert(state, handler);
+    const ScriptEntry entry(state);
     const int status = lua_pcall(state, arguments, results, handler);
     lua_remove(state, handler);
     if (status == 0) return LuaStatus::Ok;
 
     lua_pop(state, 1);
+    // What a script that ran out of memory let go of is taken back before the next call needs it.
+    if (status == LUA_ERRMEM && entry.IsOutermost()) lua_gc(state, LUA_GCCOLLECT, 0);
     if (status == LUA_ERRMEM) return LuaStatus::MemoryError;
     return status == LUA_ERRERR ? LuaStatus::HandlerError : LuaStatus::RunError;
 }

@@ -20,7 +20,8 @@ void lua_outerrmsg(std::string_view text);
 
 namespace lua40 {
 
-// A state that can run translated source but has no libraries yet. Null when memory has run out.
+// A state that can run translated source but has no libraries yet, within the budgets of a script's state (budget.h);
+// CloseBudgetedState closes it. Null when memory has run out.
 lua_State* OpenState();
 
 // As lua_pcall, except that an error goes to the script's _ERRORMESSAGE and leaves nothing on the stack.

@@ -1,11 +1,19 @@
 // What a script that arrives in a downloaded pack can do to the client that runs it.
 #include <gmock/gmock.h>
 
+#include <lua.hpp>
+
+#include "base/file_path.h"
 #include "base/format.h"
+#include "base/string_util.h"
+#include "core/script/script_registry.h"
 #include "engine/files.h"
+#include "script/lua40/budget.h"
+#include "script/lua_script.h"
 #include "support/build_paths.h"
 #include "support/home.h"
 #include "support/scenario.h"
+#include "ui/social/quick_track.h"
 
 namespace {
 
@@ -36,6 +44,43 @@ TEST_F(DownloadedScript, CannotEndTheClientNorTouchItsPacksAndSettings) {
 
     EnterWorld();
     EXPECT_TRUE(Shows("Bến Liễu"));
+}
+
+// The task tracker's script asks for its lines whenever the tracker's task tab is chosen; here it loops or grows on
+// the player's second and third choice, while the client goes on drawing.
+TEST_F(DownloadedScript, ThatLoopsOrGrowsFailsAndTheClientGoesOn) {
+    OverrideGameFile("\\Ui\\NewTaskTrack.lua", R"(
+        function newtaskrequesttrack()
+          if mischief == 1 then while 1 do end end
+          if mischief == 2 then local rows, i = {}, 1 while 1 do rows[i] = { i } i = i + 1 end end
+          NewTask_TaskTrack("Tracked")
+          NewTask_GetTaskTrack()
+        end)");
+    AllowScriptErrors();
+    EnterWorld();
+    auto& track = Find<KuiQuickTrack>();
+    WaitUntil([&track] { return track.LineCount() == 1; });
+
+    KLuaScript* script = g_GetScript(g_CheckFileExist(g_StrLower("\\Ui\\NewTaskTrack.lua")));
+    ASSERT_NE(script, nullptr);
+    const int errors = KLuaScript::ErrorCount();
+    for (const int mischief : {1, 2, 0}) {
+        // The clock stands still between frames, so no time would ever run out.
+        lua40::SetTimeBudget(mischief == 1 ? 0 : lua40::kTimeBudgetMicroseconds);
+        lua_pushnumber(script->GetState(), mischief);
+        script->SetGlobalName("mischief");
+        Tap(Pic("ui/team/btn_team_nornal.png"));
+        Tap(Pic("ui/team/btn_task_normal.png"));
+        RunFrames(10);
+    }
+    WaitUntil([&track] { return track.LineCount() == 1; });
+    Screenshot("script-loops-and-grows");
+
+    EXPECT_EQ(KLuaScript::ErrorCount(), errors + 2);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("script ran out of time")));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("ScriptError 4:[4] (\\ui\\newtasktrack.lua)")));
+    EXPECT_LT(lua40::MemoryInUse(script->GetState()), size_t{1} << 20);
+    EXPECT_TRUE(Shows("Tracked"));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// What a script may spend of the client: the memory that its state holds, and the time that one entry into it takes.
+// Scripts arrive in downloaded packs and run on the render thread, so a script that spends more fails, as any script
+// that fails, and the client goes on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <lua.hpp>
+
+namespace lua40 {
+
+struct StateBudget;
+
+// Bytes that one state may hold. Files that a script reads whole are refused beyond it too.
+inline constexpr size_t kMemoryBudget = size_t{256} << 20;
+// How long one entry into a state may run (a load, a call of a script function, and all that they run, tag methods
+// among it), on the engine's clock.
+inline constexpr int64_t kTimeBudgetMicroseconds = 3'000'000;
+
+// A state whose allocator keeps to the memory budget and whose count hook keeps the time budget.
+lua_State* NewBudgetedState();
+void CloseBudgetedState(lua_State* state);
+
+size_t MemoryInUse(lua_State* state);
+
+// Changes the time budget of all states, for tests: 0 ends an entry at the first look at the clock.
+void SetTimeBudget(int64_t microseconds);
+
+// One entry into a state. The time budget runs from the start of the outermost entry to its end: a C function that
+// calls back into the script starts no budget of its own.
+class ScriptEntry {
+public:
+    explicit ScriptEntry(lua_State* state);
+    ScriptEntry(const ScriptEntry&) = delete;
+    ScriptEntry& operator=(const ScriptEntry&) = delete;
+    ~ScriptEntry();
+
+    bool IsOutermost() const { return m_outermost; }
+
+private:
+    StateBudget* m_budget;  // no call of Lua's while an error unwinds
+    bool m_outermost;
+};
+
+// The hook of the debug library's call and line events; the count hook of the time budget runs beside it.
+void SetEventHook(lua_State* state, lua_Hook hook, int mask);
+
+// While a script's own hook function runs: it runs within the time budget, and sees no hook events itself.
+class HookFunctionCall {
+public:
+    explicit HookFunctionCall(lua_State* state);
+    HookFunctionCall(const HookFunctionCall&) = delete;
+    HookFunctionCall& operator=(const HookFunctionCall&) = delete;
+    ~HookFunctionCall();
+
+private:
+    lua_State* m_state;
+    StateBudget* m_budget;
+};
+
+}  // namespace lua40

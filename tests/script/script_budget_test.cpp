@@ -1,0 +1,172 @@
+// A downloaded script that runs for ever, grows for ever or names what is no file of its own fails, as any script that
+// fails, and its state serves the next call.
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <filesystem>
+#include <lua.hpp>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "script/lua40/budget.h"
+#include "script/lua_script.h"
+#include "support/home.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ScriptBudgetTest : public support::HomeTest {
+protected:
+    ScriptBudgetTest() {
+        engine::clock::Freeze();
+        engine::SetLogSink([this](std::string_view line) { log.append(line).append("\n"); });
+        script.Init();
+        // Time passes in a script only where it says so.
+        script.RegisterFunction("pass", [](lua_State* state) {
+            engine::clock::Advance(static_cast<int64_t>(lua_tonumber(state, 1)));
+            return 0;
+        });
+    }
+    ~ScriptBudgetTest() override {
+        engine::SetLogSink(nullptr);
+        lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+    }
+
+    bool Run(std::string_view source) { return script.LoadBuffer(source) && script.ExecuteCode(); }
+
+    // What a call that must work gives: the state is usable still.
+    void ExpectUsable(const std::string& what = {}) {
+        ASSERT_TRUE(script.CallFunction("fine", 1)) << log << what;
+        EXPECT_EQ(script.ResultNumber(), 7);
+        script.SafeCallEnd(0);
+    }
+
+    std::string log;
+    KLuaScript script;
+};
+
+// With no time to spend, every way of running on is stopped at its first look at the clock, and the stop reaches the
+// entry's end through every protected call, error handler and hook inside it.
+TEST_F(ScriptBudgetTest, ALoopEndsInAnErrorThatNoNestedCallKeeps) {
+    ASSERT_TRUE(Run(R"(
+        function fine() return 7 end
+        function loop() while 1 do end end
+        -- A hook or error handler that loops once and then lets the state be.
+        function once() if not looped then looped = 1 loop() end end
+        function caught() while 1 do call(loop, {}, "x") end end
+        function ownHandler() while 1 do call(loop, {}, "x", loop) end end
+        function chunks() while 1 do dostring("while 1 do end") end end
+        function replacement() gsub("aaa", "a", loop) end
+        function resetsHook() while 1 do setlinehook(nil) end end
+        function onMissing(name) if name == "missing" then loop() end end
+        function tagMethod() settagmethod(tag(nil), "getglobal", onMissing) return missing end
+        function handler() looped = nil _ERRORMESSAGE = once loop() end
+        function callHook() looped = nil setcallhook(once) fine() end
+        function lineHook() looped = nil setlinehook(once) local x = 1 end)"));
+    lua40::SetTimeBudget(0);
+    for (const char* function : {"loop", "caught", "ownHandler", "chunks", "replacement", "resetsHook", "tagMethod",
+                                 "callHook", "lineHook", "handler"}) {
+        log.clear();
+        const int errors = KLuaScript::ErrorCount();
+        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
+        EXPECT_EQ(KLuaScript::ErrorCount(), errors + 1) << function;
+        EXPECT_THAT(log, HasSubstr("ScriptError 4:[1]")) << function;
+        ExpectUsable(function);
+    }
+}
+
+TEST_F(ScriptBudgetTest, TheBudgetRunsFromTheStartOfTheOutermostEntry) {
+    home.Write("script/slow.lua", "pass(2000) pass(2000) local i = 0 while i < 5000 do i = i + 1 end");
+    ASSERT_TRUE(Run(R"(
+        function fine() return 7 end
+        function twoSeconds() pass(1000) local i = 0 while i < 5000 do i = i + 1 end pass(1000) return 1 end
+        function oneCallAfterAnother() while 1 do call(twoSeconds, {}, "x") end end)"));
+    for (int call = 0; call < 3; ++call) ASSERT_TRUE(script.CallFunction("twoSeconds", 1)) << log;
+
+    log.clear();
+    EXPECT_FALSE(script.CallFunction("oneCallAfterAnother", 0));
+    EXPECT_THAT(log, HasSubstr("error: script ran out of time"));
+    ExpectUsable();
+
+    EXPECT_FALSE(script.Load("\\script\\slow.lua"));
+    EXPECT_THAT(log, HasSubstr("slow.lua 错误B!!"));
+    ExpectUsable();
+}
+
+// Each way to grow stops at the budget, the error leaves the state usable, and what the script let go of comes back.
+TEST_F(ScriptBudgetTest, GrowingStopsAtTheMemoryBudget) {
+    ASSERT_TRUE(Run(R"(
+        function fine() return 7 end
+        function table()
+          local rows, i = {}, 1
+          while 1 do rows[i] = { i, i, i, i, i, i, i, i }  i = i + 1  used = gcinfo() end
+        end
+        function text() local s = "x" while 1 do s = s .. s  used = gcinfo() end end
+        function once() used = 0  return strrep("x", 2147483647) end
+        function kept() held = {} local i = 1 while 1 do held[i] = { i } i = i + 1 used = gcinfo() end end)"));
+    lua_State* state = script.GetState();
+    constexpr int kBudgetKilobytes = lua40::kMemoryBudget / 1024;
+    for (const char* function : {"table", "text", "once", "kept"}) {
+        log.clear();
+        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
+        EXPECT_THAT(log, HasSubstr("ScriptError 4:[4]")) << function;
+        lua_getglobal(state, "used");
+        EXPECT_LE(lua_tonumber(state, -1), kBudgetKilobytes) << function;
+        script.SafeCallEnd(0);
+        if (function == std::string_view("kept")) {
+            // Still held by the script, until the host lets it go.
+            EXPECT_GT(lua40::MemoryInUse(state), lua40::kMemoryBudget / 2);
+            lua_pushnil(state);
+            script.SetGlobalName("held");
+            lua_gc(state, LUA_GCCOLLECT, 0);
+        }
+        // The buffer that joins texts shrinks by half at each collection.
+        for (int collection = 0; collection < 10 && lua40::MemoryInUse(state) >= size_t{1} << 20; ++collection) {
+            lua_gc(state, LUA_GCCOLLECT, 0);
+        }
+        EXPECT_LT(lua40::MemoryInUse(state), size_t{1} << 20) << function;
+        ExpectUsable(function);
+    }
+}
+
+// What a script names in its folder opens only when it is a regular file that fits in memory, and a name of any length
+// is looked at once.
+TEST_F(ScriptBudgetTest, TheScriptsFolderOffersOnlyFilesThatAScriptCanRead) {
+    ASSERT_TRUE(Run(R"(
+        writeto("kept.txt") write("kept") writeto()
+        function Opens(name)
+          local found = ""
+          if openfile(name, "r") then found = found .. "opened " end
+          if readfrom(name) then found = found .. "read " readfrom() end
+          if dofile(name) then found = found .. "ran " end
+          if writeto(name) then found = found .. "written " writeto() end
+          return found
+        end)"));
+    const std::string folder = home.Path("script-files/");
+    ASSERT_EQ(::mkfifo((folder + "pipe").c_str(), 0600), 0);
+    for (const char* name : {"huge.lua", "over.lua"}) home.Write(std::string("script-files/") + name, "");
+    std::filesystem::create_directory(folder + "folder");
+    std::filesystem::resize_file(std::filesystem::path(folder + "huge.lua"), uint64_t{1} << 40);
+    std::filesystem::resize_file(std::filesystem::path(folder + "over.lua"), lua40::kMemoryBudget + 1);
+
+    const std::string tooLong(PATH_MAX - folder.size(), 'a');
+    std::string deep;
+    while (deep.size() < 100000) deep += "a/";
+    const std::pair<std::string, const char*> cases[] = {
+        {"kept.txt", "opened read written "}, {"pipe", ""},  {"folder", ""},   {"huge.lua", "opened read written "},
+        {"over.lua", "opened read written "}, {tooLong, ""}, {deep + "x", ""}, {std::string(NAME_MAX, 'b'), "written "},
+    };
+    for (const auto& [name, found] : cases) {
+        ASSERT_TRUE(script.CallFunction("Opens", 1, {name})) << log;
+        EXPECT_EQ(script.ResultText(), found) << name.substr(0, 20);
+        script.SafeCallEnd(0);
+    }
+    std::error_code tooLongForTheSystem;
+    EXPECT_FALSE(std::filesystem::exists(folder + tooLong, tooLongForTheSystem));
+}
+
+}  // namespace
