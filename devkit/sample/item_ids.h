@@ -174,32 +174,38 @@ struct Goods {
     constexpr int Price() const { return shopPrice ? shopPrice : ItemPrice(kind); }
 };
 
-inline constexpr Goods kGeneralStoreGoods[] = {
-    {kLifePotion},      {kManaPotion},        {kMixedPotion},        {kLargeLifePotion}, {kLargeManaPotion},
-    {kTownPortal},      {kWildHerb},          {kWhetstone},          {kArmorRivet},      {kLantern},
-    {Gear(EQUIP_RING)}, {Gear(EQUIP_AMULET)}, {Gear(EQUIP_PENDANT)}, {kGiftBox, 0, 0, 3}};
+// Only equipment that the equipment page has a box for: it has none for amulets, cuffs, signets, hoods and coats.
+inline constexpr Goods kGeneralStoreGoods[] = {{kLifePotion},
+                                               {kManaPotion},
+                                               {kMixedPotion},
+                                               {kLargeLifePotion},
+                                               {kLargeManaPotion},
+                                               {kTownPortal},
+                                               {kWildHerb},
+                                               {kWhetstone},
+                                               {kArmorRivet},
+                                               {kLantern},
+                                               {Gear(EQUIP_RING)},
+                                               {Gear(EQUIP_PENDANT)},
+                                               {Gear(EQUIP_INSTRUMENT)},
+                                               {kGiftBox, 0, 0, 3}};
 inline constexpr Goods kSmithyGoods[] = {{Gear(EQUIP_MELEE_WEAPON)},
                                          {Gear(EQUIP_RANGE_WEAPON)},
                                          {Gear(EQUIP_HELM)},
                                          {Gear(EQUIP_ARMOR)},
                                          {Gear(EQUIP_BELT)},
                                          {Gear(EQUIP_BOOTS)},
-                                         {Gear(EQUIP_CUFF)},
                                          {Gear(EQUIP_HORSE)},
                                          {Gear(EQUIP_MELEE_WEAPON, kGearWarrior, 2)},
                                          {Gear(EQUIP_MELEE_WEAPON, kGearMage, 2)},
                                          {Gear(EQUIP_MELEE_WEAPON, kGearShaman, 2)},
                                          {Gear(EQUIP_ARMOR, kGearCommon, 9)}};
-inline constexpr Goods kMallFeaturedGoods[] = {{Gear(EQUIP_HELM, kGearSuite), 20},
-                                               {Gear(EQUIP_ARMOR, kGearSuite), 30},
-                                               {Gear(EQUIP_BELT, kGearSuite), 20},
-                                               {Gear(EQUIP_BOOTS, kGearSuite), 20},
-                                               {Gear(EQUIP_PENDANT, kGearSuite), 20},
-                                               {Gear(EQUIP_HOODS), 40, 30},
-                                               {Gear(EQUIP_COAT), 40, 30},
-                                               {Gear(EQUIP_INSTRUMENT), 25},
-                                               {Gear(EQUIP_JADE_PENDANT), 25},
-                                               {Gear(EQUIP_SIGNET), 25}};
+inline constexpr Goods kMallFeaturedGoods[] = {
+    {Gear(EQUIP_HELM, kGearSuite), 20},     {Gear(EQUIP_ARMOR, kGearSuite), 30},
+    {Gear(EQUIP_BELT, kGearSuite), 20},     {Gear(EQUIP_BOOTS, kGearSuite), 20},
+    {Gear(EQUIP_PENDANT, kGearSuite), 20},  {Gear(EQUIP_HORSE, kGearCommon, 3), 40, 30},
+    {Gear(EQUIP_RING, kGearCommon, 3), 25}, {Gear(EQUIP_INSTRUMENT), 25},
+    {Gear(EQUIP_JADE_PENDANT), 25},         {Gear(EQUIP_RANGE_WEAPON, kGearCommon, 3), 30}};
 inline constexpr Goods kMallSundryGoods[] = {{kWhetstone, 2}, {kArmorRivet, 2}, {kTownPortal, 1}};
 inline constexpr Goods kMallMedicineGoods[] = {{kLargeLifePotion, 1}, {kLargeManaPotion, 1}, {kMixedPotion, 1}};
 inline constexpr Goods kMallCharmGoods[] = {{kDoubleExpCharm, 8}, {kDoubleSkillCharm, 8}, {kDisguiseCharm, 5, 7}};

@@ -19,7 +19,8 @@ struct MapInfo {
 };
 
 inline constexpr MapInfo kTownMap{1, "willowford", "Bến Liễu", 19, 30, 29, 36};
-inline constexpr MapInfo kWildMap{2, "cloudmoor", "Đồng Mây", 40, 60, 51, 71};
+// The wild lies south-east of the town, as the world map's spots have it.
+inline constexpr MapInfo kWildMap{56, "cloudmoor", "Đồng Mây", 40, 60, 51, 71};
 inline constexpr MapInfo kMaps[] = {kTownMap, kWildMap};
 
 // A straight wall, from its left end to its right.
@@ -48,6 +49,8 @@ inline constexpr MapPoint kChestSpot = kTownMap.At(2232, 1800);
 // The gate to the wild, at the end of the east road, and where travellers from there arrive.
 inline constexpr MapPoint kGate = kTownMap.At(3712, 1620);
 inline constexpr MapPoint kArrival = kTownMap.At(3532, 1620);
+// The east road leads through the gate to the edge of the land, where it ends.
+inline constexpr MapPoint kEastRoadEnd = kTownMap.At(3760, 1620);
 
 inline constexpr MapPoint kPond = kTownMap.At(1812, 2040);    // blocked
 inline constexpr MapPoint kPocket = kTownMap.At(1762, 1000);  // free, but fenced in on every side
@@ -72,7 +75,8 @@ namespace wild {
 inline constexpr MapPoint kGate = kWildMap.At(900, 3072);
 inline constexpr MapPoint kSpawn = kWildMap.At(1100, 3072);
 
-// The road runs straight and free from the gate to here.
+// The road runs straight and free from the edge of the land, behind the gate, to its end.
+inline constexpr MapPoint kRoadStart = kWildMap.At(860, 3072);
 inline constexpr MapPoint kRoadEnd = kWildMap.At(5200, 3072);
 
 // Clearings for monsters, nearest first. Nothing blocks the way within kClearingRadius of each.

@@ -11,15 +11,15 @@
 namespace sample {
 
 // The elder sends a letter to the healer, who asks for wolf pelts, which the elder pays for.
-inline constexpr std::string_view kQuestTitle = "Áo ấm mùa đông";
+inline constexpr std::string_view kQuestTitle = "Mùa đông ấm áp";
 inline constexpr uint16_t kQuestTask = 1001;  // its number in the book, and the task value that holds its stage
 enum QuestStage : int { kQuestNotTaken, kQuestCarryLetter, kQuestGatherPelts, kQuestDone };
 inline constexpr int kQuestPelts = 2;
 inline constexpr int kQuestReward = 500;  // money
 
-// Markup for a name that, when tapped, walks the player to a point of the town.
+// Markup for a name that, when tapped, walks the player to a point of the town. The link carries the point's cell.
 inline std::string TownLink(std::string_view name, MapPoint at) {
-    return t_sprintf("<npcpos=%s,%d,%d,%d>", name, kTownMap.id, at.x / 2, at.y);
+    return t_sprintf("<npcpos=%s,%d,%d,%d>", name, kTownMap.id, at.x / kCellSize, at.y / kCellSize);
 }
 
 }  // namespace sample

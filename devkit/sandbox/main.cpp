@@ -12,10 +12,8 @@
 #include <thread>
 
 #include "sample/deployment.h"
-#include "sample/item_ids.h"
 #include "sample/skill_ids.h"
 #include "sandbox/account_server.h"
-#include "sandbox/game/items.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/update_service.h"
 
@@ -38,17 +36,11 @@ std::string BuildFolder(std::string_view name) {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / name / "";
 }
 
-constexpr int kFirstPadSlotTask = 2100;  // a slot holds skill x 10 + use mode
-constexpr int kAtNearestTarget = 0;
-
-// Ready to fight at once: a sword in hand and a skill of the class on the skill pad.
+// A step beyond a beginner: a skill of the class learnt and on the skill pad.
 void MakeReady(sandbox::Character* hero, sample::SkillId skill) {
     if (!hero) return;
-    const sample::ItemKind sword = sample::Gear(EQUIP_MELEE_WEAPON);
-    sandbox::GiveItem(*hero, sandbox::MakeItem(sword), false);
-    if (sandbox::Item* held = sandbox::FindItem(*hero, sword)) sandbox::Equip(*hero, *held);
     hero->skills.push_back({.skillId = static_cast<uint16_t>(skill), .level = 1});
-    hero->taskValues[kFirstPadSlotTask] = skill * 10 + kAtNearestTarget;
+    sandbox::PutOnSkillPad(*hero, skill);
 }
 
 void AddDemoAccount(sandbox::State& state) {

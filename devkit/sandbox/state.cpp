@@ -5,8 +5,10 @@
 
 #include "base/string_util.h"
 #include "core/skill/skill_types.h"
+#include "sample/item_ids.h"
 #include "sample/map_ids.h"
 #include "sample/player_ids.h"
+#include "sandbox/game/items.h"
 
 namespace sandbox {
 namespace {
@@ -15,6 +17,7 @@ constexpr int kStartWeightMax = 500;
 constexpr int kStartMoney = 2000;
 constexpr int kStartSavings = 15'000;  // in the storage chest
 constexpr int kFirstLevelExperience = 100;
+constexpr int kAtNearestTarget = 0;  // a pad slot's use mode
 
 Character MakeBeginner(const GameText& name, bool female, int playerClass) {
     const sample::ClassInfo& info = sample::kClasses[playerClass];
@@ -36,7 +39,20 @@ Character MakeBeginner(const GameText& name, bool female, int playerClass) {
     return character;
 }
 
+// A beginner can fight at once: the class's own weapon in hand and its plain blow on the skill pad.
+void Arm(Character& character, int playerClass) {
+    Item weapon = MakeItem(sample::Gear(EQUIP_MELEE_WEAPON, sample::GearOfClass(playerClass)));
+    Register(weapon);
+    GiveItem(character, weapon, false);
+    if (Item* held = FindItem(character, weapon.id)) Equip(character, *held);
+    PutOnSkillPad(character, kWeaponSkillOfClass[playerClass]);
+}
+
 }  // namespace
+
+void PutOnSkillPad(Character& character, int skillId) {
+    character.taskValues[kFirstPadSlotTask] = skillId * 10 + kAtNearestTarget;
+}
 
 Account& State::AddAccount(std::string_view name, std::string_view password) {
     return m_accounts.emplace_back(Account{g_StrLower(name), VDM_StringToMD5String(password)});
@@ -51,6 +67,7 @@ Character* State::CreateCharacter(Account& account, const GameText& name, bool f
     if (name.empty() || FindCharacter(name) || playerClass < 0 || playerClass >= kPlayerClassCount) return nullptr;
     Character& character = account.characters.emplace_back(MakeBeginner(name, female, playerClass));
     character.body.id = NewActorId();
+    Arm(character, playerClass);
     return &character;
 }
 

@@ -65,13 +65,19 @@ struct Account {
     std::list<Character> characters{};
 };
 
+// The task value of the skill pad's first slot, which holds skill x 10 + use mode.
+inline constexpr uint16_t kFirstPadSlotTask = 2100;
+// Puts the skill in the pad's first slot, to be used on the nearest target.
+void PutOnSkillPad(Character& character, int skillId);
+
 // Accounts and characters never move in memory.
 class State {
 public:
     Account& AddAccount(std::string_view name, std::string_view password);
     Account* FindAccount(std::string_view name);
 
-    // A beginner at the town's spawn point. Null when the name is empty or taken, or the class unknown.
+    // A beginner at the town's spawn point, armed and with its plain blow on the skill pad. Null when the name is empty
+    // or taken, or the class unknown.
     Character* CreateCharacter(Account& account, const GameText& name, bool female, int playerClass);
     Character* FindCharacter(std::string_view name);
 

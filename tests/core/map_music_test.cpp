@@ -9,6 +9,7 @@
 
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "sample/map_ids.h"
 #include "support/home.h"
 #include "writers/pack_writer.h"
 
@@ -19,7 +20,7 @@ using testing::HasSubstr;
 
 class MapMusic : public support::SampleTest {
 protected:
-    static constexpr int kTown = 1, kWild = 2, kUnlisted = 9;
+    static constexpr int kTown = sample::kTownMap.id, kWild = sample::kWildMap.id, kUnlisted = 9;
     static constexpr uint32_t kNight = 115'200, kDay = 172'800;
 
     MapMusic() { music.Init(); }
@@ -72,10 +73,11 @@ TEST_F(MapMusic, ATrackNamedOutsideTheGameIsNotPlayed) {
     home.MountPack(devkit::PackWriter()
                        .Add("\\settings\\music\\MusicSet.txt",
                             "Map\tFile\tVolume\tStart\tEnd\n"
-                            "1\t..\\..\\outside.mp3\t100\t0\t172799\n"
-                            "2\t\\music\\wild.mp3\t100\t0\t172799\n")
+                            "1\t..\\..\\outside.mp3\t100\t0\t172799\n" +
+                                std::to_string(kWild) + "\t\\music\\wild.mp3\t100\t0\t172799\n")
                        .Add("\\settings\\music\\MusicFightSet.ini",
-                            "[Stage]\nStageNum=1\n[Stage0]\nMapNum=1\nMap000=2\nMusicNum=1\nMusic000=" + outside + "\n")
+                            "[Stage]\nStageNum=1\n[Stage0]\nMapNum=1\nMap000=" + std::to_string(kWild) +
+                                "\nMusicNum=1\nMusic000=" + outside + "\n")
                        .Finish());
     music.Init();
     music.Start(kTown, 0, false);

@@ -63,7 +63,7 @@ TEST_F(Scripts, ReadThePlayerAndWorkOnBitsAndTimes) {
         {"GetSpecTask(3, 500)", ""},
         {"GetItemCount(0, 1), GetItemCount(0)", "0"},
         {"GetWorldPos()", "1 " + std::to_string(at.x / 32) + " " + std::to_string(at.y / 32)},
-        {"GetWorldName(), GetWorldName(2)", "Bến Liễu Đồng Mây"},
+        {"GetWorldName(), GetWorldName(56)", "Bến Liễu Đồng Mây"},
         {"GetNpcTemplateID(" + std::to_string(Body().m_nIndex) + "), GetNpcTemplateID(1024)", "-1"},
         {"GetBit(5, 3), GetBit(5, 2), GetBit(-1, 32), GetBit(1e300, 0)", "1 0 0 0"},
         {"GetByte(305419896, 1), GetByte(-1, 3), GetByte(-1, 4), GetByte(-1, 5)", "120 255 -1 0"},

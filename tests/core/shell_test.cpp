@@ -164,9 +164,9 @@ TEST_F(Shell, PagesAndPricesTheOpenShop) {
     LocalPlayer().m_BuyInfo = {.shopIndex = sample::kShopSmithy, .moneyKind = CURRENCY_HONOUR, .pricePercent = 150};
     const auto goods = shell->GetGameData(GD_SHOP_ITEMS, 5);
     ASSERT_EQ(goods.size(), std::size(sample::kSmithyGoods));
-    EXPECT_THAT((std::array{goods[4].page, goods[5].page, goods[11].page}), ElementsAre(0, 1, 2));
+    EXPECT_THAT((std::array{goods[4].page, goods[5].page, goods[10].page}), ElementsAre(0, 1, 2));
     EXPECT_EQ(shell->GetSuperShop(0).back().page, 0);
-    EXPECT_EQ(shell->GetSuperShop(-1).back().page, 11);
+    EXPECT_EQ(shell->GetSuperShop(-1).back().page, std::ssize(sample::kSmithyGoods) - 1);
 
     const auto price = shell->GetGameData(GD_ITEM_PRICE, {goods[2], UOC_SHOP}).value();
     EXPECT_THAT((std::array{price.basePrice, price.tradePrice, price.currency}),

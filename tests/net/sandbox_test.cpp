@@ -62,10 +62,12 @@ TEST_F(SandboxGame, AdmitsAKeyOnceAndEntersTheWorldInOrder) {
     lan.taskValues[9] = 1;
     const LoginKey key = box.GetState().IssueKey(lan);
     LogIn(first, key);
-    // The townspeople in view are described between the player's own entry and its end.
+    // The townspeople in view are described between the player's own entry and its end. A beginner holds its weapon,
+    // and its skill pad is a task value.
     const std::vector<int> entry = Exchange(first);
-    ASSERT_GE(entry.size(), 10u);
-    EXPECT_THAT(std::vector(entry.begin(), entry.begin() + 9), ElementsAre(73, 76, 68, 69, 150, 70, 74, 75, 77));
+    ASSERT_GE(entry.size(), 12u);
+    EXPECT_THAT(std::vector(entry.begin(), entry.begin() + 11),
+                ElementsAre(73, 76, 68, 69, 109, 150, 150, 70, 74, 75, 77));
     EXPECT_EQ(entry.back(), 67);
 
     LogIn(second, key);

@@ -57,6 +57,9 @@ TEST_F(ObstacleGridTest, TheTownIsFilledOnceThePlayersCellIsKnown) {
                                 kHenSpot, kChestSpot, kGate, kArrival, kWallGap, kBeyondWall, kUnderCrown}) {
         EXPECT_TRUE(IsFree(kTownMap, spot)) << spot.x << "," << spot.y;
     }
+    // The east road, as far as it is drawn.
+    for (MapPoint spot = kArrival; spot.x <= kEastRoadEnd.x; spot.x += kCellSize)
+        EXPECT_TRUE(IsFree(kTownMap, spot)) << spot.x;
 }
 
 TEST_F(ObstacleGridTest, TheWildsRoadAndClearingsAreOpen) {
@@ -64,7 +67,8 @@ TEST_F(ObstacleGridTest, TheWildsRoadAndClearingsAreOpen) {
     ASSERT_TRUE(g_MapObstacleMgr.LoadMapObstacle(kWildMap.id, kSpawn.x / kCellSize, kSpawn.y / kCellSize));
     EXPECT_FALSE(IsFree(kWildMap, kLake));
     EXPECT_TRUE(IsFree(kWildMap, kLookout));
-    for (MapPoint spot = kGate; spot.x <= kRoadEnd.x; spot.x += kCellSize)
+    // The road, from end to end.
+    for (MapPoint spot = kRoadStart; spot.x <= kRoadEnd.x; spot.x += kCellSize)
         EXPECT_TRUE(IsFree(kWildMap, spot)) << spot.x;
     for (const MapPoint middle : {kWolfClearing, kBoarClearing, kBanditClearing, kWispClearing, kBossClearing}) {
         for (int direction = 0; direction < kDirectionCount; ++direction) {

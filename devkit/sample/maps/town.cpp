@@ -48,7 +48,7 @@ void FenceGarden(MapPlan& plan) {
 MapPlan PlanTown() {
     MapPlan plan(kTownMap, {1312, 640, 2496, 1984});
     plan.LayPatches(Terrain::Meadow, 36);
-    plan.Lay(Terrain::Road, {{1500, 1600}, {1900, 1620}, {4500, 1620}}, 52);
+    plan.Lay(Terrain::Road, {{1500, 1600}, {1900, 1620}, plan.PointOf(town::kEastRoadEnd)}, 52);
     plan.Lay(Terrain::Road, {{2560, 1160}, {2560, 2440}, {2912, 2450}}, 52);
     plan.Lay(Terrain::Road, {{2180, 1150}, {2940, 1160}}, 36);
     plan.Lay(Terrain::Paving, {{2380, 1650}, {2740, 1650}}, 236);

@@ -8,7 +8,7 @@ using namespace props;
 
 void LayRoads(MapPlan& plan) {
     const auto at = [&plan](MapPoint spot) { return plan.PointOf(spot); };
-    plan.Lay(Terrain::Road, {{100, 3072}, at(wild::kRoadEnd)}, 60);
+    plan.Lay(Terrain::Road, {at(wild::kRoadStart), at(wild::kRoadEnd)}, 60);
     plan.Lay(Terrain::Road, {{2200, 3072}, {2260, 2760}, at(wild::kBoarClearing), {2700, 1700}, at(wild::kLookout)},
              38);
     plan.Lay(Terrain::Road,

@@ -9,6 +9,7 @@
 #include "sample/map_ids.h"
 #include "sample/skill_ids.h"
 #include "sandbox/actor.h"
+#include "sandbox/game/casting.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/movement.h"
 #include "sandbox/game/vitals.h"
@@ -16,12 +17,15 @@
 namespace sandbox {
 namespace {
 
-// Well away from the gate, so that nothing there picks a fight by itself.
+// At the clearings where the area map's lists put them, away from the gate, so that nothing there picks a fight.
 constexpr NpcSpot kClearings[] = {
+    {sample::kNpcWolf, sample::wild::kWolfClearing},
+    {sample::kNpcWolf, {sample::wild::kWolfClearing.x + 160, sample::wild::kWolfClearing.y - 120}},
     {sample::kNpcBoar, sample::wild::kBoarClearing},
     {sample::kNpcBoar, {sample::wild::kBoarClearing.x + 160, sample::wild::kBoarClearing.y + 120}},
     {sample::kNpcBandit, sample::wild::kBanditClearing},
     {sample::kNpcWisp, sample::wild::kWispClearing},
+    {sample::kNpcGolem, sample::wild::kBossClearing},
 };
 
 constexpr uint32_t kRespawnSteps = 15 * kStepsPerSecond;
@@ -58,6 +62,7 @@ MapPoint InFrontOf(const Actor& foe, MapPoint from) {
 Combat::Combat(GameServer& server) : Family(server) {
     server.On<SkillPacket>([this](Session& session, const SkillPacket& cast) {
         if (cast.targetX != kTargetIsCharacter || session.body.IsDead()) return;
+        if (!Casting::Refusal(session.character, cast.skillId).empty()) return;
         Actor* target = m_server.FindActor(static_cast<uint32_t>(cast.targetY));
         if (target && target->mapId == session.body.mapId && IsMonster(*target)) Struck(session, *target);
     });

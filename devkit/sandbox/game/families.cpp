@@ -1,4 +1,5 @@
 // The game server's families.
+#include "sandbox/game/casting.h"
 #include "sandbox/game/combat.h"
 #include "sandbox/game/family.h"
 #include "sandbox/game/movement.h"
@@ -50,6 +51,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeErrands(server));
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
+    families.push_back(std::make_unique<Casting>(server));
     families.push_back(MakeHunt(server));
     families.push_back(MakePet(server));
     families.push_back(MakeBag(server));

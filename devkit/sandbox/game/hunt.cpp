@@ -1,5 +1,6 @@
-// Monsters that players' skills wear down, and what they leave: each skill that hits a monster takes 100 of its life;
-// at none it falls, lies a moment and leaves a wolf pelt, which the first player to ask for it picks up.
+// Monsters that players' skills wear down (those that the rules let them cast), and what they leave: each skill that
+// hits a monster takes 100 of its life; at none it falls, lies a moment and leaves a wolf pelt, which the first player
+// to ask for it picks up.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "net/protocol/object_messages.h"
 #include "sample/ground_objects.h"
 #include "sample/item_ids.h"
+#include "sandbox/game/casting.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/view.h"
@@ -54,7 +56,7 @@ public:
 
 private:
     void Hit(Session& session, const SkillPacket& cast) {
-        if (cast.targetX != kTargetIsCharacter) return;
+        if (cast.targetX != kTargetIsCharacter || !Casting::Refusal(session.character, cast.skillId).empty()) return;
         Actor* target = m_server.FindActor(static_cast<uint32_t>(cast.targetY));
         if (!target || target->IsPlayer() || target->IsDead() || target->camp != CAMP_MONSTER ||
             target->mapId != session.body.mapId) {

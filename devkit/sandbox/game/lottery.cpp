@@ -55,7 +55,7 @@ private:
         const int prize = kPrizes[drawn->second];
         m_drawn.erase(drawn);
         Earn(session.character, prize);
-        Talk::Show(session, ScriptAction::kTopMessage, t_sprintf("Quẻ tốt! Bạn được %d lượng", prize));
+        Talk::Show(session, ScriptAction::kTopMessage, t_sprintf("Quẻ tốt! Bạn được %d tiền", prize));
     }
 
     std::map<const Session*, int> m_drawn;  // a draw waits for the wheel to show it

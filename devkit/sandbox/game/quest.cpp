@@ -26,7 +26,7 @@ struct Place {
 
 constexpr Place kPlaces[] = {
     {"Tiệm tạp hóa", town::kMerchantSpot, "ở phía tây quảng trường. Cô Lan bán thuốc men và bùa chú."},
-    {"Lò rèn", town::kSmithSpot, "ở phía đông quảng trường. Binh khí hỏng thì mang đến đó."},
+    {"Lò rèn", town::kSmithSpot, "ở phía đông quảng trường. Thợ rèn bán binh khí, giáp trụ, và sửa cả đồ hỏng."},
     {"Nhà kho", town::kStorekeeperSpot, "ở góc tây nam quảng trường, do Bác Tư trông coi."},
     {"Hiệu thuốc", town::kHealerSpot, "ở ngay bên kia đài nước."},
     {"Trạm gác", town::kGuardSpot, "ở góc đông nam quảng trường. Anh lính gác nhận rao tin."},
@@ -60,7 +60,7 @@ private:
     void Offer(Session& session) {
         const std::string text = t_sprintf(
             "Mùa đông sắp đến mà người già trong làng chưa đủ áo ấm. Chân ta đã yếu, <player> mang giúp lá thư này đến "
-            "Thầy Thuốc, xem ông ấy cần những gì nhé. Xong việc ta xin hậu tạ %d lượng và một Hộp Quà.",
+            "Thầy Thuốc, xem ông ấy cần những gì nhé. Xong việc ta xin hậu tạ %d tiền và một Hộp Quà.",
             kQuestReward);
         GetTalk().Ask(session, text, {{"Nhận lời", Accept}, {"Để sau"}}, ScriptAction::kTaskDialog);
     }

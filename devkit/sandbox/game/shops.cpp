@@ -22,6 +22,24 @@ constexpr int kExchangePrice = 10'000;
 
 constexpr int kCoinCurrency = 1;
 
+// The client rolls the goods itself, row by row of the goods table, from a seed of its own; a bought piece of
+// equipment is the one that it showed when it comes with the seed of its row.
+constexpr uint32_t kFirstGoodsSeed = 42;
+constexpr int kDrawsPerPiece = 10;  // one for each base and each magic attribute
+constexpr uint32_t NextSeed(uint32_t seed) { return seed * 3877 + 29573; }
+
+uint32_t GoodsSeed(int shop, int slot) {
+    uint32_t seed = kFirstGoodsSeed;
+    for (int row = 0; row < sample::kShopCount; ++row) {
+        for (int column = 0; column < std::ssize(sample::kShops[row]); ++column) {
+            if (row == shop && column == slot) return seed;
+            if (sample::kShops[row][column].kind.genre != GENRE_EQUIPMENT) continue;
+            for (int draw = 0; draw < kDrawsPerPiece; ++draw) seed = NextSeed(seed);
+        }
+    }
+    return 0;
+}
+
 class Shops : public Family {
 public:
     explicit Shops(GameServer& server) : Family(server) {
@@ -87,6 +105,7 @@ private:
         if (price > held) return session.Show(inCoins ? ShownMessage::kNoCoins : ShownMessage::kNoMoney);
 
         Item item = MakeItem(goods.kind, packet.count);
+        if (item.IsEquipment()) item.seed = GoodsSeed(packet.shop, packet.goods);
         item.scriptParam = goods.scriptParam;
         if (!GiveItem(character, item)) return session.Show(ShownMessage::kBagFull);
         if (inCoins) {

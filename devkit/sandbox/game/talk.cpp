@@ -21,7 +21,8 @@ std::string_view GreetingOf(sample::NpcId npc) {
         case sample::kNpcStorekeeper: return "Đồ gửi ở kho của tôi thì không bao giờ mất.";
         case sample::kNpcElder: return "Chào mừng <player> đến Bến Liễu. Dạo này ngoài đồng không được yên.";
         case sample::kNpcSmith: return "Lò đang đỏ lửa. Cần rèn hay sửa gì không?";
-        case sample::kNpcGateKeeper: return "Theo đường lớn về phía đông là ra Đồng Mây. Coi chừng sói.";
+        case sample::kNpcGateKeeper:
+            return "Ra cổng đông rồi theo đường lớn xuống phía đông nam là tới Đồng Mây. Coi chừng sói.";
         case sample::kNpcHealer: return "Trông sắc mặt kìa. Có chỗ nào đau không?";
         default: return "Chào <player>.";
     }

@@ -7,6 +7,7 @@
 #include "sample/map_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
+#include "sandbox/game/trade.h"
 
 namespace sandbox {
 namespace {
@@ -27,16 +28,19 @@ struct WornGear {
     int enhanceLevel = 0;
 };
 
-// What every scripted player wears; the weapon is of the wearer's class.
+// What every scripted player wears, all of it shown on the equipment page; the weapon is of the wearer's class.
 constexpr WornGear kOutfit[] = {
-    {sample::Gear(EQUIP_HELM), PLACE_HELM},     {sample::Gear(EQUIP_ARMOR, sample::kGearCommon, 2), PLACE_ARMOR},
-    {sample::Gear(EQUIP_BELT), PLACE_BELT},     {sample::Gear(EQUIP_BOOTS), PLACE_BOOTS},
-    {sample::Gear(EQUIP_RING), PLACE_RING1},    {sample::Gear(EQUIP_PENDANT), PLACE_PENDANT},
-    {sample::Gear(EQUIP_AMULET), PLACE_AMULET},
+    {sample::Gear(EQUIP_HELM), PLACE_HELM},
+    {sample::Gear(EQUIP_ARMOR, sample::kGearCommon, 2), PLACE_ARMOR},
+    {sample::Gear(EQUIP_BELT), PLACE_BELT},
+    {sample::Gear(EQUIP_BOOTS), PLACE_BOOTS},
+    {sample::Gear(EQUIP_RING), PLACE_RING1},
+    {sample::Gear(EQUIP_PENDANT), PLACE_PENDANT},
+    {sample::Gear(EQUIP_JADE_PENDANT), PLACE_JADE_PENDANT},
 };
 
 // What each carries, to trade and to stake.
-constexpr sample::ItemKind kPack[] = {sample::Gear(EQUIP_CUFF), sample::kTownPortal, sample::kLantern};
+constexpr sample::ItemKind kPack[] = {kTradedGear, sample::kTownPortal, sample::kLantern};
 constexpr int kPackPotions = 20;
 constexpr int kPlayerMoney = 50'000;
 

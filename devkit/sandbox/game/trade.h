@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 
+#include "sample/item_ids.h"
 #include "sandbox/game/family.h"
 
 namespace sandbox {
@@ -20,6 +21,8 @@ inline constexpr int kNoHand = -1;
 // 0 rock, 1 paper, 2 scissors; one a hand, round and round.
 inline constexpr std::array<int, 3> kScriptedHands = {0, 2, 1};
 inline constexpr int kScriptedTradeMoney = 5'000;
+// Each scripted player carries one, and offers it first in a trade.
+inline constexpr sample::ItemKind kTradedGear = sample::Gear(EQUIP_RING);
 inline constexpr int kScriptedStake = 1'000;
 
 class Trade : public Family {

@@ -135,7 +135,8 @@ TEST_F(AutoPlay, ARouteLeadsThroughTheGapAndThePlayGoesOnAfterArrival) {
 TEST_F(AutoPlay, KillsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects) {
     EnterGame({.prepare = [](sandbox::Character& hero) {
         hero.body.mapId = sample::kWildMap.id;
-        hero.body.at = sample::wild::kWolfClearing;
+        // Far from the clearings, whose monsters the play would hunt too.
+        hero.body.at = sample::wild::kLookout;
         hero.skills.push_back({.skillId = sample::kSkillSpark, .level = 3});
         hero.items.push_back(InBag(sample::kLifePotion, 10, 0));
     }});
@@ -145,7 +146,7 @@ TEST_F(AutoPlay, KillsWithTheChosenSkillDrinksGivesWayToTheJoystickAndCollects) 
                                            .life = 600,
                                            .lifeMax = 600,
                                            .mapId = sample::kWildMap.id,
-                                           .at = {sample::wild::kWolfClearing.x + 200, sample::wild::kWolfClearing.y}});
+                                           .at = {sample::wild::kLookout.x + 200, sample::wild::kLookout.y}});
     const uint32_t wolfId = wolf.id;
     RunFrames(5);
     OpenSettings();

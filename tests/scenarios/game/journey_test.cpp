@@ -220,7 +220,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     // The task panel follows the quest.
     WaitFor(TextWith("Kiếm Da Sói (0/2)"));
 
-    // ---- A trade on the square: Phong hands over a cuff and some money.
+    // ---- A trade on the square: Phong hands over a ring and some money.
     const int moneyBeforeTrade = Hero().bagMoney;
     OpenPeopleMenu(kPartner);
     Tap("Giao dịch");
@@ -234,12 +234,12 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     Screenshot("journey-trade");
     Tap(Pic("ui/giao_dich/btn_xanh_la.png").In(trade));
     WaitUntilGone(OfType<KuiPlayerTrade>());
-    const sandbox::Item* cuff = sandbox::FindItem(Hero(), sample::Gear(EQUIP_CUFF));
-    ASSERT_TRUE(cuff);
-    const uint32_t cuffId = cuff->id;
+    const sandbox::Item* ring = sandbox::FindItem(Hero(), sandbox::kTradedGear);
+    ASSERT_TRUE(ring);
+    const uint32_t ringId = ring->id;
     EXPECT_EQ(Hero().bagMoney, moneyBeforeTrade + sandbox::kScriptedTradeMoney);
 
-    // ---- The smithy: a sword bought and worn, the cuff sold.
+    // ---- The smithy: a sword bought and worn, the ring sold.
     // The trade opened the bag, which stays.
     Tap(Pic("ui/equip/btt-close-normal.png").In(Find<KuiItem>()));
     WaitUntilGone(OfType<KuiItem>());
@@ -259,11 +259,11 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     Screenshot("journey-shop");
 
     const int moneyBeforeSale = Hero().bagMoney;
-    WaitFor(Cell(cuffId));
-    Tap(Cell(cuffId));
+    WaitFor(Cell(ringId));
+    Tap(Cell(ringId));
     Tap("Bán");
     Tap("Xác nhận");
-    WaitUntil([&] { return sandbox::FindItem(Hero(), cuffId) == nullptr; });
+    WaitUntil([&] { return sandbox::FindItem(Hero(), ringId) == nullptr; });
     EXPECT_GT(Hero().bagMoney, moneyBeforeSale);
     Tap(Pic("ui/common/btn_close.png").In(Find<KuiShop>()));
     WaitUntilGone(OfType<KuiShop>());

@@ -8,7 +8,7 @@ STEP_LIST = -2
 function DescribeQuest()
     NewTask_TaskTextOut(DESCRIPTION_LIST, "Mùa đông sắp đến mà người già trong làng chưa đủ áo ấm. " ..
         "Trưởng Làng cần người giúp một tay. Sói Xám ở " .. GetWorldName(WILD_MAP) .. " có bộ da rất dày.")
-    NewTask_TaskTextOut(DESCRIPTION_LIST, format("Phần thưởng: %d lượng và một Hộp Quà.", QUEST_REWARD))
+    NewTask_TaskTextOut(DESCRIPTION_LIST, format("Phần thưởng: %d tiền và một Hộp Quà.", QUEST_REWARD))
 
     local steps, due = QuestSteps()
     for step = 1, min(due, getn(steps)) do

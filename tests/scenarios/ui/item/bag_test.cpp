@@ -214,7 +214,9 @@ TEST_F(Bag, ArrangingPacksTheBagOnceAndIgnoresAStaleMark) {
     EXPECT_EQ(BagCount(), before);
     ExpectClientAgrees();
     std::vector<ItemPos> places;
-    for (const sandbox::Item& item : Hero().items) places.push_back(item.at);
+    for (const sandbox::Item& item : Hero().items) {
+        if (item.at.nPlace == POS_BAG) places.push_back(item.at);
+    }
     std::ranges::sort(places, {}, [](const ItemPos& at) { return std::pair(at.nY, at.nX); });
     EXPECT_THAT(places, ElementsAre(ItemPos{POS_BAG, 0, 0}, ItemPos{POS_BAG, 1, 0}, ItemPos{POS_BAG, 2, 0}));
     EXPECT_EQ(g_UiBase.GetPrivateSettingFile()->GetInteger("Player", "IsArranging"), 0);

@@ -49,6 +49,12 @@ protected:
         Tap(action);
     }
 
+    // Apart from what the hero wears.
+    int BagItems() {
+        return static_cast<int>(
+            std::ranges::count(Hero().items, POS_BAG, [](const sandbox::Item& item) { return item.at.nPlace; }));
+    }
+
     static bool ShownInBag(int index) {
         const auto* icon = g_pGameWorld->Items().Bag()->Cells()->Icon(index);
         return icon && icon->IsVisible();
@@ -98,11 +104,9 @@ TEST_F(ComposeScenario, AWhetstoneSharpensASwordAtTheSmiths) {
 
     // What is left comes back to the bag when the window closes.
     Tap(Pic("ui/popup/popup-close-btn.png"));
-    WaitUntil([&] {
-        return std::ranges::all_of(Hero().items, [](const sandbox::Item& item) { return item.at.nPlace == POS_BAG; });
-    });
+    WaitUntil([&] { return BagItems() == 2; });
     RunFrames(3);
-    EXPECT_EQ(Hero().items.size(), 2u);
+    EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWhetstone, POS_ENCHASE), 0);
     EXPECT_TRUE(ShownInBag(sword));
     EXPECT_TRUE(ShownInBag(ClientIndex(HeroItem(sample::kWhetstone))));
     EXPECT_FALSE(g_pGameWorld->Windows().IsTouchBlocked());
@@ -180,7 +184,7 @@ TEST_F(ComposeScenario, ThreeItemsAreHandedInFromTheBag) {
     Tap(Spr("\\Spr\\Ui3\\给予界面\\确定.spr"_gbk));
     EXPECT_FALSE(Shows<KuiExchangeItem>());
     for (const auto& kind : kinds) EXPECT_TRUE(ShownInBag(ClientIndex(HeroItem(kind))));
-    EXPECT_EQ(Hero().items.size(), 4u);
+    EXPECT_EQ(BagItems(), 4);
 }
 
 }  // namespace

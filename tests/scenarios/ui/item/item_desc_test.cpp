@@ -271,6 +271,8 @@ TEST_F(ItemDesc, AnItemComparesWithWhatIsWornInItsPlace) {
     const sample::ItemKind sword = Gear(EQUIP_MELEE_WEAPON), bow = Gear(EQUIP_RANGE_WEAPON);
     const sample::ItemKind ring = Gear(EQUIP_RING), armor = Gear(EQUIP_ARMOR);
     Play([&](sandbox::Character& hero) {
+        // In place of the beginner's own weapon.
+        sandbox::TakeItem(hero, *sandbox::ItemAt(hero, {POS_EQUIP, PLACE_WEAPON, 0}));
         sandbox::PutItem(hero, sandbox::MakeItem(sword), {POS_EQUIP, PLACE_WEAPON});
         sandbox::PutItem(hero, sandbox::MakeItem(ring), {POS_EQUIP, PLACE_RING2});
         sandbox::PutItem(hero, sandbox::MakeItem(bow), {POS_BAG, 0, 0});

@@ -102,7 +102,7 @@ protected:
 TEST_F(Trading, AWholeTrade) {
     EnterWithGoods();
     sandbox::Character& partner = Partner("Phong");
-    const uint32_t offered = sandbox::FindItem(partner, sample::Gear(EQUIP_CUFF))->id;
+    const uint32_t offered = sandbox::FindItem(partner, sandbox::kTradedGear)->id;
     Ask(partner, false);
     EXPECT_TRUE(Shows("Phong"));
     EXPECT_TRUE(Shows("5000 tiền"));

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/client_callback.h"
 #include "core/item/item.h"
 #include "core/shell_codes.h"
@@ -55,8 +56,8 @@ protected:
         EXPECT_FALSE(Shows<KuiTaskInfo>());
     }
     void ChooseQuest() {
-        // The code page has no capital of the first letter.
-        const support::Target title = TextWith(std::string(sample::kQuestTitle).substr(2)).In(Find<KuiTaskInfo>());
+        // Whole: the title begins with a capital that the code page has.
+        const support::Target title = TextWith(std::string(sample::kQuestTitle)).In(Find<KuiTaskInfo>());
         WaitFor(title);
         Tap(title);
     }
@@ -154,6 +155,8 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     ChooseQuest();
     WaitFor(TextWith("Đưa thư cho"));
     EXPECT_FALSE(Shows(TextWith("Kiếm Da Sói")));
+    // The reward is counted in the bag's own word.
+    EXPECT_TRUE(Shows(TextWith(Format("%d tiền", sample::kQuestReward))));
     Advance(8000);  // until the notices over the window have gone
     Screenshot("quest-book");
     CloseQuestBook();

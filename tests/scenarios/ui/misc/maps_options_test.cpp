@@ -236,9 +236,9 @@ TEST_F(MapsAndOptions, TheWorldMapShowsAnotherMapOnWhichNothingIsWalked) {
     WaitFor(OfType<KuiWorldMap>());
     Screenshot("world-map");
 
-    // The spot of the wild lies at (440, 363) of the picture.
+    // The wild lies south-east of the town (948, 524), as the guard says: its spot is at (1075, 375) of the picture.
     const engine::Rect world = Find(Pic("ui/map/worldmap.png")).WorldBounds();
-    TapAt({world.x + 440, world.y + 363});
+    TapAt({world.x + 1075, world.y + 375});
     EXPECT_FALSE(Shows<KuiWorldMap>());
     auto& map = Find<KuiMaxMap>();
     EXPECT_EQ(map.ShownMapId(), kWildMap.id);

@@ -204,7 +204,7 @@ TEST_F(Social, APrivateLineLinksAnItemThatOpensWhenTapped) {
         ASSERT_TRUE(sandbox::PutItem(hero, sandbox::MakeItem(sample::Gear(EQUIP_HELM)), {POS_BAG, 0, 0}));
     }});
     WaitUntilGone(OfType<KuiTransScene>());
-    const uint32_t helm = Hero().items.front().id;
+    const uint32_t helm = sandbox::FindItem(Hero(), sample::Gear(EQUIP_HELM))->id;
     const std::string square = "item_" + std::to_string(helm) + "_color";
 
     // Phong is to get it: the people menu readies the line, the item's popup adds the link.

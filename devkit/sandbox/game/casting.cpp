@@ -1,0 +1,29 @@
+#include "sandbox/game/casting.h"
+
+#include <algorithm>
+
+#include "net/protocol/npc_messages.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
+
+namespace sandbox {
+
+Casting::Casting(GameServer& server) : Family(server) {
+    server.On<SkillPacket>([](Session& session, const SkillPacket& cast) {
+        const std::string_view refusal = Refusal(session.character, cast.skillId);
+        if (!refusal.empty()) Talk::Show(session, ScriptAction::kSystemMessage, refusal);
+    });
+}
+
+std::string_view Casting::Refusal(Character& character, int skillId) {
+    const auto learnt = std::ranges::find_if(
+        character.skills, [skillId](const SkillRecord& skill) { return skill.skillId == skillId && skill.level > 0; });
+    if (learnt == character.skills.end()) return "Bạn chưa học kỹ năng này!";
+    const Item* weapon = ItemAt(character, {POS_EQUIP, PLACE_WEAPON, 0});
+    if (!weapon) return "Tay không không thể sử dụng kỹ năng này!";
+    if (weapon->durability == 0) return "Vũ khí mà bạn sử dụng đã hư tổn, không thể sử dụng kỹ năng!";
+    return {};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,22 @@
+// What the rules let a player cast. The families on which a cast works ask here first and leave a refused cast alone;
+// this family tells the player why it was refused, in the words of the client's own checks.
+#pragma once
+
+#include <string_view>
+
+#include "sandbox/game/family.h"
+
+namespace sandbox {
+
+struct Character;
+
+class Casting : public Family {
+public:
+    explicit Casting(GameServer& server);
+
+    // Why the character may not cast the skill (UTF-8), or empty when it may: it must have learnt the skill and hold
+    // a weapon that is not broken.
+    static std::string_view Refusal(Character& character, int skillId);
+};
+
+}  // namespace sandbox

@@ -1,0 +1,361 @@
+// What a new player meets first in the sample world: a character that can fight at once, a server that refuses what
+// the rules refuse, links and lists that lead where they say, and shops whose goods are what they showed and can be
+// seen once worn.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/game_text.h"
+#include "core/autoplay/auto_robot_mgr.h"
+#include "core/core.h"
+#include "core/item/buy_sell.h"
+#include "core/item/item.h"
+#include "core/item/item_set.h"
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "core/protocol/client_commands.h"
+#include "core/skill/skill_types.h"
+#include "engine/shapes.h"
+#include "engine/widgets/menu.h"
+#include "game/game_world.h"
+#include "game/hud/hud.h"
+#include "game/hud/mini_map_panel.h"
+#include "game/hud/skill_pad.h"
+#include "game/window_stack.h"
+#include "net/protocol/npc_messages.h"
+#include "net/protocol/world_messages.h"
+#include "sample/item_ids.h"
+#include "sample/map_ids.h"
+#include "sample/npc_ids.h"
+#include "sample/quest_ids.h"
+#include "sample/skill_ids.h"
+#include "sandbox/game/combat.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
+#include "support/scenario.h"
+#include "ui/item/bag_window.h"
+#include "ui/item/cash_shop.h"
+#include "ui/item/npc_shop.h"
+#include "ui/login/trans_scene.h"
+#include "ui/misc/area_map.h"
+#include "ui/misc/give_task_dialog.h"
+#include "ui/misc/npc_talk.h"
+#include "ui/social/link_element.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kWalkPatience = 60'000;
+constexpr std::string_view kPrey = "Sói Non";
+
+std::string NpcName(sample::NpcId npc) { return std::string(sample::kNpcs[npc].name); }
+
+std::vector<KRPosition2> Route() {
+    std::vector<KRPosition2> route;
+    AutoRobotMgr::Singleton().GetWalkingPos(route);
+    return route;
+}
+
+class Newcomer : public support::Scenario {
+protected:
+    static support::Target Named(const std::string& name) {
+        return {"the node named " + name, [name](const engine::Node& node) { return node.Name() == name; }};
+    }
+
+    // The label of a link that walks to a place.
+    static support::Target PlaceLink(const std::string& name) {
+        return {"the link " + name, [name](const engine::Node& node) {
+                    const auto* link = dynamic_cast<const LinkElementNode*>(node.Parent());
+                    return link && link->Tag() == static_cast<int>(LinkKind::Position) && node.ShownText() == name;
+                }};
+    }
+
+    void GoToTheWild() {
+        Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);
+        WaitUntilOnMap();
+    }
+
+    // The map's change brings the loading screen, and the world's synchronisation brings it back for a moment.
+    void WaitUntilOnMap() {
+        WaitFor(OfType<KuiTransScene>());
+        WaitUntilGone(OfType<KuiTransScene>());
+        RunFrames(5);
+        WaitUntilGone(OfType<KuiTransScene>());
+        WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); });
+        RunFrames(2);
+    }
+
+    // A wolf in reach, to the right of the player.
+    uint32_t SpawnPrey(int life) {
+        sandbox::Actor wolf =
+            sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + 150, Hero().body.at.y});
+        wolf.name = utf2tcvn(DisplayView(kPrey));
+        wolf.life = wolf.lifeMax = life;
+        const uint32_t id = Server().Spawn(wolf).id;
+        WaitFor(kPrey);
+        return id;
+    }
+    // 0 once it has fallen or gone.
+    int LifeOf(uint32_t id) {
+        const sandbox::Actor* actor = Server().FindActor(id);
+        return actor && !actor->IsDead() ? actor->life : 0;
+    }
+
+    // A cast as the client sends it, whatever the client's own checks would say.
+    void Cast(int skillId, uint32_t target) {
+        Server().ForgetReceived();
+        SendClientCmdSkill(Hero().body.at.x, Hero().body.at.y, skillId, kTargetIsCharacter, static_cast<int>(target));
+        WaitUntil([this] { return !Received<SkillPacket>().empty(); });
+        RunFrames(3);
+    }
+
+    // Walks by a link or a list and waits until the player is there.
+    void WaitForWalk() {
+        WaitUntil([] { return !Route().empty(); });
+        WaitUntil([] { return Route().empty(); }, kWalkPatience);
+    }
+    double DistanceTo(MapPoint place) { return sandbox::DistanceBetween(Hero().body.at, place); }
+
+    void OpenAreaMap() {
+        Tap({"the minimap", [](const engine::Node& node) {
+                 return dynamic_cast<const engine::MenuItem*>(&node) && node.FindAncestor<MiniMapPanel>();
+             }});
+        WaitFor(OfType<KuiMaxMap>());
+    }
+    void WalkByTheAreaMapsList(sample::NpcId npc) {
+        OpenAreaMap();
+        Tap(support::Target(NpcName(npc)).In(Find<KuiMaxMap>()));
+        WaitForWalk();
+    }
+
+    void Greet(sample::NpcId npc) {
+        Server().Get<sandbox::Talk>().Greet(Session(), npc);
+        RunFrames(2);
+    }
+    void TurnPage() { TapAt({640, 500}); }
+};
+
+// ---- A character made on the create screen, of each class
+
+class NewcomerOfClass : public Newcomer, public testing::WithParamInterface<int> {};
+
+TEST_P(NewcomerOfClass, HoldsItsWeaponAndStrikesWithTheSkillOnThePad) {
+    const int playerClass = GetParam();
+    EnterWorld({.playerClass = playerClass});
+    EXPECT_TRUE(
+        sandbox::FindItem(Hero(), sample::Gear(EQUIP_MELEE_WEAPON, sample::GearOfClass(playerClass)), POS_EQUIP));
+    SkillPad& pad = g_pGameWorld->GetHud().Skills();
+    ASSERT_EQ(pad.GetSkillIDBySubIndex(0), kWeaponSkillOfClass[playerClass]);
+
+    GoToTheWild();
+    const uint32_t prey = SpawnPrey(1);
+    Tap(Pic("ui/game_play/control/chuyen-trang.png"));
+    ASSERT_NE(pad.ItemOf(0), nullptr);
+    Tap(*pad.ItemOf(0));
+    WaitUntil([&] { return LifeOf(prey) == 0; });
+    EXPECT_FALSE(Shows(TextWith("không thể sử dụng")));
+    Screenshot("first-blow-" + std::to_string(playerClass));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachClass, NewcomerOfClass, testing::Values(0, 1, 2));
+
+// ---- The server keeps the rules
+
+TEST_F(Newcomer, ARefusedCastIsSaidAndTakesNoLife) {
+    constexpr int kLife = 500;
+    EnterWorld({.prepare = [](sandbox::Character& hero) {
+        if (sandbox::Item* weapon = sandbox::ItemAt(hero, {POS_EQUIP, PLACE_WEAPON, 0})) {
+            sandbox::TakeItem(hero, *weapon);
+        }
+    }});
+    GoToTheWild();
+    const uint32_t prey = SpawnPrey(kLife);
+
+    Cast(kWeaponSkillOfClass[0], prey);
+    WaitFor(TextWith("Tay không không thể sử dụng kỹ năng này!"));
+    EXPECT_EQ(LifeOf(prey), kLife);
+
+    // Armed, but with a skill that the warrior never learnt.
+    const sample::ItemKind sword = sample::Gear(EQUIP_MELEE_WEAPON);
+    sandbox::GiveItem(Hero(), sandbox::MakeItem(sword));
+    sandbox::Equip(Hero(), *sandbox::FindItem(Hero(), sword));
+    RunFrames(2);
+    Cast(sample::kSkillFireball, prey);
+    WaitFor(TextWith("Bạn chưa học kỹ năng này!"));
+    EXPECT_EQ(LifeOf(prey), kLife);
+
+    // The plain blow, with the sword, strikes.
+    Cast(kWeaponSkillOfClass[0], prey);
+    EXPECT_LT(LifeOf(prey), kLife);
+}
+
+// ---- Every place link and list walks to its place
+
+struct Place {
+    std::string_view name;
+    MapPoint at;
+};
+
+// The places that the elder gives directions to.
+constexpr Place kDirections[] = {
+    {"Tiệm tạp hóa", sample::town::kMerchantSpot}, {"Lò rèn", sample::town::kSmithSpot},
+    {"Nhà kho", sample::town::kStorekeeperSpot},   {"Hiệu thuốc", sample::town::kHealerSpot},
+    {"Trạm gác", sample::town::kGuardSpot},        {"Cổng làng", sample::town::kArrival},
+    {"Khe tường thành", sample::town::kWallGap},   {"Xóm ngoài", sample::town::kBeyondWall},
+};
+// A link carries a cell, whose corner is at most this far from the point.
+constexpr double kLinkSlack = 64;
+
+TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
+    EnterWorld();
+    for (const Place& place : kDirections) {
+        SCOPED_TRACE(place.name);
+        Greet(sample::kNpcElder);
+        Tap("Hỏi đường");
+        // Six answers a page.
+        if (!Shows(std::string(place.name))) Tap(Pic("ui/common/chuyen-trang-len-normal.png").In(Find<KuiNpcTalk>()));
+        Tap(std::string(place.name));
+        WaitFor(PlaceLink(std::string(place.name)));
+        Tap(PlaceLink(std::string(place.name)));
+        EXPECT_FALSE(Shows(TextWith("Nơi này không thể đến!")));
+        WaitForWalk();
+        EXPECT_LE(DistanceTo(place.at), kLinkSlack);
+        if (Shows<KuiNpcTalk>()) TurnPage();
+        WaitUntilGone(OfType<KuiNpcTalk>());
+    }
+}
+
+TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) {
+        sandbox::PutItem(hero, sandbox::MakeItem(sample::kWolfPelt, sample::kQuestPelts), {POS_BAG, 0, 0});
+    }});
+    Greet(sample::kNpcElder);
+    Tap("Nhận nhiệm vụ");
+    WaitFor(OfType<KuiGiveTaskDialog>());
+    Tap("Nhận lời");
+
+    const std::string healer = NpcName(sample::kNpcHealer), elder = NpcName(sample::kNpcElder);
+    WaitFor(PlaceLink(healer));
+    Tap(PlaceLink(healer));
+    WaitForWalk();
+    EXPECT_LE(DistanceTo(sample::town::kHealerSpot), kLinkSlack);
+
+    Greet(sample::kNpcHealer);
+    Tap("Đưa thư");
+    WaitFor(TextWith("Để ta xem"));
+    TurnPage();
+    WaitFor(TextWith("ra đồng kiếm"));
+    TurnPage();
+    WaitUntilGone(OfType<KuiNpcTalk>());
+    // With the pelts in the bag, the tracker sends the player back to the elder.
+    WaitFor(PlaceLink(elder));
+    Tap(PlaceLink(elder));
+    WaitForWalk();
+    EXPECT_LE(DistanceTo(sample::town::kElderSpot), kLinkSlack);
+}
+
+// The lists of the area map give places in units of 256 map units across and 512 down.
+constexpr double kListSlack = 300;
+
+TEST_F(Newcomer, TheAreaMapsListsLeadToTheTownsPeopleAndToTheMonstersTheyName) {
+    EnterWorld();
+    constexpr std::pair<sample::NpcId, MapPoint> kPeople[] = {
+        {sample::kNpcMerchant, sample::town::kMerchantSpot}, {sample::kNpcStorekeeper, sample::town::kStorekeeperSpot},
+        {sample::kNpcElder, sample::town::kElderSpot},       {sample::kNpcSmith, sample::town::kSmithSpot},
+        {sample::kNpcGateKeeper, sample::town::kGuardSpot},  {sample::kNpcHealer, sample::town::kHealerSpot},
+    };
+    for (const auto& [npc, at] : kPeople) {
+        SCOPED_TRACE(NpcName(npc));
+        WalkByTheAreaMapsList(npc);
+        EXPECT_LE(DistanceTo(at), kListSlack);
+    }
+
+    GoToTheWild();
+    for (const sample::NpcId monster :
+         {sample::kNpcWolf, sample::kNpcBoar, sample::kNpcBandit, sample::kNpcWisp, sample::kNpcGolem}) {
+        SCOPED_TRACE(NpcName(monster));
+        WalkByTheAreaMapsList(monster);
+        const auto monsters = Server().Get<sandbox::Combat>().Monsters();
+        EXPECT_TRUE(std::ranges::any_of(monsters, [&](const sandbox::Actor* actor) {
+            return actor->settingIndex == monster && !actor->IsDead() &&
+                   sandbox::DistanceBetween(actor->at, Hero().body.at) <= sample::wild::kClearingRadius + kListSlack;
+        }));
+        Screenshot("list-walk-" + std::to_string(monster));
+    }
+}
+
+// ---- Every piece of equipment that a shop sells is what it showed, and can be seen once worn
+
+TEST_F(Newcomer, EachPieceOfEquipmentBoughtIsTheOneShownAndShowsOnceWorn) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) {
+        hero.body.level = 60;
+        hero.bagMoney = 1'000'000;
+        sandbox::GiveItem(hero, sandbox::MakeItem(sample::kMallCoin, 999), false);
+    }});
+
+    struct Bought {
+        uint32_t id;
+        const KItem* shown;
+    };
+    std::vector<Bought> bought;
+    const auto buyEquipment = [&](int shop) {
+        for (int slot = 0; slot < std::ssize(sample::kShops[shop]); ++slot) {
+            if (sample::kShops[shop][slot].kind.genre != GENRE_EQUIPMENT) continue;
+            uint32_t newest = 0;
+            for (const sandbox::Item& item : Hero().items) newest = std::max(newest, item.id);
+            SendClientCmdBuy(shop, slot, 1);
+            WaitUntil([&] {
+                return std::ranges::any_of(Hero().items, [&](const sandbox::Item& item) { return item.id > newest; });
+            });
+            const auto item = std::ranges::max_element(Hero().items, {}, &sandbox::Item::id);
+            bought.push_back({item->id, BuySell.GetItem(BuySell.GetItemIndex(shop, slot))});
+        }
+    };
+    Greet(sample::kNpcMerchant);
+    Tap("Mua bán");
+    WaitFor(OfType<KuiShop>());
+    buyEquipment(sample::kShopGeneralStore);
+    Tap(Pic("ui/common/btn_close.png").In(Find<KuiShop>()));
+    Greet(sample::kNpcSmith);
+    Tap("Mua bán");
+    WaitFor(OfType<KuiShop>());
+    buyEquipment(sample::kShopSmithy);
+    Tap(Pic("ui/common/btn_close.png").In(Find<KuiShop>()));
+    // The item mall sells equipment on its first tab only.
+    SendClientCmdNotify(NOTIFY_SUPER_SHOP_OPEN, 0);
+    WaitFor(OfType<KuiSuperShop>());
+    buyEquipment(sample::kShopMallFeatured);
+    Tap(Pic("ui/common/btn_close.png").In(Find<KuiSuperShop>()));
+    WaitUntilGone(OfType<KuiSuperShop>());
+
+    // The shops opened the bag beside them, which stays; the bag's own button opens it on the equipment page.
+    if (Shows<KuiItem>()) Tap(Pic("ui/equip/btt-close-normal.png").In(Find<KuiItem>()));
+    WaitUntilGone(OfType<KuiItem>());
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(OfType<KuiItem>());
+    KuiItem& bag = Find<KuiItem>();
+    ASSERT_TRUE(bag.IsEquipmentShown());
+    for (const auto& [id, shown] : bought) {
+        const int index = LocalPlayer().m_ItemList.SearchID(id);
+        ASSERT_GT(index, 0);
+        const KItem& got = Item[index];
+        SCOPED_TRACE(tcvn2utf8(got.m_szName).view());
+        EXPECT_EQ(got.m_aryBaseAttrib, shown->m_aryBaseAttrib);
+        EXPECT_EQ(got.m_aryMagicAttrib, shown->m_aryMagicAttrib);
+
+        sandbox::Item& item = *sandbox::FindItem(Hero(), id);
+        // A weapon of another class is not for this warrior; the one of his class shows in the same box.
+        if (!sandbox::Equip(Hero(), item)) continue;
+        RunFrames(2);
+        const int box = kWindowSlotOfPlace[item.at.nX];
+        EXPECT_EQ(bag.Boxes()->ItemAt(box), index) << "box " << box;
+        EXPECT_NE(bag.Boxes()->Icon(box), nullptr) << "box " << box;
+    }
+    Screenshot("equipment-bought");
+}
+
+}  // namespace
