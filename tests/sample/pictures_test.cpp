@@ -126,21 +126,39 @@ TEST_F(Pictures, TheEquipmentFigureStandsInTheColumnOfBoxes) {
     // into the head box (130 to 200 down from the panel's top), its feet into the shoe box (460 to 530), and nothing
     // it holds crosses the columns of rings and of the weapon (up to 212, from 419).
     const Png panel("ui/equip/bg-chung.png");
-    ASSERT_TRUE(panel.Loaded());
+    // The view of another player's equipment puts the figure's middle at half its size plus 110 from the top left of
+    // its ground and enlarges it 1.2 times there; it stays inside the frame that lies 70 in and 88 down, clear of the
+    // frame's border and so of the title above.
+    const Png viewFrame("ui/character_info/bg_2.png");
+    ASSERT_TRUE(panel.Loaded() && viewFrame.Loaded());
+    constexpr double kViewScale = 1.2;
+    constexpr int kBorder = 6;
     const std::string path = "\\Spr\\Ui4\\道具栏\\人物图画.spr"_gbk;
     const auto param = m_ImageStore.GetImageParam(path);
     ASSERT_TRUE(param);
     const int left = panel.Width() / 2 + 25 - param->width / 2;
     const int top = panel.Height() - (panel.Height() / 2 - 35) - param->height / 2;
+    const auto inView = [&](int along, int side) { return 110 + side / 2.0 + kViewScale * (along - side / 2.0); };
     for (int frame = 0; frame < param->frames; ++frame) {
         SCOPED_TRACE(Format("frame %d", frame));
         const auto image = m_ImageStore.GetImage(path, frame);
         ASSERT_TRUE(image);
         const auto [x0, y0, x1, y1] = DrawnBounds(*image);
+        // Whole: no edge of the canvas cuts it.
+        EXPECT_GT(x0, 0);
+        EXPECT_GT(y0, 0);
+        EXPECT_LT(x1, param->width);
+        EXPECT_LT(y1, param->height);
+
         EXPECT_THAT(top + y0, testing::AllOf(testing::Ge(130), testing::Le(180)));
         EXPECT_THAT(top + y1, testing::AllOf(testing::Ge(480), testing::Le(530)));
         EXPECT_GE(left + x0, 212);
         EXPECT_LE(left + x1, 419);
+
+        EXPECT_GE(inView(x0, param->width), 70 + kBorder);
+        EXPECT_GE(inView(y0, param->height), 88 + kBorder);
+        EXPECT_LE(inView(x1, param->width), 70 + viewFrame.Width() - kBorder);
+        EXPECT_LE(inView(y1, param->height), 88 + viewFrame.Height() - kBorder);
     }
 }
 
