@@ -29,13 +29,23 @@ public:
     bool Loaded() const { return cairo_surface_status(m_Surface.get()) == CAIRO_STATUS_SUCCESS; }
     int Width() const { return cairo_image_surface_get_width(m_Surface.get()); }
     int Height() const { return cairo_image_surface_get_height(m_Surface.get()); }
-    // Counted from the top. The cells' lacquer is dark, the ground round them light.
-    bool Dark(int x, int y) const {
+    // The mean of the three channels, from 0 to 255; counted from the top.
+    double Light(int x, int y) const {
         const auto* row =
             cairo_image_surface_get_data(m_Surface.get()) + y * cairo_image_surface_get_stride(m_Surface.get());
         const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-        const int light = (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
-        return light < 3 * 96;
+        return ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0;
+    }
+    // The cells' lacquer is dark, the ground round them light.
+    bool Dark(int x, int y) const { return Light(x, y) < 96; }
+    // Over the middle half across and down, where a caption goes.
+    double MiddleLight() const {
+        double sum = 0;
+        int count = 0;
+        for (int y = Height() / 4; y < Height() * 3 / 4; ++y) {
+            for (int x = Width() / 4; x < Width() * 3 / 4; ++x, ++count) sum += Light(x, y);
+        }
+        return count > 0 ? sum / count : 0;
     }
 
 private:
@@ -91,6 +101,18 @@ TEST_F(Pictures, TheWagersLockFramesHoldTheirSideAndLeaveTheNamesFree) {
         EXPECT_GE(side.frameY + frame.Height(), cellsTop);
         EXPECT_LE(side.frameY + frame.Height(), side.freeAbove);
     }
+}
+
+TEST_F(Pictures, TheChosenSkillSetIsLitAsAChosenTabIs) {
+    // The skill window shows the chosen one of its two sets on btn_tab_click.png and the other on btn_tab.png, both
+    // under the same dark title. The chosen one is plainly lighter, as the window's chosen tab is; the other stays
+    // light enough for the title.
+    const Png chosen("ui/skill/btn_tab_click.png");
+    const Png other("ui/skill/btn_tab.png");
+    ASSERT_TRUE(chosen.Loaded() && other.Loaded());
+    constexpr double kTitleLight = (77 + 65 + 48) / 3.0;
+    EXPECT_GE(chosen.MiddleLight() - other.MiddleLight(), 30);
+    EXPECT_GE(other.MiddleLight(), 2 * kTitleLight);
 }
 
 // A frame's opaque pixels, top row first.
