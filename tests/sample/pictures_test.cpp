@@ -29,13 +29,23 @@ public:
     bool Loaded() const { return cairo_surface_status(m_Surface.get()) == CAIRO_STATUS_SUCCESS; }
     int Width() const { return cairo_image_surface_get_width(m_Surface.get()); }
     int Height() const { return cairo_image_surface_get_height(m_Surface.get()); }
-    // Counted from the top. The cells' lacquer is dark, the ground round them light.
-    bool Dark(int x, int y) const {
+    // The mean of the three channels, from 0 to 255; counted from the top.
+    double Light(int x, int y) const {
         const auto* row =
             cairo_image_surface_get_data(m_Surface.get()) + y * cairo_image_surface_get_stride(m_Surface.get());
         const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-        const int light = (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
-        return light < 3 * 96;
+        return ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0;
+    }
+    // The cells' lacquer is dark, the ground round them light.
+    bool Dark(int x, int y) const { return Light(x, y) < 96; }
+    // Over the middle half across and down, where a caption goes.
+    double MiddleLight() const {
+        double sum = 0;
+        int count = 0;
+        for (int y = Height() / 4; y < Height() * 3 / 4; ++y) {
+            for (int x = Width() / 4; x < Width() * 3 / 4; ++x, ++count) sum += Light(x, y);
+        }
+        return count > 0 ? sum / count : 0;
     }
 
 private:
@@ -93,6 +103,18 @@ TEST_F(Pictures, TheWagersLockFramesHoldTheirSideAndLeaveTheNamesFree) {
     }
 }
 
+TEST_F(Pictures, TheChosenSkillSetIsLitAsAChosenTabIs) {
+    // The skill window shows the chosen one of its two sets on btn_tab_click.png and the other on btn_tab.png, both
+    // under the same dark title. The chosen one is plainly lighter, as the window's chosen tab is; the other stays
+    // light enough for the title.
+    const Png chosen("ui/skill/btn_tab_click.png");
+    const Png other("ui/skill/btn_tab.png");
+    ASSERT_TRUE(chosen.Loaded() && other.Loaded());
+    constexpr double kTitleLight = (77 + 65 + 48) / 3.0;
+    EXPECT_GE(chosen.MiddleLight() - other.MiddleLight(), 30);
+    EXPECT_GE(other.MiddleLight(), 2 * kTitleLight);
+}
+
 // A frame's opaque pixels, top row first.
 std::vector<bool> OpaquePixels(const KImageFrame& image) {
     std::vector<bool> opaque(static_cast<size_t>(image.frame.width) * image.frame.height);
@@ -126,21 +148,39 @@ TEST_F(Pictures, TheEquipmentFigureStandsInTheColumnOfBoxes) {
     // into the head box (130 to 200 down from the panel's top), its feet into the shoe box (460 to 530), and nothing
     // it holds crosses the columns of rings and of the weapon (up to 212, from 419).
     const Png panel("ui/equip/bg-chung.png");
-    ASSERT_TRUE(panel.Loaded());
+    // The view of another player's equipment puts the figure's middle at half its size plus 110 from the top left of
+    // its ground and enlarges it 1.2 times there; it stays inside the frame that lies 70 in and 88 down, clear of the
+    // frame's border and so of the title above.
+    const Png viewFrame("ui/character_info/bg_2.png");
+    ASSERT_TRUE(panel.Loaded() && viewFrame.Loaded());
+    constexpr double kViewScale = 1.2;
+    constexpr int kBorder = 6;
     const std::string path = "\\Spr\\Ui4\\道具栏\\人物图画.spr"_gbk;
     const auto param = m_ImageStore.GetImageParam(path);
     ASSERT_TRUE(param);
     const int left = panel.Width() / 2 + 25 - param->width / 2;
     const int top = panel.Height() - (panel.Height() / 2 - 35) - param->height / 2;
+    const auto inView = [&](int along, int side) { return 110 + side / 2.0 + kViewScale * (along - side / 2.0); };
     for (int frame = 0; frame < param->frames; ++frame) {
         SCOPED_TRACE(Format("frame %d", frame));
         const auto image = m_ImageStore.GetImage(path, frame);
         ASSERT_TRUE(image);
         const auto [x0, y0, x1, y1] = DrawnBounds(*image);
+        // Whole: no edge of the canvas cuts it.
+        EXPECT_GT(x0, 0);
+        EXPECT_GT(y0, 0);
+        EXPECT_LT(x1, param->width);
+        EXPECT_LT(y1, param->height);
+
         EXPECT_THAT(top + y0, testing::AllOf(testing::Ge(130), testing::Le(180)));
         EXPECT_THAT(top + y1, testing::AllOf(testing::Ge(480), testing::Le(530)));
         EXPECT_GE(left + x0, 212);
         EXPECT_LE(left + x1, 419);
+
+        EXPECT_GE(inView(x0, param->width), 70 + kBorder);
+        EXPECT_GE(inView(y0, param->height), 88 + kBorder);
+        EXPECT_LE(inView(x1, param->width), 70 + viewFrame.Width() - kBorder);
+        EXPECT_LE(inView(y1, param->height), 88 + viewFrame.Height() - kBorder);
     }
 }
 

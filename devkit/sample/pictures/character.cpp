@@ -28,7 +28,9 @@ constexpr Picture kPictures[] = {
 
     {"ui/skill/main_bg.png", 1150, 680, Style::Window, {.band = 72, .draw = DrawSkillWindow}},
     {"ui/skill/tab_normal.png", 130, 72, Style::Tab, {.selected = "ui/skill/tab-active.png"}},
-    {"ui/skill/btn_tab.png", 140, 48, Style::Button, {.pressed = "ui/skill/btn_tab_click.png"}},
+    // The sets under their dark titles: the chosen one raised and lit, the other flat and dim.
+    {"ui/skill/btn_tab.png", 140, 48, Style::Tab, {.color = palette::kSand.Darker(0.25)}},
+    {"ui/skill/btn_tab_click.png", 140, 48, Style::Button, {.state = State::Selected}},
     {"ui/skill/main_skill_bg.png", 114, 114, Style::Ring, {.color = palette::kGold}},
     {"ui/skill/skill_bg.png", 84, 84, Style::Ring, {.color = palette::kBronze}},
     {"ui/skill/btn_default_normal.png", 150, 50, Style::DarkButton, {.pressed = "ui/skill/btn_default_click.png"}},

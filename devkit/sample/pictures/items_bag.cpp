@@ -74,12 +74,14 @@ constexpr Picture kPictures[] = {
 
 // The player's picture on the equipment page, one frame for each class and sex: a figure of the boxes' column, whose
 // head, body, hips and feet lie under the head, armour, belt and shoe boxes, empty-handed as the weapon box is. The
-// panel centres it, so its middle is fixed by where the boxes sit.
-constexpr int kPortraitWidth = 300, kPortraitHeight = 460;
-constexpr Point kPortraitFeet{172, 364};
-constexpr double kBodyScale = 2.2;
+// panel centres it, so its middle is fixed by where the boxes sit. The view of another player's equipment puts the
+// picture's top left 110 in and down from its own and enlarges it 1.2 times about its middle, so that there the
+// canvas's size moves the figure: this size puts it in the middle of that window's frame.
+constexpr int kPortraitWidth = 180, kPortraitHeight = 532;
+constexpr Point kPortraitFeet{111, 359};
+constexpr double kBodyScale = 1.78;
 constexpr double kBodyStretch = 2.3;  // taller than the figures of the map, with a smaller head
-constexpr double kHeadScale = 1.45;
+constexpr double kHeadScale = 1.17;
 constexpr double kNeck = 71;        // above the feet, before the stretch
 constexpr double kHeadMiddle = 22;  // above the chin, before the head's scale
 

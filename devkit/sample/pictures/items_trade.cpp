@@ -110,7 +110,8 @@ constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/oan_tu_ti/thua.png", 150, 56, Style::Banner, {.glyph = Glyph::Skull, .caption = "Thua"}},
 
     {"ui/character_info/bg.png", 930, 570, Style::Window},
-    {"ui/character_info/bg_2.png", 290, 420, Style::Frame, {.color = kBronze}},
+    // Round the equipment figure, which the view enlarges, and the boxes beside it.
+    {"ui/character_info/bg_2.png", 310, 440, Style::Frame, {.color = kBronze}},
     {"ui/character_info/info_bg.png", 340, 440, Style::Inset},
     {"ui/character_info/tab.png", 310, 40, Style::Paper},
     {"ui/character_info/button_normal.png",
