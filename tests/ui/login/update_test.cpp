@@ -59,13 +59,14 @@ TEST(PackList, IsReadLineByLine) {
         " https://a.example/a , data/ , a.pak , 12.5 , 1 , A B\r\n"
         "\r\n  \n"
         "https://a.example/x,../,x.pak,1,1,h\nhttps://a.example/y,data/.,./../y.pak,1,1,h\n"
-        "https://a.example/b,,b.pak,0,0,c,more");
+        "https://a.example/b,,b.pak,,0,c,more\nhttps://a.example/c,,c.pak,0,0,c");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->forceVersion, 120u);
     EXPECT_EQ(list->recommendedVersion, 125u);
     using testing::FieldsAre;
     EXPECT_THAT(list->items, testing::ElementsAre(FieldsAre("https://a.example/a", "data/", "a.pak", 12.5, "AB"),
-                                                  FieldsAre("https://a.example/b", "", "b.pak", 0, "c")));
+                                                  FieldsAre("https://a.example/b", "", "b.pak", -1, "c"),
+                                                  FieldsAre("https://a.example/c", "", "c.pak", 0, "c")));
 
     // A single line that is not as the list's lines are makes the text no pack list, and so does a list of no pack.
     const std::string good = "https://a.example/a,data/,a.pak,12,1,A\r\n";

@@ -56,11 +56,12 @@ void ReadVersions(std::string_view line, PackList& list) {
     }
 }
 
-// The whole field must be a number of bytes.
+// The whole field must be a number of bytes. An empty one leaves the size to be asked of the server.
 std::optional<double> ReadSize(const std::string& field) {
+    if (field.empty()) return DownloadLinkItem::kUnknownSize;
     char* end = nullptr;
     const double size = std::strtod(field.c_str(), &end);
-    if (field.empty() || *end != '\0' || !(size >= 0 && size <= kMaxFileSize)) return std::nullopt;
+    if (*end != '\0' || !(size >= 0 && size <= kMaxFileSize)) return std::nullopt;
     return size;
 }
 
@@ -68,13 +69,14 @@ std::optional<double> ReadSize(const std::string& field) {
 std::optional<DownloadLinkItem> ReadItem(const std::vector<std::string_view>& fields) {
     if (fields.size() <= kHash) return std::nullopt;
     const auto size = ReadSize(std::string(fields[kSize]));
+    if (!size) return std::nullopt;
     DownloadLinkItem item{.url = std::string(fields[kUrl]),
                           .subDirectory = std::string(fields[kSubDirectory]),
                           .fileName = std::string(fields[kFileName]),
-                          .size = size.value_or(DownloadLinkItem::kUnknownSize),
+                          .size = *size,
                           .hash = std::string(fields[kHash])};
     std::erase_if(item.hash, [](char c) { return c == '\r' || c == ' '; });
-    if (!size || item.url.empty() || item.fileName.empty() || item.hash.empty()) return std::nullopt;
+    if (item.url.empty() || item.fileName.empty() || item.hash.empty()) return std::nullopt;
     return item;
 }
 
