@@ -29,7 +29,9 @@ bool KFile::Create(std::string_view name) { return OpenAs(name, "wb+"); }
 
 bool KFile::OpenAs(std::string_view name, const char* mode) {
     Close();
-    if (const auto path = g_GetDiskPath(name)) m_File.reset(std::fopen(path->c_str(), mode));
+    if (const auto path = g_GetDiskPath(name)) {
+        m_File = *mode == 'r' ? engine::OpenForReading(*path) : FileHandle(std::fopen(path->c_str(), mode));
+    }
     if (m_File && !RegularFileSize(*m_File)) Close();
     return IsOpen();
 }

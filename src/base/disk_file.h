@@ -7,10 +7,9 @@
 #include <span>
 #include <string_view>
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+#include "engine/files.h"
+
+using engine::FileHandle;
 
 enum class SeekOrigin { Start, Current, End };
 

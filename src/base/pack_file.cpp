@@ -83,7 +83,7 @@ bool XPackFile::OpenSource(const std::string& name) {
     if (m_pShared->mayHaveExpansionArchive) m_pShared->mayHaveExpansionArchive = engine::FileExists(archivePath);
     const bool inArchive = m_pShared->mayHaveExpansionArchive && !engine::FileExists(diskPath);
 
-    m_File.reset(std::fopen((inArchive ? archivePath : diskPath).c_str(), "rb"));
+    m_File = engine::OpenForReading(inArchive ? archivePath : diskPath);
     if (!m_File || fseeko(m_File.get(), 0, SEEK_END) != 0) return false;
     m_nSize = ftello(m_File.get());
     if (!inArchive) return true;

@@ -21,6 +21,14 @@ constexpr int kForever = -1;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// The mixer reads the file as every file is read; null when it does not open.
+SDL_RWops* OpenStream(const std::string& path) {
+    FileHandle file = OpenForReading(path);
+    SDL_RWops* stream = file ? SDL_RWFromFP(file.get(), SDL_TRUE) : nullptr;
+    if (stream) file.release();
+    return stream;
+}
+
 }  // namespace
 
 // The mixer with what is loaded into it.
@@ -49,7 +57,7 @@ public:
     bool PlayMusic(const std::string& path, bool loop) {
         if (!m_open) return FileExists(path);
         // From a stream, because by name the mixer would trust the file's ending.
-        SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_RWops* stream = OpenStream(path);
         m_music.reset(stream ? Mix_LoadMUS_RW(stream, SDL_TRUE) : nullptr);
         return m_music && Mix_PlayMusic(m_music.get(), loop ? kForever : 1) == 0;
     }
@@ -71,7 +79,7 @@ public:
         const auto entry = m_effects.try_emplace(std::string(file)).first;
         Effect& effect = entry->second;
         const std::string path = FullPath(file);
-        if (m_open) effect.samples.reset(Mix_LoadWAV(path.c_str()));
+        if (SDL_RWops* stream = m_open ? OpenStream(path) : nullptr) effect.samples.reset(Mix_LoadWAV_RW(stream, 1));
         effect.usable = m_open ? effect.samples != nullptr : FileExists(path);
         if (!effect.usable) Log("Cannot load the sound %s", entry->first.c_str());
         return effect;

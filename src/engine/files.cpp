@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     explicit Descriptor(int value) : m_value(value) {}
+    Descriptor(Descriptor&& other) noexcept : m_value(other.Release()) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { Close(); }
@@ -28,6 +29,7 @@ public:
     explicit operator bool() const { return m_value >= 0; }
     int Get() const { return m_value; }
     bool Close() { return m_value >= 0 && ::close(std::exchange(m_value, -1)) == 0; }
+    int Release() { return std::exchange(m_value, -1); }
 
 private:
     int m_value;
@@ -43,6 +45,21 @@ std::string AbsoluteDirectory(const std::string& path) {
 Directories& Current() {
     static Directories directories{AbsoluteDirectory("."), AbsoluteDirectory("."), AbsoluteDirectory(".")};
     return directories;
+}
+
+// Opening a pipe would wait for a writer, so the open does not wait, and what it opened must be a regular file.
+Descriptor OpenRegularFile(const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status;
+    if (!file || ::fstat(file.Get(), &status) != 0) return Descriptor(-1);
+    if (!S_ISREG(status.st_mode)) {
+        errno = ENOENT;
+        return Descriptor(-1);
+    }
+    // Reads wait as usual, as a reader of the stream expects.
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Descriptor(-1);
+    return file;
 }
 
 bool LeadsUpwards(std::string_view name) {
@@ -81,11 +98,17 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+FileHandle OpenForReading(const std::string& path) {
+    Descriptor file = OpenRegularFile(path);
+    FileHandle stream(file ? ::fdopen(file.Get(), "rb") : nullptr);
+    if (stream) file.Release();
+    return stream;
+}
+
 std::optional<Bytes> ReadFile(const std::string& path, uint64_t maxSize) {
-    // Opening a pipe would wait for a writer; on a regular file the flag changes nothing.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const Descriptor file = OpenRegularFile(path);
     struct stat status;
-    if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || ::fstat(file.Get(), &status) != 0) return std::nullopt;
     if (static_cast<uint64_t>(status.st_size) > maxSize) return std::nullopt;
 
     Bytes content(status.st_size);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,7 +41,16 @@ std::string FullPath(std::string_view name);
 // Whether `path` names a regular file.
 bool FileExists(const std::string& path);
 
-// Nothing for a file larger than `maxSize`, before anything is read.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// The one way in which the app opens a file to read. It never waits: what is not a regular file (a pipe, a device, a
+// folder) is refused as a missing file is, with ENOENT. Reads of the file it gives wait as usual.
+FileHandle OpenForReading(const std::string& path);
+
+// Through OpenForReading; nothing for a file larger than `maxSize`, before anything is read.
 std::optional<Bytes> ReadFile(const std::string& path, uint64_t maxSize = UINT64_MAX);
 
 // Reads a file of the asset directory. A name that leads out of it reads as missing.

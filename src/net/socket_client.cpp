@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -21,18 +22,16 @@ std::atomic<bool> m_bIsClientConnecting = false;
 namespace {
 
 using namespace std::chrono_literals;
-// A write blocks the render thread, so this wait does not follow the game's clock, which a test may have frozen.
-using RealClock = std::chrono::steady_clock;
 
 constexpr size_t kReadBufferSize = 512 * 1024;
 constexpr auto kReadInterval = 1ms;
 // The whole handshake, in milliseconds. It is polled by the frame, so it follows the game's clock.
 constexpr int64_t kHandshakeBudget = 5'000;
-constexpr auto kWriteBudget = 2s;
-
-int MillisecondsUntil(RealClock::time_point deadline) {
-    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - RealClock::now()).count());
-}
+// Far more than the player's commands while a slow link catches up.
+constexpr size_t kSendQueueLimit = 256 * 1024;
+// How long waiting bytes may find the socket full, in milliseconds of the engine's clock: as long as the game link's
+// watchdog waits for a silent server.
+constexpr int64_t kSendPatience = 10'000;
 
 bool ReportHandshakeFailure(int error) {
     logAppEvent("network_diconnected_verify_cipher", error, 0);
@@ -74,6 +73,7 @@ bool CSocketClient::StartConnections(const std::string& address, uint16_t port) 
         return false;
     }
     m_bCipherPending = true;
+    m_sendQueue.clear();
     if (!m_socket.Connect_(address, port)) {
         ReportHandshakeError(errno);
         CloseSocket();
@@ -108,6 +108,7 @@ void CSocketClient::StopConnections() {
 void CSocketClient::CloseSocket() {
     if (m_Progress == ConnectProgress::kConnecting) m_Progress = ConnectProgress::kFailed;
     m_statistics.handshaking = false;
+    m_sendQueue.clear();
     if (!m_socket.IsOpen()) return;
     m_socket.AbortiveClose();
     m_statistics.open = false;
@@ -157,6 +158,7 @@ bool CSocketClient::Poll() {
     try {
         if (m_Progress != ConnectProgress::kConnected) return false;
         if (m_socket.IsOpen() && IsReading()) OnRead();
+        if (m_socket.IsOpen()) Flush();
     } catch (const std::exception& error) {
         engine::Log("Receiving failed: %s", error.what());
         CloseSocket();
@@ -177,17 +179,31 @@ void CSocketClient::OnRead() {
 
 bool CSocketClient::Write(std::span<const uint8_t> bytes) {
     const CCriticalSection::Owner lock(m_connectionLock);
-    const auto deadline = RealClock::now() + kWriteBudget;
-    while (m_socket.IsOpen()) {
-        const CSocket::Transfer sent = m_socket.Send(bytes);
-        m_statistics.bytesSent += sent.bytes;
-        bytes = bytes.subspan(sent.bytes);
-        if (bytes.empty()) return true;
-        // The key has moved on, so the server could not read anything that followed a lost frame.
-        if (sent.ended || !m_socket.WaitWritable(MillisecondsUntil(deadline))) {
-            logAppEvent("network_diconnected", sent.ended ? sent.error : ETIMEDOUT, 0);
-            CloseSocket();
-        }
+    if (!m_socket.IsOpen()) return false;
+    // The key has moved on, so the server could not read anything that followed a lost frame.
+    if (m_sendQueue.size() + bytes.size() > kSendQueueLimit) return LoseLink(ENOBUFS);
+    if (m_sendQueue.empty()) m_nSendStalledSince = engine::clock::Milliseconds();
+    m_sendQueue.insert(m_sendQueue.end(), bytes.begin(), bytes.end());
+    return Flush();
+}
+
+bool CSocketClient::Flush() {
+    size_t taken = 0;
+    while (taken < m_sendQueue.size()) {
+        const CSocket::Transfer sent = m_socket.Send(std::span(m_sendQueue).subspan(taken));
+        if (sent.ended) return LoseLink(sent.error);
+        if (sent.bytes == 0) break;
+        taken += sent.bytes;
     }
+    m_statistics.bytesSent += taken;
+    m_sendQueue.erase(m_sendQueue.begin(), m_sendQueue.begin() + static_cast<ptrdiff_t>(taken));
+    const int64_t now = engine::clock::Milliseconds();
+    if (taken > 0 || m_sendQueue.empty()) m_nSendStalledSince = now;
+    return now - m_nSendStalledSince < kSendPatience || LoseLink(ETIMEDOUT);
+}
+
+bool CSocketClient::LoseLink(int error) {
+    logAppEvent("network_diconnected", error, 0);
+    CloseSocket();
     return false;
 }

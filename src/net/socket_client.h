@@ -55,7 +55,9 @@ protected:
     bool StartConnections(const std::string& address, uint16_t port);
     void StopConnections();
 
-    // Sends all of `bytes`, or stops the connection.
+    // Hands `bytes` to the socket after those before them, without waiting: what it cannot take now waits its turn, and
+    // the reader's passes hand it on. False, with the connection stopped, when too much is waiting; a connection whose
+    // waiting bytes the socket does not take for a while stops as well.
     bool Write(std::span<const uint8_t> bytes);
 
     virtual void OnStopConnections() = 0;
@@ -74,12 +76,17 @@ private:
     ConnectProgress WaitAndVerifyCipher();
     bool VerifyCipher();
     void OnRead();
+    // Both false when the connection was stopped.
+    bool Flush();
+    bool LoseLink(int error);
     void CloseSocket();
 
     const bool m_bIsGameClient;
     CCriticalSection m_connectionLock;  // held around every use of the members below
     CSocket m_socket;
     std::vector<uint8_t> m_readBuffer;
+    std::vector<uint8_t> m_sendQueue;  // bytes of whole frames that the socket has not taken yet
+    int64_t m_nSendStalledSince = 0;   // when the socket last took some; milliseconds of the engine's clock
     LinkStatistics m_statistics;
     ConnectProgress m_Progress = ConnectProgress::kFailed;
     std::array<uint8_t, sizeof(Handshake)> m_handshake{};

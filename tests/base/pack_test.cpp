@@ -16,6 +16,7 @@
 #include "engine/thread.h"
 #include "support/home.h"
 #include "support/message_boxes.h"
+#include "support/named_pipe.h"
 #include "writers/pack_writer.h"
 
 namespace {
@@ -123,6 +124,16 @@ TEST_F(Packs, TheExpansionArchiveServesPacksThatTheDiskLacks) {
     std::filesystem::remove(home.Path("data/a.pak"));
     EXPECT_EQ(g_pcPakList.Open(), 1);
     EXPECT_EQ(TextOf("a"), "archive");
+}
+
+// Opening a pipe would wait for a writer, for ever.
+TEST_F(Packs, APipeInThePlaceOfAPackIsAMissingPack) {
+    home.Write("data/package.ini", "[Package]\nPath=x\n0=a.pak\n1=b.pak");
+    home.Write("data/b.pak", PackOf("b", "disk"));
+    const std::string pipe = home.Path("data/a.pak");
+    support::MakeNamedPipe(pipe);
+    EXPECT_EQ(support::ReadWithoutWaiting(pipe, [] { return g_pcPakList.Open(); }), 1);
+    EXPECT_EQ(TextOf("b"), "disk");
 }
 
 TEST_F(Packs, DamageReadsAsAMissingFile) {

@@ -11,6 +11,7 @@
 #include "support/display_text_compare.h"
 #include "support/home.h"
 #include "support/message_boxes.h"
+#include "support/named_pipe.h"
 #include "writers/pack_writer.h"
 
 namespace {
@@ -59,6 +60,14 @@ TEST_F(IniFile, ChangesSurviveASave) {
     EXPECT_FALSE(ini.GetStruct("A", "bytes", bytes));
     EXPECT_TRUE(ini.GetStruct("A", "bytes", std::span(bytes).first(2)));
     EXPECT_THAT(bytes, testing::ElementsAre(0xAB, 0x01, 0));
+}
+
+// Opening a pipe would wait for a writer, for ever.
+TEST_F(IniFile, APipeInThePlaceOfTheFileIsAMissingFile) {
+    const std::string pipe = home.Path("UserData/UiCommon.ini");
+    support::MakeNamedPipe(pipe);
+    KIniFile ini;
+    EXPECT_FALSE(support::ReadWithoutWaiting(pipe, [&] { return ini.Load("/UserData/UiCommon.ini"); }));
 }
 
 TEST_F(IniFile, KeysWithOneIdStayApart) {

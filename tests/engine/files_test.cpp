@@ -14,11 +14,13 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/image.h"
 #include "engine/stored_settings.h"
 #include "support/file_size_limit.h"
+#include "support/named_pipe.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -144,14 +146,24 @@ TEST_F(FilesTest, ADraftTakesTheFilesPlaceOnlyWhenCommitted) {
 // Only a regular file is read: a pipe or a device could keep the reader waiting for ever.
 TEST_F(FilesTest, OnlyARegularFileIsRead) {
     const std::string pipe = WritablePath() + "stored-settings";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    auto reading = std::async(std::launch::async, [&] { return ReadFile(pipe); });
-    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-        ADD_FAILURE() << "Reading a pipe waits for a writer";
-        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets it go on
-    }
-    EXPECT_EQ(reading.get(), std::nullopt);
+    support::MakeNamedPipe(pipe);
+    EXPECT_EQ(support::ReadWithoutWaiting(pipe, [&] { return ReadFile(pipe); }), std::nullopt);
     EXPECT_EQ(ReadFile(WritablePath()), std::nullopt);
+    for (const std::string& path : {pipe, WritablePath(), std::string("/dev/zero")}) {
+        const auto open = [&] {
+            errno = 0;
+            return std::pair(OpenForReading(path) != nullptr, errno);
+        };
+        EXPECT_EQ(support::ReadWithoutWaiting(pipe, open), std::pair(false, ENOENT)) << path;
+    }
+
+    // The stream of a regular file reads as usual.
+    ASSERT_TRUE(WriteFileAtomically(WritablePath() + "file", AsBytes("content")));
+    const FileHandle file = OpenForReading(WritablePath() + "file");
+    ASSERT_TRUE(file);
+    char content[8] = {};
+    EXPECT_EQ(std::fread(content, 1, sizeof content, file.get()), 7u);
+    EXPECT_STREQ(content, "content");
 }
 
 }  // namespace

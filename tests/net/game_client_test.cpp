@@ -219,6 +219,35 @@ TEST_F(GameClient, LosesNothingOfABacklogLargerThanItsStream) {
     for (int i = 0; i < kFrames; ++i) ASSERT_EQ(NextPayload(client), Bytes(1000, static_cast<uint8_t>(i)));
 }
 
+// What the socket cannot take at once waits its turn, in order, so that the render thread never waits on a server that
+// does not read. A link whose waiting bytes stay stuck for ten seconds of the engine's clock is lost.
+TEST_F(GameClient, SendingNeverWaitsAndAStuckLinkIsLost) {
+    engine::clock::Freeze();
+    ConnectAndStart(client);
+    CipherKey key{0xddccbbaa, 1, 1};
+    Bytes expected;
+    // Sends until some of it has had to wait.
+    const auto fill = [&] {
+        const Bytes payload(1000, static_cast<uint8_t>(expected.size()));
+        do {
+            ASSERT_TRUE(client.SendPackToServer(payload)) << expected.size() << " bytes given";
+            AppendFrame(expected, payload, key);
+        } while (client.GetStatistics().bytesSent == expected.size());
+    };
+    fill();
+    EXPECT_TRUE(client.m_bConnected);
+    EXPECT_EQ(ReceiveAtPeer(expected.size()), expected) << "the stream differs from the frames sent";
+
+    fill();
+    engine::clock::Advance(9'999);
+    client.Poll();
+    EXPECT_TRUE(client.m_bConnected);
+    engine::clock::Advance(1);
+    client.Poll();
+    EXPECT_FALSE(client.m_bConnected);
+    EXPECT_THAT(Events(), ElementsAre("network_diconnected"));
+}
+
 TEST_F(GameClient, StopsRatherThanSendPartOfAFrame) {
     ConnectAndStart(client);
     const Bytes packet(kMaxPayloadSize);

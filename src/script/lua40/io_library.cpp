@@ -83,7 +83,9 @@ std::optional<std::string> CheckPath(lua_State* state, int index) {
 bool Open(lua_State* state, const char* mode) {
     const auto path = CheckPath(state, 1);
     if (path && std::strpbrk(mode, "wa+")) engine::CreateDirectories(ScriptFolder());
-    FILE* file = path ? std::fopen(path->c_str(), mode) : nullptr;
+    // A file only read is opened as every file the client reads is.
+    const bool reads = std::strpbrk(mode, "wa+") == nullptr;
+    FILE* file = !path ? nullptr : reads ? engine::OpenForReading(*path).release() : std::fopen(path->c_str(), mode);
     if (file) PushFile(state, file);
     return file != nullptr;
 }

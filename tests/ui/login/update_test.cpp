@@ -53,18 +53,33 @@ TEST(Aes, AgreesWithThePublishedVectors) {
 }
 
 TEST(PackList, IsReadLineByLine) {
-    const PackList list = processPackageInfo(
+    const auto list = processPackageInfo(
         "download_url,https://a.example/,1,2\r\n"
         "latest_version ios 118-119 android 120-125\r\n"
         " https://a.example/a , data/ , a.pak , 12.5 , 1 , A B\r\n"
-        "\r\nnonsense\n"
+        "\r\n  \n"
         "https://a.example/x,../,x.pak,1,1,h\nhttps://a.example/y,data/.,./../y.pak,1,1,h\n"
-        "https://a.example/b,,b.pak,nan");
-    EXPECT_EQ(list.forceVersion, 120u);
-    EXPECT_EQ(list.recommendedVersion, 125u);
+        "https://a.example/b,,b.pak,,0,c,more\nhttps://a.example/c,,c.pak,0,0,c");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->forceVersion, 120u);
+    EXPECT_EQ(list->recommendedVersion, 125u);
     using testing::FieldsAre;
-    EXPECT_THAT(list.items, testing::ElementsAre(FieldsAre("https://a.example/a", "data/", "a.pak", 12.5, "AB"),
-                                                 FieldsAre("https://a.example/b", "", "b.pak", -1, "")));
+    EXPECT_THAT(list->items, testing::ElementsAre(FieldsAre("https://a.example/a", "data/", "a.pak", 12.5, "AB"),
+                                                  FieldsAre("https://a.example/b", "", "b.pak", -1, "c"),
+                                                  FieldsAre("https://a.example/c", "", "c.pak", 0, "c")));
+
+    // A single line that is not as the list's lines are makes the text no pack list, and so does a list of no pack.
+    const std::string good = "https://a.example/a,data/,a.pak,12,1,A\r\n";
+    for (const std::string_view odd :
+         {"nonsense", "https://a.example/b,data/,b.pak", "https://a.example/b,data/,b.pak,1,1",
+          "https://a.example/b,data/,b.pak,1,1, \r", "https://a.example/b,data/,b.pak,nan,1,B",
+          "https://a.example/b,data/,b.pak,12 MB,1,B", "https://a.example/b,data/,b.pak,-1,1,B",
+          "https://a.example/b,data/,,1,1,B", ",data/,b.pak,1,1,B", "download_url,x"}) {
+        EXPECT_FALSE(processPackageInfo(good + std::string(odd) + "\r\n" + good)) << odd;
+    }
+    EXPECT_TRUE(processPackageInfo(good + good));
+    EXPECT_FALSE(processPackageInfo(""));
+    EXPECT_FALSE(processPackageInfo("latest_version android 1-1\r\nhttps://a.example/x,../,x.pak,1,1,h\r\n"));
     EXPECT_EQ(
         str_format_int_grouped(-1234) + " " + str_format_int_grouped(-999) + " " + str_format_int_grouped(1048576),
         "-1.234 -999 1.048.576");

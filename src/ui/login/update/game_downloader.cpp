@@ -144,11 +144,12 @@ void KGameDownloader::onServerInfoHttpRequestCompleted(const engine::HttpRespons
 void KGameDownloader::onHttpRequestCompleted(const engine::HttpResponse& response) {
     engine::Log("response code: %d", response.status);
     if (!Succeeded(response)) return changeState(DLSTATE_PACK_LIST_FAILED);
-    m_List = processPackageInfo(response.body);
-    if (m_List.items.empty()) {
-        engine::Log("Error: the pack list names no pack");
+    auto list = processPackageInfo(response.body);
+    if (!list) {
+        engine::Log("Error: pack list data format");
         return changeState(DLSTATE_PACK_LIST_FAILED);
     }
+    m_List = std::move(*list);
     changeState(DLSTATE_VERSION_CHECK);
 }
 

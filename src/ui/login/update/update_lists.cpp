@@ -56,21 +56,35 @@ void ReadVersions(std::string_view line, PackList& list) {
     }
 }
 
-double ReadSize(const std::string& field) {
+// The whole field must be a number of bytes. An empty one leaves the size to be asked of the server.
+std::optional<double> ReadSize(const std::string& field) {
+    if (field.empty()) return DownloadLinkItem::kUnknownSize;
     char* end = nullptr;
     const double size = std::strtod(field.c_str(), &end);
-    return end != field.c_str() && std::abs(size) <= kMaxFileSize ? size : DownloadLinkItem::kUnknownSize;
+    if (*end != '\0' || !(size >= 0 && size <= kMaxFileSize)) return std::nullopt;
+    return size;
 }
 
-DownloadLinkItem ReadItem(std::vector<std::string_view> fields) {
-    fields.resize(kHash + 1);
+// Nothing unless the line names a pack, its size and its version.
+std::optional<DownloadLinkItem> ReadItem(const std::vector<std::string_view>& fields) {
+    if (fields.size() <= kHash) return std::nullopt;
+    const auto size = ReadSize(std::string(fields[kSize]));
+    if (!size) return std::nullopt;
     DownloadLinkItem item{.url = std::string(fields[kUrl]),
                           .subDirectory = std::string(fields[kSubDirectory]),
                           .fileName = std::string(fields[kFileName]),
-                          .size = ReadSize(std::string(fields[kSize])),
+                          .size = *size,
                           .hash = std::string(fields[kHash])};
     std::erase_if(item.hash, [](char c) { return c == '\r' || c == ' '; });
+    if (item.url.empty() || item.fileName.empty() || item.hash.empty()) return std::nullopt;
     return item;
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \r") == std::string_view::npos; }
+
+void LogMisfit(std::string_view line) {
+    constexpr size_t kShown = 80;
+    engine::Log("Not a line of a pack list: \"%s\"", std::string(line.substr(0, kShown)).c_str());
 }
 
 }  // namespace
@@ -105,23 +119,29 @@ std::optional<ServerListInfo> ReadServerList(std::string_view reply) {
 
 std::string DownloadLinkItem::LocalPath() const { return engine::WritablePath() + subDirectory + fileName; }
 
-PackList processPackageInfo(std::string_view text) {
+std::optional<PackList> processPackageInfo(std::string_view text) {
     PackList list;
     for (const std::string_view line : split(text.substr(0, text.find('\0')), '\n')) {
+        if (IsBlank(line)) continue;
         const auto fields = split(line, ',');
-        if (fields.empty()) continue;
         if (fields[kUrl].find("latest_version") != std::string_view::npos) {
             ReadVersions(line, list);
-        } else if (fields.size() > kFileName && fields[kUrl] != "download_url") {
-            DownloadLinkItem item = ReadItem(fields);
-            const std::string path = item.subDirectory + item.fileName;
-            if (!item.fileName.empty() && IsSafePath(path)) {
-                list.items.push_back(std::move(item));
-            } else {
-                engine::Log("Ignored the pack list's entry \"%s\"", path.c_str());
-            }
+            continue;
+        }
+        if (fields[kUrl] == "download_url" && fields.size() > kFileName) continue;  // kept by nobody
+        auto item = ReadItem(fields);
+        if (!item) {
+            LogMisfit(line);
+            return std::nullopt;
+        }
+        const std::string path = item->subDirectory + item->fileName;
+        if (IsSafePath(path)) {
+            list.items.push_back(std::move(*item));
+        } else {
+            engine::Log("Ignored the pack list's entry \"%s\"", path.c_str());
         }
     }
+    if (list.items.empty()) return std::nullopt;
     return list;
 }
 

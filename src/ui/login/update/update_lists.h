@@ -50,8 +50,10 @@ struct PackList {
     uint32_t recommendedVersion = 0;
 };
 
-// Lines that fit no rule are skipped, and so are entries that would lead out of the writable directory.
-PackList processPackageInfo(std::string_view text);
+// Nothing when the text is no pack list: a line that is neither blank, nor the base address, nor the versions, nor an
+// entry of a pack with its name, size and version, or no entry at all. Entries that would lead out of the writable
+// directory are skipped.
+std::optional<PackList> processPackageInfo(std::string_view text);
 
 // The length of a file; 0 when there is none.
 int64_t getLocalFileLenth(const std::string& path);

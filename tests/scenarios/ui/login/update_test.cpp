@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -209,12 +210,37 @@ TEST_F(Update, AForcedUpdateLeadsOnlyToTheStoreAndARecommendedOneMayBeSkipped) {
     ExpectSamplePacks();
 }
 
-TEST_F(Update, AListOfNoPackIsAFailedList) {
-    Updates().Change([](Behaviour& behaviour) { behaviour.packList = "<html><body>Bảo trì</body></html>"; });
-    Launch({.update = true});
-    RunUntilPopup();
-    EXPECT_TRUE(Shows(kRetryText));
-    EXPECT_THAT(PackRequests(), IsEmpty());
+// A reply that is not a pack list as a whole, or names no pack, gets the list's retry popup, and nothing is fetched
+// or counted as current.
+TEST_F(Update, AReplyThatIsNoPackListIsAFailedList) {
+    std::string noise(4000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 131 + 7) % 251 + 1);
+    const struct {
+        std::string_view what;
+        std::function<std::string()> reply;
+    } kCases[] = {
+        {"a page without commas", [] { return "<html><body>Bảo trì</body></html>"; }},
+        {"a portal's page", [] { return "<html>\r\n<meta name=\"viewport\" content=\"width=1, a, b\">\r\n</html>"; }},
+        {"random bytes", [&] { return noise; }},
+        {"a line of three fields", [this] { return Updates().PackUrl("maps.pak") + ",data/,maps.pak"; }},
+        {"an entry without a version among good ones",
+         [this] { return PackListWith({Updates().PackUrl("maps.pak") + ",data/,maps.pak,214559,1"}); }},
+        {"an entry of no size among good ones",
+         [this] { return PackListWith({Updates().PackUrl("maps.pak") + ",data/,maps.pak,many,1,a"}); }},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.what);
+        Updates().Change([&](Behaviour& behaviour) { behaviour.packList = test.reply(); });
+        if (test.what == kCases[0].what) {
+            Launch({.update = true});
+        } else {
+            Tap("Có");
+        }
+        RunUntilPopup();
+        EXPECT_TRUE(Shows(kRetryText));
+        EXPECT_THAT(PackRequests(), IsEmpty());
+        for (const std::string& name : kPacks) EXPECT_EQ(engine::GetStoredSetting(name), "") << name;
+    }
 
     Updates().Change([](Behaviour& behaviour) { behaviour.packList.reset(); });
     Tap("Có");
