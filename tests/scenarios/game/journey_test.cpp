@@ -1,6 +1,7 @@
 // A whole journey in one run of the client, as a new player makes it: the first start and its update, a new
 // character, the elder's quest with its fight in the wild, a trade on the square, the shop, a private line, a lost
-// link, and the way out through the game's own menu.
+// link, and the way out through the game's own menu; and the quest tracker through the changes of map that a quest
+// takes.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -43,6 +44,7 @@
 #include "ui/misc/options.h"
 #include "ui/misc/sys_message.h"
 #include "ui/social/chat_pad.h"
+#include "ui/social/quick_track.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ constexpr std::string_view kPartner = "Phong";
 // A relogin waits for the watchdog and then for its answers.
 constexpr int kReloginPatience = 60'000;
 constexpr int kWalkPatience = 60'000;
+// A change of the task values reloads the task windows within 54 steps of the world.
+constexpr int kTaskReload = 54 * 1000 / 18 + 100;
 
 std::vector<KRPosition2> Route() {
     std::vector<KRPosition2> route;
@@ -350,6 +354,38 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     // What the player made is kept.
     EXPECT_EQ(Hero().taskValues[sample::kQuestTask], sample::kQuestDone);
     EXPECT_TRUE(sandbox::FindItem(Hero(), sword, POS_EQUIP));
+}
+
+// The quest tracker lasts through the gate both ways, a map change that the server makes, and a new login.
+TEST_F(Journey, TheQuestTrackerStaysThroughMapChangesAndALogin) {
+    EnterWorld(
+        {.prepare = [](sandbox::Character& hero) { hero.taskValues[sample::kQuestTask] = sample::kQuestGatherPelts; }});
+    // A new login makes a new tracker.
+    const support::Target track = {"the quest's step in the tracker", [](const engine::Node& node) {
+                                       return node.FindAncestor<KuiQuickTrack>() &&
+                                              node.ShownText().find("Kiếm Da Sói (0/2)") != std::string::npos;
+                                   }};
+    WaitFor(track);
+
+    WalkOnAreaMap(sample::kTownMap, sample::town::kGate);
+    WaitUntilOnMap(sample::kWildMap.id);
+    Advance(kTaskReload);
+    WaitFor(track);
+    Screenshot("journey-tracker-wild");
+    WalkOnAreaMap(sample::kWildMap, sample::wild::kGate);
+    WaitUntilOnMap(sample::kTownMap.id);
+    Advance(kTaskReload);
+    WaitFor(track);
+
+    Quit();
+    EnterWorld();
+    Advance(kTaskReload);
+    WaitFor(track);
+    Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);
+    WaitUntilOnMap(sample::kWildMap.id);
+    Advance(kTaskReload);
+    WaitFor(track);
+    EXPECT_EQ(Find<KuiQuickTrack>().LineCount(), 2);  // the quest's step and the training
 }
 
 }  // namespace
