@@ -48,7 +48,7 @@ TEST_P(Lua40Case, PrintsWhatLua40Prints) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lua40Case,
                          testing::Values("call_names", "calls", "concat_tags", "files", "hooks", "minus_zero", "mixed",
-                                         "numbers", "reads", "scopes", "strings", "tables", "tag_access",
+                                         "numbers", "patterns", "reads", "scopes", "strings", "tables", "tag_access",
                                          "tag_contents", "tag_methods", "tags", "truth", "upvalues"),
                          [](const auto& info) { return info.param; });
 

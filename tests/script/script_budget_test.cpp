@@ -79,6 +79,26 @@ TEST_F(ScriptBudgetTest, ALoopEndsInAnErrorThatNoNestedCallKeeps) {
     }
 }
 
+// A pattern is matched inside one call, where the count hook never fires: a search that would take longer than any
+// script may run is stopped by the matcher's own looks at the clock, in every function that matches.
+TEST_F(ScriptBudgetTest, APatternThatBacktracksEndsInTheTimeError) {
+    ASSERT_TRUE(Run(R"(
+        function fine() return 7 end
+        subject = strrep("a", 40)
+        backtracking = strrep("a*", 40) .. "b"
+        function find() return strfind(subject, backtracking) end
+        function substitute() return gsub(subject, backtracking, "x") end
+        function reference() return strfind(strrep("a", 3000), "(a*)(a*)%1%2b") end
+        function plain() return strfind(strrep("a", 1000000), strrep("a", 500000) .. "b", 1, 1) end)"));
+    lua40::SetTimeBudget(0);
+    for (const char* function : {"find", "substitute", "reference", "plain"}) {
+        log.clear();
+        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
+        EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
+        ExpectUsable(function);
+    }
+}
+
 TEST_F(ScriptBudgetTest, TheBudgetRunsFromTheStartOfTheOutermostEntry) {
     home.Write("script/slow.lua", "pass(2000) pass(2000) local i = 0 while i < 5000 do i = i + 1 end");
     ASSERT_TRUE(Run(R"(

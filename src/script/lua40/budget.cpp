@@ -116,6 +116,8 @@ size_t MemoryInUse(lua_State* state) { return BudgetOf(state).memory; }
 
 void SetTimeBudget(int64_t microseconds) { l_nTimeBudget = microseconds; }
 
+void LookAtTheClock(lua_State* state) { LookAtTheClock(state, BudgetOf(state)); }
+
 ScriptEntry::ScriptEntry(lua_State* state) : m_budget(&BudgetOf(state)), m_outermost(m_budget->entries == 0) {
     StateBudget& budget = *m_budget;
     ++budget.entries;

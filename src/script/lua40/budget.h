@@ -26,6 +26,10 @@ size_t MemoryInUse(lua_State* state);
 // Changes the time budget of all states, for tests: 0 ends an entry at the first look at the clock.
 void SetTimeBudget(int64_t microseconds);
 
+// For a C function that works long without returning to the script, where the count hook cannot fire: raises the time
+// budget's error once the running entry has spent its time, as the hook would. Outside an entry it does nothing.
+void LookAtTheClock(lua_State* state);
+
 // One entry into a state. The time budget runs from the start of the outermost entry to its end: a C function that
 // calls back into the script starts no budget of its own.
 class ScriptEntry {

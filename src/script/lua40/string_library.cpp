@@ -5,6 +5,7 @@
 #include <string>
 
 #include "script/lua40/libraries.h"
+#include "script/lua40/patterns.h"
 #include "script/lua40/runtime.h"
 
 namespace lua40 {
@@ -161,6 +162,16 @@ int Format(lua_State* state) {
     return 1;
 }
 
+// Lua 5.1's string library, whose pattern matching keeps to the time budget.
+int OpenNativeLibrary(lua_State* state) {
+    luaopen_string(state);
+    lua_pushcfunction(state, FindPattern);
+    lua_setfield(state, -2, "find");
+    lua_pushcfunction(state, SubstitutePattern);
+    lua_setfield(state, -2, "gsub");
+    return 1;
+}
+
 constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}};
 
 constexpr NativeFunction kAdapted[] = {
@@ -182,7 +193,7 @@ int CallReplacement(lua_State* state) {
 
 void OpenStringLibrary(lua_State* state) {
     SetGlobalFunctions(state, kFunctions);
-    AdoptNativeFunctions(state, luaopen_string, kAdapted);
+    AdoptNativeFunctions(state, OpenNativeLibrary, kAdapted);
 }
 
 }  // namespace lua40

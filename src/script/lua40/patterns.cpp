@@ -1,0 +1,427 @@
+#include "script/lua40/patterns.h"
+
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "script/lua40/budget.h"
+
+namespace lua40 {
+namespace {
+
+constexpr char kEscape = '%';
+// A pattern without any of these is searched for as it stands.
+constexpr char kSpecials[] = "^$*+?.([%-";
+constexpr int kMaxCaptures = LUA_MAXCAPTURES;
+constexpr ptrdiff_t kUnfinished = -1;
+constexpr ptrdiff_t kPosition = -2;
+
+// A step is a comparison of one character, or the start of one pattern item: a few nanoseconds, where an instruction
+// of the script's takes tens. Bytes that one memcmp compares count as a step for so many.
+constexpr int64_t kStepsBetweenLooks = 10000;
+constexpr size_t kBytesPerStep = 64;
+
+int Byte(const char* at) { return static_cast<unsigned char>(*at); }
+
+// The class of a letter after '%': a lower-case letter names it, its capital the rest; any other character is itself.
+bool MatchesClass(int c, int letter) {
+    int matches;
+    switch (std::tolower(letter)) {
+        case 'a': matches = std::isalpha(c); break;
+        case 'c': matches = std::iscntrl(c); break;
+        case 'd': matches = std::isdigit(c); break;
+        case 'l': matches = std::islower(c); break;
+        case 'p': matches = std::ispunct(c); break;
+        case 's': matches = std::isspace(c); break;
+        case 'u': matches = std::isupper(c); break;
+        case 'w': matches = std::isalnum(c); break;
+        case 'x': matches = std::isxdigit(c); break;
+        case 'z': matches = c == 0; break;
+        default: return letter == c;
+    }
+    return std::islower(letter) ? matches != 0 : matches == 0;
+}
+
+// A set from its '[' to its ']' (`end`).
+bool MatchesSet(int c, const char* set, const char* end) {
+    bool included = true;
+    if (set[1] == '^') {
+        included = false;
+        ++set;
+    }
+    while (++set < end) {
+        if (*set == kEscape) {
+            ++set;
+            if (MatchesClass(c, Byte(set))) return included;
+        } else if (set[1] == '-' && set + 2 < end) {
+            set += 2;
+            if (Byte(set - 2) <= c && c <= Byte(set)) return included;
+        } else if (Byte(set) == c) {
+            return included;
+        }
+    }
+    return !included;
+}
+
+// One character against the single-character class from `item` to `end`.
+bool MatchesItem(int c, const char* item, const char* end) {
+    switch (*item) {
+        case '.': return true;
+        case kEscape: return MatchesClass(c, Byte(item + 1));
+        case '[': return MatchesSet(c, item, end - 1);
+        default: return Byte(item) == c;
+    }
+}
+
+// Matches patterns against one text. A pattern ends at its first NUL, as a C string does.
+class Matcher {
+public:
+    Matcher(lua_State* state, const char* text, size_t length) : m_state(state), m_text(text), m_end(text + length) {}
+
+    // Where a match of the pattern that starts at `at` ends, or null. The captures are those of that match.
+    const char* MatchFrom(const char* at, const char* pattern) {
+        m_level = 0;
+        return Match(at, pattern);
+    }
+
+    // Where `part` first lies in `text`, compared byte by byte.
+    const char* FindPlain(const char* text, size_t length, const char* part, size_t partLength) {
+        if (partLength == 0) return text;
+        if (partLength > length) return nullptr;
+        const char* const last = text + (length - partLength);
+        for (const char* at = text; at <= last; ++at) {
+            at = static_cast<const char*>(std::memchr(at, *part, last - at + 1));
+            if (!at) return nullptr;
+            Spend(1 + partLength / kBytesPerStep);
+            if (std::memcmp(at + 1, part + 1, partLength - 1) == 0) return at;
+        }
+        return nullptr;
+    }
+
+    const char* End() const { return m_end; }
+
+    // Capture `i` of the match from `start` to `end`; the whole match stands for the first capture of a pattern that
+    // has none.
+    void PushCapture(int i, const char* start, const char* end) {
+        if (i >= m_level) {
+            if (i != 0) luaL_error(m_state, "invalid capture index");
+            lua_pushlstring(m_state, start, end - start);
+            return;
+        }
+        const ptrdiff_t length = m_captures[i].length;
+        if (length == kUnfinished) luaL_error(m_state, "unfinished capture");
+        if (length == kPosition) {
+            lua_pushinteger(m_state, m_captures[i].start - m_text + 1);
+        } else {
+            lua_pushlstring(m_state, m_captures[i].start, length);
+        }
+    }
+
+    // All captures; with no `start`, a pattern without captures gives none.
+    int PushCaptures(const char* start, const char* end) {
+        const int count = m_level == 0 && start ? 1 : m_level;
+        luaL_checkstack(m_state, count, "too many captures");
+        for (int i = 0; i < count; ++i) PushCapture(i, start, end);
+        return count;
+    }
+
+private:
+    struct Capture {
+        const char* start;
+        ptrdiff_t length;
+    };
+
+    void Spend(int64_t steps) {
+        m_steps += steps;
+        if (m_steps < kStepsBetweenLooks) return;
+        m_steps = 0;
+        LookAtTheClock(m_state);
+    }
+
+    // Past the single-character class that starts at `item`.
+    const char* ItemEnd(const char* item) {
+        switch (*item++) {
+            case kEscape:
+                if (*item == '\0') luaL_error(m_state, "malformed pattern (ends with '%%')");
+                return item + 1;
+            case '[':
+                if (*item == '^') ++item;
+                // The first member may be ']'.
+                do {
+                    if (*item == '\0') luaL_error(m_state, "malformed pattern (missing ']')");
+                    if (*item++ == kEscape && *item != '\0') ++item;
+                } while (*item != ']');
+                return item + 1;
+            default: return item;
+        }
+    }
+
+    const char* Match(const char* at, const char* pattern) {
+        for (;;) {
+            Spend(1);
+            switch (*pattern) {
+                case '(':
+                    if (pattern[1] == ')') return StartCapture(at, pattern + 2, kPosition);
+                    return StartCapture(at, pattern + 1, kUnfinished);
+                case ')': return EndCapture(at, pattern + 1);
+                case '\0': return at;
+                case '$':
+                    if (pattern[1] == '\0') return at == m_end ? at : nullptr;
+                    break;
+                case kEscape:
+                    if (pattern[1] == 'b') {
+                        at = MatchBalance(at, pattern + 2);
+                        if (!at) return nullptr;
+                        pattern += 4;
+                        continue;
+                    }
+                    if (pattern[1] == 'f') {
+                        pattern += 2;
+                        if (*pattern != '[') luaL_error(m_state, "missing '[' after '%%f' in pattern");
+                        const char* const next = ItemEnd(pattern);
+                        const int previous = at == m_text ? 0 : Byte(at - 1);
+                        if (MatchesSet(previous, pattern, next - 1) || !MatchesSet(Byte(at), pattern, next - 1)) {
+                            return nullptr;
+                        }
+                        pattern = next;
+                        continue;
+                    }
+                    if (std::isdigit(Byte(pattern + 1))) {
+                        at = MatchReference(at, Byte(pattern + 1));
+                        if (!at) return nullptr;
+                        pattern += 2;
+                        continue;
+                    }
+                    break;
+                default: break;
+            }
+
+            const char* const next = ItemEnd(pattern);
+            const bool matches = at < m_end && MatchesItem(Byte(at), pattern, next);
+            switch (*next) {
+                case '?':
+                    if (matches) {
+                        if (const char* end = Match(at + 1, next + 1)) return end;
+                    }
+                    pattern = next + 1;
+                    continue;
+                case '*': return MatchLongest(at, pattern, next);
+                case '+': return matches ? MatchLongest(at + 1, pattern, next) : nullptr;
+                case '-': return MatchShortest(at, pattern, next);
+                default:
+                    if (!matches) return nullptr;
+                    ++at;
+                    pattern = next;
+            }
+        }
+    }
+
+    // As many repetitions of the item as the rest of the pattern allows.
+    const char* MatchLongest(const char* at, const char* item, const char* itemEnd) {
+        ptrdiff_t count = 0;
+        while (at + count < m_end && MatchesItem(Byte(at + count), item, itemEnd)) {
+            Spend(1);
+            ++count;
+        }
+        for (; count >= 0; --count) {
+            if (const char* end = Match(at + count, itemEnd + 1)) return end;
+        }
+        return nullptr;
+    }
+
+    // As few repetitions of the item as the rest of the pattern allows.
+    const char* MatchShortest(const char* at, const char* item, const char* itemEnd) {
+        for (;;) {
+            if (const char* end = Match(at, itemEnd + 1)) return end;
+            if (at >= m_end || !MatchesItem(Byte(at), item, itemEnd)) return nullptr;
+            ++at;
+        }
+    }
+
+    // %bxy: from an x to the y that balances it.
+    const char* MatchBalance(const char* at, const char* pair) {
+        if (pair[0] == '\0' || pair[1] == '\0') luaL_error(m_state, "unbalanced pattern");
+        if (*at != pair[0]) return nullptr;
+        int open = 1;
+        while (++at < m_end) {
+            Spend(1);
+            if (*at == pair[1]) {
+                if (--open == 0) return at + 1;
+            } else if (*at == pair[0]) {
+                ++open;
+            }
+        }
+        return nullptr;
+    }
+
+    const char* StartCapture(const char* at, const char* pattern, ptrdiff_t kind) {
+        if (m_level >= kMaxCaptures) luaL_error(m_state, "too many captures");
+        m_captures[m_level] = {at, kind};
+        ++m_level;
+        const char* const end = Match(at, pattern);
+        if (!end) --m_level;
+        return end;
+    }
+
+    const char* EndCapture(const char* at, const char* pattern) {
+        const int open = OpenCapture();
+        m_captures[open].length = at - m_captures[open].start;
+        const char* const end = Match(at, pattern);
+        if (!end) m_captures[open].length = kUnfinished;
+        return end;
+    }
+
+    int OpenCapture() {
+        for (int level = m_level - 1; level >= 0; --level) {
+            if (m_captures[level].length == kUnfinished) return level;
+        }
+        return luaL_error(m_state, "invalid pattern capture");
+    }
+
+    // %1 to %9: the text of a capture again. A position capture matches nothing.
+    const char* MatchReference(const char* at, int digit) {
+        const int i = digit - '1';
+        if (i < 0 || i >= m_level || m_captures[i].length == kUnfinished) luaL_error(m_state, "invalid capture index");
+        const auto length = static_cast<size_t>(m_captures[i].length);
+        if (static_cast<size_t>(m_end - at) < length) return nullptr;
+        Spend(length / kBytesPerStep);
+        return std::memcmp(m_captures[i].start, at, length) == 0 ? at + length : nullptr;
+    }
+
+    lua_State* m_state;
+    const char* m_text;
+    const char* m_end;
+    int m_level = 0;
+    Capture m_captures[kMaxCaptures];
+    int64_t m_steps = 0;
+};
+
+// A position from 1, or counted back from the end when negative; 0 before the text.
+ptrdiff_t FromStart(lua_Integer position, size_t length) {
+    if (position < 0) position += static_cast<ptrdiff_t>(length) + 1;
+    return position >= 0 ? position : 0;
+}
+
+// The replacement text, where %0 is the whole match, %1 to %9 the captures, and % before any other character (the
+// NUL that ends the text among them) is that character.
+void AddReplacementText(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, const char* start, const char* end) {
+    size_t length;
+    const char* const replacement = lua_tolstring(state, 3, &length);
+    for (size_t i = 0; i < length; ++i) {
+        if (replacement[i] != kEscape) {
+            luaL_addchar(&buffer, replacement[i]);
+            continue;
+        }
+        ++i;
+        if (!std::isdigit(Byte(replacement + i))) {
+            luaL_addchar(&buffer, replacement[i]);
+        } else if (replacement[i] == '0') {
+            luaL_addlstring(&buffer, start, end - start);
+        } else {
+            matcher.PushCapture(replacement[i] - '1', start, end);
+            luaL_addvalue(&buffer);
+        }
+    }
+}
+
+// A function or table replacement that gives false or nil keeps the match as it was.
+void AddReplacement(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, const char* start, const char* end) {
+    switch (lua_type(state, 3)) {
+        case LUA_TNUMBER:
+        case LUA_TSTRING: AddReplacementText(state, matcher, buffer, start, end); return;
+        case LUA_TFUNCTION: {
+            lua_pushvalue(state, 3);
+            const int captures = matcher.PushCaptures(start, end);
+            lua_call(state, captures, 1);
+            break;
+        }
+        case LUA_TTABLE:
+            matcher.PushCapture(0, start, end);
+            lua_gettable(state, 3);
+            break;
+    }
+    if (!lua_toboolean(state, -1)) {
+        lua_pop(state, 1);
+        lua_pushlstring(state, start, end - start);
+    } else if (!lua_isstring(state, -1)) {
+        luaL_error(state, "invalid replacement value (a %s)", luaL_typename(state, -1));
+    }
+    luaL_addvalue(&buffer);
+}
+
+}  // namespace
+
+int FindPattern(lua_State* state) {
+    size_t length;
+    size_t patternLength;
+    const char* const text = luaL_checklstring(state, 1, &length);
+    const char* pattern = luaL_checklstring(state, 2, &patternLength);
+    ptrdiff_t start = FromStart(luaL_optinteger(state, 3, 1), length) - 1;
+    if (start < 0) {
+        start = 0;
+    } else if (static_cast<size_t>(start) > length) {
+        start = static_cast<ptrdiff_t>(length);
+    }
+    Matcher matcher(state, text, length);
+    if (lua_toboolean(state, 4) || std::strpbrk(pattern, kSpecials) == nullptr) {
+        if (const char* found = matcher.FindPlain(text + start, length - start, pattern, patternLength)) {
+            lua_pushinteger(state, found - text + 1);
+            lua_pushinteger(state, found - text + static_cast<ptrdiff_t>(patternLength));
+            return 2;
+        }
+        lua_pushnil(state);
+        return 1;
+    }
+    const bool anchored = *pattern == '^';
+    if (anchored) ++pattern;
+    const char* at = text + start;
+    do {
+        if (const char* end = matcher.MatchFrom(at, pattern)) {
+            lua_pushinteger(state, at - text + 1);
+            lua_pushinteger(state, end - text);
+            return matcher.PushCaptures(nullptr, nullptr) + 2;
+        }
+    } while (at++ < matcher.End() && !anchored);
+    lua_pushnil(state);
+    return 1;
+}
+
+int SubstitutePattern(lua_State* state) {
+    size_t length;
+    const char* at = luaL_checklstring(state, 1, &length);
+    const char* pattern = luaL_checkstring(state, 2);
+    const int replacementType = lua_type(state, 3);
+    const auto most = static_cast<int>(luaL_optinteger(state, 4, static_cast<lua_Integer>(length + 1)));
+    const bool anchored = *pattern == '^';
+    if (anchored) ++pattern;
+    luaL_argcheck(state,
+                  replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING ||
+                      replacementType == LUA_TFUNCTION || replacementType == LUA_TTABLE,
+                  3, "string/function/table expected");
+    luaL_Buffer buffer;
+    luaL_buffinit(state, &buffer);
+    Matcher matcher(state, at, length);
+    int replaced = 0;
+    while (replaced < most) {
+        const char* const end = matcher.MatchFrom(at, pattern);
+        if (end) {
+            ++replaced;
+            AddReplacement(state, matcher, buffer, at, end);
+        }
+        if (end && end > at) {
+            at = end;
+        } else if (at < matcher.End()) {
+            luaL_addchar(&buffer, *at++);
+        } else {
+            break;
+        }
+        if (anchored) break;
+    }
+    luaL_addlstring(&buffer, at, matcher.End() - at);
+    luaL_pushresult(&buffer);
+    lua_pushinteger(state, replaced);
+    return 2;
+}
+
+}  // namespace lua40
