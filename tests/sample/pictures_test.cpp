@@ -107,13 +107,14 @@ TEST_F(Pictures, TheWagersLockFramesHoldTheirSideAndLeaveTheNamesFree) {
 
 TEST_F(Pictures, TheChosenTabOfAPairIsLitAndTheOtherDim) {
     // Each pair shows the chosen one of two pages on its second picture and the other on its first, both under the
-    // same dark title: the skill window's sets, the bag's pages and the equipment page's tabs. The chosen one is
-    // plainly lighter, as the skill window's chosen tab is; the other stays light enough for the title.
+    // same dark title: the skill window's sets, the bag's pages, the equipment page's tabs and the area map's. The
+    // chosen one is plainly lighter, as the skill window's chosen tab is; the other stays light enough for the title.
     constexpr std::pair<std::string_view, std::string_view> kPairs[] = {
         {"ui/skill/btn_tab.png", "ui/skill/btn_tab_click.png"},
         {"ui/bag/tui-1-normal.png", "ui/bag/tui-1-click.png"},
         {"ui/bag/tui-2-normal.png", "ui/bag/tui-2-click.png"},
         {"ui/equip/tab-normal.png", "ui/equip/tab-click.png"},
+        {"ui/common/tab-148-x-48-normal.png", "ui/common/tab-148-x-48-click.png"},
     };
     constexpr double kTitleLight = (77 + 65 + 48) / 3.0;
     for (const auto& [otherFile, chosenFile] : kPairs) {
