@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "net/protocol/npc_messages.h"
+#include "net/protocol/player_messages.h"
+#include "sample/skill_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/talk.h"
@@ -24,6 +27,22 @@ std::string_view Casting::Refusal(Character& character, int skillId) {
     if (!weapon) return "Tay không không thể sử dụng kỹ năng này!";
     if (weapon->durability == 0) return "Vũ khí mà bạn sử dụng đã hư tổn, không thể sử dụng kỹ năng!";
     return {};
+}
+
+void Casting::TeachSkillsOfLevel(Session& session) {
+    Character& character = session.character;
+    for (const sample::SkillInfo& skill : sample::kSkills) {
+        if (skill.playerClass != character.body.playerClass && skill.playerClass != sample::kEveryClass) continue;
+        if (skill.requiredLevel > character.body.level ||
+            std::ranges::any_of(character.skills,
+                                [&](const SkillRecord& known) { return known.skillId == skill.id; })) {
+            continue;
+        }
+        character.skills.push_back({.skillId = static_cast<uint16_t>(skill.id), .level = 1});
+        session.Send(SkillLevelMessage{.skillId = skill.id, .level = 1});
+        Talk::Show(session, ScriptAction::kSystemMessage,
+                   Format("Bạn đã học được kỹ năng %s!", std::string(skill.name).c_str()));
+    }
 }
 
 }  // namespace sandbox
