@@ -33,6 +33,8 @@ void Casting::TeachSkillsOfLevel(Session& session) {
     Character& character = session.character;
     for (const sample::SkillInfo& skill : sample::kSkills) {
         if (skill.playerClass != character.body.playerClass && skill.playerClass != sample::kEveryClass) continue;
+        // The sandbox keeps no summoned creatures, so it does not teach the summoning, whose cast would do nothing.
+        if (skill.id == sample::kSkillSummonHound) continue;
         if (skill.requiredLevel > character.body.level ||
             std::ranges::any_of(character.skills,
                                 [&](const SkillRecord& known) { return known.skillId == skill.id; })) {

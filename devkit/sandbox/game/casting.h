@@ -19,7 +19,7 @@ public:
     // a weapon that is not broken.
     static std::string_view Refusal(Character& character, int skillId);
     // Teaches the skills of the character's class, and those of every class, whose level it has reached and that it
-    // has not learnt yet, each at level 1, and says so.
+    // has not learnt yet, each at level 1, and says so; all but the summoning, which the sandbox does not play.
     static void TeachSkillsOfLevel(Session& session);
 };
 
