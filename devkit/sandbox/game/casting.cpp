@@ -9,14 +9,26 @@
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/talk.h"
+#include "sandbox/game/vitals.h"
 
 namespace sandbox {
 
 Casting::Casting(GameServer& server) : Family(server) {
     server.On<SkillPacket>([](Session& session, const SkillPacket& cast) {
         const std::string_view refusal = Refusal(session.character, cast.skillId);
-        if (!refusal.empty()) Talk::Show(session, ScriptAction::kSystemMessage, refusal);
+        if (!refusal.empty()) return Talk::Show(session, ScriptAction::kSystemMessage, refusal);
+        if (cast.skillId == sample::kSkillHeal) Heal(session, cast.skillId);
     });
+}
+
+// The healing spell gives its caster back the life of its level at once.
+void Casting::Heal(Session& session, int skillId) {
+    Character& character = session.character;
+    const auto learnt = std::ranges::find(character.skills, skillId, &SkillRecord::skillId);
+    const sample::SkillInfo* skill = sample::FindSkill(skillId);
+    if (learnt == character.skills.end() || !skill) return;
+    character.body.life = std::min(character.body.lifeMax, character.body.life + skill->Power(learnt->level));
+    SendVitals(session);
 }
 
 std::string_view Casting::Refusal(Character& character, int skillId) {

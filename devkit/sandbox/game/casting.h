@@ -21,6 +21,9 @@ public:
     // Teaches the skills of the character's class, and those of every class, whose level it has reached and that it
     // has not learnt yet, each at level 1, and says so; all but the summoning, which the sandbox does not play.
     static void TeachSkillsOfLevel(Session& session);
+
+private:
+    static void Heal(Session& session, int skillId);
 };
 
 }  // namespace sandbox

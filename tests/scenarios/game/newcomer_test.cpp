@@ -242,6 +242,19 @@ TEST_F(Newcomer, ARefusedCastIsSaidAndTakesNoLife) {
     EXPECT_LT(LifeOf(prey), kLife);
 }
 
+TEST_F(Newcomer, AHealingSpellGivesTheCasterBackLife) {
+    constexpr int kLife = 50;
+    EnterWorld({.playerClass = 1, .prepare = [](sandbox::Character& hero) {
+                    hero.skills.push_back({.skillId = sample::kSkillHeal, .level = 1});
+                    hero.body.life = kLife;
+                }});
+    GoToTheWild();
+    Cast(sample::kSkillHeal, Hero().body.id);
+    const int healed = std::min(Hero().body.lifeMax, kLife + sample::FindSkill(sample::kSkillHeal)->Power(1));
+    EXPECT_EQ(Hero().body.life, healed);
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife == healed; });
+}
+
 // ---- Every place link and list walks to its place
 
 struct Place {
