@@ -124,6 +124,12 @@ Table MakeMissileTable() {
 
 // ---- Skills
 
+// The skill window's pages: the warrior's short and long weapons; the mage's thunder, earth, ice and fire; the
+// shaman's talismans (its hound is summoned from the second page, as every summoning is).
+constexpr int kFirstPage = 1;
+enum MagePage { kThunderPage = 1, kEarthPage, kIcePage, kFirePage };
+constexpr int kLongWeaponPage = 2;
+
 // What the skill window says of a skill's nature.
 enum Nature { kPhysicalAttack = 1, kSpell = 2, kPassiveSupport = 11, kSupport = 13, kDefence = 22, kRestoring = 52 };
 
@@ -146,6 +152,8 @@ public:
     explicit SkillRows(World& world) : m_World(world) {
         m_Table.SetDefault({"LvlSetScript", "\\script\\skill\\levels.lua"}).SetDefault({"MaxLevel", kTopSkillLevel});
         m_Table.SetDefault({"EventSkillLevel", 1}).SetDefault({"ChildSkillLevel", 1});
+        // The skill window lists a skill on the page of its type, counted from 1: a skill of type 0 is on none.
+        m_Table.SetDefault({"SkillType", kFirstPage});
     }
 
     const Table& Result() const { return m_Table; }
@@ -240,7 +248,8 @@ void AddWarriorSkills(SkillRows& rows) {
     rows.Add(kSkillCharge, {Glyph::Spear, kOrange, "Lao thẳng tới đối thủ rồi ra đòn."})
         .Blow()
         .Melee(MELEE_RUN_ATTACK)
-        .With({needsTarget, {"WaitTime", 14}});
+        .With({needsTarget, {"WaitTime", 14}})
+        .With({{"SkillType", kLongWeaponPage}});
     rows.Add(kSkillShadowStrike, {Glyph::Mask, kPurple, "Đòn nhanh đến mức để lại bóng mờ."})
         .Blow()
         .Melee(MELEE_BLUR_ATTACK)
@@ -274,36 +283,44 @@ void AddMageSkills(SkillRows& rows) {
     rows.Add(kSkillFireball, {Glyph::Flame, kOrange, "Quả cầu lửa nổ tung thành tàn lửa."})
         .Spell("firedamage_v")
         .Launches(kFireball, MF_LINE, 1, 30)
-        .With({{"VanishedEvent", 1}, {"VanishedSkillId", kSkillEmberBurst}, {"ByMissle", 1}});
+        .With({{"VanishedEvent", 1}, {"VanishedSkillId", kSkillEmberBurst}, {"ByMissle", 1}})
+        .With({{"SkillType", kFirePage}});
     rows.Helper(kSkillEmberBurst).Launches(kEmber, MF_CIRCLE, 8, 0, 10);
     rows.Add(kSkillFireWall, {Glyph::Grid, kRed, "Dựng một bức tường lửa chắn ngang đường."})
         .Spell("firedamage_v")
         .Launches(kFlame, MF_WALL, 7, 40)
-        .Staggered(GENERATE_FROM_CENTRE, 2);
+        .Staggered(GENERATE_FROM_CENTRE, 2)
+        .With({{"SkillType", kFirePage}});
     rows.Add(kSkillFrostRing, {Glyph::Snow, kCyan, "Mảnh băng bắn ra bốn phía."})
         .Spell("colddamage_v")
-        .Launches(kFrostWave, MF_CIRCLE, 16, 0, 30);
+        .Launches(kFrostWave, MF_CIRCLE, 16, 0, 30)
+        .With({{"SkillType", kIcePage}});
     rows.Add(kSkillIceField, {Glyph::Gem, kBlue, "Cột băng mọc kín cả một vùng."})
         .Spell("colddamage_v")
         .Launches(kIceSpike, MF_ROUND, 4, 56)
-        .Staggered(GENERATE_AT_RANDOM, 10);
+        .Staggered(GENERATE_AT_RANDOM, 10)
+        .With({{"SkillType", kIcePage}});
     rows.Add(kSkillThunder, {Glyph::Bolt, kPurple, "Gọi sét đánh xuống, làm đối thủ choáng váng."})
         .Spell("lightingdamage_v")
         .Launches(kLightning, MF_ZONE_AT_TARGET)
-        .Staggered(GENERATE_DELAYED, 6);
+        .Staggered(GENERATE_DELAYED, 6)
+        .With({{"SkillType", kThunderPage}});
     rows.Add(kSkillMortar, {Glyph::Target, kRed, "Ném cầu lửa vòng qua đầu đám đông."})
         .Spell("firedamage_v")
-        .Launches(kShell, MF_LINE);
+        .Launches(kShell, MF_LINE)
+        .With({{"SkillType", kFirePage}});
     rows.Add(kSkillHeal, {Glyph::Heart, kGreen, "Chữa lành vết thương cho mình hoặc đồng đội."})
         .Chanted("heal")
         .Grants(SKILL_SS_INITIATIVE, kRestoring, "lifepotion_v", 10)
         .With({{"TargetAlly", 1}, {"AttackRadius", FindSkill(kSkillHeal)->range}})
-        .With({{"ManCastSnd", SoundPath("heal")}, {"FMCastSnd", SoundPath("heal")}});
+        .With({{"ManCastSnd", SoundPath("heal")}, {"FMCastSnd", SoundPath("heal")}})
+        .With({{"SkillType", kEarthPage}});
     rows.Add(kSkillIceVolley, {Glyph::Bow, kCyan, "Ba mũi tên băng nối đuôi nhau."})
         .Spell("colddamage_v")
         .Launches(kIceShard, MF_LINE, 3, 8)
         .Staggered(GENERATE_IN_ORDER, 3)
-        .With({{"HeelAtParent", 1}});
+        .With({{"HeelAtParent", 1}})
+        .With({{"SkillType", kIcePage}});
 }
 
 void AddShamanSkills(SkillRows& rows) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -103,16 +105,26 @@ TEST_F(Pictures, TheWagersLockFramesHoldTheirSideAndLeaveTheNamesFree) {
     }
 }
 
-TEST_F(Pictures, TheChosenSkillSetIsLitAsAChosenTabIs) {
-    // The skill window shows the chosen one of its two sets on btn_tab_click.png and the other on btn_tab.png, both
-    // under the same dark title. The chosen one is plainly lighter, as the window's chosen tab is; the other stays
-    // light enough for the title.
-    const Png chosen("ui/skill/btn_tab_click.png");
-    const Png other("ui/skill/btn_tab.png");
-    ASSERT_TRUE(chosen.Loaded() && other.Loaded());
+TEST_F(Pictures, TheChosenTabOfAPairIsLitAndTheOtherDim) {
+    // Each pair shows the chosen one of two pages on its second picture and the other on its first, both under the
+    // same dark title: the skill window's sets, the bag's pages, the equipment page's tabs and the area map's. The
+    // chosen one is plainly lighter, as the skill window's chosen tab is; the other stays light enough for the title.
+    constexpr std::pair<std::string_view, std::string_view> kPairs[] = {
+        {"ui/skill/btn_tab.png", "ui/skill/btn_tab_click.png"},
+        {"ui/bag/tui-1-normal.png", "ui/bag/tui-1-click.png"},
+        {"ui/bag/tui-2-normal.png", "ui/bag/tui-2-click.png"},
+        {"ui/equip/tab-normal.png", "ui/equip/tab-click.png"},
+        {"ui/common/tab-148-x-48-normal.png", "ui/common/tab-148-x-48-click.png"},
+    };
     constexpr double kTitleLight = (77 + 65 + 48) / 3.0;
-    EXPECT_GE(chosen.MiddleLight() - other.MiddleLight(), 30);
-    EXPECT_GE(other.MiddleLight(), 2 * kTitleLight);
+    for (const auto& [otherFile, chosenFile] : kPairs) {
+        SCOPED_TRACE(chosenFile);
+        const Png chosen(chosenFile);
+        const Png other(otherFile);
+        ASSERT_TRUE(chosen.Loaded() && other.Loaded());
+        EXPECT_GE(chosen.MiddleLight() - other.MiddleLight(), 30);
+        EXPECT_GE(other.MiddleLight(), 2 * kTitleLight);
+    }
 }
 
 // A frame's opaque pixels, top row first.

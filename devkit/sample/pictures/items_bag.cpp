@@ -35,10 +35,12 @@ constexpr Look kSlotLook(Glyph glyph) { return {.glyph = glyph, .color = kBronze
 constexpr Picture kPictures[] = {
     {"ui/bag/bg.png", 620, 676, Style::Window, {.band = 90}},
     {"ui/bag/frame-items.png", 360, 518, Style::Inset, {.draw = DrawItemFrame}},
-    {"ui/bag/tui-1-normal.png", 180, 26, Style::Tab, {.color = kSand}},
-    {"ui/bag/tui-1-click.png", 180, 26, Style::Tab, {.state = State::Selected}},
-    {"ui/bag/tui-2-normal.png", 180, 26, Style::Tab, {.color = kSand}},
-    {"ui/bag/tui-2-click.png", 180, 26, Style::Tab, {.state = State::Selected}},
+    // The pages under their dark titles, as the equipment page's tabs: the chosen one raised and lit, the other flat
+    // and dim.
+    {"ui/bag/tui-1-normal.png", 180, 26, Style::Tab, {.color = kSand.Darker(0.25)}},
+    {"ui/bag/tui-1-click.png", 180, 26, Style::Button, {.state = State::Selected}},
+    {"ui/bag/tui-2-normal.png", 180, 26, Style::Tab, {.color = kSand.Darker(0.25)}},
+    {"ui/bag/tui-2-click.png", 180, 26, Style::Button, {.state = State::Selected}},
     {"ui/bag/bt-trang-bi.png", 140, 44, Style::Button, {.pressed = "ui/bag/bt-trang-bi-click.png"}},
     {"ui/bag/button-normal.png", 150, 48, Style::Button, {.color = kJade, .pressed = "ui/bag/button-click.png"}},
     {"ui/bag/t-point.png", 32, 32, Style::Clear, {.glyph = Glyph::Gem, .color = kPurple}},
@@ -51,8 +53,8 @@ constexpr Picture kPictures[] = {
      {.glyph = Glyph::Close, .pressed = "ui/equip/btt-close-selected.png"}},
 
     {"ui/equip/bg-chung.png", 560, 660, Style::Window, {.band = 50}},
-    {"ui/equip/tab-normal.png", 140, 40, Style::Tab, {.color = kSand}},
-    {"ui/equip/tab-click.png", 140, 40, Style::Tab, {.state = State::Selected}},
+    {"ui/equip/tab-normal.png", 140, 40, Style::Tab, {.color = kSand.Darker(0.25)}},
+    {"ui/equip/tab-click.png", 140, 40, Style::Button, {.state = State::Selected}},
     {"ui/equip/bg-trang-bi.png", 470, 520, Style::Inset, {.draw = DrawEquipmentGround}},
     {"ui/equip/head.png", 70, 70, Style::Slot, kSlotLook(Glyph::Helmet)},
     {"ui/equip/phi_phong.png", 70, 90, Style::Slot, kSlotLook(Glyph::Cloak)},

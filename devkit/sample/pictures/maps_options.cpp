@@ -42,11 +42,9 @@ void DrawMapBox(Canvas& canvas) { canvas.Rectangle(canvas.Bounds().Inset(5)).Fil
 constexpr Picture kPictures[] = {
     // The area map
     {"ui/map/map-box.png", 870, 512, Style::Panel, {.draw = DrawMapBox}},
-    {"ui/common/tab-148-x-48-normal.png",
-     148,
-     48,
-     Style::Button,
-     {.color = kSand, .pressed = "ui/common/tab-148-x-48-click.png"}},
+    // The tabs of its lists: the chosen one raised and lit, the other flat and dim.
+    {"ui/common/tab-148-x-48-normal.png", 148, 48, Style::Tab, {.color = kSand.Darker(0.25)}},
+    {"ui/common/tab-148-x-48-click.png", 148, 48, Style::Button, {.state = State::Selected}},
     {"ui/common/bt-xanh-la-120-x-40-normal.png",
      120,
      40,

@@ -2,18 +2,33 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "net/protocol/npc_messages.h"
+#include "net/protocol/player_messages.h"
+#include "sample/skill_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/talk.h"
+#include "sandbox/game/vitals.h"
 
 namespace sandbox {
 
 Casting::Casting(GameServer& server) : Family(server) {
     server.On<SkillPacket>([](Session& session, const SkillPacket& cast) {
         const std::string_view refusal = Refusal(session.character, cast.skillId);
-        if (!refusal.empty()) Talk::Show(session, ScriptAction::kSystemMessage, refusal);
+        if (!refusal.empty()) return Talk::Show(session, ScriptAction::kSystemMessage, refusal);
+        if (cast.skillId == sample::kSkillHeal) Heal(session, cast.skillId);
     });
+}
+
+// The healing spell gives its caster back the life of its level at once.
+void Casting::Heal(Session& session, int skillId) {
+    Character& character = session.character;
+    const auto learnt = std::ranges::find(character.skills, skillId, &SkillRecord::skillId);
+    const sample::SkillInfo* skill = sample::FindSkill(skillId);
+    if (learnt == character.skills.end() || !skill) return;
+    character.body.life = std::min(character.body.lifeMax, character.body.life + skill->Power(learnt->level));
+    SendVitals(session);
 }
 
 std::string_view Casting::Refusal(Character& character, int skillId) {
@@ -24,6 +39,24 @@ std::string_view Casting::Refusal(Character& character, int skillId) {
     if (!weapon) return "Tay không không thể sử dụng kỹ năng này!";
     if (weapon->durability == 0) return "Vũ khí mà bạn sử dụng đã hư tổn, không thể sử dụng kỹ năng!";
     return {};
+}
+
+void Casting::TeachSkillsOfLevel(Session& session) {
+    Character& character = session.character;
+    for (const sample::SkillInfo& skill : sample::kSkills) {
+        if (skill.playerClass != character.body.playerClass && skill.playerClass != sample::kEveryClass) continue;
+        // The sandbox keeps no summoned creatures, so it does not teach the summoning, whose cast would do nothing.
+        if (skill.id == sample::kSkillSummonHound) continue;
+        if (skill.requiredLevel > character.body.level ||
+            std::ranges::any_of(character.skills,
+                                [&](const SkillRecord& known) { return known.skillId == skill.id; })) {
+            continue;
+        }
+        character.skills.push_back({.skillId = static_cast<uint16_t>(skill.id), .level = 1});
+        session.Send(SkillLevelMessage{.skillId = skill.id, .level = 1});
+        Talk::Show(session, ScriptAction::kSystemMessage,
+                   Format("Bạn đã học được kỹ năng %s!", std::string(skill.name).c_str()));
+    }
 }
 
 }  // namespace sandbox

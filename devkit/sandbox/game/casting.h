@@ -9,6 +9,7 @@
 namespace sandbox {
 
 struct Character;
+class Session;
 
 class Casting : public Family {
 public:
@@ -17,6 +18,12 @@ public:
     // Why the character may not cast the skill (UTF-8), or empty when it may: it must have learnt the skill and hold
     // a weapon that is not broken.
     static std::string_view Refusal(Character& character, int skillId);
+    // Teaches the skills of the character's class, and those of every class, whose level it has reached and that it
+    // has not learnt yet, each at level 1, and says so; all but the summoning, which the sandbox does not play.
+    static void TeachSkillsOfLevel(Session& session);
+
+private:
+    static void Heal(Session& session, int skillId);
 };
 
 }  // namespace sandbox

@@ -135,6 +135,7 @@ void Combat::Fell(Monster& monster) {
         ++character.body.level;
         killer->Send(LevelUpMessage{.level = static_cast<uint8_t>(character.body.level),
                                     .nextLevelExperience = character.nextLevelExperience});
+        Casting::TeachSkillsOfLevel(*killer);
     }
     killer->Send(PlayerExpMessage{.experience = character.experience});
 }

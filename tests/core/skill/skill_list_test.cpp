@@ -91,8 +91,10 @@ TEST_F(SkillListTest, EachListHoldsTheSkillsThatBelongThere) {
         Skills().Add(id, 1);
     Skills().Add(kSkillCharge, 0);
 
-    EXPECT_THAT(Ids(Skills().GetSkillSortList(0)), ElementsAre(kSkillSlash, kSkillFlurry, kSkillQuake, kSkillCharge));
-    EXPECT_THAT(Ids(Skills().GetSkillSortList(2)), ElementsAre(kSkillSlash, kSkillSummonHound));
+    // A page of the skill window: the weapon skill, and the skills of its type, learnt or not yet.
+    EXPECT_THAT(Ids(Skills().GetSkillSortList(1)), ElementsAre(kSkillSlash, kSkillFlurry, kSkillQuake, kSkillIronSkin));
+    EXPECT_THAT(Ids(Skills().GetSkillSortList(2)),
+                ElementsAre(kSkillSlash, kSkillHeal, kSkillSummonHound, kSkillCharge));
     EXPECT_THAT(Ids(Skills().GetLeftSkillSortList()), ElementsAre(kSkillSlash, kSkillFlurry));
     EXPECT_THAT(Ids(Skills().GetRightSkillSortList()),
                 ElementsAre(kSkillSlash, kSkillFlurry, kSkillIronSkin, kSkillHeal, kSkillSummonHound));

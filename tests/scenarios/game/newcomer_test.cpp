@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "base/game_text.h"
 #include "core/autoplay/auto_robot_mgr.h"
 #include "core/core.h"
@@ -18,6 +19,7 @@
 #include "core/protocol/client_commands.h"
 #include "core/skill/skill_types.h"
 #include "engine/shapes.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/menu.h"
 #include "game/game_world.h"
 #include "game/hud/hud.h"
@@ -43,6 +45,7 @@
 #include "ui/misc/area_map.h"
 #include "ui/misc/give_task_dialog.h"
 #include "ui/misc/npc_talk.h"
+#include "ui/misc/skill_window.h"
 #include "ui/social/link_element.h"
 
 namespace {
@@ -161,6 +164,52 @@ TEST_P(NewcomerOfClass, HoldsItsWeaponAndStrikesWithTheSkillOnThePad) {
     Screenshot("first-blow-" + std::to_string(playerClass));
 }
 
+// A skill of each class that a beginner can use at once, and the page of the skill window that lists it.
+struct FirstSkill {
+    sample::SkillId id;
+    std::string_view page;
+};
+constexpr FirstSkill kFirstSkillOfClass[] = {
+    {sample::kSkillFlurry, "Vũ khí ngắn"}, {sample::kSkillFireball, "Hoả"}, {sample::kSkillSeeker, "Bùa pháp"}};
+
+TEST_P(NewcomerOfClass, TheFirstLevelTeachesTheClassesSkillsAndOneGoesOnThePadFromTheSkillWindow) {
+    const int playerClass = GetParam();
+    const int skill = kFirstSkillOfClass[playerClass].id;
+    EnterWorld({.playerClass = playerClass, .prepare = [](sandbox::Character& hero) {
+                    hero.experience = hero.nextLevelExperience - sandbox::Combat::kExperiencePerKill;
+                }});
+    GoToTheWild();
+    SkillPad& pad = g_pGameWorld->GetHud().Skills();
+    Tap(Pic("ui/game_play/control/chuyen-trang.png"));
+    const uint32_t first = SpawnPrey(1);
+    Tap(*pad.ItemOf(0));
+    WaitUntil([&] { return LifeOf(first) == 0; });
+    WaitUntil([] { return LocalPlayer().Body().m_nLevel == 2; });
+    const std::string name(sample::FindSkill(skill)->name);
+    WaitFor(TextWith(name));
+
+    // The page button brings back the buttons that open the windows.
+    Tap(Pic("ui/game_play/control/chuyen-trang.png"));
+    Tap(Pic("ui/game_play/control/vo-cong.png"));
+    WaitFor(OfType<KuiSkill>());
+    KuiSkill& window = Find<KuiSkill>();
+    Tap(std::string(kFirstSkillOfClass[playerClass].page));
+    Tap(Spr(Format("\\spr\\skill\\icon\\%d.spr", skill)).In(window.SkillList()));
+    ASSERT_EQ(window.SelectedSkill(), skill);
+    Tap(window.SlotButton(3));
+    Screenshot("learnt-" + std::to_string(playerClass));
+    Tap(Pic("ui/common/btn_close.png").In(window));
+    WaitUntilGone(OfType<KuiSkill>());
+    ASSERT_EQ(pad.GetSkillIDBySubIndex(3), skill);
+    Tap(Pic("ui/game_play/control/chuyen-trang.png"));
+
+    constexpr int kLife = 500;
+    const uint32_t second = SpawnPrey(kLife);
+    Tap(*pad.ItemOf(3));
+    WaitUntil([&] { return LifeOf(second) < kLife; });
+    EXPECT_FALSE(Shows(TextWith("chưa học")));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachClass, NewcomerOfClass, testing::Values(0, 1, 2));
 
 // ---- The server keeps the rules
@@ -191,6 +240,19 @@ TEST_F(Newcomer, ARefusedCastIsSaidAndTakesNoLife) {
     // The plain blow, with the sword, strikes.
     Cast(kWeaponSkillOfClass[0], prey);
     EXPECT_LT(LifeOf(prey), kLife);
+}
+
+TEST_F(Newcomer, AHealingSpellGivesTheCasterBackLife) {
+    constexpr int kLife = 50;
+    EnterWorld({.playerClass = 1, .prepare = [](sandbox::Character& hero) {
+                    hero.skills.push_back({.skillId = sample::kSkillHeal, .level = 1});
+                    hero.body.life = kLife;
+                }});
+    GoToTheWild();
+    Cast(sample::kSkillHeal, Hero().body.id);
+    const int healed = std::min(Hero().body.lifeMax, kLife + sample::FindSkill(sample::kSkillHeal)->Power(1));
+    EXPECT_EQ(Hero().body.life, healed);
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife == healed; });
 }
 
 // ---- Every place link and list walks to its place
