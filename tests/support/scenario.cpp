@@ -18,6 +18,8 @@
 #include "engine/diagnostics.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/game_world.h"
+#include "game/window_stack.h"
 #include "sample/deployment.h"
 #include "sandbox/account_server.h"
 #include "scene/scene_place.h"
@@ -239,6 +241,20 @@ void Scenario::EnterGame(const PlayOptions& options) {
 void Scenario::EnterWorld(const PlayOptions& options, Caller caller) {
     EnterGame(options);
     WaitUntilGone(OfType<KuiTransScene>(), kPatience, caller);
+}
+
+void Scenario::SendToMap(int mapId, MapPoint at, Caller caller) {
+    Server().EnterMap(Session(), mapId, at);
+    WaitFor(OfType<KuiTransScene>(), kPatience, caller);
+    WaitUntilMapLoaded(caller);
+}
+
+void Scenario::WaitUntilMapLoaded(Caller caller) {
+    WaitUntilGone(OfType<KuiTransScene>(), kPatience, caller);
+    RunFrames(5);
+    WaitUntilGone(OfType<KuiTransScene>(), kPatience, caller);
+    WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); }, kPatience, caller);
+    RunFrames(2);
 }
 
 void Scenario::PlayAs(std::string_view name, Caller caller) {

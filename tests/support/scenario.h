@@ -104,6 +104,11 @@ protected:
     void EnterGame(const PlayOptions& options = {});
     // The same, and then waits until the loading screen has gone.
     void EnterWorld(const PlayOptions& options = {}, Caller caller = Caller::current());
+    // The server moves the player to a point of a map; returns when that map is loaded and takes touches.
+    void SendToMap(int mapId, MapPoint at, Caller caller = Caller::current());
+    // Once a change of map has shown the loading screen: returns when it has gone for good, after the world's
+    // synchronisation brought it back for a moment, and the world takes touches.
+    void WaitUntilMapLoaded(Caller caller = Caller::current());
     // Makes the character of that name (UTF-8), which the player created in the client, the one of Hero() and
     // Session().
     void PlayAs(std::string_view name, Caller caller = Caller::current());

@@ -46,14 +46,7 @@ protected:
     void EnterWild(support::PlayOptions options = {}, MapPoint at = sample::wild::kSpawn) {
         if (!options.prepare) options.prepare = Arm;
         EnterGame(options);
-        Server().EnterMap(Session(), sample::kWildMap.id, at);
-        WaitFor(OfType<KuiTransScene>());
-        WaitUntilGone(OfType<KuiTransScene>());
-        // The loading screen comes back for a moment as the world is synchronised.
-        RunFrames(5);
-        WaitUntilGone(OfType<KuiTransScene>());
-        WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); });
-        RunFrames(2);
+        SendToMap(sample::kWildMap.id, at);
     }
 
     // A wolf of its own name, far to the right of the player but on the screen. The hunt despawns it soon after it

@@ -103,14 +103,9 @@ protected:
         return values.contains(sample::kQuestTask) ? values.at(sample::kQuestTask) : sample::kQuestNotTaken;
     }
 
-    // The map's changes bring the loading screen, and the world's synchronisation brings it back for a moment.
     void WaitUntilOnMap(int mapId) {
         WaitUntil([&] { return Hero().body.mapId == mapId && Session().inWorld; }, kWalkPatience);
-        WaitUntilGone(OfType<KuiTransScene>());
-        RunFrames(5);
-        WaitUntilGone(OfType<KuiTransScene>());
-        WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); });
-        RunFrames(2);
+        WaitUntilMapLoaded();
     }
 
     void OpenAreaMap() {

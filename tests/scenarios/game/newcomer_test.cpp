@@ -77,20 +77,7 @@ protected:
                 }};
     }
 
-    void GoToTheWild() {
-        Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);
-        WaitUntilOnMap();
-    }
-
-    // The map's change brings the loading screen, and the world's synchronisation brings it back for a moment.
-    void WaitUntilOnMap() {
-        WaitFor(OfType<KuiTransScene>());
-        WaitUntilGone(OfType<KuiTransScene>());
-        RunFrames(5);
-        WaitUntilGone(OfType<KuiTransScene>());
-        WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); });
-        RunFrames(2);
-    }
+    void GoToTheWild() { SendToMap(sample::kWildMap.id, sample::wild::kSpawn); }
 
     // A wolf in reach, to the right of the player.
     uint32_t SpawnPrey(int life) {

@@ -40,15 +40,7 @@ std::string Music() { return engine::Audio::Instance().CurrentMusic(); }
 
 class Progress : public support::Scenario {
 protected:
-    void GoToTheWild() {
-        Server().EnterMap(Session(), sample::kWildMap.id, sample::wild::kSpawn);
-        WaitFor(OfType<KuiTransScene>());
-        WaitUntilGone(OfType<KuiTransScene>());
-        RunFrames(5);  // the world's synchronisation brings the loading screen back for a moment
-        WaitUntilGone(OfType<KuiTransScene>());
-        WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); });
-        RunFrames(2);
-    }
+    void GoToTheWild() { SendToMap(sample::kWildMap.id, sample::wild::kSpawn); }
 
     // A wolf that falls to one blow, to the right of the player; tapped, it is run up to and struck down.
     void KillAWolf() {
