@@ -1,12 +1,16 @@
 // The scripted players on the square as people to talk to, befriend and team with: chat channels and private lines,
-// the relation lists, and the team's requests.
+// the relation lists, and the team's requests. Now and then one of them says a line on the world channel or to those
+// around, and a scripted player in the player's team answers its lines on the team channel.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/byte_writer.h"
 #include "base/format.h"
@@ -25,6 +29,8 @@ namespace {
 // The world channel is for those of this level and above; others are refused.
 constexpr uint8_t kWorldChatLevel = 20;
 constexpr std::string_view kWorldKey = "WORLD";
+constexpr std::string_view kLocalKey = "\\S";
+constexpr std::string_view kTeamKeyPrefix = "TEAM-";
 constexpr int32_t kFirstTeamId = 40;
 
 // Who stands where to the player at first: (scripted player, online) by group.
@@ -40,6 +46,25 @@ constexpr Relation kRelations[] = {
     {"Trang", false, true},
 };
 
+// The town's talk: a line every half minute from the first minute on, the world's and the local ones by turns.
+constexpr uint32_t kChatterSteps = 30 * kStepsPerSecond;
+constexpr uint32_t kFirstChatterStep = 2 * kChatterSteps;
+struct Chatter {
+    std::string_view speaker;  // UTF-8, one of kScriptedPlayers
+    std::string_view text;
+};
+constexpr Chatter kWorldChatter[] = {
+    {"Trang", "Tổ đội của Trang còn chỗ, ai muốn đi săn sói thì xin vào nhé!"},
+    {"Phong", "Bán nhẫn tốt giá rẻ, ai cần thì nhắn cho Phong."},
+    {"Khoa", "Có ai đi cùng ra cổng làng không? Mình mới cấp 7 thôi."},
+};
+constexpr Chatter kLocalChatter[] = {
+    {"Nguyệt", "Hôm nay quảng trường đông vui quá!"},
+    {"Khoa", "Chào mọi người, mình mới đến làng."},
+    {"Phong", "Ai muốn đổi đồ thì mời mình nhé."},
+};
+constexpr std::string_view kTeamAnswer = "Rõ rồi, cả đội theo mình ra cổng làng nhé!";
+
 Bytes WithName(std::string_view name) {
     Bytes bytes(name.begin(), name.end());
     bytes.push_back(0);
@@ -50,16 +75,26 @@ class Social : public Family {
 public:
     explicit Social(GameServer& server) : Family(server) {
         server.On<QueryChannelIdPacket>([this](Session& session, const QueryChannelIdPacket& query) {
+            if (query.kind != EXTCHAT_QUERY_ID) return;
             const std::string key(FieldText(query.key));
             ChannelIdMessage answer{.channelId = ChannelOf(key), .cost = 0};
             SetFieldText(answer.key, key);
             session.Send(answer);
         });
+        server.On<SubscribeChannelPacket>([this](Session& session, const SubscribeChannelPacket& packet) {
+            if (packet.kind != EXTCHAT_SUBSCRIBE) return;
+            std::set<uint32_t>& subscribed = m_subscribed[&session];
+            if (packet.subscribe != 0) {
+                subscribed.insert(packet.channelId);
+            } else {
+                subscribed.erase(packet.channelId);
+            }
+        });
         server.On<ChannelChatPacket>([this](Session& session, const ChannelChatPacket& line, ByteReader tail) {
-            OnChannelLine(session, line, tail);
+            if (line.kind == EXTCHAT_CHANNEL) OnChannelLine(session, line, tail);
         });
         server.On<PrivateChatRecord>([this](Session& session, const PrivateChatRecord& line, ByteReader tail) {
-            OnPrivateLine(session, line, tail);
+            if (line.kind == EXTCHAT_PRIVATE) OnPrivateLine(session, line, tail);
         });
         server.On<RequestFriendListPacket>(
             [this](Session& session, const RequestFriendListPacket&) { SendList(session); });
@@ -83,6 +118,25 @@ public:
             [this](Session& session, const TeamChangeCaptainPacket& change) { HandOver(session, change.npcId); });
     }
 
+    void OnLeave(Session& session) override { m_subscribed.erase(&session); }
+
+    void OnTick() override {
+        const uint32_t step = m_server.Tick();
+        if (step < kFirstChatterStep || step % kChatterSteps != 0) return;
+        const uint32_t turn = (step - kFirstChatterStep) / kChatterSteps;
+        const bool world = turn % 2 == 0;
+        const auto& lines = world ? std::span<const Chatter>(kWorldChatter) : std::span<const Chatter>(kLocalChatter);
+        const Chatter& line = lines[turn / 2 % lines.size()];
+        const Actor* speaker = FindPlayer(utf2tcvn(DisplayView(line.speaker)));
+        if (!speaker) return;
+        const std::string key(world ? kWorldKey : kLocalKey);
+        if (!m_channels.contains(key)) return;
+        for (Session& session : m_server.Sessions()) {
+            if (!session.inWorld || !m_subscribed[&session].contains(m_channels[key])) continue;
+            if (world || session.Sees(*speaker)) Say(session, *speaker, m_channels[key], line.text);
+        }
+    }
+
 private:
     struct Relations {
         std::map<GameText, bool> friends, enemies;  // name, online
@@ -101,6 +155,14 @@ private:
 
     // ---- Chat
 
+    // Another player's line on a channel.
+    static void Say(Session& session, const Actor& speaker, uint32_t channelId, std::string_view text) {
+        const GameText line = utf2tcvn(DisplayView(text));
+        ChannelChatMessage message{.channelId = channelId, .textLength = static_cast<uint8_t>(line.size())};
+        SetFieldText(message.sender, speaker.name);
+        session.Send(message, line);
+    }
+
     // Every line comes back to its writer, who sees his own lines only so.
     void OnChannelLine(Session& session, const ChannelChatPacket& line, ByteReader tail) {
         const auto text = tail.ReadText(line.textLength);
@@ -115,6 +177,17 @@ private:
         std::string rest(1, static_cast<char>(text->size()));
         rest.append(*text);
         session.Send(result, rest);
+
+        // The first scripted player of the team, its captain before the others, answers on the team's channel.
+        const Team& team = m_teams[session.character.body.name];
+        const auto teamChannel = m_channels.find(std::string(kTeamKeyPrefix) + std::to_string(team.id));
+        if (team.captain == 0 || teamChannel == m_channels.end() || teamChannel->second != channelId) return;
+        std::vector<uint32_t> members{team.captain};
+        members.insert(members.end(), team.slots.begin(), team.slots.end());
+        for (const uint32_t id : members) {
+            const Actor* member = id != 0 ? m_server.FindActor(id) : nullptr;
+            if (member && FindPlayer(member->name)) return Say(session, *member, channelId, kTeamAnswer);
+        }
     }
 
     void OnPrivateLine(Session& session, const PrivateChatRecord& line, ByteReader tail) {
@@ -311,6 +384,7 @@ private:
     std::map<GameText, Relations> m_relations;  // by the player's name
     std::map<GameText, Team> m_teams;
     std::set<GameText> m_toldAway;
+    std::map<const Session*, std::set<uint32_t>> m_subscribed;  // the channels that each session listens to
 };
 
 }  // namespace

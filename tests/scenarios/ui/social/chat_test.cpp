@@ -1,7 +1,10 @@
-// Chat against the sandbox: the world channel's wait and refusal, and the chat list's rooms across a restart.
+// Chat against the sandbox: the world channel's wait and refusal, the town's talk, and the chat list's rooms across a
+// restart.
 #include <gmock/gmock.h>
 
+#include "core/npc/npc.h"
 #include "core/options.h"
+#include "core/player/player.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "game/game_world.h"
@@ -49,6 +52,29 @@ TEST_F(Chat, AWorldLineWaitsForItsTurnAndAnUnworthyOneIsRefused) {
     // The local channel has no wait, and the player sees his line as the server sends it back.
     Say("Xin chào cả làng");
     WaitFor(TextWith("Xin chào cả làng"));
+}
+
+// The scripted players talk now and then, on the world channel and to those around them; Trang answers her team.
+TEST_F(Chat, OtherPlayersTalkAndTrangAnswersHerTeam) {
+    Enter();
+    WaitFor(TextWith("Trang: Tổ đội của Trang còn chỗ"), 2 * 60'000);
+    WaitFor(TextWith("Nguyệt: Hôm nay quảng trường đông vui quá!"), 2 * 60'000);
+
+    const GameText captain = utf2tcvn("Trang");
+    for (int npc = 1; npc < static_cast<int>(Npc.size()); ++npc) {
+        if (Npc[npc].m_nIndex != 0 && Npc[npc].IsKindPlayer() && Npc[npc].m_strName == captain) {
+            LocalPlayer().Body().m_Target.selected = npc;
+        }
+    }
+    WaitFor(Pic("ui/selnpc2.png"));
+    Tap(Pic("ui/selnpc2.png"));
+    Tap(support::Target("Tổ đội").In(Find(Pic("ui/button_list_frame.png"))));
+    WaitUntil([] { return LocalPlayer().m_cTeam.m_bInTeam; });
+    Advance(1'000);
+    Say("&td Chờ em với!");
+    WaitFor(TextWith("Trang: Rõ rồi, cả đội theo mình ra cổng làng nhé!"));
+    Tap(Pic("ui/mini_chat/btn_chat.png"));
+    Screenshot("chat-town");
 }
 
 TEST_F(Chat, TheRoomsOfTheChatListSurviveARestart) {
