@@ -235,7 +235,9 @@ constexpr std::string_view kPageSwitch = "ui/game_play/control/chuyen-trang.png"
 constexpr std::string_view kAutoOff = "ui/game_play/control/auto.png";
 constexpr std::string_view kAutoOn = "ui/game_play/control/auto-click.png";
 
-constexpr int kWolves = 3;  // kept alive at the clearing
+constexpr int kWolves = 3;  // kept alive at the hunting ground
+// Away from the sandbox's own clearings, whose monsters bite back: the hour is about the client, not about surviving.
+constexpr MapPoint kHuntingGround = sample::wild::kLookout;
 
 sandbox::Item InBag(const sample::ItemKind& kind, int count, int column) {
     sandbox::Item item = sandbox::MakeItem(kind, count);
@@ -540,7 +542,7 @@ protected:
         }
         std::uniform_int_distribution<int> offset(-200, 200);
         for (; alive < kWolves; ++alive) {
-            const MapPoint clearing = sample::wild::kWolfClearing;
+            const MapPoint clearing = kHuntingGround;
             Server().Spawn({.settingIndex = sample::kNpcWolf,
                             .camp = CAMP_MONSTER,
                             .level = 3,
@@ -551,10 +553,10 @@ protected:
         }
     }
 
-    // In the wild: to the clearing, where the automatic play hunts for a while.
+    // In the wild: to the hunting ground, where the automatic play hunts for a while.
     void Hunt(int milliseconds) {
         KeepWolves();
-        const MapPoint clearing = sample::wild::kWolfClearing;
+        const MapPoint clearing = kHuntingGround;
         const auto there = [&] {
             if (IsBack() && LocalPlayer().m_nAutoPathMode == AUTO_PATH_NONE && !LocalPlayer().Body().IsMoving() &&
                 Distance(LocalPlayer().Body().GetMpsPos(), clearing) >= 200) {
@@ -562,7 +564,7 @@ protected:
             }
             return IsBack() && Distance(LocalPlayer().Body().GetMpsPos(), clearing) < 200;
         };
-        if (!PlayUntil(there, kWalkPatience, "the way to the clearing")) return;
+        if (!PlayUntil(there, kWalkPatience, "the way to the hunting ground")) return;
         SwitchAutoPlay(true);
         const int64_t end = Elapsed() + milliseconds;
         while (Elapsed() < end && !Over()) {
