@@ -7,6 +7,7 @@
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/player_messages.h"
 #include "sample/map_ids.h"
+#include "sample/player_ids.h"
 #include "sample/skill_ids.h"
 #include "sandbox/actor.h"
 #include "sandbox/game/casting.h"
@@ -47,6 +48,26 @@ int BiteOf(const Actor& monster) {
         case sample::kNpcGolem: return sample::kSkillGolemSlam;
         default: return sample::kSkillBite;
     }
+}
+
+// The class's points of a level, as the client's level table has them, each told to the client, which works out the
+// maxima from them as the character's are here. A new level starts with life and mana full.
+void GrantLevelPoints(Session& session) {
+    Character& character = session.character;
+    const sample::ClassInfo& info = sample::kClasses.at(character.body.playerClass);
+    const auto grant = [&](BaseAttribute attribute, uint16_t& points, int gained) {
+        if (gained == 0) return;
+        points = static_cast<uint16_t>(points + gained);
+        session.Send(CurAttributeMessage{.attribute = attribute, .points = gained});
+    };
+    grant(BaseAttribute::kStrength, character.strength, info.perLevel.strength);
+    grant(BaseAttribute::kDexterity, character.dexterity, info.perLevel.dexterity);
+    grant(BaseAttribute::kVitality, character.vitality, info.perLevel.vitality);
+    grant(BaseAttribute::kEnergy, character.energy, info.perLevel.energy);
+    character.body.lifeMax += info.perLevel.vitality * info.lifePerVitality;
+    character.manaMax += info.perLevel.energy * info.manaPerEnergy;
+    character.body.life = character.body.lifeMax;
+    character.mana = character.manaMax;
 }
 
 // Short of the foe, on the line from the monster to it.
@@ -135,9 +156,11 @@ void Combat::Fell(Monster& monster) {
         ++character.body.level;
         killer->Send(LevelUpMessage{.level = static_cast<uint8_t>(character.body.level),
                                     .nextLevelExperience = character.nextLevelExperience});
+        GrantLevelPoints(*killer);
         Casting::TeachSkillsOfLevel(*killer);
     }
     killer->Send(PlayerExpMessage{.experience = character.experience});
+    SendVitals(*killer);
 }
 
 // A monster runs at a foe that struck it from afar, and each bite is seen: the monster's blow, the foe's flinch and

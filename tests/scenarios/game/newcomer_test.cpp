@@ -255,6 +255,24 @@ TEST_F(Newcomer, AHealingSpellGivesTheCasterBackLife) {
     WaitUntil([&] { return LocalPlayer().Body().m_nLife == healed; });
 }
 
+// A mage gains both vitality and energy with each level, and so more life and mana; the client works its maxima out
+// from the points that the server grants, and they agree with the server's.
+TEST_F(Newcomer, ALevelRaisesTheMaximaOfLifeAndManaAsTheServerKeepsThem) {
+    EnterWorld({.playerClass = 1, .prepare = [](sandbox::Character& hero) {
+                    hero.experience = hero.nextLevelExperience - sandbox::Combat::kExperiencePerKill;
+                }});
+    const int lifeMax = Hero().body.lifeMax;
+    const int manaMax = Hero().manaMax;
+    GoToTheWild();
+    Cast(kWeaponSkillOfClass[1], SpawnPrey(1));
+    WaitUntil([] { return LocalPlayer().Body().m_nLevel == 2; });
+    EXPECT_GT(Hero().body.lifeMax, lifeMax);
+    EXPECT_GT(Hero().manaMax, manaMax);
+    const KNpc& body = LocalPlayer().Body();
+    WaitUntil([&] { return body.m_Cur.lifeMax == Hero().body.lifeMax && body.m_Cur.manaMax == Hero().manaMax; });
+    WaitFor(Format("%d/%d", Hero().body.lifeMax, Hero().body.lifeMax));
+}
+
 // ---- Every place link and list walks to its place
 
 struct Place {
