@@ -89,6 +89,10 @@ Combat::Combat(GameServer& server) : Family(server) {
     });
 }
 
+bool Combat::IsFighting(const Actor& player) const {
+    return std::ranges::any_of(m_Monsters, [&](const Monster& monster) { return monster.foe == player.id; });
+}
+
 std::vector<Actor*> Combat::Monsters() {
     std::vector<Actor*> monsters;
     for (const Monster& monster : m_Monsters) {

@@ -188,7 +188,9 @@ TEST_F(HudPlay, ClearingMonstersFightBackUntilThePlayerFallsAndRevives) {
     const int lifeMax = Hero().body.lifeMax;
     const support::Target boar = TextWith(sample::kNpcs[sample::kNpcBoar].name).In(g_pGameWorld->Map());
     TapCharacter(sample::kNpcs[sample::kNpcBoar].name);
-    WaitUntil([&] { return LocalPlayer().Body().m_nLife == 1; });
+    // Life comes back a little on the way to it, out of the fight.
+    const int bite = lifeMax * sandbox::Combat::kBitePercent / 100;
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife > 0 && LocalPlayer().Body().m_nLife < bite; });
     EXPECT_TRUE(Shows(Spr("\\Spr\\blood\\damage.spr", 10)));
     Screenshot("bitten");
 
