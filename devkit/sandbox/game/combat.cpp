@@ -12,7 +12,9 @@
 #include "sandbox/actor.h"
 #include "sandbox/game/casting.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/ladders.h"
 #include "sandbox/game/movement.h"
+#include "sandbox/game/view.h"
 #include "sandbox/game/vitals.h"
 
 namespace sandbox {
@@ -165,6 +167,10 @@ void Combat::Fell(Monster& monster) {
     }
     killer->Send(PlayerExpMessage{.experience = character.experience});
     SendVitals(*killer);
+    if (const int place = PlaceOnTheLadder(character.body.level); place != character.body.player.rank) {
+        character.body.player.rank = static_cast<uint8_t>(place);
+        m_server.Get<View>().RefreshLook(character.body);
+    }
 }
 
 // A monster runs at a foe that struck it from afar, and each bite is seen: the monster's blow, the foe's flinch and
