@@ -173,14 +173,16 @@ void Combat::Fell(Monster& monster) {
     }
 }
 
-// A monster runs at a foe that struck it from afar, and each bite is seen: the monster's blow, the foe's flinch and
-// the number of life it took; the foe's own client learns its new life at once.
+// A monster runs at a foe that struck it from afar, and back to its clearing once it lets the foe go; each bite is
+// seen: the monster's blow, the foe's flinch and the number of life it took; the foe's own client learns its new life
+// at once.
 void Combat::BiteBack(Monster& monster, Actor& actor) {
     const uint32_t now = m_server.Tick();
     Actor* foe = m_server.FindActor(monster.foe);
     const double distance = foe ? DistanceBetween(foe->at, actor.at) : 0;
     if (!foe || foe->IsDead() || foe->mapId != actor.mapId || distance > kChaseReach) {
         monster.foe = 0;
+        if (monster.home != kStray) m_server.Get<Movement>().RunTo(actor, kClearings[monster.home].at);
         return;
     }
     if (distance > kBiteReach) {
