@@ -13,12 +13,27 @@
 
 namespace sandbox {
 
-Casting::Casting(GameServer& server) : Family(server) {
-    server.On<SkillPacket>([](Session& session, const SkillPacket& cast) {
+// Subscribed once every family is, so that the families that work a cast ask before its mana is spent.
+void Casting::OnStart() {
+    m_server.On<SkillPacket>([](Session& session, const SkillPacket& cast) {
         const std::string_view refusal = Refusal(session.character, cast.skillId);
         if (!refusal.empty()) return Talk::Show(session, ScriptAction::kSystemMessage, refusal);
         if (cast.skillId == sample::kSkillHeal) Heal(session, cast.skillId);
+        Spend(session, cast.skillId);
     });
+}
+
+void Casting::Spend(Session& session, int skillId) {
+    const int cost = CostOf(session.character, skillId);
+    if (cost == 0) return;
+    session.character.mana -= cost;
+    SendVitals(session);
+}
+
+int Casting::CostOf(const Character& character, int skillId) {
+    const auto learnt = std::ranges::find(character.skills, skillId, &SkillRecord::skillId);
+    const sample::SkillInfo* skill = sample::FindSkill(skillId);
+    return learnt != character.skills.end() && skill ? skill->Cost(learnt->level) : 0;
 }
 
 // The healing spell gives its caster back the life of its level at once.
@@ -38,6 +53,7 @@ std::string_view Casting::Refusal(Character& character, int skillId) {
     const Item* weapon = ItemAt(character, {POS_EQUIP, PLACE_WEAPON, 0});
     if (!weapon) return "Tay không không thể sử dụng kỹ năng này!";
     if (weapon->durability == 0) return "Vũ khí mà bạn sử dụng đã hư tổn, không thể sử dụng kỹ năng!";
+    if (CostOf(character, skillId) > character.mana) return "Nội lực không đủ!";
     return {};
 }
 

@@ -7,11 +7,14 @@
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/player_messages.h"
 #include "sample/map_ids.h"
+#include "sample/player_ids.h"
 #include "sample/skill_ids.h"
 #include "sandbox/actor.h"
 #include "sandbox/game/casting.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/ladders.h"
 #include "sandbox/game/movement.h"
+#include "sandbox/game/view.h"
 #include "sandbox/game/vitals.h"
 
 namespace sandbox {
@@ -49,6 +52,26 @@ int BiteOf(const Actor& monster) {
     }
 }
 
+// The class's points of a level, as the client's level table has them, each told to the client, which works out the
+// maxima from them as the character's are here. A new level starts with life and mana full.
+void GrantLevelPoints(Session& session) {
+    Character& character = session.character;
+    const sample::ClassInfo& info = sample::kClasses.at(character.body.playerClass);
+    const auto grant = [&](BaseAttribute attribute, uint16_t& points, int gained) {
+        if (gained == 0) return;
+        points = static_cast<uint16_t>(points + gained);
+        session.Send(CurAttributeMessage{.attribute = attribute, .points = gained});
+    };
+    grant(BaseAttribute::kStrength, character.strength, info.perLevel.strength);
+    grant(BaseAttribute::kDexterity, character.dexterity, info.perLevel.dexterity);
+    grant(BaseAttribute::kVitality, character.vitality, info.perLevel.vitality);
+    grant(BaseAttribute::kEnergy, character.energy, info.perLevel.energy);
+    character.body.lifeMax += info.perLevel.vitality * info.lifePerVitality;
+    character.manaMax += info.perLevel.energy * info.manaPerEnergy;
+    character.body.life = character.body.lifeMax;
+    character.mana = character.manaMax;
+}
+
 // Short of the foe, on the line from the monster to it.
 MapPoint InFrontOf(const Actor& foe, MapPoint from) {
     const double distance = std::max(1.0, DistanceBetween(from, foe.at));
@@ -66,6 +89,10 @@ Combat::Combat(GameServer& server) : Family(server) {
         Actor* target = m_server.FindActor(static_cast<uint32_t>(cast.targetY));
         if (target && target->mapId == session.body.mapId && IsMonster(*target)) Struck(session, *target);
     });
+}
+
+bool Combat::IsFighting(const Actor& player) const {
+    return std::ranges::any_of(m_Monsters, [&](const Monster& monster) { return monster.foe == player.id; });
 }
 
 std::vector<Actor*> Combat::Monsters() {
@@ -135,19 +162,27 @@ void Combat::Fell(Monster& monster) {
         ++character.body.level;
         killer->Send(LevelUpMessage{.level = static_cast<uint8_t>(character.body.level),
                                     .nextLevelExperience = character.nextLevelExperience});
+        GrantLevelPoints(*killer);
         Casting::TeachSkillsOfLevel(*killer);
     }
     killer->Send(PlayerExpMessage{.experience = character.experience});
+    SendVitals(*killer);
+    if (const int place = PlaceOnTheLadder(character.body.level); place != character.body.player.rank) {
+        character.body.player.rank = static_cast<uint8_t>(place);
+        m_server.Get<View>().RefreshLook(character.body);
+    }
 }
 
-// A monster runs at a foe that struck it from afar, and each bite is seen: the monster's blow, the foe's flinch and
-// the number of life it took; the foe's own client learns its new life at once.
+// A monster runs at a foe that struck it from afar, and back to its clearing once it lets the foe go; each bite is
+// seen: the monster's blow, the foe's flinch and the number of life it took; the foe's own client learns its new life
+// at once.
 void Combat::BiteBack(Monster& monster, Actor& actor) {
     const uint32_t now = m_server.Tick();
     Actor* foe = m_server.FindActor(monster.foe);
     const double distance = foe ? DistanceBetween(foe->at, actor.at) : 0;
     if (!foe || foe->IsDead() || foe->mapId != actor.mapId || distance > kChaseReach) {
         monster.foe = 0;
+        if (monster.home != kStray) m_server.Get<Movement>().RunTo(actor, kClearings[monster.home].at);
         return;
     }
     if (distance > kBiteReach) {

@@ -23,6 +23,8 @@ public:
 
     // A player falls, and is told that it may go back to town.
     void Kill(Actor& victim);
+    // Whether a monster that stands is after the player.
+    bool IsFighting(const Actor& player) const;
     // The monsters of the clearings that stand now, alive or fallen.
     std::vector<Actor*> Monsters();
 

@@ -7,6 +7,7 @@
 #include "base/byte_writer.h"
 #include "sample/map_ids.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/ladders.h"
 #include "sandbox/game/view.h"
 
 namespace sandbox {
@@ -58,6 +59,7 @@ public:
     void OnEnterMap(Session& session) override {
         const bool changesMap = session.Sees(session.body);
         session.body.player.fightMode = session.body.mapId != sample::kTownMap.id;
+        session.body.player.rank = static_cast<uint8_t>(PlaceOnTheLadder(session.body.level));
 
         View::ForgetOthers(session);
         session.Send(DescribeMap(session.body, m_server.Tick()));

@@ -1,5 +1,6 @@
 // The rankings: the elder opens the ranking window with the whole server's ladder, and each ladder that the client
 // asks for has ten rows. The ladders rank by level, which is the number of each row.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "base/game_text.h"
 #include "net/protocol/ladder_messages.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/ladders.h"
 #include "sandbox/game/server_command.h"
 #include "sandbox/game/session.h"
 #include "sandbox/game/talk.h"
@@ -26,6 +28,22 @@ constexpr int kWholeServer = 1;
 constexpr int kBestLevel = 96;
 constexpr int kLevelsApart = 3;  // from one shown row to the next
 
+LadderResultMessage Rows(int ladderId) {
+    LadderResultMessage message{.ladderId = static_cast<int16_t>(ladderId), .unused = {}, .rows = {}};
+    if (ladderId < 1 || ladderId > kLadderCount) return message;
+    int shown = 0;
+    for (int i = 0; i < kLadderRowCount; ++i) {
+        LadderRow& row = message.rows[i];
+        const int name = (i * ladderId) % kLadderRowCount;
+        if (ladderId > 1 && i % ladderId == ladderId - 1) continue;  // an empty row
+        SetFieldText(row.text, utf2tcvn(DisplayView(kNames[name])));
+        row.value = kBestLevel - kLevelsApart * shown - ladderId;
+        row.smallValue = static_cast<uint8_t>(ladderId);
+        ++shown;
+    }
+    return message;
+}
+
 class Ladders : public Family {
 public:
     explicit Ladders(GameServer& server) : Family(server) {
@@ -40,26 +58,15 @@ public:
                                                               session.Send(Rows(kWholeServer));
                                                           }});
     }
-
-private:
-    static LadderResultMessage Rows(int ladderId) {
-        LadderResultMessage message{.ladderId = static_cast<int16_t>(ladderId), .unused = {}, .rows = {}};
-        if (ladderId < 1 || ladderId > kLadderCount) return message;
-        int shown = 0;
-        for (int i = 0; i < kLadderRowCount; ++i) {
-            LadderRow& row = message.rows[i];
-            const int name = (i * ladderId) % kLadderRowCount;
-            if (ladderId > 1 && i % ladderId == ladderId - 1) continue;  // an empty row
-            SetFieldText(row.text, utf2tcvn(DisplayView(kNames[name])));
-            row.value = kBestLevel - kLevelsApart * shown - ladderId;
-            row.smallValue = static_cast<uint8_t>(ladderId);
-            ++shown;
-        }
-        return message;
-    }
 };
 
 }  // namespace
+
+int PlaceOnTheLadder(int level) {
+    const LadderResultMessage ladder = Rows(kWholeServer);
+    return 1 + static_cast<int>(std::ranges::count_if(
+                   ladder.rows, [level](const LadderRow& row) { return row.text[0] != 0 && row.value > level; }));
+}
 
 std::unique_ptr<Family> MakeLadders(GameServer& server) { return std::make_unique<Ladders>(server); }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "net/protocol/player_messages.h"
+#include "sandbox/game/combat.h"
 #include "sandbox/game/game_server.h"
 
 namespace sandbox {
@@ -22,6 +23,16 @@ void SendVitals(Session& session) {
 namespace {
 
 constexpr uint32_t kInterval = kStepsPerSecond / 2;
+// Out of a fight, each repetition brings back these shares of the maxima: all the mana in twenty seconds, all the life
+// in fifty.
+constexpr int kManaShare = 40;
+constexpr int kLifeShare = 100;
+
+void Regenerate(Character& character) {
+    Actor& body = character.body;
+    body.life = std::min(body.lifeMax, body.life + std::max(1, body.lifeMax / kLifeShare));
+    character.mana = std::min(character.manaMax, character.mana + std::max(1, character.manaMax / kManaShare));
+}
 
 class Vitals : public Family {
 public:
@@ -31,7 +42,11 @@ public:
 
     void OnTick() override {
         if (m_server.Tick() % kInterval != 0) return;
-        for (Session& session : m_server.Sessions()) SendVitals(session);
+        const Combat& combat = m_server.Get<Combat>();
+        for (Session& session : m_server.Sessions()) {
+            if (!session.body.IsDead() && !combat.IsFighting(session.body)) Regenerate(session.character);
+            SendVitals(session);
+        }
     }
 };
 

@@ -1,4 +1,5 @@
-// The player's life, mana and standing in a team, with the lines of its team, repeated twice a second.
+// The player's life, mana and standing in a team, with the lines of its team, repeated twice a second; out of a
+// fight life and mana come back a little with each repetition.
 #pragma once
 
 namespace sandbox {

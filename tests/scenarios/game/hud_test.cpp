@@ -3,6 +3,8 @@
 
 #include "core/npc/npc.h"
 #include "core/player/player.h"
+#include "core/protocol/client_commands.h"
+#include "core/skill/skill_types.h"
 #include "engine/widgets/menu.h"
 #include "game/game_world.h"
 #include "game/hud/hrocker.h"
@@ -15,6 +17,7 @@
 #include "net/protocol/object_messages.h"
 #include "sample/item_ids.h"
 #include "sample/map_ids.h"
+#include "sample/npc_ids.h"
 #include "sample/skill_ids.h"
 #include "sandbox/game/combat.h"
 #include "sandbox/game/game_server.h"
@@ -181,7 +184,9 @@ TEST_F(HudPlay, ClearingMonstersFightBackUntilThePlayerFallsAndRevives) {
     const int lifeMax = Hero().body.lifeMax;
     const support::Target boar = TextWith(sample::kNpcs[sample::kNpcBoar].name).In(g_pGameWorld->Map());
     TapCharacter(sample::kNpcs[sample::kNpcBoar].name);
-    WaitUntil([&] { return LocalPlayer().Body().m_nLife == 1; });
+    // Life comes back a little on the way to it, out of the fight.
+    const int bite = lifeMax * sandbox::Combat::kBitePercent / 100;
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife > 0 && LocalPlayer().Body().m_nLife < bite; });
     EXPECT_TRUE(Shows(Spr("\\Spr\\blood\\damage.spr", 10)));
     Screenshot("bitten");
 
@@ -197,6 +202,25 @@ TEST_F(HudPlay, ClearingMonstersFightBackUntilThePlayerFallsAndRevives) {
     RunFrames(12);  // a refresh of the panels
     EXPECT_EQ(LocalPlayer().Body().m_nLife, lifeMax);
     EXPECT_TRUE(Shows(std::to_string(lifeMax) + "/" + std::to_string(lifeMax)));
+}
+
+// A monster of the clearings that runs after a player who then leaves the wild lets the player go and walks home.
+TEST_F(HudPlay, AMonsterThatLetsItsFoeGoGoesBackToItsClearing) {
+    const MapPoint clearing = sample::wild::kBoarClearing;
+    EnterWild({}, {clearing.x - 600, clearing.y});
+    uint32_t boar = 0;
+    for (const sandbox::Actor* monster : Server().Get<sandbox::Combat>().Monsters()) {
+        if (monster->at.x == clearing.x && monster->at.y == clearing.y) boar = monster->id;
+    }
+    ASSERT_NE(boar, 0u);
+    const auto fromHome = [&] { return sandbox::DistanceBetween(Server().FindActor(boar)->at, clearing); };
+
+    // A blow from afar, which the server takes whatever the reach.
+    SendClientCmdSkill(Hero().body.at.x, Hero().body.at.y, kWeaponSkillOfClass[0], kTargetIsCharacter,
+                       static_cast<int>(boar));
+    WaitUntil([&] { return fromHome() > 300; });
+    Server().EnterMap(Session(), sample::kTownMap.id, sample::town::kSpawn);
+    WaitUntil([&] { return fromHome() < 10 && !Server().FindActor(boar)->IsMoving(); });
 }
 
 TEST_F(HudPlay, AWideScreenKeepsTheButtonsAtTheirEdges) {

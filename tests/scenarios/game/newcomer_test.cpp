@@ -236,10 +236,62 @@ TEST_F(Newcomer, AHealingSpellGivesTheCasterBackLife) {
                     hero.body.life = kLife;
                 }});
     GoToTheWild();
+    // Life comes back a little twice a second out of a fight, which the cast may meet once.
+    const int before = Hero().body.life;
+    const int lifeMax = Hero().body.lifeMax;
     Cast(sample::kSkillHeal, Hero().body.id);
-    const int healed = std::min(Hero().body.lifeMax, kLife + sample::FindSkill(sample::kSkillHeal)->Power(1));
-    EXPECT_EQ(Hero().body.life, healed);
-    WaitUntil([&] { return LocalPlayer().Body().m_nLife == healed; });
+    const int healed = std::min(lifeMax, before + sample::FindSkill(sample::kSkillHeal)->Power(1));
+    EXPECT_THAT(Hero().body.life, testing::AllOf(testing::Ge(healed), testing::Le(healed + lifeMax / 100)));
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife == Hero().body.life; });
+}
+
+// A cast spends the skill's mana; one without enough is refused in the client's own words, and mana comes back out of
+// a fight until the spell can be cast again.
+TEST_F(Newcomer, ACastSpendsManaAndWithoutEnoughIsRefusedUntilManaComesBack) {
+    constexpr int kLife = 500;
+    const int cost = sample::FindSkill(sample::kSkillFireball)->Cost(1);
+    EnterWorld({.playerClass = 1, .prepare = [](sandbox::Character& hero) {
+                    hero.skills.push_back({.skillId = sample::kSkillFireball, .level = 1});
+                }});
+    GoToTheWild();
+    const uint32_t prey = SpawnPrey(kLife);
+    Hero().mana = 0;
+    Cast(sample::kSkillFireball, prey);
+    WaitFor(TextWith("Nội lực không đủ!"));
+    EXPECT_EQ(LifeOf(prey), kLife);
+
+    WaitUntil([&] { return Hero().mana >= cost && LocalPlayer().Body().m_nMana == Hero().mana; });
+    Cast(sample::kSkillFireball, prey);
+    EXPECT_LT(LifeOf(prey), kLife);
+    EXPECT_LT(Hero().mana, cost);  // short of a second cast, in the fight that the first began
+    WaitUntil([&] { return LocalPlayer().Body().m_nMana == Hero().mana; });
+    const int struck = LifeOf(prey);
+    Cast(sample::kSkillFireball, prey);
+    EXPECT_EQ(LifeOf(prey), struck);
+}
+
+// A mage gains both vitality and energy with each level, and so more life and mana; the client works its maxima out
+// from the points that the server grants, and they agree with the server's.
+TEST_F(Newcomer, ALevelRaisesTheMaximaOfLifeAndManaAsTheServerKeepsThem) {
+    EnterWorld({.playerClass = 1, .prepare = [](sandbox::Character& hero) {
+                    hero.experience = hero.nextLevelExperience - sandbox::Combat::kExperiencePerKill;
+                }});
+    const int lifeMax = Hero().body.lifeMax;
+    const int manaMax = Hero().manaMax;
+    GoToTheWild();
+    Cast(kWeaponSkillOfClass[1], SpawnPrey(1));
+    WaitUntil([] { return LocalPlayer().Body().m_nLevel == 2; });
+    EXPECT_GT(Hero().body.lifeMax, lifeMax);
+    EXPECT_GT(Hero().manaMax, manaMax);
+    const KNpc& body = LocalPlayer().Body();
+    WaitUntil([&] { return body.m_Cur.lifeMax == Hero().body.lifeMax && body.m_Cur.manaMax == Hero().manaMax; });
+    WaitFor(Format("%d/%d", Hero().body.lifeMax, Hero().body.lifeMax));
+}
+
+// The HUD's rank is the player's place on the server's ladder, which ranks by level.
+TEST_F(Newcomer, TheHudShowsThePlayersPlaceOnTheLadder) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) { hero.body.level = 90; }});
+    WaitFor("Hạng: 3");  // below the rows of levels 95 and 92
 }
 
 // ---- Every place link and list walks to its place

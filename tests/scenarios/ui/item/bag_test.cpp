@@ -1,6 +1,7 @@
 // The bag with its equipment and pet pages, by touch, against what the sandbox keeps.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/ini_file.h"
@@ -306,9 +307,13 @@ TEST_F(Bag, APotionUsedRestoresLife) {
     });
     Tap(Square(HeroItem(sample::kLifePotion)->id));
     WaitFor(OfType<KuiDesc>());
+    // Out of a fight life also comes back by itself, a share of the maximum twice a second.
+    const int before = Hero().body.life;
+    const int regained = 2 * std::max(1, Hero().body.lifeMax / 100);
     Tap(support::Target("Sử dụng").In(Find<KuiDesc>()));
     const int restored = sample::kMedicines[sample::kLifePotion.detail].life;
-    WaitUntil([&] { return LocalPlayer().Body().m_nLife == 10 + restored; });
+    WaitUntil([&] { return LocalPlayer().Body().m_nLife >= before + restored; });
+    EXPECT_LE(LocalPlayer().Body().m_nLife, before + restored + regained);
     EXPECT_EQ(sandbox::CountItems(Hero(), sample::kLifePotion), 2);
     ExpectClientAgrees();
 }
