@@ -235,6 +235,7 @@ constexpr std::string_view kPageSwitch = "ui/game_play/control/chuyen-trang.png"
 constexpr std::string_view kAutoOff = "ui/game_play/control/auto.png";
 constexpr std::string_view kAutoOn = "ui/game_play/control/auto-click.png";
 
+constexpr std::string_view kRise = "Về thành dưỡng sức";
 constexpr int kWolves = 3;  // kept alive at the hunting ground
 // Away from the sandbox's own clearings, whose monsters bite back: the hour is about the client, not about surviving.
 constexpr MapPoint kHuntingGround = sample::wild::kLookout;
@@ -292,6 +293,7 @@ protected:
     void Tick() {
         RunFrames();
         if (HasFailure()) return;
+        MaybeRise();
         MaybeCut();
         MaybeReport();
     }
@@ -324,6 +326,13 @@ protected:
     bool IsBack() {
         return g_pGameWorld && LinkState() == ServerLink::State::Linked && m_bIsPlayerInGame && Hero().session &&
                Session().inWorld && Session().body.mapId == CurrentWorld().m_nMapId && !Shows<KuiTransScene>();
+    }
+
+    // Monsters bite back, and a player who falls goes back to town as any player does.
+    void MaybeRise() {
+        if (!Hero().session || !Hero().body.IsDead() || !Shows(support::Target(kRise))) return;
+        Tap(kRise);
+        ++m_falls;
     }
 
     bool InWild() const { return CurrentWorld().m_nMapId == sample::kWildMap.id; }
@@ -648,8 +657,9 @@ protected:
         for (size_t kind = 0; kind < m_cutsOfKind.size(); ++kind) {
             std::printf("%s%d %s", kind == 0 ? "" : ", ", m_cutsOfKind[kind], kCutKindNames[kind]);
         }
-        std::printf("), the player back in the world within %.1f s of a drop and %.1f s of a silence\n",
-                    static_cast<double>(m_longestReturn) / 1000, static_cast<double>(m_longestSilentReturn) / 1000);
+        std::printf("), the player back in the world within %.1f s of a drop and %.1f s of a silence; %d falls\n",
+                    static_cast<double>(m_longestReturn) / 1000, static_cast<double>(m_longestSilentReturn) / 1000,
+                    m_falls);
         if (HasFailure()) return;
         EXPECT_EQ(m_nextCut, m_cuts.size()) << "Not every cut was made";
         ExpectNoGrowth();
@@ -662,6 +672,7 @@ protected:
     size_t m_nextCut = 0;
     std::array<int, std::size(kCutKindNames)> m_cutsOfKind{};
     int m_reconnects = 0;
+    int m_falls = 0;
     int64_t m_longestReturn = 0;  // milliseconds, after a dropped link
     int64_t m_longestSilentReturn = 0;
     std::vector<Figures> m_figures;
