@@ -21,6 +21,7 @@
 #include "game/game_world.h"
 #include "game/window_stack.h"
 #include "sample/deployment.h"
+#include "sample/npc_ids.h"
 #include "sandbox/account_server.h"
 #include "scene/scene_place.h"
 #include "script/lua_script.h"
@@ -255,6 +256,21 @@ void Scenario::WaitUntilMapLoaded(Caller caller) {
     WaitUntilGone(OfType<KuiTransScene>(), kPatience, caller);
     WaitUntil([] { return !g_pGameWorld->Windows().IsTouchBlocked(); }, kPatience, caller);
     RunFrames(2);
+}
+
+uint32_t Scenario::SpawnWolf(std::string_view name, int dx, int life, Caller caller) {
+    sandbox::Actor wolf =
+        sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + dx, Hero().body.at.y});
+    wolf.name = utf2tcvn(DisplayView(name));
+    wolf.life = wolf.lifeMax = life;
+    const uint32_t id = Server().Spawn(wolf).id;
+    WaitFor(Target(name), kPatience, caller);
+    return id;
+}
+
+int Scenario::LifeOf(uint32_t id) {
+    const sandbox::Actor* actor = Server().FindActor(id);
+    return actor && !actor->IsDead() ? actor->life : 0;
 }
 
 void Scenario::PlayAs(std::string_view name, Caller caller) {

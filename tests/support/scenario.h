@@ -106,6 +106,11 @@ protected:
     void EnterWorld(const PlayOptions& options = {}, Caller caller = Caller::current());
     // The server moves the player to a point of a map; returns when that map is loaded and takes touches.
     void SendToMap(int mapId, MapPoint at, Caller caller = Caller::current());
+    // A wolf of the sandbox at `dx` map units to the right of the player, under a name of its own by which the test
+    // finds it; returns its id once the client shows it.
+    uint32_t SpawnWolf(std::string_view name, int dx, int life, Caller caller = Caller::current());
+    // The life of a character of the sandbox; 0 once it has fallen or gone.
+    int LifeOf(uint32_t id);
     // Once a change of map has shown the loading screen: returns when it has gone for good, after the world's
     // synchronisation brought it back for a moment, and the world takes touches.
     void WaitUntilMapLoaded(Caller caller = Caller::current());

@@ -54,21 +54,7 @@ protected:
 
     // A wolf of its own name, far to the right of the player but on the screen. The hunt despawns it soon after it
     // falls, so it is known by its id.
-    uint32_t SpawnWolf(int life) {
-        sandbox::Actor wolf =
-            sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + 480, Hero().body.at.y});
-        wolf.name = utf2tcvn(DisplayView(kLeader));
-        wolf.life = wolf.lifeMax = life;
-        const uint32_t id = Server().Spawn(wolf).id;
-        WaitFor(kLeader);
-        return id;
-    }
-
-    // 0 once it has fallen or gone.
-    int LifeOf(uint32_t id) {
-        const sandbox::Actor* actor = Server().FindActor(id);
-        return actor && !actor->IsDead() ? actor->life : 0;
-    }
+    uint32_t SpawnLeader(int life) { return SpawnWolf(kLeader, 480, life); }
 
     // The figure stands below its name.
     void TapCharacter(std::string_view name) {
@@ -76,7 +62,7 @@ protected:
     }
 
     void FightAndLoot(const char* screenshot) {
-        const uint32_t wolf = SpawnWolf(kWolfLife);
+        const uint32_t wolf = SpawnLeader(kWolfLife);
         Server().ForgetReceived();
 
         // One tap: the character runs up to the wolf and strikes until it falls.
@@ -154,7 +140,7 @@ TEST_F(HudPlay, BittenToDeathThePlayerGoesBackToTownWhole) {
         Arm(hero);
         hero.body.life = 10;
     }});
-    SpawnWolf(100 * kWolfLife);  // it bites before it falls
+    SpawnLeader(100 * kWolfLife);  // it bites before it falls
     TapCharacter(kLeader);
     WaitFor("Về thành dưỡng sức");
     EXPECT_TRUE(LocalPlayer().Body().IsDead());

@@ -80,20 +80,7 @@ protected:
     void GoToTheWild() { SendToMap(sample::kWildMap.id, sample::wild::kSpawn); }
 
     // A wolf in reach, to the right of the player.
-    uint32_t SpawnPrey(int life) {
-        sandbox::Actor wolf =
-            sandbox::MakeNpc(sample::kNpcWolf, Hero().body.mapId, {Hero().body.at.x + 150, Hero().body.at.y});
-        wolf.name = utf2tcvn(DisplayView(kPrey));
-        wolf.life = wolf.lifeMax = life;
-        const uint32_t id = Server().Spawn(wolf).id;
-        WaitFor(kPrey);
-        return id;
-    }
-    // 0 once it has fallen or gone.
-    int LifeOf(uint32_t id) {
-        const sandbox::Actor* actor = Server().FindActor(id);
-        return actor && !actor->IsDead() ? actor->life : 0;
-    }
+    uint32_t SpawnPrey(int life) { return SpawnWolf(kPrey, 150, life); }
 
     // A cast as the client sends it, whatever the client's own checks would say.
     void Cast(int skillId, uint32_t target) {
