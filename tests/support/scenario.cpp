@@ -35,6 +35,7 @@
 #include "ui/login/login_scene.h"
 #include "ui/login/server_list_scene.h"
 #include "ui/login/trans_scene.h"
+#include "ui/misc/npc_talk.h"
 #include "writers/pack_writer.h"
 
 namespace support {
@@ -266,6 +267,15 @@ uint32_t Scenario::SpawnWolf(std::string_view name, int dx, int life, Caller cal
     const uint32_t id = Server().Spawn(wolf).id;
     WaitFor(Target(name), kPatience, caller);
     return id;
+}
+
+void Scenario::HandTheLetterToTheHealer(Caller caller) {
+    Tap("Đưa thư");
+    WaitFor(TextWith("Để ta xem"), kPatience, caller);
+    TurnPage();
+    WaitFor(TextWith("ra đồng kiếm"), kPatience, caller);
+    TurnPage();
+    WaitUntilGone(OfType<KuiNpcTalk>(), kPatience, caller);
 }
 
 int Scenario::LifeOf(uint32_t id) {

@@ -106,6 +106,10 @@ protected:
     void EnterWorld(const PlayOptions& options = {}, Caller caller = Caller::current());
     // The server moves the player to a point of a map; returns when that map is loaded and takes touches.
     void SendToMap(int mapId, MapPoint at, Caller caller = Caller::current());
+    // A tap in the middle of the screen, which turns a talk box's page.
+    void TurnPage() { TapAt({640, 500}); }
+    // In the healer's talk: hands him the elder's letter and reads his answer to its end.
+    void HandTheLetterToTheHealer(Caller caller = Caller::current());
     // A wolf of the sandbox at `dx` map units to the right of the player, under a name of its own by which the test
     // finds it; returns its id once the client shows it.
     uint32_t SpawnWolf(std::string_view name, int dx, int life, Caller caller = Caller::current());

@@ -96,7 +96,6 @@ protected:
         TapFigure(NpcName(npc));
         WaitFor(OfType<KuiNpcTalk>(), kWalkPatience);
     }
-    void TurnPage() { TapAt({640, 500}); }
 
     int QuestStage() {
         const auto& values = Hero().taskValues;
@@ -209,12 +208,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WaitUntil([&] { return QuestStage() == sample::kQuestCarryLetter; });
 
     TalkTo(sample::kNpcHealer);
-    Tap("Đưa thư");
-    WaitFor(TextWith("Để ta xem"));
-    TurnPage();
-    WaitFor(TextWith("ra đồng kiếm"));
-    TurnPage();
-    WaitUntilGone(OfType<KuiNpcTalk>());
+    HandTheLetterToTheHealer();
     WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
     // The task panel follows the quest.
     WaitFor(TextWith("Kiếm Da Sói (0/2)"));

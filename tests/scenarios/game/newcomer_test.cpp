@@ -113,7 +113,6 @@ protected:
         Server().Get<sandbox::Talk>().Greet(Session(), npc);
         RunFrames(2);
     }
-    void TurnPage() { TapAt({640, 500}); }
 };
 
 // ---- A character made on the create screen, of each class
@@ -333,12 +332,7 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     EXPECT_LE(DistanceTo(sample::town::kHealerSpot), kLinkSlack);
 
     Greet(sample::kNpcHealer);
-    Tap("Đưa thư");
-    WaitFor(TextWith("Để ta xem"));
-    TurnPage();
-    WaitFor(TextWith("ra đồng kiếm"));
-    TurnPage();
-    WaitUntilGone(OfType<KuiNpcTalk>());
+    HandTheLetterToTheHealer();
     // With the pelts in the bag, the tracker sends the player back to the elder.
     WaitFor(PlaceLink(elder));
     Tap(PlaceLink(elder));

@@ -40,7 +40,6 @@ protected:
     }
 
     // Any tap on a page of text turns it.
-    void TurnPage() { TapAt({640, 500}); }
 
     int QuestStage() {
         const auto& values = Hero().taskValues;
