@@ -1,13 +1,16 @@
 #include "script/lua_script.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <lua.hpp>
 #include <string>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "script/lua40/libraries.h"
 #include "support/build_paths.h"
 #include "support/home.h"
 
@@ -185,6 +188,81 @@ TEST_F(LuaScriptTest, AScriptKeepsToItsFolderAndCannotEndTheClient) {
 
     EXPECT_FALSE(script.CallFunction("Leave", 0));
     EXPECT_THAT(log, HasSubstr("error: scripts may not end the client"));
+}
+
+// While it lives, the process may write no byte of a regular file past `bytes`, as on a disk that is full there.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int);
+};
+
+// A small write is not held back in a buffer where its failure would show only at the close, or never.
+TEST_F(LuaScriptTest, AWriteThatTheDiskRefusesFailsAtOnce) {
+    ASSERT_TRUE(Run(R"(
+        function Outcome(done, message) return (done and "done" or "failed") .. " " .. (message or "") end
+        function Attempt()
+          local file = openfile("direct.txt", "w")
+          local text = Outcome(write(file, "hello")) .. ", " .. Outcome(flush(file)) .. ", " ..
+                       Outcome(closefile(file)) .. ", "
+          writeto("current.txt")
+          text = text .. Outcome(write("hello")) .. ", "
+          return text .. Outcome(writeto())
+        end)"));
+    bool ran;
+    {
+        const FileSizeLimit limit(3);
+        ran = script.CallFunction("Attempt", 1);
+    }
+    ASSERT_TRUE(ran) << log;
+    EXPECT_EQ(script.ResultText(), "failed File too large, done , done , failed File too large, done ");
+    EXPECT_EQ(home.Read("script-files/direct.txt"), "hel");
+}
+
+// The scripts' folder holds at most kScriptFolderQuota bytes, each file taking whole blocks of 4 KiB, so that neither
+// large files nor many small ones fill the disk.
+TEST_F(LuaScriptTest, TheScriptsFolderHasAQuota) {
+    static_assert(lua40::kScriptFolderQuota == 32 << 20);
+    ASSERT_TRUE(Run(R"(
+        function Outcome(done, message) return (done and "done" or "failed") .. " " .. (message or "") end
+        function Fill()
+          local file, chunk, count, done, message = openfile("big.bin", "w"), strrep("x", 1048576), 0, 1
+          while done and count < 40 do
+            done, message = write(file, chunk)
+            if done then count = count + 1 end
+          end
+          local text = count .. " MiB, then " .. Outcome(done, message) .. ", " .. Outcome(write(file, "x")) .. ", "
+          closefile(file)
+          text = text .. Outcome(openfile("new.txt", "w")) .. ", " .. Outcome(writeto("new.txt")) .. ", "
+          remove("big.bin")
+          file = openfile("sparse.bin", "w")
+          seek(file, "set", 40000000)
+          text = text .. Outcome(write(file, "x")) .. ", "
+          seek(file, "set", 0)
+          text = text .. Outcome(write(file, "kept")) .. ", "
+          closefile(file)
+          return text .. Outcome(appendto("sparse.bin")) .. Outcome(write(chunk)) .. Outcome(writeto())
+        end)"));
+    ASSERT_TRUE(script.CallFunction("Fill", 1)) << log;
+    EXPECT_EQ(script.ResultText(),
+              "32 MiB, then failed Disk quota exceeded, failed Disk quota exceeded, failed Disk quota exceeded, "
+              "failed Disk quota exceeded, failed Disk quota exceeded, done , done done done ");
+    EXPECT_FALSE(home.Read("script-files/big.bin"));
+    EXPECT_EQ(home.Read("script-files/sparse.bin")->size(), (1 << 20) + 4);
 }
 
 TEST_F(LuaScriptTest, LoadsFilesAndCanBeReopened) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,7 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "base/file_path.h"
 #include "base/string_util.h"
@@ -52,21 +56,71 @@ void PushFile(lua_State* state, FILE* file) {
     SetTag(state, -1, tag);
 }
 
-// Success, or nil with the system's error text and number.
-int PushOutcome(lua_State* state, bool succeeded) {
-    const int error = errno;
-    if (succeeded) {
-        PushSuccess(state);
-        return 1;
-    }
+// Nil with the system's text and number for the error.
+int PushFailure(lua_State* state, int error) {
     lua_pushnil(state);
     lua_pushstring(state, std::strerror(error));
     lua_pushinteger(state, error);
     return 3;
 }
 
+// Success, or the failure that errno tells.
+int PushOutcome(lua_State* state, bool succeeded) {
+    const int error = errno;
+    if (!succeeded) return PushFailure(state, error);
+    PushSuccess(state);
+    return 1;
+}
+
+bool IsStandard(FILE* file) { return file == stdin || file == stdout || file == stderr; }
+
+// The disk that the scripts' files take, in whole blocks, so that an empty file counts too.
+int64_t Blocks(int64_t size) { return std::max<int64_t>(1, (size + kScriptFileBlock - 1) / kScriptFileBlock); }
+
+// What the scripts' folder takes of its quota. It is counted afresh whenever a script opens a file to write, removes
+// or renames one, and each write adds what it grew its file by. A file that grows in between in some other way is not
+// seen until the next count, but a script has no other way.
+class FolderUse {
+public:
+    static FolderUse& Get() {
+        static FolderUse use;
+        return use;
+    }
+
+    void Count() {
+        int64_t blocks = 0;
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator it(ScriptFolder(), error), end; !error && it != end;
+             it.increment(error)) {
+            const auto status = it->symlink_status(error);
+            if (error || std::filesystem::is_directory(status)) continue;
+            const auto size = std::filesystem::is_regular_file(status) ? it->file_size(error) : 0;
+            blocks += Blocks(error ? 0 : static_cast<int64_t>(size));
+        }
+        const std::lock_guard lock(m_mutex);
+        m_used = blocks * kScriptFileBlock;
+    }
+
+    // Whether `bytes` more fit, which are then taken.
+    bool Take(int64_t bytes) {
+        const std::lock_guard lock(m_mutex);
+        if (bytes > 0 && m_used + bytes > kScriptFolderQuota) return false;
+        m_used = std::max<int64_t>(0, m_used + bytes);
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    int64_t m_used = 0;
+};
+
+int64_t FileSize(FILE* file) {
+    struct stat status {};
+    return ::fstat(fileno(file), &status) == 0 ? status.st_size : 0;
+}
+
 bool Close(FILE** handle) {
-    if (!handle || !*handle || *handle == stdin || *handle == stdout || *handle == stderr) return true;
+    if (!handle || !*handle || IsStandard(*handle)) return true;
     const bool closed = std::fclose(*handle) == 0;
     *handle = nullptr;
     return closed;
@@ -79,13 +133,26 @@ std::optional<std::string> CheckPath(lua_State* state, int index) {
     return path;
 }
 
-// Pushes the file that argument 1 names, or nothing.
+// Pushes the file that argument 1 names, or nothing. A new file takes a block of the quota.
 bool Open(lua_State* state, const char* mode) {
     const auto path = CheckPath(state, 1);
-    if (path && std::strpbrk(mode, "wa+")) engine::CreateDirectories(ScriptFolder());
-    // A file only read is opened as every file the client reads is.
-    const bool reads = std::strpbrk(mode, "wa+") == nullptr;
-    FILE* file = !path ? nullptr : reads ? engine::OpenForReading(*path).release() : std::fopen(path->c_str(), mode);
+    if (!path) return false;
+    FILE* file;
+    if (std::strpbrk(mode, "wa+") == nullptr) {
+        // A file only read is opened as every file the client reads is.
+        file = engine::OpenForReading(*path).release();
+    } else {
+        engine::CreateDirectories(ScriptFolder());
+        FolderUse::Get().Count();
+        if (!engine::FileExists(*path) && !FolderUse::Get().Take(kScriptFileBlock)) {
+            errno = EDQUOT;
+            return false;
+        }
+        file = std::fopen(path->c_str(), mode);
+        const int error = errno;
+        FolderUse::Get().Count();
+        errno = error;
+    }
     if (file) PushFile(state, file);
     return file != nullptr;
 }
@@ -109,9 +176,15 @@ int CollectFile(lua_State* state) {
 // With a name or a file, switches the channel to it. With nothing, closes the channel's file and restores its default.
 int Redirect(lua_State* state, const Channel& channel, const char* mode) {
     if (lua_isnone(state, 1)) {
+        // The default comes back even when the close fails, which is then the outcome.
         RawGetGlobal(state, channel.current);
-        Close(Handle(state, -1));
+        const bool closed = Close(Handle(state, -1));
+        const int error = errno;
         RawGetGlobal(state, channel.standard);
+        RawSetGlobal(state, channel.current);
+        if (!closed) return PushFailure(state, error);
+        RawGetGlobal(state, channel.standard);
+        return 1;
     } else if (Handle(state, 1)) {
         lua_settop(state, 1);
     } else if (!Open(state, mode)) {
@@ -196,14 +269,40 @@ int Read(lua_State* state) {
     return lua_gettop(state) - last;
 }
 
+// Each write reaches the file before it returns, so that a disk that refuses it makes it fail, rather than a close
+// later or none at all. Nothing is written unless all of it fits in the quota.
 int Write(lua_State* state) {
     FILE* file = TakeFile(state, kOutput);
-    bool written = true;
-    for (int index = 2; written && index <= lua_gettop(state); ++index) {
-        const std::string_view text = CheckText(state, index);
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    std::vector<std::string_view> texts;
+    int64_t length = 0;
+    for (int index = 2; index <= lua_gettop(state); ++index) {
+        texts.push_back(CheckText(state, index));
+        length += static_cast<int64_t>(texts.back().size());
     }
-    return PushOutcome(state, written);
+
+    const bool counted = !IsStandard(file);
+    const int64_t size = counted ? FileSize(file) : 0;
+    int64_t taken = 0;
+    if (counted) {
+        const bool appends = (::fcntl(fileno(file), F_GETFL) & O_APPEND) != 0;
+        const int64_t position = appends ? size : std::max<int64_t>(0, ::ftello(file));
+        taken = (Blocks(std::max(size, position + length)) - Blocks(size)) * kScriptFileBlock;
+        if (!FolderUse::Get().Take(taken)) return PushFailure(state, EDQUOT);
+    }
+    bool written = true;
+    for (const std::string_view text : texts) {
+        if (written) written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    }
+    int error = errno;
+    if (std::fflush(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    // What was taken for bytes that did not reach the file is given back.
+    if (counted) FolderUse::Get().Take((Blocks(FileSize(file)) - Blocks(size)) * kScriptFileBlock - taken);
+    if (!written) return PushFailure(state, error);
+    PushSuccess(state);
+    return 1;
 }
 
 int Seek(lua_State* state) {
@@ -222,13 +321,21 @@ int Flush(lua_State* state) {
 
 int Remove(lua_State* state) {
     const auto path = CheckPath(state, 1);
-    return PushOutcome(state, path && std::remove(path->c_str()) == 0);
+    const bool removed = path && std::remove(path->c_str()) == 0;
+    const int error = errno;
+    FolderUse::Get().Count();
+    errno = error;
+    return PushOutcome(state, removed);
 }
 
 int Rename(lua_State* state) {
     const auto from = CheckPath(state, 1);
     const auto to = CheckPath(state, 2);
-    return PushOutcome(state, from && to && std::rename(from->c_str(), to->c_str()) == 0);
+    const bool renamed = from && to && std::rename(from->c_str(), to->c_str()) == 0;
+    const int error = errno;
+    FolderUse::Get().Count();
+    errno = error;
+    return PushOutcome(state, renamed);
 }
 
 int TemporaryName(lua_State* state) {

@@ -1,6 +1,7 @@
 // Lua 4.0's standard libraries. Their functions are global variables.
 #pragma once
 
+#include <cstdint>
 #include <lua.hpp>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ int ListLength(lua_State* state, int table);
 // The scripts' own files lie in this folder of the writable directory, which is made when a script first writes.
 inline constexpr char kScriptFolder[] = "script-files/";
 std::string ScriptFolder();
+// What the scripts' files may take of the disk, each file counted in whole blocks of kScriptFileBlock bytes. A write,
+// or a new file, that would take more fails as on a full disk.
+inline constexpr int64_t kScriptFolderQuota = int64_t{32} << 20;
+inline constexpr int64_t kScriptFileBlock = 4096;
 
 // Where a file that a script names lies on the disk; nothing when the name is absolute, or leads out of the scripts'
 // folder, or passes through a link.

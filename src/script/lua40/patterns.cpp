@@ -15,7 +15,6 @@ constexpr char kEscape = '%';
 constexpr char kSpecials[] = "^$*+?.([%-";
 constexpr int kMaxCaptures = LUA_MAXCAPTURES;
 constexpr ptrdiff_t kUnfinished = -1;
-constexpr ptrdiff_t kPosition = -2;
 
 // A step is a comparison of one character, or the start of one pattern item: a few nanoseconds, where an instruction
 // of the script's takes tens. Bytes that one memcmp compares count as a step for so many.
@@ -77,7 +76,7 @@ bool MatchesItem(int c, const char* item, const char* end) {
 // Matches patterns against one text. A pattern ends at its first NUL, as a C string does.
 class Matcher {
 public:
-    Matcher(lua_State* state, const char* text, size_t length) : m_state(state), m_text(text), m_end(text + length) {}
+    Matcher(lua_State* state, const char* text, size_t length) : m_state(state), m_end(text + length) {}
 
     // Where a match of the pattern that starts at `at` ends, or null. The captures are those of that match.
     const char* MatchFrom(const char* at, const char* pattern) {
@@ -101,29 +100,18 @@ public:
 
     const char* End() const { return m_end; }
 
-    // Capture `i` of the match from `start` to `end`; the whole match stands for the first capture of a pattern that
-    // has none.
-    void PushCapture(int i, const char* start, const char* end) {
-        if (i >= m_level) {
-            if (i != 0) luaL_error(m_state, "invalid capture index");
-            lua_pushlstring(m_state, start, end - start);
-            return;
-        }
+    // Capture `i` (from 0) of the last match. A pattern without captures has none, not even the whole match.
+    void PushCapture(int i) {
+        if (i < 0 || i >= m_level) luaL_error(m_state, "invalid capture index");
         const ptrdiff_t length = m_captures[i].length;
         if (length == kUnfinished) luaL_error(m_state, "unfinished capture");
-        if (length == kPosition) {
-            lua_pushinteger(m_state, m_captures[i].start - m_text + 1);
-        } else {
-            lua_pushlstring(m_state, m_captures[i].start, length);
-        }
+        lua_pushlstring(m_state, m_captures[i].start, length);
     }
 
-    // All captures; with no `start`, a pattern without captures gives none.
-    int PushCaptures(const char* start, const char* end) {
-        const int count = m_level == 0 && start ? 1 : m_level;
-        luaL_checkstack(m_state, count, "too many captures");
-        for (int i = 0; i < count; ++i) PushCapture(i, start, end);
-        return count;
+    int PushCaptures() {
+        luaL_checkstack(m_state, m_level, "too many captures");
+        for (int i = 0; i < m_level; ++i) PushCapture(i);
+        return m_level;
     }
 
 private:
@@ -161,9 +149,8 @@ private:
         for (;;) {
             Spend(1);
             switch (*pattern) {
-                case '(':
-                    if (pattern[1] == ')') return StartCapture(at, pattern + 2, kPosition);
-                    return StartCapture(at, pattern + 1, kUnfinished);
+                // "()" is a capture of nothing, as any other.
+                case '(': return StartCapture(at, pattern + 1);
                 case ')': return EndCapture(at, pattern + 1);
                 case '\0': return at;
                 case '$':
@@ -174,17 +161,6 @@ private:
                         at = MatchBalance(at, pattern + 2);
                         if (!at) return nullptr;
                         pattern += 4;
-                        continue;
-                    }
-                    if (pattern[1] == 'f') {
-                        pattern += 2;
-                        if (*pattern != '[') luaL_error(m_state, "missing '[' after '%%f' in pattern");
-                        const char* const next = ItemEnd(pattern);
-                        const int previous = at == m_text ? 0 : Byte(at - 1);
-                        if (MatchesSet(previous, pattern, next - 1) || !MatchesSet(Byte(at), pattern, next - 1)) {
-                            return nullptr;
-                        }
-                        pattern = next;
                         continue;
                     }
                     if (std::isdigit(Byte(pattern + 1))) {
@@ -255,9 +231,9 @@ private:
         return nullptr;
     }
 
-    const char* StartCapture(const char* at, const char* pattern, ptrdiff_t kind) {
+    const char* StartCapture(const char* at, const char* pattern) {
         if (m_level >= kMaxCaptures) luaL_error(m_state, "too many captures");
-        m_captures[m_level] = {at, kind};
+        m_captures[m_level] = {at, kUnfinished};
         ++m_level;
         const char* const end = Match(at, pattern);
         if (!end) --m_level;
@@ -279,7 +255,7 @@ private:
         return luaL_error(m_state, "invalid pattern capture");
     }
 
-    // %1 to %9: the text of a capture again. A position capture matches nothing.
+    // %1 to %9: the text of a capture again.
     const char* MatchReference(const char* at, int digit) {
         const int i = digit - '1';
         if (i < 0 || i >= m_level || m_captures[i].length == kUnfinished) luaL_error(m_state, "invalid capture index");
@@ -290,7 +266,6 @@ private:
     }
 
     lua_State* m_state;
-    const char* m_text;
     const char* m_end;
     int m_level = 0;
     Capture m_captures[kMaxCaptures];
@@ -303,9 +278,9 @@ ptrdiff_t FromStart(lua_Integer position, size_t length) {
     return position >= 0 ? position : 0;
 }
 
-// The replacement text, where %0 is the whole match, %1 to %9 the captures, and % before any other character (the
-// NUL that ends the text among them) is that character.
-void AddReplacementText(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, const char* start, const char* end) {
+// The replacement text, where %1 to %9 are the captures, and % before any other character (the NUL that ends the text
+// among them) is that character. %0 is no capture.
+void AddReplacementText(lua_State* state, Matcher& matcher, luaL_Buffer& buffer) {
     size_t length;
     const char* const replacement = lua_tolstring(state, 3, &length);
     for (size_t i = 0; i < length; ++i) {
@@ -316,31 +291,22 @@ void AddReplacementText(lua_State* state, Matcher& matcher, luaL_Buffer& buffer,
         ++i;
         if (!std::isdigit(Byte(replacement + i))) {
             luaL_addchar(&buffer, replacement[i]);
-        } else if (replacement[i] == '0') {
-            luaL_addlstring(&buffer, start, end - start);
         } else {
-            matcher.PushCapture(replacement[i] - '1', start, end);
+            matcher.PushCapture(replacement[i] - '1');
             luaL_addvalue(&buffer);
         }
     }
 }
 
-// A function or table replacement that gives false or nil keeps the match as it was.
+// A function replacement is called with the captures; one that gives false or nil keeps the match as it was.
 void AddReplacement(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, const char* start, const char* end) {
-    switch (lua_type(state, 3)) {
-        case LUA_TNUMBER:
-        case LUA_TSTRING: AddReplacementText(state, matcher, buffer, start, end); return;
-        case LUA_TFUNCTION: {
-            lua_pushvalue(state, 3);
-            const int captures = matcher.PushCaptures(start, end);
-            lua_call(state, captures, 1);
-            break;
-        }
-        case LUA_TTABLE:
-            matcher.PushCapture(0, start, end);
-            lua_gettable(state, 3);
-            break;
+    if (lua_type(state, 3) != LUA_TFUNCTION) {
+        AddReplacementText(state, matcher, buffer);
+        return;
     }
+    lua_pushvalue(state, 3);
+    const int captures = matcher.PushCaptures();
+    lua_call(state, captures, 1);
     if (!lua_toboolean(state, -1)) {
         lua_pop(state, 1);
         lua_pushlstring(state, start, end - start);
@@ -380,7 +346,7 @@ int FindPattern(lua_State* state) {
         if (const char* end = matcher.MatchFrom(at, pattern)) {
             lua_pushinteger(state, at - text + 1);
             lua_pushinteger(state, end - text);
-            return matcher.PushCaptures(nullptr, nullptr) + 2;
+            return matcher.PushCaptures() + 2;
         }
     } while (at++ < matcher.End() && !anchored);
     lua_pushnil(state);
@@ -396,9 +362,8 @@ int SubstitutePattern(lua_State* state) {
     const bool anchored = *pattern == '^';
     if (anchored) ++pattern;
     luaL_argcheck(state,
-                  replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING ||
-                      replacementType == LUA_TFUNCTION || replacementType == LUA_TTABLE,
-                  3, "string/function/table expected");
+                  replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING || replacementType == LUA_TFUNCTION,
+                  3, "string or function expected");
     luaL_Buffer buffer;
     luaL_buffinit(state, &buffer);
     Matcher matcher(state, at, length);

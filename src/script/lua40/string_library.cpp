@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -81,6 +82,12 @@ int Substitute(lua_State* state) {
     } else {
         luaL_argcheck(state, lua_isstring(state, 3), 3, "string or function expected");
         NumberToText(state, 3);
+    }
+    // A count that is given, even nil, is a number, truncated; one beyond an int's range replaces nothing.
+    if (lua_gettop(state) >= 4) {
+        const double most = luaL_checknumber(state, 4);
+        lua_pushinteger(state, most > INT_MIN - 1.0 && most < INT_MAX + 1.0 ? static_cast<int>(most) : 0);
+        lua_replace(state, 4);
     }
     return CallUpvalue(state);
 }
