@@ -38,6 +38,11 @@ KuiNpcTalk::KuiNpcTalk(iCoreShell& shell)
       m_Figure(m_Portrait.Add<engine::Sprite>({.anchor = kBottomLeft})),
       m_TextArea(AddArea(124, 150)),
       m_nNpc(m_Shell.GetPlayer().m_nDialogNpc) {
+    if (IsNpcIndex(m_nNpc)) {
+        const KNpc& speaker = m_Shell.GetNpc(m_nNpc);
+        m_dwNpcId = speaker.GetID();
+        m_nNpcTemplate = speaker.m_nSettingIdx;
+    }
     ScheduleUpdate();
 }
 
@@ -134,8 +139,9 @@ void KuiNpcTalk::addCloseIconBtn() {
 
 void KuiNpcTalk::Update(float) {
     if (!IsNpcIndex(m_nNpc)) return;
-    m_Shell.DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC,
-                       m_Shell.GetNpc(m_nNpc).m_nSettingIdx, 0, 0);
+    const KNpc& speaker = m_Shell.GetNpc(m_nNpc);
+    if (speaker.GetID() != m_dwNpcId || speaker.m_nSettingIdx != m_nNpcTemplate) return;
+    m_Shell.DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC, m_nNpcTemplate, 0, 0);
 }
 
 // The first frame fills the portrait's width, and the later ones are placed relative to it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ private:
     engine::Sprite& m_Figure;
     engine::Node& m_TextArea;
     int m_nNpc;  // the speaker, in Npc
+    // Who held that slot when the window opened. Once the slot holds another, the speaker's last figure stays.
+    uint32_t m_dwNpcId = 0;
+    int m_nNpcTemplate = 0;
     std::optional<Vec2> m_FirstCorner;
 
     std::vector<KUiInformationParam> m_Pages;
