@@ -46,8 +46,10 @@ KuiNpcTalk::KuiNpcTalk(iCoreShell& shell)
     ScheduleUpdate();
 }
 
-KuiNpcTalk::KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages) : KuiNpcTalk(shell) {
+KuiNpcTalk::KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages, bool keepLineFeeds)
+    : KuiNpcTalk(shell) {
     m_Pages = std::move(pages);
+    m_bKeepLineFeeds = keepLineFeeds;
     TurnInformationPage();
 }
 
@@ -85,7 +87,10 @@ bool KuiNpcTalk::OnTouchBegan(const engine::Touch& touch) {
 }
 
 void KuiNpcTalk::TurnInformationPage() {
-    if (m_nNextPage < m_Pages.size()) return showMsg(WithoutControlUnits(m_Pages[m_nNextPage++].text));
+    if (m_nNextPage < m_Pages.size()) {
+        const GameText& text = m_Pages[m_nNextPage++].text;
+        return showMsg(m_bKeepLineFeeds ? text : WithoutControlUnits(text));
+    }
     if (m_Pages.back().needsConfirm) m_Shell.OperationRequest(OP_DIALOG_CLOSE);
     closePopLayer();
 }

@@ -14,8 +14,9 @@ struct KRUImage;
 
 class KuiNpcTalk final : public KuiScriptDialog {
 public:
-    // Pages to read, at least one. A tap anywhere turns the page, and closes the window after the last.
-    KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages);
+    // Pages to read, at least one. A tap anywhere turns the page, and closes the window after the last. A script's
+    // line feeds are dropped; a notice of the client's own keeps its lines apart.
+    KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages, bool keepLineFeeds = false);
     KuiNpcTalk(iCoreShell& shell, const KUiQuestionAndAnswer& question);
     // A game text with no button, with "confirm", or with "confirm" and "cancel".
     KuiNpcTalk(iCoreShell& shell, std::string_view text, int buttons);
@@ -50,6 +51,7 @@ private:
 
     std::vector<KUiInformationParam> m_Pages;
     size_t m_nNextPage = 0;
+    bool m_bKeepLineFeeds = false;
 
     std::vector<KUiAnswer> m_Answers;
     int m_nAnswerPage = 0;
