@@ -51,8 +51,8 @@ void DialogueWindows::AddNewsTickers() {
     add(NTF_NEWS_MESSAGE2, WindowTag::News2, KuiNewsMessage::Style::Tall, 125);
 }
 
-void DialogueWindows::CreatNpcTalk(std::vector<KUiInformationParam> pages) {
-    if (!pages.empty()) m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, m_Shell, std::move(pages));
+void DialogueWindows::CreatNpcTalk(std::vector<KUiInformationParam> pages, bool keepLineFeeds) {
+    if (!pages.empty()) m_Windows.Open<KuiNpcTalk>(WindowTag::NpcTalk, m_Shell, std::move(pages), keepLineFeeds);
 }
 
 void DialogueWindows::DrawPrimitives_Custom(FigureView view, const KRUImage& record, PartGroup, int, int) {

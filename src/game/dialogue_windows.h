@@ -11,8 +11,9 @@ class DialogueWindows final : public WindowFamily {
 public:
     DialogueWindows(KGameWorld& world, WindowStack& windows);
 
-    // Pages to read in the talk window, in place of an open one. Nothing without pages.
-    void CreatNpcTalk(std::vector<KUiInformationParam> pages);
+    // Pages to read in the talk window, in place of an open one. Nothing without pages. The client's own notices keep
+    // their line feeds.
+    void CreatNpcTalk(std::vector<KUiInformationParam> pages, bool keepLineFeeds = false);
 
     // Opens, hides or shows the quest book.
     void ToggleTaskInfo();

@@ -40,7 +40,7 @@ void SocialWindows::OpenTong() {
         m_Windows.Open<KuiTongInfo>(WindowTag::Tong, m_Shell).SetTongInfo(*info, 0);
         return;
     }
-    m_World.Dialogue().CreatNpcTalk({{.text = TEncodeText(utf2tcvn(kTongHelp))}});
+    m_World.Dialogue().CreatNpcTalk({{.text = TEncodeText(utf2tcvn(kTongHelp))}}, true);
 }
 
 void SocialWindows::OpenTongCreateSheet() {

@@ -155,7 +155,9 @@ TEST_F(GameClient, StopsWhenTheStreamCannotBeFramed) {
     EXPECT_TRUE(Eventually([&] { return client.GetPackFromServer().empty() && !client.m_bConnected; }));
 }
 
+// Each at once: with the clock stopped, no time-out could end them.
 TEST_F(GameClient, RefusesBadHandshakes) {
+    engine::clock::Freeze();
     EXPECT_FALSE(Connect(client, Greeting().U8(3, 1).Get()));
     EXPECT_THAT(engine::PendingMessageBoxes(),
                 ElementsAre(engine::MessageBox{"Server send cliper mode error", "cliper"}));

@@ -67,10 +67,13 @@ bool AutoPathFinder::GoTo(MapPoint target, bool keepTarget, bool announceArrival
 
     const MapPoint start = CellOf(BodyPosition());
     if (!grid->IsFree(target.x, target.y)) {
-        const auto near = keepTarget ? std::nullopt : FindFreeCellNear(*grid, target);
-        target = near ? *near : FindMapEdgePos(*grid, start, target);
-        // A way to the blocked cell that would not move the character at all is no way there.
-        if (target == start) return false;
+        if (const auto near = keepTarget ? std::nullopt : FindFreeCellNear(*grid, target)) {
+            target = *near;  // the character may already stand there, and so has arrived
+        } else {
+            target = FindMapEdgePos(*grid, start, target);
+            // The line gave up where the character stands: no step leads towards the blocked cell.
+            if (target == start) return false;
+        }
     }
     m_Route = m_AStar.FindPath(*grid, start, target);
     m_Waypoint = start;

@@ -11,7 +11,7 @@ class AutoPathFinder {
 public:
     // Stops the character and plans a route. A blocked target gives way to a free cell near it or, failing that and
     // with `keepTarget`, to the last free one on the line to it. False, leaving no route, when there is no way, or
-    // when the free cell given instead is the character's own.
+    // when that line ends at the character's own cell.
     bool GoTo(MapPoint target, bool keepTarget, bool announceArrival);
     // One walking step. The route is gone afterwards when the character has arrived or cannot go on.
     void Active();

@@ -96,6 +96,7 @@ void KNpcSet::Remove(int index) {
     NpcTargets& targets = LocalPlayer().Body().m_Target;
     if (targets.npc == index) targets.npc = 0;
     if (targets.followed == index) targets.followed = 0;
+    if (LocalPlayer().m_nDialogNpc == index) LocalPlayer().m_nDialogNpc = 0;
 }
 
 void KNpcSet::RemoveAll() {

@@ -178,10 +178,11 @@ bool KuiNewTradeConfirm::IsSameItem() const {
 
 void KuiNewTradeConfirm::OnConfirm() {
     switch (m_nMode) {
-        // No piece bought is no purchase: the popup beneath stays open.
+        // A quantity of 0 buys nothing, yet the player confirmed it: the popup beneath closes as after a purchase.
         case NTCA_BUY:
-            if (m_Object.kind != UOK_SHOP_GOODS || Quantity() <= 0) return closePopLayer(kCancelChoice);
-            m_Shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
+            if (m_Object.kind == UOK_SHOP_GOODS && Quantity() > 0) {
+                m_Shell.OperationRequest(OP_SHOP_BUY, m_Object, Quantity());
+            }
             break;
         // The pool slot may have been given to another item while the window was open: that one is never sold.
         case NTCA_SELL:

@@ -38,11 +38,18 @@ KuiNpcTalk::KuiNpcTalk(iCoreShell& shell)
       m_Figure(m_Portrait.Add<engine::Sprite>({.anchor = kBottomLeft})),
       m_TextArea(AddArea(124, 150)),
       m_nNpc(m_Shell.GetPlayer().m_nDialogNpc) {
+    if (IsNpcIndex(m_nNpc)) {
+        const KNpc& speaker = m_Shell.GetNpc(m_nNpc);
+        m_dwNpcId = speaker.GetID();
+        m_nNpcTemplate = speaker.m_nSettingIdx;
+    }
     ScheduleUpdate();
 }
 
-KuiNpcTalk::KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages) : KuiNpcTalk(shell) {
+KuiNpcTalk::KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages, bool keepLineFeeds)
+    : KuiNpcTalk(shell) {
     m_Pages = std::move(pages);
+    m_bKeepLineFeeds = keepLineFeeds;
     TurnInformationPage();
 }
 
@@ -80,7 +87,10 @@ bool KuiNpcTalk::OnTouchBegan(const engine::Touch& touch) {
 }
 
 void KuiNpcTalk::TurnInformationPage() {
-    if (m_nNextPage < m_Pages.size()) return showMsg(WithoutControlUnits(m_Pages[m_nNextPage++].text));
+    if (m_nNextPage < m_Pages.size()) {
+        const GameText& text = m_Pages[m_nNextPage++].text;
+        return showMsg(m_bKeepLineFeeds ? text : WithoutControlUnits(text));
+    }
     if (m_Pages.back().needsConfirm) m_Shell.OperationRequest(OP_DIALOG_CLOSE);
     closePopLayer();
 }
@@ -134,8 +144,9 @@ void KuiNpcTalk::addCloseIconBtn() {
 
 void KuiNpcTalk::Update(float) {
     if (!IsNpcIndex(m_nNpc)) return;
-    m_Shell.DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC,
-                       m_Shell.GetNpc(m_nNpc).m_nSettingIdx, 0, 0);
+    const KNpc& speaker = m_Shell.GetNpc(m_nNpc);
+    if (speaker.GetID() != m_dwNpcId || speaker.m_nSettingIdx != m_nNpcTemplate) return;
+    m_Shell.DrawCustom(static_cast<int>(FigureView::Dialogue), KNpcRes::FIGURE_NPC, m_nNpcTemplate, 0, 0);
 }
 
 // The first frame fills the portrait's width, and the later ones are placed relative to it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,9 @@ struct KRUImage;
 
 class KuiNpcTalk final : public KuiScriptDialog {
 public:
-    // Pages to read, at least one. A tap anywhere turns the page, and closes the window after the last.
-    KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages);
+    // Pages to read, at least one. A tap anywhere turns the page, and closes the window after the last. A script's
+    // line feeds are dropped; a notice of the client's own keeps its lines apart.
+    KuiNpcTalk(iCoreShell& shell, std::vector<KUiInformationParam> pages, bool keepLineFeeds = false);
     KuiNpcTalk(iCoreShell& shell, const KUiQuestionAndAnswer& question);
     // A game text with no button, with "confirm", or with "confirm" and "cancel".
     KuiNpcTalk(iCoreShell& shell, std::string_view text, int buttons);
@@ -42,10 +44,14 @@ private:
     engine::Sprite& m_Figure;
     engine::Node& m_TextArea;
     int m_nNpc;  // the speaker, in Npc
+    // Who held that slot when the window opened. Once the slot holds another, the speaker's last figure stays.
+    uint32_t m_dwNpcId = 0;
+    int m_nNpcTemplate = 0;
     std::optional<Vec2> m_FirstCorner;
 
     std::vector<KUiInformationParam> m_Pages;
     size_t m_nNextPage = 0;
+    bool m_bKeepLineFeeds = false;
 
     std::vector<KUiAnswer> m_Answers;
     int m_nAnswerPage = 0;

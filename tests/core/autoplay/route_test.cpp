@@ -168,6 +168,25 @@ TEST_F(Route, ARouteThatWouldNotMoveThePlayerCannotBeTaken) {
     EXPECT_THAT(SystemMessages(), ElementsAre("Nơi này không thể đến!"));
 }
 
+// Standing on the first free cell of the square around a tap is being where the tap leads.
+TEST_F(Route, ATapNearWhereThePlayerStandsArrivesAtOnce) {
+    EnterWorld();
+    const ObstacleMapEntry& grid = *g_MapObstacleMgr.GetMapObstacle(CurrentWorld().m_nMapId);
+    const MapPoint tap{sample::town::kPond.x / kCellSize, sample::town::kPond.y / kCellSize};
+    std::optional<MapPoint> first;
+    for (int x = tap.x - 8; x < tap.x + 8 && !first; ++x) {
+        for (int y = tap.y - 8; y < tap.y + 8 && !first; ++y) {
+            if (grid.IsFree(x, y)) first = MapPoint{x, y};
+        }
+    }
+    ASSERT_TRUE(first);
+    EnterWorld(sample::kTownMap, {first->x * kCellSize + kCellSize / 2, first->y * kCellSize + kCellSize / 2});
+
+    Start(sample::town::kPond);
+    WalkToTheEnd();
+    EXPECT_THAT(SystemMessages(), ElementsAre("Đã đến nơi cần đến."));
+}
+
 TEST_F(Route, ATargetOffTheMapEndsTheOldRoute) {
     EnterWorld();
     Start(sample::town::kGate);

@@ -90,10 +90,10 @@ TEST_F(ConfirmTest, BuyingIsCappedByTheHoldings) {
     EXPECT_FALSE(ButtonShowing(window, "ui/common/decrease-btn.png").IsEnabled());
     EXPECT_TRUE(ButtonShowing(window, "ui/common/increase-btn.png").IsEnabled());
 
-    // A quantity of 0 buys nothing, and the window says so.
+    // A quantity of 0 buys nothing, yet it was confirmed: the window beneath closes as after a purchase.
     window.OnConfirm();
     EXPECT_THAT(Sent<BuyPacket>(), IsEmpty());
-    EXPECT_THAT(m_choices, ElementsAre(kCancelChoice));
+    EXPECT_THAT(m_choices, ElementsAre(kConfirmChoice));
 }
 
 TEST_F(ConfirmTest, TheQuantityStartsAtZeroWhenOneCannotBePaid) {

@@ -2,6 +2,8 @@
 // sample world. The core answers no guild request, so the guild window is given its data here.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,12 +236,17 @@ TEST_F(RankAndTongTest, APlayerWithoutAGuildIsToldHowToJoinOne) {
     EXPECT_EQ(Windows().Find(WindowTag::Tong), nullptr);
     auto* talk = Windows().Find<KuiNpcTalk>(WindowTag::NpcTalk);
     ASSERT_NE(talk, nullptr);
-    std::string texts;
-    talk->Walk([&texts](engine::Node& node) {
-        texts += node.ShownText();
+    // Each of its three lines is a row of its own; rows go down the box.
+    std::map<float, std::string, std::greater<>> rows;
+    talk->Walk([&rows](engine::Node& node) {
+        if (dynamic_cast<const engine::Label*>(&node)) rows[node.Position().y] += node.ShownText();
         return true;
     });
-    EXPECT_THAT(texts, testing::HasSubstr("Gia nhập Lãnh địa mới có thể xem tin tức Lãnh Địa."));
+    std::vector<std::string> shown;
+    for (const auto& [y, row] : rows) shown.push_back(row);
+    EXPECT_THAT(shown, testing::ElementsAre("1.Đến Selvar đài gặp Cơ Xương nếu muốn lập quốc.",
+                                            "2.Xin gia nhập Lãnh địa hãy tìm gặp Lãnh Chúa hoặc Đại Thần.",
+                                            "3.Gia nhập Lãnh địa mới có thể xem tin tức Lãnh Địa."));
 }
 
 class TongTest : public RankAndTongTest {

@@ -193,8 +193,9 @@ TEST_F(ItemDesc, ThePopupPricesGoodsAsTheShopWindowDoes) {
     Screenshot("shop-goods-detail");
 }
 
-// Less money than one piece costs: the quantity starts at 0, and confirming it buys nothing and keeps the popup.
-TEST_F(ItemDesc, ConfirmingNoPiecesBuysNothingAndKeepsThePopup) {
+// Less money than one piece costs: the quantity starts at 0, and confirming it buys nothing and closes the popup, as
+// any confirmation does.
+TEST_F(ItemDesc, ConfirmingNoPiecesBuysNothingAndClosesThePopup) {
     Play([](sandbox::Character& hero) { hero.bagMoney = 10; });
     OpenGeneralStore();
     Choose<KuiShop>(Spr("\\spr\\item\\goods1_00.spr"), "Mua");
@@ -202,7 +203,7 @@ TEST_F(ItemDesc, ConfirmingNoPiecesBuysNothingAndKeepsThePopup) {
     ASSERT_EQ(Find<KuiNewTradeConfirm>().Quantity(), 0);
     Tap(support::Target("Xác nhận").In(Find<KuiNewTradeConfirm>()));
     EXPECT_FALSE(Shows<KuiNewTradeConfirm>());
-    EXPECT_TRUE(Shows<KuiDesc>()) << "nothing was bought";
+    EXPECT_FALSE(Shows<KuiDesc>());
     RunFrames(2);
     EXPECT_TRUE(Received<BuyPacket>().empty());
     EXPECT_EQ(Hero().bagMoney, 10);

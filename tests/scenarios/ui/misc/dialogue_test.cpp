@@ -12,12 +12,14 @@
 #include "net/protocol/script_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sample/item_ids.h"
+#include "sample/map_ids.h"
 #include "sample/npc_ids.h"
 #include "sample/quest_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/session.h"
 #include "sandbox/game/talk.h"
+#include "sandbox/game/town.h"
 #include "sandbox/item.h"
 #include "support/scenario.h"
 #include "ui/base/input_pad.h"
@@ -40,6 +42,29 @@ protected:
     }
 
     // Any tap on a page of text turns it.
+
+    sandbox::Actor& Resident(sample::NpcId npc) { return Server().Get<sandbox::Town>().Resident(npc); }
+
+    // Chosen on the map and talked to, as a player does.
+    void TalkTo(sample::NpcId npc) {
+        const Vec2 name = CenterOf(support::Target(std::string(sample::kNpcs[npc].name)).Nth(0));
+        TapAt(name - Vec2{0, 60});
+        Tap(Pic("ui/game_play/control/doi-thoai.png"));
+        WaitFor(OfType<KuiNpcTalk>());
+        RunFrames(2);
+    }
+
+    // The sprite file of the figure in the talk box, told by the number in its frames' names; empty for none.
+    std::string Portrait() const {
+        std::string file;
+        Find<KuiNpcTalk>().Walk([&](engine::Node& node) {
+            if (!node.IsVisible()) return false;
+            const std::string picture = node.ShownPicture();
+            if (!picture.empty() && !picture.starts_with("ui/")) file = picture.substr(0, picture.find('-'));
+            return true;
+        });
+        return file;
+    }
 
     int QuestStage() {
         const auto& values = Hero().taskValues;
@@ -100,10 +125,7 @@ protected:
 TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     EnterGame();
     // Chosen on the map and talked to, the elder shows his figure in the talk box.
-    const Vec2 name = CenterOf(support::Target(std::string(sample::kNpcs[sample::kNpcElder].name)).Nth(0));
-    TapAt(name - Vec2{0, 60});
-    Tap(Pic("ui/game_play/control/doi-thoai.png"));
-    WaitFor(OfType<KuiNpcTalk>());
+    TalkTo(sample::kNpcElder);
     Tap("Hỏi đường");
     WaitFor("Tiệm tạp hóa");
     for (const char* shown : {"Lò rèn", "Nhà kho", "Hiệu thuốc", "Trạm gác", "Cổng làng"}) EXPECT_TRUE(Shows(shown));
@@ -277,6 +299,38 @@ TEST_F(Dialogue, ThePuzzleIsSolvedMissedOrTimedOut) {
     EXPECT_FALSE(Shows<uiCaptcha>());
     RunFrames(2);
     EXPECT_THAT(PuzzleOutcomes(), testing::ElementsAre(0));
+}
+
+// A character's slot goes to the next one who comes into view once he leaves it, and its emptiness is a monster's
+// template; neither may stand in for the one spoken to.
+TEST_F(Dialogue, TheTalkBoxNeverShowsAnotherCharacterAsTheSpeaker) {
+    EnterGame();
+    TalkTo(sample::kNpcElder);
+    ASSERT_FALSE(Portrait().empty());
+    Tap(Pic("ui/common/talk-close-normal.png"));
+
+    // Down the east road, until the elder is out of view; a wolf comes by.
+    constexpr Vec2 kJoyStick{200, 125};
+    Press(kJoyStick);
+    MoveTo(kJoyStick + Vec2{60, 0});
+    WaitUntil([&] { return !Session().Sees(Resident(sample::kNpcElder)); });
+    Release();
+    SpawnWolf("Sói Lạc", 100, 100);
+    // Words with no speaker in view come without a figure.
+    Server().Get<sandbox::Talk>().Tell(Session(), {"Gió đổi chiều."});
+    WaitFor(TextWith("Gió đổi chiều."));
+    for (int frame = 0; frame < 10; ++frame, RunFrames()) ASSERT_EQ(Portrait(), "") << frame;
+    TurnPage();
+
+    // The smith, spoken to here, walks off while he talks, and another wolf comes: his figure stays.
+    TalkTo(sample::kNpcSmith);
+    const std::string smith = Portrait();
+    ASSERT_FALSE(smith.empty());
+    Resident(sample::kNpcSmith).at = sample::town::kPond;
+    WaitUntil([&] { return !Session().Sees(Resident(sample::kNpcSmith)); });
+    SpawnWolf("Sói Đói", -100, 100);
+    for (int frame = 0; frame < 10; ++frame, RunFrames()) ASSERT_EQ(Portrait(), smith) << frame;
+    Screenshot("npc-talk-speaker-gone");
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ TEST_F(RankAndTong, TheEldersRankingsListTheLaddersRows) {
 }
 
 TEST_F(RankAndTong, WithoutAGuildTheGuildButtonHelpsAndAPreparedGuildShowsItsMembers) {
-    EnterGame();
+    EnterWorld();
     g_pGameWorld->Social().OpenTong();
     WaitFor(TextWith("Gia nhập Lãnh địa mới có thể xem tin tức Lãnh Địa."));
+    Screenshot("guild-help");
     g_pGameWorld->Windows().Close(WindowTag::NpcTalk);
     RunFrames(2);
 
