@@ -35,6 +35,7 @@ using testing::SizeIs;
 const std::vector<std::string> kPacks = {"maps.pak", "media.pak", "settings.pak", "sprites.pak"};
 constexpr std::string_view kRetryText = "Có lỗi trong quá trình download.\n Bạn có muốn thử lại không?";
 constexpr std::string_view kNoSpaceTitle = "Không đủ dung lượng download.";
+constexpr std::string_view kDamagedTitle = "Dữ liệu tải về bị hỏng.";
 
 class Update : public support::Scenario {
 protected:
@@ -367,7 +368,8 @@ TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
 }
 
 // A pack whose index cannot be read has its version forgotten, and is fetched again before the game goes on. One that
-// comes damaged again is not fetched a third time in the same run.
+// comes damaged again is not fetched a third time without the player: the update says the data is damaged and offers
+// to try again, and no game is begun on packs that could not be read.
 TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     Launch({.update = true});
     RunUntilServerList();
@@ -383,12 +385,12 @@ TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     };
     // Found damaged, as the log tells each time; the message box shows the same text once.
     const auto foundDamaged = [this] { return std::ranges::count(LogLines(), "Damaged packs: settings.pak"); };
+    const engine::MessageBox fetchedAgain{"A damaged pack is fetched again: settings.pak", "Init Error"};
     damage();
     PackRequests();
     Restart({.update = true});
     RunUntilServerList();
-    EXPECT_THAT(TakeMessageBoxes(),
-                ElementsAre(engine::MessageBox{"A damaged pack is fetched again: settings.pak", "Init Error"}));
+    EXPECT_THAT(TakeMessageBoxes(), ElementsAre(fetchedAgain));
     EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
     ExpectSamplePacks();
 
@@ -396,11 +398,27 @@ TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     damage();
     Updates().Change([&](Behaviour& behaviour) { behaviour.packContents = {{"settings.pak", damaged}}; });
     Restart({.update = true});
-    RunUntilServerList();
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(kRetryText));
+    EXPECT_TRUE(Shows(kDamagedTitle));
     EXPECT_EQ(foundDamaged(), 1 + 2);  // the first start's, then as found and as fetched again
-    TakeMessageBoxes();                // the tables that are missing are told as well
+    EXPECT_THAT(TakeMessageBoxes(), ElementsAre(fetchedAgain)) << "and nothing of the game's tables";
+    RunFrames(1);
+    Screenshot("update-data-damaged");
     EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
-    EXPECT_EQ(engine::GetStoredSetting("settings.pak"), "") << "fetched again at the next start";
+    EXPECT_EQ(engine::GetStoredSetting("settings.pak"), "") << "fetched again when the player asks";
+
+    // Each try is the player's, until the service has the pack whole again.
+    Tap("Có");
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(kDamagedTitle));
+    EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
+    EXPECT_THAT(TakeMessageBoxes(), IsEmpty());
+    Updates().Change([](Behaviour& behaviour) { behaviour.packContents.clear(); });
+    Tap("Có");
+    RunUntilServerList();
+    EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
+    ExpectSamplePacks();
 }
 
 // A disk that fills up during the transfer leaves the old pack and its version, and shows the game's own popup. Once
