@@ -93,9 +93,9 @@ void OpenPacks() {
     _getinidata.ForgetFrames();
 }
 
-// A damaged pack that the update brought loses its version, so that the update fetches it whole. Says so once, and
-// whether there was any.
-bool ForgetDamagedPacks() {
+// A damaged pack that the update brought loses its version, so that the update fetches it whole. Says so, when asked
+// to, in one box; gives whether there was any.
+bool ForgetDamagedPacks(bool tell) {
     std::string names;
     for (const std::string& name : g_pcPakList.Damaged()) {
         if (engine::GetStoredSetting(name).empty()) continue;  // not the update's
@@ -104,7 +104,7 @@ bool ForgetDamagedPacks() {
     }
     if (names.empty()) return false;
     engine::Log("Damaged packs: %s", names.c_str());
-    ReportInitError(engine::DisplayText("A damaged pack is fetched again: " + names));
+    if (tell) ReportInitError(engine::DisplayText("A damaged pack is fetched again: " + names));
     return true;
 }
 
@@ -151,15 +151,22 @@ void KGameApp::onPermissionReady(bool granted) {
     StartUpdate();
 }
 
-void KGameApp::StartUpdate() {
-    engine::Director::Instance().ReplaceScene<SplashScene>(UpdateContext{Version(), [this] { onGameReady(); }});
+void KGameApp::StartUpdate(bool dataDamaged) {
+    engine::Director::Instance().ReplaceScene<SplashScene>(
+        UpdateContext{.appVersion = Version(), .onGameReady = [this] { onGameReady(); }, .dataDamaged = dataDamaged});
 }
 
 void KGameApp::onGameReady() {
     m_bIsClientConnecting = false;
     m_ImageStore.Init();
     OpenPacks();
-    if (ForgetDamagedPacks() && !std::exchange(m_bRefetchedDamagedPacks, true)) return StartUpdate();
+    // The first time they are fetched again at once; packs that come damaged again are the player's to try once more,
+    // from the update's popup, so that a server cannot keep the client fetching, and no game starts on them.
+    const bool refetched = m_bRefetchedDamagedPacks;
+    if (ForgetDamagedPacks(!refetched)) {
+        m_bRefetchedDamagedPacks = true;
+        return StartUpdate(refetched);
+    }
     KuiInit::Show();
 }
 

@@ -50,9 +50,10 @@ public:
 
 private:
     uint32_t Version() const;
-    void StartUpdate();
+    // With `dataDamaged`, the update asks the player before it tries again.
+    void StartUpdate(bool dataDamaged = false);
 
     AppHost m_Host;
     bool m_bFreeingTextures = false;
-    bool m_bRefetchedDamagedPacks = false;  // a server that sends them damaged is not asked again and again
+    bool m_bRefetchedDamagedPacks = false;  // damaged packs are fetched again without asking only once a run
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
 
-std::string KeyPath() { return WritablePath() + "device.key"; }
+std::string KeyPath() { return WritablePath() + std::string(kKeyFile); }
 
 std::optional<Bytes> LoadKey() {
     auto key = ReadFile(KeyPath());

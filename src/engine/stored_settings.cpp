@@ -17,7 +17,7 @@ using Settings = std::map<std::string, std::string, std::less<>>;
 
 std::mutex g_mutex;
 
-std::string StorePath() { return WritablePath() + "stored-settings"; }
+std::string StorePath() { return WritablePath() + std::string(kStoredSettingsFile); }
 
 Settings Load() {
     Settings settings;

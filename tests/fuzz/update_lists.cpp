@@ -1,6 +1,6 @@
 // The update's two lists: the enciphered server list and the pack list, read and acted on as far as that can be done
 // without a network: which packs to fetch, how much, whether to resume, and where each would be written. A path that
-// leaves the writable directory is a fault.
+// leaves the writable directory, or that would replace one of the client's own files there, is a fault.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,9 @@
 #include <string>
 
 #include "base/deployment.h"
+#include "base/string_util.h"
 #include "engine/files.h"
+#include "engine/key_store.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "fuzz_target.h"
@@ -40,9 +42,18 @@ struct Home {
     fs::path root;
 };
 
-bool Inside(const fs::path& root, const std::string& path) {
-    const fs::path relative = fs::path(path).lexically_normal().lexically_relative(root);
+fs::path Relative(const fs::path& root, const std::string& path) {
+    return fs::path(path).lexically_normal().lexically_relative(root);
+}
+
+bool Inside(const fs::path& relative) {
     return !relative.empty() && !relative.is_absolute() && *relative.begin() != "..";
+}
+
+bool IsOwnFile(const fs::path& relative) {
+    const std::string first = g_StrLower(relative.begin()->string());
+    return first == engine::kStoredSettingsFile || first == engine::kKeyFile || first == "userdata" ||
+           first == "script-files" || g_StrLower(relative.filename().string()).ends_with(".part");
 }
 
 }  // namespace
@@ -58,9 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < list.items.size() && i < kItemsLooked; ++i) {
         const DownloadLinkItem& item = list.items[i];
         const std::string path = item.LocalPath();
-        if (!Inside(home.root, path)) {
-            std::fprintf(stderr, "The pack \"%s\" would be written outside the home: %s\n", item.fileName.c_str(),
-                         path.c_str());
+        const fs::path relative = Relative(home.root, path);
+        if (!Inside(relative) || IsOwnFile(relative)) {
+            std::fprintf(stderr, "The pack \"%s\" would be written outside the home or over its own files: %s\n",
+                         item.fileName.c_str(), path.c_str());
             std::abort();
         }
         shouldDownloadFile(item, isDev);
@@ -83,4 +95,8 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
                 "download_url,dir,name,size,flag,hash\r\nlatest_version ios 3-4 android 120-125\r\n"
                 "https://h/ui.pak,data/,ui.pak,11,1,0123456789ABCDEF0123456789ABCDEF\r\n"
                 "https://h/a.pak, data/ ,a.pak, 1e3 ,1, X \r\n");
+    seeds.Write("own-files",
+                "https://h/a.pak,,stored-settings,1,1,A\r\nhttps://h/a.pak,./,device.key,1,1,A\r\n"
+                "https://h/a.pak,UserData/,UiCommon.ini,1,1,A\r\nhttps://h/a.pak,data/,maps.pak.part,1,1,A\r\n"
+                "https://h/a.pak,script-files/,a.txt,1,1,A\r\nhttps://h/b.pak,data/,b.pak,1,1,B\r\n");
 }

@@ -10,7 +10,6 @@ KUiBase g_UiBase;
 
 namespace {
 
-constexpr std::string_view kUserFolder = "/UserData";
 constexpr std::string_view kPacksFolder = "data";
 constexpr std::string_view kCommonFile = "/UserData/UiCommon.ini";
 constexpr const char* kPrivateFileName = "/UiConfig.ini";
@@ -31,7 +30,8 @@ KUiBase::KUiBase() = default;
 KUiBase::~KUiBase() = default;
 
 void KUiBase::Init() {
-    for (const std::string_view folder : {kUserFolder, GetUserTempDataFolder(), kPacksFolder}) CreateDir(folder);
+    for (const std::string_view folder : {GetUserDataFolder(), GetUserTempDataFolder(), kPacksFolder})
+        CreateDir(folder);
     g_pPrivateSettings = this;
 }
 
@@ -103,4 +103,4 @@ void KUiBase::SavePrivateSetting() {
     ClosePrivateSettingFile(true);
 }
 
-std::string KUiBase::PrivateFolder() const { return std::string(kUserFolder) + "/" + m_UserAccountId; }
+std::string KUiBase::PrivateFolder() const { return std::string(GetUserDataFolder()) + "/" + m_UserAccountId; }

@@ -28,6 +28,8 @@ public:
     // Forgets the account and frees both documents unsaved.
     void Release();
 
+    // The user's settings, and the caches of the social windows.
+    static constexpr std::string_view GetUserDataFolder() { return "/UserData"; }
     static constexpr std::string_view GetUserTempDataFolder() { return "/UserData/Temp"; }
     // The sprite file of a portrait.
     static std::string GetCurFacePath(bool male, int face);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "authority/authority.h"
 #include "base/string_util.h"
@@ -67,22 +69,77 @@ TEST(PackList, IsReadLineByLine) {
     EXPECT_THAT(list->items, testing::ElementsAre(FieldsAre("https://a.example/a", "data/", "a.pak", 12.5, "AB"),
                                                   FieldsAre("https://a.example/b", "", "b.pak", -1, "c"),
                                                   FieldsAre("https://a.example/c", "", "c.pak", 0, "c")));
-
-    // A single line that is not as the list's lines are makes the text no pack list, and so does a list of no pack.
-    const std::string good = "https://a.example/a,data/,a.pak,12,1,A\r\n";
-    for (const std::string_view odd :
-         {"nonsense", "https://a.example/b,data/,b.pak", "https://a.example/b,data/,b.pak,1,1",
-          "https://a.example/b,data/,b.pak,1,1, \r", "https://a.example/b,data/,b.pak,nan,1,B",
-          "https://a.example/b,data/,b.pak,12 MB,1,B", "https://a.example/b,data/,b.pak,-1,1,B",
-          "https://a.example/b,data/,,1,1,B", ",data/,b.pak,1,1,B", "download_url,x"}) {
-        EXPECT_FALSE(processPackageInfo(good + std::string(odd) + "\r\n" + good)) << odd;
-    }
-    EXPECT_TRUE(processPackageInfo(good + good));
-    EXPECT_FALSE(processPackageInfo(""));
-    EXPECT_FALSE(processPackageInfo("latest_version android 1-1\r\nhttps://a.example/x,../,x.pak,1,1,h\r\n"));
     EXPECT_EQ(
         str_format_int_grouped(-1234) + " " + str_format_int_grouped(-999) + " " + str_format_int_grouped(1048576),
         "-1.234 -999 1.048.576");
+}
+
+// A line is read as far as it goes, and one that is no line of a list is passed over: what a list is made of is its
+// entries, so a text is no list only when it names no pack that could be fetched.
+TEST(PackList, AnyLineThatNamesAPackIsAnEntry) {
+    const std::string good = "https://a.example/a,data/,a.pak,12,1,A\r\n";
+    const auto entry = [](std::string url, double size, std::string hash) {
+        return DownloadLinkItem{std::move(url), "data/", "b.pak", size, std::move(hash)};
+    };
+    const std::string b = "https://a.example/b";
+    const struct {
+        std::string_view line;
+        std::optional<DownloadLinkItem> read;  // nothing: passed over
+    } kCases[] = {
+        {"nonsense", {}},
+        {"download_url,x", {}},
+        {"https://a.example/b,data/,b.pak", entry(b, -1, "")},
+        {"https://a.example/b,data/,b.pak,1,1", entry(b, 1, "")},
+        {"https://a.example/b,data/,b.pak,1,1, \r", entry(b, 1, "")},
+        {"https://a.example/b,data/,b.pak,12 MB,1,B", entry(b, 12, "B")},
+        {"https://a.example/b,data/,b.pak,many,1,B", entry(b, -1, "B")},
+        {"https://a.example/b,data/,b.pak,nan,1,B", entry(b, -1, "B")},
+        {"https://a.example/b,data/,b.pak,-5,1,B", entry(b, -1, "B")},
+        {"https://a.example/b,data/,b.pak,1e300,1,B", entry(b, -1, "B")},
+        {",data/,b.pak,1,1,B", entry("", 1, "B")},
+    };
+    for (const auto& test : kCases) {
+        const auto list = processPackageInfo(good + std::string(test.line) + "\n" + good);
+        ASSERT_TRUE(list) << test.line;
+        ASSERT_EQ(list->items.size(), test.read ? 3u : 2u) << test.line;
+        if (!test.read) continue;
+        const DownloadLinkItem& item = list->items[1];
+        EXPECT_EQ(std::tie(item.url, item.subDirectory, item.fileName, item.hash),
+                  std::tie(test.read->url, test.read->subDirectory, test.read->fileName, test.read->hash))
+            << test.line;
+        EXPECT_EQ(item.size, test.read->size) << test.line;
+    }
+
+    // Texts that name no pack to fetch: nothing, a page, lines of nothing, entries without a version, an address or a
+    // name, and entries that are all left out.
+    for (const std::string_view text :
+         {"", "<html>\r\n<meta name=\"viewport\" content=\"width=1, a, b\">\r\n</html>", "\r\n \r\n\n", "x,y,z",
+          "https://a.example/b,data/,b.pak,1,1\r\n,data/,c.pak,1,1,C\r\nhttps://a.example/d,data/,,1,1,D",
+          "latest_version android 1-1\r\nhttps://a.example/x,../,x.pak,1,1,h\r\n"}) {
+        EXPECT_FALSE(processPackageInfo(text)) << text;
+    }
+}
+
+// The client's own files in its home are no pack's place, whatever way the entry names them; the rest of the list
+// is read as ever.
+TEST(PackList, AnEntryNeverTakesThePlaceOfTheClientsOwnFiles) {
+    const std::string good = "https://a.example/a,data/,a.pak,12,1,A\r\n";
+    for (const std::string_view place :
+         {",stored-settings", "./,device.key", "UserData/,UiCommon.ini", "userdata/Temp/,x.ini", "/,UserData",
+          "data/,maps.pak.part", "data/,MAPS.PAK.PART", "script-files/,a.txt", "script-files,/a.txt",
+          "data/../,Stored-Settings", "data/..\\,device.key", ",UserData/UiCommon.ini", "data/,", "data/,x/", "data/,.",
+          "data/,.."}) {
+        const auto list = processPackageInfo(good + "https://a.example/b," + std::string(place) + ",1,1,B\r\n" + good);
+        ASSERT_TRUE(list) << place;
+        EXPECT_EQ(list->items.size(), 2u) << place;
+    }
+    for (const std::string_view place :
+         {"data/,maps.pak", ",b.pak", "sound/,x.wav", "data/userdata/,b.pak", "data/,stored-settings",
+          ",device.key.txt", "script-files.old/,b.pak", ",part", "data/,b.part.pak"}) {
+        const auto list = processPackageInfo(good + "https://a.example/b," + std::string(place) + ",1,1,B\r\n" + good);
+        ASSERT_TRUE(list) << place;
+        EXPECT_EQ(list->items.size(), 3u) << place;
+    }
 }
 
 class DownloadTest : public support::HomeTest {
@@ -253,7 +310,7 @@ TEST_F(DownloadTest, AStorageErrorOtherThanAFullDiskIsNotCalledOne) {
         std::string folder;    // of the pack
         std::string obstacle;  // a folder in the place of this file
     } kCases[] = {
-        {"a folder that does not exist", "nowhere/", ""},
+        {"a file where its folder would be", "data/a.pak/", ""},
         {"stored settings that cannot be written", "data/", "stored-settings"},
         {"a draft that cannot be written", "data/", "data/a.pak.part"},
     };
@@ -271,8 +328,16 @@ TEST_F(DownloadTest, AStorageErrorOtherThanAFullDiskIsNotCalledOne) {
         }
         EXPECT_TRUE(home.Read("data/a.pak") == "old content") << test.what;
         EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old") << test.what;
-        EXPECT_FALSE(fs::exists(home.Path("nowhere"))) << test.what;
     }
+}
+
+// A pack goes into its folder whether or not the folder was there before.
+TEST_F(DownloadTest, AFolderThatIsNotThereYetIsMade) {
+    item.subDirectory = "extra/more/";
+    EXPECT_EQ(Download(), DLFILE_FINISHED);
+    EXPECT_TRUE(home.Read("extra/more/a.pak") == content);
+    EXPECT_EQ(engine::GetStoredSetting("a.pak"), "new");
+    EXPECT_FALSE(fs::exists(home.Path("extra/more/a.pak.part")));
 }
 
 // The old file and its version outlive a disk that fills up during the transfer, and the next try goes on from

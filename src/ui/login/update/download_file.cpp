@@ -97,6 +97,8 @@ DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const
             return false;
         }
         if (whole) size = *whole;
+        // The pack's folder is made as the draft is: a failure to make it is the draft's.
+        engine::CreateDirectories(m_Item.LocalPath().substr(0, m_Item.LocalPath().find_last_of('/') + 1));
         draft.emplace(m_Item.LocalPath(), DownloadLinkItem::kDraftSuffix,
                       present > 0 ? FileDraft::Start::Continue : FileDraft::Start::Empty);
         if (!*draft) {

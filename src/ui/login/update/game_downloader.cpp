@@ -21,6 +21,7 @@ constexpr int64_t kRetryPause = 5000;  // milliseconds
 constexpr int64_t kFinishPause = 500;
 
 constexpr float kPopupFontSize = 20;
+constexpr float kTitleFontSize = 22;
 constexpr int kRetryTag = 1;
 constexpr int kQuitTag = 2;
 constexpr int kOpenStoreTag = 4;
@@ -56,6 +57,11 @@ KGameDownloader::KGameDownloader(UpdateContext context)
 KGameDownloader::~KGameDownloader() {
     Stop();
     engine::CancelHttpRequests();  // their callbacks point here
+}
+
+void KGameDownloader::OnEnter() {
+    if (m_Context.dataDamaged) return changeState(DLSTATE_DATA_DAMAGED);
+    checkAndDownload();
 }
 
 void KGameDownloader::checkAndDownload() {
@@ -117,8 +123,9 @@ void KGameDownloader::Pause(int64_t milliseconds) const {
 
 void KGameDownloader::Update(float) {
     switch (m_State) {
-        case DLSTATE_SERVER_LIST_FAILED: return AskToRetry(DLSTATE_FETCH_SERVER_LIST);
-        case DLSTATE_PACK_LIST_FAILED: return AskToRetry(DLSTATE_FETCH_PACK_LIST);
+        case DLSTATE_SERVER_LIST_FAILED: AskToRetry(DLSTATE_FETCH_SERVER_LIST); return;
+        case DLSTATE_PACK_LIST_FAILED: AskToRetry(DLSTATE_FETCH_PACK_LIST); return;
+        case DLSTATE_DATA_DAMAGED: return TellDataIsDamaged();
         case DLSTATE_VERSION_CHECK: return CheckVersion();
         case DLSTATE_PREPARE_FILE: return downloadPakage();
         case DLSTATE_TRANSFER: return setDownloadDataSize(m_pDownload->Percent());
@@ -184,7 +191,10 @@ void KGameDownloader::downloadNextFile() {
 void KGameDownloader::HandleFailedFile() {
     engine::Log("error state: %d", m_Outcome);
     if (m_Outcome == DLFILE_WRITE_FAILED) return TellDiskIsFull();
-    if (NeedsThePlayer(m_Outcome)) return AskToRetry(DLSTATE_PREPARE_FILE);
+    if (NeedsThePlayer(m_Outcome)) {
+        AskToRetry(DLSTATE_PREPARE_FILE);
+        return;
+    }
     if (m_Outcome == DLFILE_CREATE_FAILED) clearDownloadFile(CurrentItem());
     downloadPakage();
 }
@@ -211,13 +221,20 @@ PopupLayer& KGameDownloader::Ask(DisplayView text, float sideMargin, float topMa
     return popup;
 }
 
-void KGameDownloader::AskToRetry(State retry) {
-    auto& popup = Ask("Có lỗi trong quá trình download.\n Bạn có muốn thử lại không?", 150, 100);
+PopupLayer& KGameDownloader::AskToRetry(State retry, float topMargin) {
+    auto& popup = Ask("Có lỗi trong quá trình download.\n Bạn có muốn thử lại không?", 150, topMargin);
     popup.addButton(kBlueButton, "Có", kRetryTag, kPopupFontSize);
     popup.onClose = [this, retry](int) {
         changeState(retry);
         if (!CThread::IsRunning()) checkAndDownload();
     };
+    return popup;
+}
+
+// The whole update runs again: the damaged packs have lost their versions, so they are fetched whole.
+void KGameDownloader::TellDataIsDamaged() {
+    constexpr float kBelowTheTitle = 125;
+    AskToRetry(DLSTATE_FETCH_SERVER_LIST, kBelowTheTitle).setTitle("Dữ liệu tải về bị hỏng.", kTitleFontSize);
 }
 
 void KGameDownloader::AskToUpdate(bool optional) {
@@ -232,7 +249,7 @@ void KGameDownloader::AskToUpdate(bool optional) {
 
 void KGameDownloader::TellDiskIsFull() {
     auto& popup = Ask("Bạn vui lòng xoá bớt dữ liệu trên điện thoại và thử lại.", 60, 150);
-    popup.setTitle("Không đủ dung lượng download.", 22);
+    popup.setTitle("Không đủ dung lượng download.", kTitleFontSize);
     popup.addButton(kBlueButton, "Xác nhận", kQuitTag, kPopupFontSize);
     popup.onClose = [](int) { engine::Director::Instance().Quit(); };
 }

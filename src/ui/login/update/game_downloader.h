@@ -20,6 +20,9 @@ class PopupLayer;
 struct UpdateContext {
     uint32_t appVersion = 0;
     std::function<void()> onGameReady;  // called once, on the render thread, when the packs are up to date
+    // The packs that the last update brought were damaged again when they were opened: the player is told so, and the
+    // next try is the player's.
+    bool dataDamaged = false;
 };
 
 // A worker thread does what blocks and the render thread what shows. The state says whose turn it is: only that side
@@ -30,7 +33,7 @@ public:
     ~KGameDownloader() override;
 
 protected:
-    void OnEnter() override { checkAndDownload(); }
+    void OnEnter() override;
     void Update(float seconds) override;
 
 private:
@@ -45,6 +48,7 @@ private:
         // The render thread's turn
         DLSTATE_SERVER_LIST_FAILED,
         DLSTATE_PACK_LIST_FAILED,
+        DLSTATE_DATA_DAMAGED,
         DLSTATE_VERSION_CHECK,
         DLSTATE_PREPARE_FILE,
         DLSTATE_FILE_FAILED,
@@ -76,7 +80,8 @@ private:
     void completedUpdatePackage();
 
     PopupLayer& Ask(DisplayView text, float sideMargin, float topMargin);
-    void AskToRetry(State retry);
+    PopupLayer& AskToRetry(State retry, float topMargin = 100);
+    void TellDataIsDamaged();
     void AskToUpdate(bool optional);
     void TellDiskIsFull();
 

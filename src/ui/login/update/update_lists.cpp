@@ -16,8 +16,11 @@
 #include "base/string_util.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/key_store.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
+#include "script/lua40/libraries.h"
+#include "ui/base/ui_base.h"
 #include "ui/login/update/aes.h"
 
 namespace {
@@ -56,35 +59,93 @@ void ReadVersions(std::string_view line, PackList& list) {
     }
 }
 
-// The whole field must be a number of bytes. An empty one leaves the size to be asked of the server.
-std::optional<double> ReadSize(const std::string& field) {
-    if (field.empty()) return DownloadLinkItem::kUnknownSize;
+// The number that begins the field, as the list's writers mean it ("12", "12 bytes"). No number, or one that no file
+// could have, leaves the size to be asked of the server.
+double ReadSize(std::string_view field) {
+    const std::string text(field);
     char* end = nullptr;
-    const double size = std::strtod(field.c_str(), &end);
-    if (*end != '\0' || !(size >= 0 && size <= kMaxFileSize)) return std::nullopt;
+    const double size = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || !(size >= 0 && size <= kMaxFileSize)) return DownloadLinkItem::kUnknownSize;
     return size;
 }
 
-// Nothing unless the line names a pack, its size and its version.
-std::optional<DownloadLinkItem> ReadItem(const std::vector<std::string_view>& fields) {
-    if (fields.size() <= kHash) return std::nullopt;
-    const auto size = ReadSize(std::string(fields[kSize]));
-    if (!size) return std::nullopt;
+// A line of at least three fields names a file; the size and the version are there when the line goes so far.
+DownloadLinkItem ReadItem(const std::vector<std::string_view>& fields) {
     DownloadLinkItem item{.url = std::string(fields[kUrl]),
                           .subDirectory = std::string(fields[kSubDirectory]),
-                          .fileName = std::string(fields[kFileName]),
-                          .size = *size,
-                          .hash = std::string(fields[kHash])};
+                          .fileName = std::string(fields[kFileName])};
+    if (fields.size() > kSize) item.size = ReadSize(fields[kSize]);
+    if (fields.size() > kHash) item.hash = std::string(fields[kHash]);
     std::erase_if(item.hash, [](char c) { return c == '\r' || c == ' '; });
-    if (item.url.empty() || item.fileName.empty() || item.hash.empty()) return std::nullopt;
     return item;
+}
+
+bool IsFetchable(const DownloadLinkItem& item) {
+    return !item.url.empty() && !item.fileName.empty() && !item.hash.empty();
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+bool EndsWithName(std::string_view name, std::string_view suffix) {
+    return name.size() >= suffix.size() && SameName(name.substr(name.size() - suffix.size()), suffix);
+}
+
+std::string_view WithoutSeparators(std::string_view name) {
+    while (!name.empty() && IsPathSeparator(name.front())) name.remove_prefix(1);
+    while (!name.empty() && IsPathSeparator(name.back())) name.remove_suffix(1);
+    return name;
+}
+
+// What the client keeps in its home beside the packs. A pack never takes the place of one of these, nor of anything
+// inside the folders, whatever the case of the letters (the phones' shared storage ignores it).
+constexpr std::string_view kOwnFiles[] = {engine::kStoredSettingsFile, engine::kKeyFile};
+constexpr std::string_view kOwnFolders[] = {KUiBase::GetUserDataFolder(), lua40::kScriptFolder};
+// A download's draft, beside its pack, is the transfer's own as well.
+constexpr std::string_view kOwnSuffixes[] = {DownloadLinkItem::kDraftSuffix};
+
+// The steps of a path inside the home, with either separator, "." and ".." folded.
+std::vector<std::string_view> Steps(std::string_view path) {
+    std::vector<std::string_view> steps;
+    while (!path.empty()) {
+        const size_t end = std::min(path.find_first_of("/\\"), path.size());
+        const std::string_view step = path.substr(0, end);
+        path.remove_prefix(std::min(end + 1, path.size()));
+        if (step == "..") {
+            if (!steps.empty()) steps.pop_back();
+        } else if (!step.empty() && step != ".") {
+            steps.push_back(step);
+        }
+    }
+    return steps;
+}
+
+// Why the entry's place is no place for a pack; nothing when it is one.
+std::optional<std::string_view> RefusedPlace(const DownloadLinkItem& item) {
+    const std::string path = item.subDirectory + item.fileName;
+    if (!IsSafePath(path)) return "it leads out of the home";
+    const std::string_view name = item.fileName;
+    const std::string_view last = name.substr(name.find_last_of("/\\") + 1);  // its last step
+    if (last.empty() || last == "." || last == "..") return "it names no file";
+    const auto steps = Steps(path);
+    const auto isOwnFolder = [&](std::string_view folder) {
+        return SameName(steps.front(), WithoutSeparators(folder));
+    };
+    const auto isOwnFile = [&](std::string_view file) { return steps.size() == 1 && SameName(steps.front(), file); };
+    const auto isOwnKind = [&](std::string_view suffix) { return EndsWithName(steps.back(), suffix); };
+    if (std::ranges::any_of(kOwnFolders, isOwnFolder) || std::ranges::any_of(kOwnFiles, isOwnFile) ||
+        std::ranges::any_of(kOwnSuffixes, isOwnKind)) {
+        return "it is one of the client's own files";
+    }
+    return std::nullopt;
 }
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \r") == std::string_view::npos; }
 
-void LogMisfit(std::string_view line) {
+void LogIgnored(std::string_view line) {
     constexpr size_t kShown = 80;
-    engine::Log("Not a line of a pack list: \"%s\"", std::string(line.substr(0, kShown)).c_str());
+    engine::Log("Ignored a line of the pack list: \"%s\"", std::string(line.substr(0, kShown)).c_str());
 }
 
 }  // namespace
@@ -124,24 +185,26 @@ std::optional<PackList> processPackageInfo(std::string_view text) {
     for (const std::string_view line : split(text.substr(0, text.find('\0')), '\n')) {
         if (IsBlank(line)) continue;
         const auto fields = split(line, ',');
+        if (fields[kUrl] == "download_url" && fields.size() > kFileName) continue;  // kept by nobody
         if (fields[kUrl].find("latest_version") != std::string_view::npos) {
             ReadVersions(line, list);
             continue;
         }
-        if (fields[kUrl] == "download_url" && fields.size() > kFileName) continue;  // kept by nobody
-        auto item = ReadItem(fields);
-        if (!item) {
-            LogMisfit(line);
-            return std::nullopt;
+        if (fields.size() <= kFileName) {
+            LogIgnored(line);
+            continue;
         }
-        const std::string path = item->subDirectory + item->fileName;
-        if (IsSafePath(path)) {
-            list.items.push_back(std::move(*item));
-        } else {
-            engine::Log("Ignored the pack list's entry \"%s\"", path.c_str());
+        DownloadLinkItem item = ReadItem(fields);
+        if (const auto refusal = RefusedPlace(item)) {
+            engine::Log("Ignored the pack list's entry \"%s\": %s", (item.subDirectory + item.fileName).c_str(),
+                        std::string(*refusal).c_str());
+            continue;
         }
+        list.items.push_back(std::move(item));
     }
-    if (list.items.empty()) return std::nullopt;
+    // A page or a damaged reply names nothing that could be fetched: taken for a list, it would make every pack
+    // current.
+    if (std::ranges::none_of(list.items, IsFetchable)) return std::nullopt;
     return list;
 }
 

@@ -50,9 +50,11 @@ struct PackList {
     uint32_t recommendedVersion = 0;
 };
 
-// Nothing when the text is no pack list: a line that is neither blank, nor the base address, nor the versions, nor an
-// entry of a pack with its name, size and version, or no entry at all. Entries that would lead out of the writable
-// directory are skipped.
+// A line of at least three fields is an entry, read as far as it goes; other lines are passed over. Entries are left
+// out, with a log line, when they would lead out of the writable directory, name no file, or name one of the client's
+// own files there (its stored settings, its key, its settings folder, the scripts' folder, a download's draft).
+// Nothing when no entry is left that could be fetched (one with an address, a name and a version): a page, a damaged
+// reply or an empty one is no list.
 std::optional<PackList> processPackageInfo(std::string_view text);
 
 // The length of a file; 0 when there is none.

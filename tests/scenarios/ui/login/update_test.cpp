@@ -35,6 +35,7 @@ using testing::SizeIs;
 const std::vector<std::string> kPacks = {"maps.pak", "media.pak", "settings.pak", "sprites.pak"};
 constexpr std::string_view kRetryText = "Có lỗi trong quá trình download.\n Bạn có muốn thử lại không?";
 constexpr std::string_view kNoSpaceTitle = "Không đủ dung lượng download.";
+constexpr std::string_view kDamagedTitle = "Dữ liệu tải về bị hỏng.";
 
 class Update : public support::Scenario {
 protected:
@@ -84,6 +85,13 @@ protected:
         const std::string content = SamplePack(name);
         return (url.empty() ? Updates().PackUrl(name) : url) + "," + folder + "," + name + "," +
                std::to_string(content.size() + extraSize) + ",1," + VDM_StringToMD5String(content);
+    }
+
+    // The entry of a sample pack that puts it in another place.
+    std::string EntryAs(const std::string& name, const std::string& folder, const std::string& placeName) {
+        const std::string content = SamplePack(name);
+        return Updates().PackUrl(name) + "," + folder + "," + placeName + "," + std::to_string(content.size()) + ",1," +
+               VDM_StringToMD5String(content);
     }
 
     // The list that the service would give, with the entries of `hostile` among them.
@@ -187,6 +195,37 @@ TEST_F(Update, AHostilePackListWritesNothingOutsideItsFolder) {
     EXPECT_THAT(PackRequests(), SizeIs(kPacks.size()));
 }
 
+// Nor over the client's own files in the home: an entry that names one is left out, and the others install.
+TEST_F(Update, APackListCannotReplaceTheClientsOwnFiles) {
+    const std::map<std::string, std::string> own = {
+        {"device.key", std::string(32, 'k')},
+        {"UserData/UiCommon.ini", "[Setting]\r\nMusic=0\r\n"},
+        {"script-files/notes.txt", "kept"},
+        {"data/maps.pak.part", "a beginning"},
+    };
+    for (const auto& [name, content] : own) Home().Write(name, content);
+    ASSERT_TRUE(engine::SetStoredSetting("maps.pak.part", "a version"));
+    ASSERT_TRUE(engine::SetStoredSetting("remembered", "yes"));
+    Updates().Change([this](Behaviour& behaviour) {
+        behaviour.packList = PackListWith(
+            {EntryAs("media.pak", "", "stored-settings"), EntryAs("media.pak", "./", "device.key"),
+             EntryAs("media.pak", "UserData/", "UiCommon.ini"), EntryAs("media.pak", "script-files/", "notes.txt"),
+             EntryAs("media.pak", "data/", "maps.pak.part")});
+    });
+    Launch({.update = true});
+    RunUntilServerList();
+    ExpectSamplePacks();
+    EXPECT_THAT(PackRequests(), SizeIs(kPacks.size()));
+    EXPECT_EQ(engine::GetStoredSetting("remembered"), "yes");
+    for (const auto& [name, content] : own) {
+        if (name.ends_with(".part")) continue;  // replaced by the whole maps.pak, as any draft is
+        EXPECT_EQ(Home().Read(name), content) << name;
+    }
+    EXPECT_FALSE(fs::exists(Home().Path("data/maps.pak.part")));
+    EXPECT_EQ(engine::GetStoredSetting("maps.pak.part"), "");
+    for (const auto& [name, content] : Files()) EXPECT_FALSE(name.ends_with(".part.part")) << name;
+}
+
 TEST_F(Update, AForcedUpdateLeadsOnlyToTheStoreAndARecommendedOneMayBeSkipped) {
     Updates().Change([](Behaviour& behaviour) { behaviour.versionLine = "latest_version android 2-2"; });
     Launch({.update = true});
@@ -222,11 +261,9 @@ TEST_F(Update, AReplyThatIsNoPackListIsAFailedList) {
         {"a page without commas", [] { return "<html><body>Bảo trì</body></html>"; }},
         {"a portal's page", [] { return "<html>\r\n<meta name=\"viewport\" content=\"width=1, a, b\">\r\n</html>"; }},
         {"random bytes", [&] { return noise; }},
+        {"lines of nothing", [] { return "\r\n \r\n\r\n"; }},
+        {"three words", [] { return "x,y,z"; }},
         {"a line of three fields", [this] { return Updates().PackUrl("maps.pak") + ",data/,maps.pak"; }},
-        {"an entry without a version among good ones",
-         [this] { return PackListWith({Updates().PackUrl("maps.pak") + ",data/,maps.pak,214559,1"}); }},
-        {"an entry of no size among good ones",
-         [this] { return PackListWith({Updates().PackUrl("maps.pak") + ",data/,maps.pak,many,1,a"}); }},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.what);
@@ -248,6 +285,37 @@ TEST_F(Update, AReplyThatIsNoPackListIsAFailedList) {
     ExpectSamplePacks();
 }
 
+// Lines that the list's format passes over, or reads as far as they go, are no failure: the packs that they name
+// are fetched as any other.
+TEST_F(Update, ALineReadAsFarAsItGoesIsNoFailure) {
+    const std::string maps = SamplePack("maps.pak");
+    Updates().Change([&](Behaviour& behaviour) {
+        behaviour.packList = PackListWith({
+            "download_url," + Updates().PackUrl(""),
+            "a note of the service's",
+            Updates().PackUrl("maps.pak") + ",extra/,no-version.pak," + std::to_string(maps.size()) + ",1",
+            Updates().PackUrl("maps.pak") + ",extra/,size-in-words.pak," + std::to_string(maps.size()) + " bytes,1," +
+                VDM_StringToMD5String(maps),
+        });
+    });
+    Launch({.update = true});
+    RunUntilServerList();
+    ExpectSamplePacks();
+    EXPECT_TRUE(Home().Read("extra/size-in-words.pak") == maps);
+    EXPECT_FALSE(fs::exists(Home().Path("extra/no-version.pak"))) << "of no version: never fetched";
+}
+
+// An entry whose folder is not there yet has it made, as the folder of any pack.
+TEST_F(Update, AnEntryInAFolderThatIsNotThereYetHasItMade) {
+    Updates().Change([this](Behaviour& behaviour) {
+        behaviour.packList = PackListWith({EntryAs("media.pak", "extra/more/", "copy.pak")});
+    });
+    Launch({.update = true});
+    RunUntilServerList();
+    ExpectSamplePacks();
+    EXPECT_TRUE(Home().Read("extra/more/copy.pak") == SamplePack("media.pak"));
+}
+
 // A pack that no further try can bring as it is listed, or that cannot be stored, ends in the popup from which the
 // player tries again; only a full disk is told as such.
 TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
@@ -263,8 +331,6 @@ TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
         std::function<void(Behaviour&)> misbehave;
         std::string_view settingsFolder;  // stands where the stored settings belong
     } kCases[] = {
-        {"a folder that does not exist",
-         [this](Behaviour& b) { b.packList = PackListWith({EntryFor("media.pak", {}, "nowhere/")}); }},
         {"a listed size that a server of no lengths disagrees with",
          [this](Behaviour& b) {
              b.packList = PackListWith({EntryFor("media.pak", {}, "data/", 1000)});
@@ -302,7 +368,8 @@ TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
 }
 
 // A pack whose index cannot be read has its version forgotten, and is fetched again before the game goes on. One that
-// comes damaged again is not fetched a third time in the same run.
+// comes damaged again is not fetched a third time without the player: the update says the data is damaged and offers
+// to try again, and no game is begun on packs that could not be read.
 TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     Launch({.update = true});
     RunUntilServerList();
@@ -318,12 +385,12 @@ TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     };
     // Found damaged, as the log tells each time; the message box shows the same text once.
     const auto foundDamaged = [this] { return std::ranges::count(LogLines(), "Damaged packs: settings.pak"); };
+    const engine::MessageBox fetchedAgain{"A damaged pack is fetched again: settings.pak", "Init Error"};
     damage();
     PackRequests();
     Restart({.update = true});
     RunUntilServerList();
-    EXPECT_THAT(TakeMessageBoxes(),
-                ElementsAre(engine::MessageBox{"A damaged pack is fetched again: settings.pak", "Init Error"}));
+    EXPECT_THAT(TakeMessageBoxes(), ElementsAre(fetchedAgain));
     EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
     ExpectSamplePacks();
 
@@ -331,11 +398,27 @@ TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     damage();
     Updates().Change([&](Behaviour& behaviour) { behaviour.packContents = {{"settings.pak", damaged}}; });
     Restart({.update = true});
-    RunUntilServerList();
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(kRetryText));
+    EXPECT_TRUE(Shows(kDamagedTitle));
     EXPECT_EQ(foundDamaged(), 1 + 2);  // the first start's, then as found and as fetched again
-    TakeMessageBoxes();                // the tables that are missing are told as well
+    EXPECT_THAT(TakeMessageBoxes(), ElementsAre(fetchedAgain)) << "and nothing of the game's tables";
+    RunFrames(1);
+    Screenshot("update-data-damaged");
     EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
-    EXPECT_EQ(engine::GetStoredSetting("settings.pak"), "") << "fetched again at the next start";
+    EXPECT_EQ(engine::GetStoredSetting("settings.pak"), "") << "fetched again when the player asks";
+
+    // Each try is the player's, until the service has the pack whole again.
+    Tap("Có");
+    RunUntilPopup();
+    EXPECT_TRUE(Shows(kDamagedTitle));
+    EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
+    EXPECT_THAT(TakeMessageBoxes(), IsEmpty());
+    Updates().Change([](Behaviour& behaviour) { behaviour.packContents.clear(); });
+    Tap("Có");
+    RunUntilServerList();
+    EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
+    ExpectSamplePacks();
 }
 
 // A disk that fills up during the transfer leaves the old pack and its version, and shows the game's own popup. Once
