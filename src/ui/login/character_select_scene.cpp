@@ -26,6 +26,7 @@ constexpr std::string_view kChosenEntryPicture = "ui/select_character/bg_box_cli
 
 constexpr Size kEntrySize{360, 120};
 constexpr float kEntryGap = 8;
+constexpr float kListHeight = 420;
 constexpr float kFontSize = 22;
 constexpr size_t kShownNameLength = 15;
 constexpr int kLevelCycle = 200;
@@ -70,9 +71,15 @@ void KuiSelPlayer::BuildButtons() {
 }
 
 void KuiSelPlayer::BuildList() {
-    auto& list = m_MainLayer.Add<engine::ListView>({.at = {77, Height() / 2 - 120}}, Size{kEntrySize.width, 420});
+    auto& list =
+        m_MainLayer.Add<engine::ListView>({.at = {77, Height() / 2 - 120}}, Size{kEntrySize.width, kListHeight});
     for (const KRoleChiefInfo& role : m_RoleList) AddEntry(list, role);
-    if (const size_t last = LastPlayedRole(); last < m_RoleList.size()) Select(last);
+    const size_t last = LastPlayedRole();
+    if (last >= m_RoleList.size()) return;
+    Select(last);
+    // The character that the enter button would start shows whole, however far down the list it lies.
+    const float bottom = kEntrySize.height + static_cast<float>(last) * (kEntrySize.height + kEntryGap);
+    list.SetScrollOffset(std::max(0.0f, bottom - kListHeight));
 }
 
 void KuiSelPlayer::AddEntry(engine::ListView& list, const KRoleChiefInfo& role) {

@@ -9,6 +9,7 @@
 #include "core/login_session.h"
 #include "engine/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/list_view.h"
 #include "net/game_client.h"
 #include "sandbox/account_server.h"
 #include "support/home.h"
@@ -271,6 +272,18 @@ TEST_F(Login, TheListShowsTheCharactersAndSelectsTheLastOnePlayed) {
     EXPECT_EQ(name.Center(), tab.WorldBounds().Center());
     Tap(Pic("ui/select_character/back_normal_btn.png"));
     WaitFor(OfType<KuiSelServer>());
+}
+
+TEST_F(Login, TheCharacterPlayedLastShowsWholeWhereverItStandsInTheList) {
+    for (const GameText& name : {"Một"_tcvn, "Hai"_tcvn, "Ba"_tcvn, "Bốn"_tcvn, "Năm"_tcvn}) AddCharacter(name);
+    Home().Write(kCommonFile, "[LastSelPlayer]\r\nX=" + "Bốn"_tcvn + "\r\n");
+    Launch();
+    ReachCharacters();
+    const Rect list = Find(OfType<engine::ListView>()).WorldBounds();
+    const Rect chosen = Find(Pic("ui/select_character/bg_box_click.png")).WorldBounds();
+    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/bg_box_click.png"))), Contains("Bốn"));
+    EXPECT_GE(chosen.y, list.y);
+    EXPECT_LE(chosen.y + chosen.height, list.y + list.height);
 }
 
 TEST_F(Login, AnUnknownClassAndAFullAccountAreHarmless) {
