@@ -200,10 +200,7 @@ void Combat::Fell(Monster& monster) {
     }
     killer->Send(PlayerExpMessage{.experience = character.experience});
     SendVitals(*killer);
-    if (const int place = PlaceOnTheLadder(character.body.level); place != character.body.player.rank) {
-        character.body.player.rank = static_cast<uint8_t>(place);
-        m_server.Get<View>().RefreshLook(character.body);
-    }
+    if (Rank(character.body)) m_server.Get<View>().RefreshLook(character.body);
 }
 
 // A monster runs at a foe that struck it from afar, and back to its clearing once it lets the foe go; each bite is

@@ -7,6 +7,7 @@
 #include "sample/map_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
+#include "sandbox/game/ladders.h"
 #include "sandbox/game/trade.h"
 
 namespace sandbox {
@@ -82,6 +83,7 @@ void Town::AddPlayer(const ScriptedPlayer& who, MapPoint at) {
     player.body = MakePlayerBody(utf2tcvn(DisplayView(who.name)), who.female, who.playerClass, sample::kTownMap.id, at);
     player.body.level = static_cast<uint8_t>(who.level);
     player.body.life = player.body.lifeMax = 100 + 20 * who.level;
+    Rank(player.body);
     if (who.recruits) player.body.menuState = kRecruitingMenuState;
     m_server.Admit(player.body);
     Dress(player, who.playerClass, who.level);

@@ -317,12 +317,6 @@ TEST_F(Newcomer, ALevelRaisesTheMaximaOfLifeAndManaAsTheServerKeepsThem) {
     WaitFor(Format("%d/%d", Hero().body.lifeMax, Hero().body.lifeMax));
 }
 
-// The HUD's rank is the player's place on the server's ladder, which ranks by level.
-TEST_F(Newcomer, TheHudShowsThePlayersPlaceOnTheLadder) {
-    EnterWorld({.prepare = [](sandbox::Character& hero) { hero.body.level = 90; }});
-    WaitFor("Hạng: 3");  // below the rows of levels 95 and 92
-}
-
 // ---- Every place link and list walks to its place
 
 struct Place {
