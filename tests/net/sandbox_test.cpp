@@ -15,9 +15,12 @@
 #include "engine/clock.h"
 #include "net/game_client.h"
 #include "net/protocol/chat_messages.h"
+#include "net/protocol/item_messages.h"
 #include "net/protocol/message_sizes.h"
 #include "net/protocol/npc_messages.h"
 #include "sample/deployment.h"
+#include "sample/item_ids.h"
+#include "sandbox/game/items.h"
 #include "support/lockstep.h"
 #include "support/message_walk.h"
 
@@ -186,6 +189,31 @@ TEST_F(SandboxGame, TheTownTalksMinutesApartWithoutRepeatingItselfWithinTheHour)
     EXPECT_EQ(speakers.size(), 4u);
     EXPECT_GE(notices.size(), 6u);
     for (const ChannelLine& notice : notices) EXPECT_EQ(notice.sender, std::string("Hệ thống"_tcvn));
+}
+
+// The smith mends a worn piece for the price that the client showed, and nothing for a broken one, which the client
+// does not offer to mend.
+TEST_F(SandboxGame, MendsAWornPieceAndNotABrokenOne) {
+    sandbox::Character& lan = NewCharacter("Lan");
+    lan.bagMoney = 10'000;
+    const sample::ItemKind armor = sample::Gear(EQUIP_ARMOR);
+    sandbox::Item worn = sandbox::MakeItem(armor), broken = sandbox::MakeItem(armor);
+    worn.durability = sample::kGearDurability / 2;
+    broken.durability = 0;
+    const uint32_t wornId = sandbox::PutItem(lan, worn, {POS_BAG, 0, 0})->id;
+    const uint32_t brokenId = sandbox::PutItem(lan, broken, {POS_BAG, 2, 0})->id;
+    LogIn(first, box.GetState().IssueKey(lan));
+    Exchange(first);
+
+    first.SendPackToServer(MakePacket(RepairPacket{.itemId = brokenId}));
+    Exchange(first);
+    EXPECT_EQ(sandbox::FindItem(lan, brokenId)->durability, 0);
+    EXPECT_EQ(lan.bagMoney, 10'000);
+
+    first.SendPackToServer(MakePacket(RepairPacket{.itemId = wornId}));
+    Exchange(first);
+    EXPECT_EQ(sandbox::FindItem(lan, wornId)->durability, sample::kGearDurability);
+    EXPECT_EQ(lan.bagMoney, 10'000 - sample::ItemPrice(armor) / 2 / 2);
 }
 
 TEST(SandboxListener, RefusesAPublicAddressAndAPortInUse) {
