@@ -41,8 +41,8 @@ struct MonsterKind {
     int clearingLevel;
 };
 constexpr MonsterKind kKinds[] = {
-    {sample::kNpcWolf, 700, 40, 1},    {sample::kNpcBoar, 400, 22, 2},  {sample::kNpcBandit, 600, 40, 4},
-    {sample::kNpcWisp, 500, 50, 6},    {sample::kNpcGolem, 2000, 60, 10},
+    {sample::kNpcWolf, 700, 40, 1}, {sample::kNpcBoar, 400, 22, 2},    {sample::kNpcBandit, 600, 40, 4},
+    {sample::kNpcWisp, 500, 50, 6}, {sample::kNpcGolem, 2000, 60, 10},
 };
 constexpr int kLifePerLevel = 100;
 constexpr int kBitePerLevel = 5;

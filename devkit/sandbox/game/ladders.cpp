@@ -8,8 +8,8 @@
 
 #include "base/byte_writer.h"
 #include "base/game_text.h"
-#include "sandbox/actor.h"
 #include "net/protocol/ladder_messages.h"
+#include "sandbox/actor.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/ladders.h"
 #include "sandbox/game/server_command.h"
