@@ -4,15 +4,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
+
 #include "engine/clock.h"
 #include "net/game_client.h"
+#include "net/protocol/chat_messages.h"
+#include "net/protocol/item_messages.h"
 #include "net/protocol/message_sizes.h"
 #include "net/protocol/npc_messages.h"
 #include "sample/deployment.h"
+#include "sample/item_ids.h"
+#include "sandbox/game/items.h"
 #include "support/lockstep.h"
 #include "support/message_walk.h"
 
@@ -47,6 +55,32 @@ protected:
         }
         return numbers;
     }
+
+    // The lines of the channels that the client receives over so much time, with the game seconds since the start,
+    // the sender and the text, in the order they came.
+    struct ChannelLine {
+        int64_t second;
+        uint32_t channelId;
+        std::string sender, text;
+    };
+    std::vector<ChannelLine> ChannelLines(CGameClient& client, int milliseconds) {
+        engine::clock::Advance(milliseconds);
+        m_elapsed += milliseconds;
+        support::StepSandbox(box, client);
+        std::vector<ChannelLine> lines;
+        for (ByteView frame; !(frame = client.GetPackFromServer()).empty();) {
+            WalkMessages(frame, [&](ByteView message) {
+                ByteReader reader(message);
+                const auto line = reader.Read<ChannelChatMessage>();
+                if (!line || line->kind != EXTCHAT_CHANNEL) return;
+                const auto text = reader.ReadText(line->textLength);
+                lines.push_back({m_elapsed / 1000, line->channelId, std::string(FieldText(line->sender)),
+                                 std::string(text.value_or(""))});
+            });
+        }
+        return lines;
+    }
+    int64_t m_elapsed = 0;  // milliseconds
 
     static sandbox::Sandbox StartFrozen() {
         engine::clock::Freeze();
@@ -117,6 +151,69 @@ TEST_F(SandboxGame, CanGoSilentAndThenTakeTheSameCharacterBack) {
     Exchange(second);
     EXPECT_FALSE(second.m_bConnected);
     EXPECT_FALSE(support::ConnectInStep(box, second, kAddress, box.Game().GetListener().Port()));
+}
+
+// The scripted players talk on the world channel and to those around them: a line every few minutes, none of them
+// twice within the hour, from all four; the server's own notices come on the system channel, as announcements.
+TEST_F(SandboxGame, TheTownTalksMinutesApartWithoutRepeatingItselfWithinTheHour) {
+    LogIn(first, box.GetState().IssueKey(NewCharacter("Lan")));
+    Exchange(first);
+    first.SendPackToServer(MakePacket(SyncEndPacket{}));
+    for (const std::string_view key : {"WORLD", "\\S"}) {
+        QueryChannelIdPacket query{};
+        SetFieldText(query.key, key);
+        first.SendPackToServer(MakePacket(query));
+    }
+    Exchange(first);
+    // The sandbox numbers channels from 1 in the order they are asked for.
+    for (const uint32_t channelId : {1u, 2u}) {
+        first.SendPackToServer(MakePacket(SubscribeChannelPacket{.channelId = channelId, .subscribe = 1}));
+    }
+
+    std::vector<ChannelLine> talk, notices;
+    for (int half = 0; half < 120; ++half) {
+        for (ChannelLine& line : ChannelLines(first, 30'000)) {
+            (line.channelId == kSystemChannelId ? notices : talk).push_back(std::move(line));
+        }
+    }
+    ASSERT_GE(talk.size(), 12u);
+    std::map<std::string, int> said, speakers;
+    for (size_t i = 0; i < talk.size(); ++i) {
+        SCOPED_TRACE(talk[i].text);
+        EXPECT_EQ(++said[talk[i].text], 1);
+        ++speakers[talk[i].sender];
+        if (i > 0) {
+            EXPECT_GE(talk[i].second - talk[i - 1].second, 120);
+        }
+    }
+    EXPECT_EQ(speakers.size(), 4u);
+    EXPECT_GE(notices.size(), 6u);
+    for (const ChannelLine& notice : notices) EXPECT_EQ(notice.sender, std::string("Hệ thống"_tcvn));
+}
+
+// The smith mends a worn piece for the price that the client showed, and nothing for a broken one, which the client
+// does not offer to mend.
+TEST_F(SandboxGame, MendsAWornPieceAndNotABrokenOne) {
+    sandbox::Character& lan = NewCharacter("Lan");
+    lan.bagMoney = 10'000;
+    const sample::ItemKind armor = sample::Gear(EQUIP_ARMOR);
+    sandbox::Item worn = sandbox::MakeItem(armor), broken = sandbox::MakeItem(armor);
+    worn.durability = sample::kGearDurability / 2;
+    broken.durability = 0;
+    const uint32_t wornId = sandbox::PutItem(lan, worn, {POS_BAG, 0, 0})->id;
+    const uint32_t brokenId = sandbox::PutItem(lan, broken, {POS_BAG, 2, 0})->id;
+    LogIn(first, box.GetState().IssueKey(lan));
+    Exchange(first);
+
+    first.SendPackToServer(MakePacket(RepairPacket{.itemId = brokenId}));
+    Exchange(first);
+    EXPECT_EQ(sandbox::FindItem(lan, brokenId)->durability, 0);
+    EXPECT_EQ(lan.bagMoney, 10'000);
+
+    first.SendPackToServer(MakePacket(RepairPacket{.itemId = wornId}));
+    Exchange(first);
+    EXPECT_EQ(sandbox::FindItem(lan, wornId)->durability, sample::kGearDurability);
+    EXPECT_EQ(lan.bagMoney, 10'000 - sample::ItemPrice(armor) / 2 / 2);
 }
 
 TEST(SandboxListener, RefusesAPublicAddressAndAPortInUse) {

@@ -552,9 +552,10 @@ protected:
         std::uniform_int_distribution<int> offset(-200, 200);
         for (; alive < kWolves; ++alive) {
             const MapPoint clearing = kHuntingGround;
+            // Of the first level, whose bites a beginner's automatic play outlasts more often than not.
             Server().Spawn({.settingIndex = sample::kNpcWolf,
                             .camp = CAMP_MONSTER,
-                            .level = 3,
+                            .level = 1,
                             .life = 600,
                             .lifeMax = 600,
                             .mapId = sample::kWildMap.id,

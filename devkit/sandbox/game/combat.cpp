@@ -31,8 +31,30 @@ constexpr NpcSpot kClearings[] = {
     {sample::kNpcGolem, sample::wild::kBossClearing},
 };
 
+// What each kind of monster is at level 1, and the level of its clearing; each level above the first adds the same
+// to every kind. A blow of the hunt takes 100 life, and a beginner strikes about once a second, while a struck monster
+// bites a second after the first blow and then every two seconds: the wolf takes seven blows and bites three times,
+// which leaves a beginner of any class a little of its life, the boar is tamer, and the golem outlasts any beginner.
+struct MonsterKind {
+    sample::NpcId npc;
+    int life, bite;  // at level 1
+    int clearingLevel;
+};
+constexpr MonsterKind kKinds[] = {
+    {sample::kNpcWolf, 700, 40, 1}, {sample::kNpcBoar, 400, 22, 2},    {sample::kNpcBandit, 600, 40, 4},
+    {sample::kNpcWisp, 500, 50, 6}, {sample::kNpcGolem, 2000, 60, 10},
+};
+constexpr int kLifePerLevel = 100;
+constexpr int kBitePerLevel = 5;
+// For a monster of another kind, which somebody else spawned.
+constexpr MonsterKind kOtherKind{sample::kNpcCount, 500, 30, 1};
+
+const MonsterKind& KindOf(sample::NpcId npc) {
+    const auto found = std::ranges::find(kKinds, npc, &MonsterKind::npc);
+    return found != std::end(kKinds) ? *found : kOtherKind;
+}
+
 constexpr uint32_t kRespawnSteps = 15 * kStepsPerSecond;
-constexpr int kClearingLife = 300;  // three blows of the hunt
 constexpr int kHurtFrames = 6;
 constexpr double kBiteReach = 120;    // map units
 constexpr double kChaseReach = 900;   // map units: a foe farther away than this is let go
@@ -44,7 +66,7 @@ constexpr int kTopLevel = 200;
 bool IsMonster(const Actor& actor) { return actor.kind == KIND_NORMAL && actor.camp == CAMP_MONSTER; }
 
 // What the monster is seen to strike with.
-int BiteOf(const Actor& monster) {
+int StrokeOf(const Actor& monster) {
     switch (monster.settingIndex) {
         case sample::kNpcWisp: return sample::kSkillWispBolt;
         case sample::kNpcGolem: return sample::kSkillGolemSlam;
@@ -82,6 +104,16 @@ MapPoint InFrontOf(const Actor& foe, MapPoint from) {
 
 }  // namespace
 
+int Combat::LifeOf(sample::NpcId kind, int level) {
+    return KindOf(kind).life + kLifePerLevel * (std::max(level, 1) - 1);
+}
+
+int Combat::BiteOf(sample::NpcId kind, int level) {
+    return KindOf(kind).bite + kBitePerLevel * (std::max(level, 1) - 1);
+}
+
+int Combat::ClearingLevelOf(sample::NpcId kind) { return KindOf(kind).clearingLevel; }
+
 Combat::Combat(GameServer& server) : Family(server) {
     server.On<SkillPacket>([this](Session& session, const SkillPacket& cast) {
         if (cast.targetX != kTargetIsCharacter || session.body.IsDead()) return;
@@ -111,7 +143,8 @@ void Combat::OnStart() {
 
 uint32_t Combat::SpawnAt(int home) {
     Actor monster = MakeNpc(kClearings[home], sample::kWildMap.id);
-    monster.life = monster.lifeMax = kClearingLife;
+    monster.level = static_cast<uint8_t>(ClearingLevelOf(kClearings[home].npc));
+    monster.life = monster.lifeMax = LifeOf(kClearings[home].npc, monster.level);
     return m_server.Spawn(std::move(monster)).id;
 }
 
@@ -167,10 +200,7 @@ void Combat::Fell(Monster& monster) {
     }
     killer->Send(PlayerExpMessage{.experience = character.experience});
     SendVitals(*killer);
-    if (const int place = PlaceOnTheLadder(character.body.level); place != character.body.player.rank) {
-        character.body.player.rank = static_cast<uint8_t>(place);
-        m_server.Get<View>().RefreshLook(character.body);
-    }
+    if (Rank(character.body)) m_server.Get<View>().RefreshLook(character.body);
 }
 
 // A monster runs at a foe that struck it from afar, and back to its clearing once it lets the foe go; each bite is
@@ -194,9 +224,9 @@ void Combat::BiteBack(Monster& monster, Actor& actor) {
     }
     if (now - monster.lastBite < kBiteSteps) return;
     monster.lastBite = now;
-    const int bite = std::max(1, foe->lifeMax * kBitePercent / 100);
+    const int bite = BiteOf(static_cast<sample::NpcId>(actor.settingIndex), actor.level);
     m_server.Broadcast(actor, SkillMessage{.npcId = actor.id,
-                                           .skillId = BiteOf(actor),
+                                           .skillId = StrokeOf(actor),
                                            .level = 1,
                                            .targetX = kTargetIsCharacter,
                                            .targetY = static_cast<int32_t>(foe->id)});

@@ -1,12 +1,13 @@
 // The wild's own monsters: they stand in the far clearings and come back after they fall, a struck monster runs at the
-// one who struck it and bites back, and a kill is worth experience, enough of which levels the killer up. The blows
-// themselves and the loot are the hunt's.
+// one who struck it and bites back as hard as its kind and level bite, and a kill is worth experience, enough of which
+// levels the killer up. The blows themselves and the loot are the hunt's.
 #pragma once
 
 #include <cstdint>
 #include <list>
 #include <vector>
 
+#include "sample/npc_ids.h"
 #include "sandbox/game/family.h"
 
 namespace sandbox {
@@ -17,9 +18,14 @@ class Combat : public Family {
 public:
     explicit Combat(GameServer& server);
 
-    // A struck monster bites back for this share of the player's life, once every two seconds while it is near.
-    static constexpr int kBitePercent = 10;
     static constexpr int kExperiencePerKill = 12;
+
+    // A monster of the kind at that level: its full life, and the life that each of its bites takes, once every two
+    // seconds while it is near its foe.
+    static int LifeOf(sample::NpcId kind, int level);
+    static int BiteOf(sample::NpcId kind, int level);
+    // The level at which the kind stands in its clearing.
+    static int ClearingLevelOf(sample::NpcId kind);
 
     // A player falls, and is told that it may go back to town.
     void Kill(Actor& victim);

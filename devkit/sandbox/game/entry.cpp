@@ -59,7 +59,7 @@ public:
     void OnEnterMap(Session& session) override {
         const bool changesMap = session.Sees(session.body);
         session.body.player.fightMode = session.body.mapId != sample::kTownMap.id;
-        session.body.player.rank = static_cast<uint8_t>(PlaceOnTheLadder(session.body.level));
+        Rank(session.body);
 
         View::ForgetOthers(session);
         session.Send(DescribeMap(session.body, m_server.Tick()));

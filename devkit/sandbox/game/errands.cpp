@@ -31,6 +31,8 @@ constexpr std::string_view kSteps[kErrandCount] = {
 
 constexpr int32_t kNewsShowings = 2;
 constexpr int kPuzzlePrize = 50;
+constexpr std::string_view kSolved = "Mắt tinh lắm!";
+constexpr std::string_view kMissed = "Trượt rồi, lần sau nhé!";
 constexpr int kLastPuzzlePicture = 27;
 constexpr int kDryingSteps = 54;
 
@@ -116,10 +118,15 @@ private:
         m_puzzled.insert(&session);
     }
 
+    // The banner lasts a second, so the outcome stays in the chat as well.
     void OnPuzzleOutcome(Session& session, bool solved) {
         if (m_puzzled.erase(&session) == 0) return;
-        if (!solved) return Talk::Show(session, ScriptAction::kTopMessage, "Trượt rồi, lần sau nhé!");
-        Talk::Show(session, ScriptAction::kTopMessage, "Mắt tinh lắm!");
+        if (!solved) {
+            Talk::Show(session, ScriptAction::kTopMessage, kMissed);
+            return Announce(session, t_sprintf("Thử tài tinh mắt: %s", kMissed));
+        }
+        Talk::Show(session, ScriptAction::kTopMessage, kSolved);
+        Announce(session, t_sprintf("Thử tài tinh mắt: %s Thưởng %d tiền.", kSolved, kPuzzlePrize));
         Earn(session.character, kPuzzlePrize);
         MarkDone(session, kSolvePuzzle);
     }

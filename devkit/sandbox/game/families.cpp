@@ -32,6 +32,7 @@ std::unique_ptr<Family> MakeRevival(GameServer& server);
 std::unique_ptr<Family> MakeParade(GameServer& server);
 std::unique_ptr<Family> MakeTitles(GameServer& server);
 std::unique_ptr<Family> MakeLadders(GameServer& server);
+std::unique_ptr<Family> MakeNotices(GameServer& server);
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     std::vector<std::unique_ptr<Family>> families;
@@ -61,6 +62,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeRepairs(server));
     families.push_back(MakeShops(server));
     families.push_back(MakeSocial(server));
+    families.push_back(MakeNotices(server));
     families.push_back(MakeRevival(server));
     families.push_back(MakeLadders(server));
     families.push_back(std::make_unique<Combat>(server));

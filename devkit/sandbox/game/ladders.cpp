@@ -2,12 +2,14 @@
 // asks for has ten rows. The ladders rank by level, which is the number of each row.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "base/byte_writer.h"
 #include "base/game_text.h"
 #include "net/protocol/ladder_messages.h"
+#include "sandbox/actor.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/ladders.h"
 #include "sandbox/game/server_command.h"
@@ -44,6 +46,9 @@ LadderResultMessage Rows(int ladderId) {
     return message;
 }
 
+// The levels from which the rows of the rank table are held, by row from 1; below the first, a player holds none.
+constexpr int kRankLevels[] = {10, 30, 60, 90};
+
 class Ladders : public Family {
 public:
     explicit Ladders(GameServer& server) : Family(server) {
@@ -66,6 +71,19 @@ int PlaceOnTheLadder(int level) {
     const LadderResultMessage ladder = Rows(kWholeServer);
     return 1 + static_cast<int>(std::ranges::count_if(
                    ladder.rows, [level](const LadderRow& row) { return row.text[0] != 0 && row.value > level; }));
+}
+
+int RankOfLevel(int level) {
+    return static_cast<int>(std::ranges::count_if(kRankLevels, [level](int from) { return level >= from; }));
+}
+
+bool Rank(Actor& player) {
+    const int place = PlaceOnTheLadder(player.level);
+    const auto rank = static_cast<uint8_t>(RankOfLevel(player.level));
+    if (place == player.player.topServerRank && rank == player.player.rank) return false;
+    player.player.topServerRank = place;
+    player.player.rank = rank;
+    return true;
 }
 
 std::unique_ptr<Family> MakeLadders(GameServer& server) { return std::make_unique<Ladders>(server); }

@@ -4,12 +4,14 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "base/format.h"
 #include "net/protocol/world_messages.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/lottery.h"
+#include "sandbox/game/server_command.h"
 #include "sandbox/game/talk.h"
 
 namespace sandbox {
@@ -55,7 +57,10 @@ private:
         const int prize = kPrizes[drawn->second];
         m_drawn.erase(drawn);
         Earn(session.character, prize);
-        Talk::Show(session, ScriptAction::kTopMessage, t_sprintf("Quẻ tốt! Bạn được %d tiền", prize));
+        // The banner lasts a second, so the prize stays in the chat as well.
+        const std::string result = t_sprintf("Quẻ tốt! Bạn được %d tiền", prize);
+        Talk::Show(session, ScriptAction::kTopMessage, result);
+        Announce(session, "Quẻ Thái Tuế: " + result);
     }
 
     std::map<const Session*, int> m_drawn;  // a draw waits for the wheel to show it

@@ -21,7 +21,7 @@ ViewDataMessage DescribeSheet(const Character& character, bool townsman) {
     const Actor& body = character.body;
     ViewDataMessage message{.parade = {.figure = body.playerClass,
                                        .sex = character.IsFemale() ? 0 : 1,
-                                       .ranking = body.player.rank,
+                                       .ranking = static_cast<uint32_t>(body.player.topServerRank),
                                        .pkValue = body.player.pkValue}};
     SetFieldText(message.parade.name, body.name);
     if (townsman) SetFieldText(message.parade.territory, utf2tcvn(DisplayView(sample::kTownMap.name)));

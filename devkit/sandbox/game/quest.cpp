@@ -65,10 +65,12 @@ private:
         GetTalk().Ask(session, text, {{"Nhận lời", Accept}, {"Để sau"}}, ScriptAction::kTaskDialog);
     }
 
+    // What the step gives is told in the step's own line, not in a banner of its own over it.
     static void Accept(Session& session) {
-        if (!GiveItem(session.character, MakeItem(kElderLetter))) return session.Show(ShownMessage::kBagFull);
+        if (!GiveItem(session.character, MakeItem(kElderLetter), false)) return session.Show(ShownMessage::kBagFull);
         TaskValues::Set(session, kQuestTask, kQuestCarryLetter);
-        Talk::Show(session, ScriptAction::kSystemMessage, t_sprintf("Đã nhận nhiệm vụ: %s", kQuestTitle));
+        Talk::Show(session, ScriptAction::kSystemMessage,
+                   t_sprintf("Đã nhận nhiệm vụ: %s. Bạn nhận được %s.", kQuestTitle, ItemName(kElderLetter)));
     }
 
     void DeliverLetter(Session& session) {
@@ -93,10 +95,11 @@ private:
         Character& character = session.character;
         if (FreeCellCount(character) == 0) return session.Show(ShownMessage::kBagFull);
         if (!ConsumeItems(character, kWolfPelt, kQuestPelts)) return;
-        GiveItem(character, MakeItem(kGiftBox));
+        GiveItem(character, MakeItem(kGiftBox), false);
         Earn(character, kQuestReward);
         TaskValues::Set(session, kQuestTask, kQuestDone);
-        Talk::Show(session, ScriptAction::kSystemMessage, t_sprintf("Hoàn thành nhiệm vụ: %s", kQuestTitle));
+        Talk::Show(session, ScriptAction::kSystemMessage,
+                   t_sprintf("Hoàn thành nhiệm vụ: %s. Bạn nhận được %s.", kQuestTitle, ItemName(kGiftBox)));
     }
 
     void GiveDirections(Session& session) {

@@ -1,5 +1,6 @@
 // Repairing the wear of the player's equipment. The price follows the sample's tables as the client reckons it, so
-// that the money moves by what the confirmation showed.
+// that the money moves by what the confirmation showed. The client offers mending only for a piece that is worn and
+// not yet broken, so nothing else is mended: no confirmation ever showed its price.
 #include <memory>
 
 #include "net/protocol/item_messages.h"
@@ -12,18 +13,16 @@ namespace {
 
 // As in the sample's AbradeRate.ini.
 constexpr int kItemPriceScale = 50;  // percent of the price that a full repair costs
-constexpr int kBrokenRepairFactor = 3;
 
 int64_t RepairPrice(const Item& item) {
     const int64_t full = int64_t{sample::ItemPrice(item.kind)} * kItemPriceScale / 100;
-    const int64_t worn = full * (sample::kGearDurability - item.durability) / sample::kGearDurability;
-    return item.durability == 0 ? worn * kBrokenRepairFactor : worn;
+    return full * (sample::kGearDurability - item.durability) / sample::kGearDurability;
 }
 
 void Repair(Session& session, const RepairPacket& packet) {
     Character& character = session.character;
     Item* item = FindItem(character, packet.itemId);
-    const bool worn = item && item->IsEquipment() && item->durability != kIndestructible &&
+    const bool worn = item && item->IsEquipment() && item->durability != kIndestructible && item->durability > 0 &&
                       item->durability < sample::kGearDurability;
     if (!worn) return SyncMoney(character);
     if (!Pay(character, RepairPrice(*item))) return session.Show(ShownMessage::kNoMoney);

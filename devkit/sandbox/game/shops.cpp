@@ -16,9 +16,10 @@ constexpr int kFullPrice = 100;  // percent
 constexpr int kMaxPiecesBought = 100;
 constexpr int kSellDivisor = 4;  // a shop pays a quarter of the price in the tables
 
-// What the mall's exchange button gives for how much money.
+// What the mall's exchange button gives for how much money, as the mall's notice says: a beginner's money is enough
+// for a first exchange or two.
 constexpr int kExchangedCoins = 10;
-constexpr int kExchangePrice = 10'000;
+constexpr int kExchangePrice = 1'000;
 
 constexpr int kCoinCurrency = 1;
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,23 +45,6 @@ constexpr Relation kRelations[] = {
     {"Trang", false, true},
 };
 
-// The town's talk: a line every half minute from the first minute on, the world's and the local ones by turns.
-constexpr uint32_t kChatterSteps = 30 * kStepsPerSecond;
-constexpr uint32_t kFirstChatterStep = 2 * kChatterSteps;
-struct Chatter {
-    std::string_view speaker;  // UTF-8, one of kScriptedPlayers
-    std::string_view text;
-};
-constexpr Chatter kWorldChatter[] = {
-    {"Trang", "Tổ đội của Trang còn chỗ, ai muốn đi săn sói thì xin vào nhé!"},
-    {"Phong", "Bán nhẫn tốt giá rẻ, ai cần thì nhắn cho Phong."},
-    {"Khoa", "Có ai đi cùng ra cổng làng không? Mình mới cấp 7 thôi."},
-};
-constexpr Chatter kLocalChatter[] = {
-    {"Nguyệt", "Hôm nay quảng trường đông vui quá!"},
-    {"Khoa", "Chào mọi người, mình mới đến làng."},
-    {"Phong", "Ai muốn đổi đồ thì mời mình nhé."},
-};
 constexpr std::string_view kTeamAnswer = "Rõ rồi, cả đội theo mình ra cổng làng nhé!";
 
 Bytes WithName(std::string_view name) {
@@ -121,19 +103,15 @@ public:
     void OnLeave(Session& session) override { m_subscribed.erase(&session); }
 
     void OnTick() override {
-        const uint32_t step = m_server.Tick();
-        if (step < kFirstChatterStep || step % kChatterSteps != 0) return;
-        const uint32_t turn = (step - kFirstChatterStep) / kChatterSteps;
-        const bool world = turn % 2 == 0;
-        const auto& lines = world ? std::span<const Chatter>(kWorldChatter) : std::span<const Chatter>(kLocalChatter);
-        const Chatter& line = lines[turn / 2 % lines.size()];
-        const Actor* speaker = FindPlayer(utf2tcvn(DisplayView(line.speaker)));
+        const Chatter* line = ChatterAt(m_server.Tick());
+        if (!line) return;
+        const Actor* speaker = FindPlayer(utf2tcvn(DisplayView(line->speaker)));
         if (!speaker) return;
-        const std::string key(world ? kWorldKey : kLocalKey);
+        const std::string key(line->world ? kWorldKey : kLocalKey);
         if (!m_channels.contains(key)) return;
         for (Session& session : m_server.Sessions()) {
             if (!session.inWorld || !m_subscribed[&session].contains(m_channels[key])) continue;
-            if (world || session.Sees(*speaker)) Say(session, *speaker, m_channels[key], line.text);
+            if (line->world || session.Sees(*speaker)) Say(session, *speaker, m_channels[key], line->text);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "sample/map_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
+#include "sandbox/game/ladders.h"
 #include "sandbox/game/trade.h"
 
 namespace sandbox {
@@ -56,7 +57,42 @@ void Dress(Character& character, int playerClass, int level) {
     character.bagMoney = kPlayerMoney;
 }
 
+constexpr uint32_t kChatterSteps = 150 * kStepsPerSecond;
+constexpr uint32_t kFirstChatterStep = 60 * kStepsPerSecond;
+// By turns: the world's line, then the local one.
+constexpr Chatter kChatter[] = {
+    {"Trang", "Tổ đội của Trang còn chỗ, ai muốn đi săn sói thì xin vào nhé!", true},
+    {"Nguyệt", "Hôm nay quảng trường đông vui quá!", false},
+    {"Phong", "Bán nhẫn tốt giá rẻ, ai cần thì nhắn cho Phong.", true},
+    {"Khoa", "Chào mọi người, mình mới đến làng.", false},
+    {"Khoa", "Có ai đi cùng ra cổng làng không? Mình mới cấp 7 thôi.", true},
+    {"Phong", "Ai muốn đổi đồ thì mời mình nhé.", false},
+    {"Nguyệt", "Ai biết Ma Trơi ở đâu không? Nghe nói nó ở tận cuối Đồng Mây.", true},
+    {"Trang", "Đài nước này mát ghê, đứng đây nghỉ chân một lát.", false},
+    {"Trang", "Đừng một mình đến gần Người Đá, cả tổ đội còn chưa chắc thắng.", true},
+    {"Khoa", "Lính Gác Cổng bảo mình thử tài tinh mắt, khó hơn mình tưởng.", false},
+    {"Phong", "Cần mua Da Sói, trả giá cao. Nhắn riêng cho Phong.", true},
+    {"Nguyệt", "Thầy Thuốc nhờ phơi thuốc, ai rảnh thì giúp ông ấy một tay.", false},
+    {"Khoa", "Vừa xin quẻ Thái Tuế được 100 tiền, hôm nay may thật!", true},
+    {"Phong", "Thợ Rèn vừa mài lại vũ khí cho mình, sắc như mới.", false},
+    {"Nguyệt", "Sơn Tặc đánh đau lắm, mọi người ra đồng nhớ mang thuốc.", true},
+    {"Trang", "Ai vào tổ đội thì đứng gần Trang nhé, sắp xuất phát rồi.", false},
+    {"Trang", "Chiều nay tổ đội Trang đi đánh Sơn Tặc, cần thêm hai người.", true},
+    {"Khoa", "Con gà mái kia cứ đi theo mình mãi.", false},
+    {"Phong", "Kỳ trân các có ngựa đẹp lắm, ai có xu thì ghé xem.", true},
+    {"Nguyệt", "Trời sắp vào đông rồi, Trưởng Làng đang lo áo ấm cho người già.", false},
+    {"Khoa", "Cảm ơn chị Trang đã dẫn đi săn, mình lên cấp rồi!", true},
+    {"Phong", "Nhà kho của Bác Tư rộng thật, gửi bao nhiêu cũng vừa.", false},
+    {"Nguyệt", "Ai qua được khe tường thành chưa? Xóm ngoài yên tĩnh lắm.", true},
+    {"Trang", "Nghỉ một chút cho hồi sức đã, rồi mình lại ra đồng.", false},
+};
+
 }  // namespace
+
+const Chatter* ChatterAt(uint32_t step) {
+    if (step < kFirstChatterStep || (step - kFirstChatterStep) % kChatterSteps != 0) return nullptr;
+    return &kChatter[(step - kFirstChatterStep) / kChatterSteps % std::size(kChatter)];
+}
 
 Character* Town::FindPlayer(const GameText& name) {
     const auto found = std::ranges::find(m_players, name, [](const Character& player) { return player.body.name; });
@@ -82,6 +118,7 @@ void Town::AddPlayer(const ScriptedPlayer& who, MapPoint at) {
     player.body = MakePlayerBody(utf2tcvn(DisplayView(who.name)), who.female, who.playerClass, sample::kTownMap.id, at);
     player.body.level = static_cast<uint8_t>(who.level);
     player.body.life = player.body.lifeMax = 100 + 20 * who.level;
+    Rank(player.body);
     if (who.recruits) player.body.menuState = kRecruitingMenuState;
     m_server.Admit(player.body);
     Dress(player, who.playerClass, who.level);

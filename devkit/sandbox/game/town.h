@@ -20,6 +20,17 @@ struct ScriptedPlayer {
     bool recruits = false;  // leads a team that takes whoever applies
 };
 
+// A line of the town's talk, which one of the scripted players says on the world channel or to those around it.
+struct Chatter {
+    std::string_view speaker;  // UTF-8, one of kScriptedPlayers
+    std::string_view text;     // UTF-8
+    bool world;
+};
+
+// The line due at the logic step, or null: one every two and a half minutes from the first minute on, the world's and
+// the local ones by turns, no line twice within an hour.
+const Chatter* ChatterAt(uint32_t step);
+
 // The menu state of a captain whose team takes applications.
 inline constexpr uint8_t kRecruitingMenuState = 1;
 

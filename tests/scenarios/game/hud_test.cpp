@@ -157,21 +157,21 @@ TEST_F(HudPlay, BittenToDeathThePlayerGoesBackToTownWhole) {
     EXPECT_FALSE(LocalPlayer().Body().IsDead());
 }
 
-// A monster of the clearings outlives the first blow, comes at the player and bites, each bite a number over the
+// A monster of the clearings outlives the first blows, comes at the player and bites, each bite a number over the
 // player and a drop of the life bar; the clearing's second monster finishes the player, who goes back to town whole.
 TEST_F(HudPlay, ClearingMonstersFightBackUntilThePlayerFallsAndRevives) {
     const MapPoint clearing = sample::wild::kBoarClearing;
+    const int bite = sandbox::Combat::BiteOf(sample::kNpcBoar, sandbox::Combat::ClearingLevelOf(sample::kNpcBoar));
     EnterWild({.prepare =
-                   [](sandbox::Character& hero) {
+                   [bite](sandbox::Character& hero) {
                        Arm(hero);
-                       hero.body.life = hero.body.lifeMax / 10 + 1;  // one bite and a little
+                       hero.body.life = 2 * bite + 1;  // two bites and a little
                    }},
               {clearing.x - 300, clearing.y});
     const int lifeMax = Hero().body.lifeMax;
     const support::Target boar = TextWith(sample::kNpcs[sample::kNpcBoar].name).In(g_pGameWorld->Map());
     TapCharacter(sample::kNpcs[sample::kNpcBoar].name);
     // Life comes back a little on the way to it, out of the fight.
-    const int bite = lifeMax * sandbox::Combat::kBitePercent / 100;
     WaitUntil([&] { return LocalPlayer().Body().m_nLife > 0 && LocalPlayer().Body().m_nLife < bite; });
     EXPECT_TRUE(Shows(Spr("\\Spr\\blood\\damage.spr", 10)));
     Screenshot("bitten");

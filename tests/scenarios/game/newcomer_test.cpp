@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -25,6 +26,7 @@
 #include "game/hud/hud.h"
 #include "game/hud/mini_map_panel.h"
 #include "game/hud/skill_pad.h"
+#include "game/paint/map_view.h"
 #include "game/window_stack.h"
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/world_messages.h"
@@ -113,6 +115,27 @@ protected:
         Server().Get<sandbox::Talk>().Greet(Session(), npc);
         RunFrames(2);
     }
+
+    // A monster of its clearing, struck by a tap on its figure, fights back until one of the two falls. Gives what
+    // is left of the player's life, and of the monster's (0 once it has fallen).
+    std::pair<int, int> FightAtItsClearing(sample::NpcId kind, MapPoint clearing) {
+        SendToMap(sample::kWildMap.id, {clearing.x - 300, clearing.y});
+        const support::Target figure = support::Target(NpcName(kind)).In(g_pGameWorld->Map());
+        WaitFor(figure);
+        // The name floats over the figure, as high as the kind stands.
+        TapAt(CenterOf(figure) - Vec2(0, sample::kNpcs[kind].stature * 0.6f * g_nMapScale));
+        uint32_t foe = 0;
+        WaitUntil(
+            [&] {
+                for (const sandbox::Actor* monster : Server().Get<sandbox::Combat>().Monsters()) {
+                    if (monster->settingIndex == kind && monster->life < monster->lifeMax) foe = monster->id;
+                }
+                return foe != 0;
+            },
+            kWalkPatience);
+        WaitUntil([&] { return LifeOf(foe) == 0 || Hero().body.IsDead(); }, kWalkPatience);
+        return {Hero().body.life, LifeOf(foe)};
+    }
 };
 
 // ---- A character made on the create screen, of each class
@@ -135,6 +158,17 @@ TEST_P(NewcomerOfClass, HoldsItsWeaponAndStrikesWithTheSkillOnThePad) {
     WaitUntil([&] { return LifeOf(prey) == 0; });
     EXPECT_FALSE(Shows(TextWith("không thể sử dụng")));
     Screenshot("first-blow-" + std::to_string(playerClass));
+}
+
+// The wolf is a fair fight for a beginner of any class, and costs it some of its life.
+TEST_P(NewcomerOfClass, BeatsTheWolfOfTheClearingWithLifeToSpare) {
+    EnterWorld({.playerClass = GetParam()});
+    const int lifeMax = Hero().body.lifeMax;
+    const auto [heroLife, wolfLife] = FightAtItsClearing(sample::kNpcWolf, sample::wild::kWolfClearing);
+    Screenshot("wolf-beaten-" + std::to_string(GetParam()));
+    EXPECT_EQ(wolfLife, 0);
+    EXPECT_GT(heroLife, lifeMax / 5);
+    EXPECT_LT(heroLife, lifeMax * 2 / 3);
 }
 
 // A skill of each class that a beginner can use at once, and the page of the skill window that lists it.
@@ -186,6 +220,15 @@ TEST_P(NewcomerOfClass, TheFirstLevelTeachesTheClassesSkillsAndOneGoesOnThePadFr
 INSTANTIATE_TEST_SUITE_P(EachClass, NewcomerOfClass, testing::Values(0, 1, 2));
 
 // ---- The server keeps the rules
+
+// The golem of the far clearing is no beginner's prey.
+TEST_F(Newcomer, TheGolemBeatsABeginner) {
+    EnterWorld();
+    const auto [heroLife, golemLife] = FightAtItsClearing(sample::kNpcGolem, sample::wild::kBossClearing);
+    EXPECT_EQ(heroLife, 0);
+    EXPECT_GT(golemLife, 0);
+    Screenshot("golem-won");
+}
 
 TEST_F(Newcomer, ARefusedCastIsSaidAndTakesNoLife) {
     constexpr int kLife = 500;
@@ -272,12 +315,6 @@ TEST_F(Newcomer, ALevelRaisesTheMaximaOfLifeAndManaAsTheServerKeepsThem) {
     const KNpc& body = LocalPlayer().Body();
     WaitUntil([&] { return body.m_Cur.lifeMax == Hero().body.lifeMax && body.m_Cur.manaMax == Hero().manaMax; });
     WaitFor(Format("%d/%d", Hero().body.lifeMax, Hero().body.lifeMax));
-}
-
-// The HUD's rank is the player's place on the server's ladder, which ranks by level.
-TEST_F(Newcomer, TheHudShowsThePlayersPlaceOnTheLadder) {
-    EnterWorld({.prepare = [](sandbox::Character& hero) { hero.body.level = 90; }});
-    WaitFor("Hạng: 3");  // below the rows of levels 95 and 92
 }
 
 // ---- Every place link and list walks to its place

@@ -53,7 +53,7 @@ TEST_F(EquipmentView, ShowsTheSheetAndWhatIsWorn) {
     EXPECT_EQ(sheet.Value(KuiParadeItem::ROW_TERRITORY)->Text(), " Bến Liễu ");
     EXPECT_EQ(sheet.Value(KuiParadeItem::ROW_SPOUSE)->Text(), "---");
     EXPECT_EQ(sheet.Value(KuiParadeItem::ROW_PK)->Text(), " 0 ");
-    EXPECT_EQ(sheet.Value(KuiParadeItem::ROW_RANKING)->Text(), " ? ");
+    EXPECT_EQ(sheet.Value(KuiParadeItem::ROW_RANKING)->Text(), " 11 ");  // her place, below the ladder's ten rows
     EXPECT_FALSE(sheet.IsMale());
 
     const EquipmentBoxes& boxes = *sheet.Boxes();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "core/client_callback.h"
 #include "core/item/item.h"
 #include "core/player/player.h"
@@ -127,6 +128,9 @@ TEST_F(ComposeScenario, TheWheelStopsOnTheEldersDrawAndItIsPaid) {
     WaitUntilGone(OfType<KuiTreasureChest>());
     WaitUntil([&] { return Hero().bagMoney == 100 - sandbox::kLotteryTicket + sandbox::LotteryPrize(drawn); });
     WaitFor(TextWith("Quẻ tốt!"));
+    // The prize's banner lasts a second; the chat keeps it.
+    Advance(5000);
+    EXPECT_TRUE(Shows(TextWith(Format("Quẻ Thái Tuế: Quẻ tốt! Bạn được %d tiền", sandbox::LotteryPrize(drawn)))));
 }
 
 // The name of a touched slot is shown beside the wheel, and goes when the wheel closes.

@@ -335,9 +335,23 @@ TEST_F(Shops, TheCashShopSellsForCoinsAndExchangesMoneyForThem) {
 
     Tap("Đổi đồng");
     WaitUntil([&] { return Pieces(kMallCoin) == 33; });
-    EXPECT_EQ(Money(), 15'000);
+    EXPECT_EQ(Money(), 24'000);
     WaitFor("33");
     Screenshot("cash-shop");
+}
+
+// A new character has no coins, but the money it starts with buys some, at the rate that the mall's notice names.
+TEST_F(Shops, ABeginnerExchangesItsFirstCoinsAtTheRateThatTheMallNames) {
+    EnterGame();
+    const int money = Money();
+    Tap("Kỳ trân các");
+    WaitFor(OfType<KuiSuperShop>());
+    EXPECT_TRUE(Shows(TextWith("đổi 1000 tiền lấy 10 xu")));
+    Tap("Đổi đồng");
+    WaitUntil([&] { return Pieces(kMallCoin) == 10; });
+    EXPECT_EQ(Money(), money - 1'000);
+    WaitFor(support::Target("10").In(Find<KuiSuperShop>()));
+    Screenshot("cash-shop-first-coins");
 }
 
 }  // namespace

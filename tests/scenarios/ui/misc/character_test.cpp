@@ -93,7 +93,10 @@ TEST_F(Character, TheSheetShowsTheCharacterAndFollowsItsEquipment) {
     KuiRoleState1& sheet = OpenSheet();
     EXPECT_EQ(ValueBeside("Tên:"), "Lữ Khách");
     EXPECT_EQ(ValueBeside("Lãnh địa:"), "Chưa");
-    EXPECT_EQ(ValueBeside("Hạng:"), "?");
+    // The place on the server's ladder, below its ten rows; a beginner holds no rank of the rank table, which the HUD
+    // shows.
+    EXPECT_EQ(ValueBeside("Hạng:"), "11");
+    EXPECT_TRUE(Shows("Hạng: ?"));
     EXPECT_EQ(ValueBeside("Tả công:"), "-");
     EXPECT_EQ(ValueBeside("Kinh nghiệm:"), "0/100");
     EXPECT_TRUE(Shows(Pic("ui/0-0.png").In(sheet)));
@@ -137,6 +140,14 @@ TEST_F(Character, TheSheetShowsTheCharacterAndFollowsItsEquipment) {
     WaitUntilGone(OfType<KuiItem>());
     OpenSheet();
     EXPECT_NE(ValueBeside("Bảng công lực:"), fortune);
+}
+
+// The ladder ranks by level, and so does the rank table, whose row is what the HUD shows.
+TEST_F(Character, AHighLevelHasItsPlaceOnTheLadderOnTheSheetAndItsRankOnTheHud) {
+    Play([](sandbox::Character& hero) { hero.body.level = 90; });
+    WaitFor("Hạng: 4");
+    OpenSheet();
+    EXPECT_EQ(ValueBeside("Hạng:"), "3");  // below the rows of levels 95 and 92
 }
 
 TEST_F(Character, AChosenTitleIsSentAndShownAtOnce) {

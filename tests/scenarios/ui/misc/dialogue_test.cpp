@@ -29,6 +29,7 @@
 #include "ui/misc/news_message.h"
 #include "ui/misc/npc_talk.h"
 #include "ui/misc/task_info.h"
+#include "ui/misc/top_message.h"
 
 namespace {
 
@@ -171,6 +172,9 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     Tap("Nhận lời");
     EXPECT_FALSE(Shows<KuiGiveTaskDialog>());
     WaitUntil([&] { return QuestStage() == sample::kQuestCarryLetter; });
+    // The letter is told in the step's line, without a banner over it.
+    WaitFor(TextWith("Đã nhận nhiệm vụ: Mùa đông ấm áp. Bạn nhận được Thư"));
+    EXPECT_FALSE(Shows<KuiTopMessage>());
 
     OpenQuestBook();
     ChooseQuest();
@@ -209,6 +213,9 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
     EXPECT_EQ(Hero().bagMoney, money + sample::kQuestReward);
     EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWolfPelt), 0);
+    WaitFor(TextWith("Hoàn thành nhiệm vụ: Mùa đông ấm áp. Bạn nhận được Hộp Quà."));
+    EXPECT_FALSE(Shows<KuiTopMessage>());
+    Screenshot("quest-handed-in");
 }
 
 TEST_F(Dialogue, CriedNewsScrollsThroughTheStripAsOftenAsAsked) {
@@ -279,15 +286,22 @@ TEST_F(Dialogue, ThePuzzleIsSolvedMissedOrTimedOut) {
     EXPECT_FALSE(Shows<uiCaptcha>());
     RunFrames(2);
     EXPECT_THAT(PuzzleOutcomes(), testing::ElementsAre(1));
+    // The outcome's banner lasts a second; the chat keeps it.
+    WaitFor(OfType<KuiTopMessage>());
+    Advance(5000);
+    EXPECT_FALSE(Shows<KuiTopMessage>());
+    EXPECT_TRUE(Shows(TextWith("Thử tài tinh mắt: Mắt tinh lắm! Thưởng 50 tiền.")));
+    Screenshot("puzzle-solved");
 
     // A drop beside the target fails at once.
-    Advance(1500);
     OpenPuzzle();
     const Vec2 hole = CenterOf(Hole());
     Drag(CenterOf(Piece()), hole + Vec2{0, 30});
     RunFrames(2);
     EXPECT_FALSE(Shows<uiCaptcha>());
     EXPECT_THAT(PuzzleOutcomes(), testing::ElementsAre(0));
+    Advance(5000);
+    EXPECT_TRUE(Shows(TextWith("Thử tài tinh mắt: Trượt rồi, lần sau nhé!")));
 
     // Doing nothing fails after ten seconds.
     Advance(1500);

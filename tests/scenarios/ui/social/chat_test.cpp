@@ -58,7 +58,7 @@ TEST_F(Chat, AWorldLineWaitsForItsTurnAndAnUnworthyOneIsRefused) {
 TEST_F(Chat, OtherPlayersTalkAndTrangAnswersHerTeam) {
     Enter();
     WaitFor(TextWith("Trang: Tổ đội của Trang còn chỗ"), 2 * 60'000);
-    WaitFor(TextWith("Nguyệt: Hôm nay quảng trường đông vui quá!"), 2 * 60'000);
+    WaitFor(TextWith("Nguyệt: Hôm nay quảng trường đông vui quá!"), 4 * 60'000);
 
     const GameText captain = utf2tcvn("Trang");
     for (int npc = 1; npc < static_cast<int>(Npc.size()); ++npc) {
@@ -75,6 +75,19 @@ TEST_F(Chat, OtherPlayersTalkAndTrangAnswersHerTeam) {
     WaitFor(TextWith("Trang: Rõ rồi, cả đội theo mình ra cổng làng nhé!"));
     Tap(Pic("ui/mini_chat/btn_chat.png"));
     Screenshot("chat-town");
+}
+
+// The system tab shows the server's notices, and none of the players' talk.
+TEST_F(Chat, TheSystemTabShowsTheServersNotices) {
+    Enter();
+    const std::string notice = "Hệ thống: Chào mừng đến Bến Liễu!";
+    WaitFor(TextWith(notice), 3 * 60'000);
+    Tap(Pic("ui/mini_chat/btn_chat.png"));
+    auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
+    Tap(support::Target("Hệ thống").In(pad));
+    WaitFor(TextWith(notice).In(pad));
+    EXPECT_FALSE(Shows(TextWith("Trang: Tổ đội của Trang").In(pad)));
+    Screenshot("chat-system-tab");
 }
 
 TEST_F(Chat, TheRoomsOfTheChatListSurviveARestart) {
