@@ -138,10 +138,6 @@ public:
     }
 
 private:
-    struct Relations {
-        std::map<GameText, bool> friends, enemies;  // name, online
-    };
-
     // One of the town's scripted players.
     Actor* FindPlayer(const GameText& name) {
         Character* player = m_server.Get<Town>().FindPlayer(name);
@@ -217,15 +213,16 @@ private:
 
     // ---- Relations
 
-    Relations& RelationsOf(Session& session) {
-        const auto [found, added] = m_relations.try_emplace(session.character.body.name);
-        if (added) {
+    static Relations& RelationsOf(Session& session) {
+        Relations& relations = session.character.relations;
+        if (!relations.met) {
+            relations.met = true;
             for (const Relation& relation : kRelations) {
-                (relation.enemy ? found->second.enemies : found->second.friends)[utf2tcvn(DisplayView(relation.name))] =
+                (relation.enemy ? relations.enemies : relations.friends)[utf2tcvn(DisplayView(relation.name))] =
                     relation.online;
             }
         }
-        return found->second;
+        return relations;
     }
 
     void SendList(Session& session) {
@@ -381,7 +378,6 @@ private:
     }
 
     std::map<std::string, uint32_t> m_channels;
-    std::map<GameText, Relations> m_relations;  // by the player's name
     std::map<GameText, Team> m_teams;
     std::set<GameText> m_toldAway;
     std::map<const Session*, std::set<uint32_t>> m_subscribed;  // the channels that each session listens to
