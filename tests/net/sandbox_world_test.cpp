@@ -231,4 +231,31 @@ TEST_F(SandboxWorld, AFileThatCannotBeReadIsSetAsideAndTheWorldStartsAfresh) {
     EXPECT_THAT(ReadAll(file), HasSubstr("name \"minh\""));
 }
 
+// A player who logs out leaves the team, and one in a team is sent its record whenever the client asks.
+TEST_F(SandboxWorld, ATeamIsLeftAtLogoutAndItsRecordAnsweredMeanwhile) {
+    sandbox::Sandbox box(kAddress);
+    sandbox::Character& hero = *box.GetState().CreateCharacter(box.GetState().AddAccount("lan", "x"), "Lan", false, 0);
+    const uint32_t trang = box.Game().Get<sandbox::Town>().FindPlayer("Trang"_tcvn)->body.id;
+    CGameClient client{true};
+    LogIn(box, client, hero);
+    Exchange(box, client);
+    client.SendPackToServer(MakePacket(ApplyAddTeamPacket{.npcId = trang}));
+    EXPECT_THAT(Exchange(box, client), Contains(S2C_UPDATE_SELF_TEAM_INFO));
+    ASSERT_EQ(hero.teamStanding, TeamStanding::kMember);
+    client.SendPackToServer(MakePacket(ApplyTeamInfoPacket{.npcId = hero.body.id}));
+    EXPECT_THAT(Exchange(box, client), Contains(S2C_UPDATE_SELF_TEAM_INFO));
+
+    client.Cleanup();
+    Exchange(box, client);
+    EXPECT_EQ(hero.teamStanding, TeamStanding::kNone);
+    CGameClient again{true};
+    LogIn(box, again, hero);
+    Exchange(box, again);
+    again.SendPackToServer(MakePacket(ApplyTeamInfoPacket{.npcId = hero.body.id}));
+    EXPECT_THAT(Exchange(box, again), Not(Contains(S2C_UPDATE_SELF_TEAM_INFO)));
+    // And may join again.
+    again.SendPackToServer(MakePacket(ApplyAddTeamPacket{.npcId = trang}));
+    EXPECT_THAT(Exchange(box, again), Contains(S2C_UPDATE_SELF_TEAM_INFO));
+}
+
 }  // namespace

@@ -116,9 +116,18 @@ public:
         });
         server.On<TeamChangeCaptainPacket>(
             [this](Session& session, const TeamChangeCaptainPacket& change) { HandOver(session, change.npcId); });
+        server.On<ApplyTeamInfoPacket>([this](Session& session, const ApplyTeamInfoPacket& apply) {
+            if (apply.npcId == session.body.id) SendRecord(session);
+        });
     }
 
-    void OnLeave(Session& session) override { m_subscribed.erase(&session); }
+    // A player who logs out leaves the team, as the team's other members see at once, and comes back without one.
+    void OnLeave(Session& session) override {
+        m_subscribed.erase(&session);
+        m_teams.erase(session.character.body.name);
+        session.character.teamStanding = TeamStanding::kNone;
+        session.character.teamLines.clear();
+    }
 
     void OnTick() override {
         const uint32_t step = m_server.Tick();
@@ -308,10 +317,26 @@ private:
         for (const uint32_t id : team.slots) character.teamLines.push_back(LineOf(id));
     }
 
+    // The whole record, which the client asks for whenever its own may be out of step; without a team it asks in vain.
+    void SendRecord(Session& session) {
+        const Team& team = m_teams[session.character.body.name];
+        const Actor* captain = team.captain != 0 ? m_server.FindActor(team.captain) : nullptr;
+        if (!captain) return;
+        SelfTeamInfoMessage info{.captainId = static_cast<int32_t>(team.captain), .teamId = team.id};
+        SetFieldText(info.names[0], captain->name);
+        for (size_t slot = 0; slot < team.slots.size(); ++slot) {
+            const Actor* member = team.slots[slot] != 0 ? m_server.FindActor(team.slots[slot]) : nullptr;
+            if (!member) continue;
+            info.memberIds[slot] = static_cast<int32_t>(member->id);
+            SetFieldText(info.names[slot + 1], member->name);
+        }
+        session.Send(info);
+    }
+
     void CreateTeam(Session& session) {
         Team& team = m_teams[session.character.body.name];
         if (team.captain != 0) return session.Send(CreateTeamFalseMessage{.reason = CreateTeamRefusal::kAlreadyInTeam});
-        team = {.id = kFirstTeamId + static_cast<int32_t>(m_teams.size()), .captain = session.body.id};
+        team = {.id = m_nextTeamId++, .captain = session.body.id};
         session.Send(CreateTeamMessage{.teamId = team.id});
         Repeat(session);
     }
@@ -338,15 +363,11 @@ private:
         const Actor* captain = m_server.FindActor(captainId);
         if (team.captain != 0 || !captain || !FindPlayer(captain->name) || captain->menuState != kRecruitingMenuState)
             return;
-        team = {.id = kFirstTeamId + static_cast<int32_t>(m_teams.size()), .captain = captainId};
+        team = {.id = m_nextTeamId++, .captain = captainId};
         team.slots[0] = session.body.id;
         Repeat(session);
         SendVitals(session);
-        SelfTeamInfoMessage info{.captainId = static_cast<int32_t>(captainId), .teamId = team.id};
-        info.memberIds[0] = static_cast<int32_t>(session.body.id);
-        SetFieldText(info.names[0], captain->name);
-        SetFieldText(info.names[1], session.body.name);
-        session.Send(info);
+        SendRecord(session);
         Talk::Show(session, ScriptAction::kSystemMessage,
                    t_sprintf("Bạn đã gia nhập tổ đội của %s", tcvn2utf8(captain->name).view()));
     }
@@ -378,7 +399,8 @@ private:
     }
 
     std::map<std::string, uint32_t> m_channels;
-    std::map<GameText, Team> m_teams;
+    std::map<GameText, Team> m_teams;  // by the player's name
+    int32_t m_nextTeamId = kFirstTeamId;
     std::set<GameText> m_toldAway;
     std::map<const Session*, std::set<uint32_t>> m_subscribed;  // the channels that each session listens to
 };
