@@ -156,9 +156,7 @@ std::string Word(const T& value) {
         std::string words;
         for (const auto& element : value) words += (words.empty() ? "" : " ") + Word(element);
         return words;
-    } else if constexpr (std::is_enum_v<T>) {
-        return std::to_string(static_cast<int64_t>(value));
-    } else {
+    } else {  // a number, a flag or an enumerator
         return std::to_string(static_cast<int64_t>(value));
     }
 }
