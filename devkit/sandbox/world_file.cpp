@@ -97,8 +97,16 @@ void CharacterFields(Io& io, CharacterT& character) {
     auto& pet = character.partner;
     io("pet", pet.partner, pet.npcId, pet.name, pet.summoned, pet.triggerSkill, pet.flags);
     io("relations-met", character.relations.met);
-    io.Rows("skill", character.skills,
-            [](auto&& row, auto& skill) { row(skill.skillId, skill.level, skill.experience, skill.temporary); });
+    io.Rows("skill", character.skills, [](auto&& row, auto& skill) {
+        // The record is packed, so its fields go through copies rather than references.
+        uint16_t id = skill.skillId;
+        uint8_t level = skill.level, temporary = skill.temporary;
+        int32_t experience = skill.experience;
+        row(id, level, experience, temporary);
+        if constexpr (!std::is_const_v<std::remove_reference_t<decltype(skill)>>) {
+            skill = {.skillId = id, .level = level, .experience = experience, .temporary = temporary};
+        }
+    });
     io.Rows("buff", character.buffs,
             [](auto&& row, auto& buff) { row(buff.skillId, buff.level, buff.stepsLeft, buff.attrib, buff.value); });
     io.Rows("task", character.taskValues);
