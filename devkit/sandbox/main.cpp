@@ -20,8 +20,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: selvar-sandbox [--address 127.x.y.z]\n"
-    "Stands in for the game's servers on a loopback address, until it is interrupted.\n";
+    "Usage: selvar-sandbox [--address 127.x.y.z] [--world FILE]\n"
+    "Stands in for the game's servers on a loopback address, until it is interrupted.\n"
+    "It keeps its accounts and characters in FILE (build/sandbox/world.txt unless told otherwise), written a moment\n"
+    "after each change and on stopping; delete the file to start afresh. A file that cannot be read is kept aside.\n";
 constexpr const char* kDemoAccount = "demo";
 constexpr const char* kDemoPassword = "demo";
 constexpr int kUsageError = 2;
@@ -32,9 +34,10 @@ std::atomic<bool> l_stopRequested = false;
 void RequestStop(int) { l_stopRequested = true; }
 
 // The program lies in build/PRESET/bin.
-std::string BuildFolder(std::string_view name) {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / name / "";
+std::filesystem::path BuildFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
 }
+std::string BuildFolder(std::string_view name) { return BuildFolder() / name / ""; }
 
 // A step beyond a beginner: a skill of the class learnt and on the skill pad.
 void MakeReady(sandbox::Character* hero, sample::SkillId skill) {
@@ -43,15 +46,19 @@ void MakeReady(sandbox::Character* hero, sample::SkillId skill) {
     sandbox::PutOnSkillPad(*hero, skill);
 }
 
+// Unless the world already has it, as it has after the first run.
 void AddDemoAccount(sandbox::State& state) {
+    if (state.FindAccount(kDemoAccount)) return;
     sandbox::Account& account = state.AddAccount(kDemoAccount, kDemoPassword);
     MakeReady(state.CreateCharacter(account, "Thạch Hổ"_tcvn, false, 0), sample::kSkillFlurry);
     MakeReady(state.CreateCharacter(account, "Vân Nhi"_tcvn, true, 1), sample::kSkillFireball);
 }
 
-void Serve(const std::string& address) {
+void Serve(const std::string& address, const std::filesystem::path& worldFile) {
     SetDeployment(sample::DeploymentFor(address));
-    sandbox::Sandbox sandbox(address);
+    sandbox::Sandbox sandbox(address, worldFile);
+    if (!sandbox.World()->Notice().empty())
+        std::fprintf(stderr, "selvar-sandbox: %s\n", sandbox.World()->Notice().c_str());
     sandbox.Add<sandbox::AccountServer>(sandbox);
     AddDemoAccount(sandbox.GetState());
 
@@ -62,21 +69,26 @@ void Serve(const std::string& address) {
 
     std::printf("The sandbox is running on %s.\n", address.c_str());
     std::printf("Pick any server, and log in as \"%s\" with the password \"%s\".\n", kDemoAccount, kDemoPassword);
+    std::printf("The world is kept in %s; delete it to start afresh.\n", worldFile.c_str());
     std::fflush(stdout);
     while (!l_stopRequested) {
         sandbox.Step();
         std::this_thread::sleep_for(kStepInterval);
     }
+    if (!sandbox.World()->Save()) throw std::runtime_error("the world could not be written");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string address(sample::kDefaultAddress);
+    std::filesystem::path worldFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--address" && i + 1 < argc) {
             address = argv[++i];
+        } else if (option == "--world" && i + 1 < argc && *argv[i + 1]) {
+            worldFile = argv[++i];
         } else {
             const bool asked = option == "--help";
             std::fputs(kUsage, asked ? stdout : stderr);
@@ -88,7 +100,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     try {
-        Serve(address);
+        Serve(address, worldFile.empty() ? BuildFolder() / "sandbox" / "world.txt" : worldFile);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "selvar-sandbox: %s\n", error.what());
         return EXIT_FAILURE;

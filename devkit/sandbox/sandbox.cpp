@@ -4,10 +4,14 @@
 
 namespace sandbox {
 
-Sandbox::Sandbox(std::string address) : m_address(std::move(address)), m_game(AddGameServer()) {}
+Sandbox::Sandbox(std::string address, const std::filesystem::path& worldFile)
+    : m_address(std::move(address)), m_game(AddGameServer()) {
+    if (!worldFile.empty()) m_world = std::make_unique<WorldFile>(m_state, worldFile);
+}
 
 void Sandbox::Step() {
     for (const auto& server : m_servers) server->Step();
+    if (m_world) m_world->Step();
 }
 
 Connection* Sandbox::FindConnection(uint16_t peerPort) {

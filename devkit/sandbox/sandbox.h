@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,13 +11,15 @@
 #include "sandbox/game/game_server.h"
 #include "sandbox/server.h"
 #include "sandbox/state.h"
+#include "sandbox/world_file.h"
 
 namespace sandbox {
 
 class Sandbox {
 public:
-    // Starts one game server on a free port of a loopback address. Throws as Listener does.
-    explicit Sandbox(std::string address);
+    // Starts one game server on a free port of a loopback address. Throws as Listener does. With a file, the world is
+    // read from it and kept in it (see WorldFile); without one, it lasts as long as the sandbox.
+    explicit Sandbox(std::string address, const std::filesystem::path& worldFile = {});
 
     const std::string& Address() const { return m_address; }
     State& GetState() { return m_state; }
@@ -38,6 +41,9 @@ public:
 
     void Step();
 
+    // Null without a file.
+    WorldFile* World() { return m_world.get(); }
+
     // On any of the servers; see Server::FindConnection.
     Connection* FindConnection(uint16_t peerPort);
     // Whether any of the servers' listeners holds a connection from that port to which it has said nothing.
@@ -50,6 +56,7 @@ private:
     State m_state;
     std::vector<std::unique_ptr<Server>> m_servers;
     GameServer& m_game;
+    std::unique_ptr<WorldFile> m_world;  // last, so that it is written when the rest is still whole
 };
 
 }  // namespace sandbox

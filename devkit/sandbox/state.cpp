@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "base/string_util.h"
 #include "core/skill/skill_types.h"
@@ -61,6 +62,17 @@ Account& State::AddAccount(std::string_view name, std::string_view password) {
 Account* State::FindAccount(std::string_view name) {
     const auto found = std::ranges::find(m_accounts, g_StrLower(name), &Account::name);
     return found != m_accounts.end() ? &*found : nullptr;
+}
+
+void State::Adopt(std::list<Account> accounts) {
+    m_keys.clear();
+    m_accounts = std::move(accounts);
+    for (Account& account : m_accounts) {
+        for (Character& character : account.characters) {
+            character.session = nullptr;
+            character.body.id = NewActorId();
+        }
+    }
 }
 
 Character* State::CreateCharacter(Account& account, const GameText& name, bool female, int playerClass) {

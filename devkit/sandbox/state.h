@@ -33,7 +33,14 @@ struct GearBonus {
     int life = 0, mana = 0, damage = 0, defence = 0;
 };
 
-// All that outlasts a connection. A family that keeps something for a character adds its fields here.
+// The names on a character's lists of friends and enemies, with whether each is online.
+struct Relations {
+    bool met = false;  // whether the town's people have been put on the lists, which happens once
+    std::map<GameText, bool> friends{}, enemies{};
+};
+
+// All that outlasts a connection. A family that keeps something for a character adds its fields here, and to the world
+// file (world_file.cpp).
 struct Character {
     bool IsFemale() const { return body.settingIndex == kFemalePlayerTemplate; }
 
@@ -53,6 +60,7 @@ struct Character {
     std::vector<Buff> buffs{};
     std::map<uint16_t, int> taskValues{};
     KPartnerInfo partner{};  // the pet; none while partner.partner is 0
+    Relations relations{};
 
     // Repeated to the client with life and mana.
     TeamStanding teamStanding = TeamStanding::kNone;
@@ -75,6 +83,10 @@ class State {
 public:
     Account& AddAccount(std::string_view name, std::string_view password);
     Account* FindAccount(std::string_view name);
+
+    const std::list<Account>& Accounts() const { return m_accounts; }
+    // In place of the accounts that it has, before anybody plays: a world read from a file. Its characters get new ids.
+    void Adopt(std::list<Account> accounts);
 
     // A beginner at the town's spawn point, armed and with its plain blow on the skill pad. Null when the name is empty
     // or taken, or the class unknown.

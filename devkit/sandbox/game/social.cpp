@@ -98,9 +98,18 @@ public:
         });
         server.On<TeamChangeCaptainPacket>(
             [this](Session& session, const TeamChangeCaptainPacket& change) { HandOver(session, change.npcId); });
+        server.On<ApplyTeamInfoPacket>([this](Session& session, const ApplyTeamInfoPacket& apply) {
+            if (apply.npcId == session.body.id) SendRecord(session);
+        });
     }
 
-    void OnLeave(Session& session) override { m_subscribed.erase(&session); }
+    // A player who logs out leaves the team, as the team's other members see at once, and comes back without one.
+    void OnLeave(Session& session) override {
+        m_subscribed.erase(&session);
+        m_teams.erase(session.character.body.name);
+        session.character.teamStanding = TeamStanding::kNone;
+        session.character.teamLines.clear();
+    }
 
     void OnTick() override {
         const Chatter* line = ChatterAt(m_server.Tick());
@@ -116,10 +125,6 @@ public:
     }
 
 private:
-    struct Relations {
-        std::map<GameText, bool> friends, enemies;  // name, online
-    };
-
     // One of the town's scripted players.
     Actor* FindPlayer(const GameText& name) {
         Character* player = m_server.Get<Town>().FindPlayer(name);
@@ -195,15 +200,16 @@ private:
 
     // ---- Relations
 
-    Relations& RelationsOf(Session& session) {
-        const auto [found, added] = m_relations.try_emplace(session.character.body.name);
-        if (added) {
+    static Relations& RelationsOf(Session& session) {
+        Relations& relations = session.character.relations;
+        if (!relations.met) {
+            relations.met = true;
             for (const Relation& relation : kRelations) {
-                (relation.enemy ? found->second.enemies : found->second.friends)[utf2tcvn(DisplayView(relation.name))] =
+                (relation.enemy ? relations.enemies : relations.friends)[utf2tcvn(DisplayView(relation.name))] =
                     relation.online;
             }
         }
-        return found->second;
+        return relations;
     }
 
     void SendList(Session& session) {
@@ -289,10 +295,26 @@ private:
         for (const uint32_t id : team.slots) character.teamLines.push_back(LineOf(id));
     }
 
+    // The whole record, which the client asks for whenever its own may be out of step; without a team it asks in vain.
+    void SendRecord(Session& session) {
+        const Team& team = m_teams[session.character.body.name];
+        const Actor* captain = team.captain != 0 ? m_server.FindActor(team.captain) : nullptr;
+        if (!captain) return;
+        SelfTeamInfoMessage info{.captainId = static_cast<int32_t>(team.captain), .teamId = team.id};
+        SetFieldText(info.names[0], captain->name);
+        for (size_t slot = 0; slot < team.slots.size(); ++slot) {
+            const Actor* member = team.slots[slot] != 0 ? m_server.FindActor(team.slots[slot]) : nullptr;
+            if (!member) continue;
+            info.memberIds[slot] = static_cast<int32_t>(member->id);
+            SetFieldText(info.names[slot + 1], member->name);
+        }
+        session.Send(info);
+    }
+
     void CreateTeam(Session& session) {
         Team& team = m_teams[session.character.body.name];
         if (team.captain != 0) return session.Send(CreateTeamFalseMessage{.reason = CreateTeamRefusal::kAlreadyInTeam});
-        team = {.id = kFirstTeamId + static_cast<int32_t>(m_teams.size()), .captain = session.body.id};
+        team = {.id = m_nextTeamId++, .captain = session.body.id};
         session.Send(CreateTeamMessage{.teamId = team.id});
         Repeat(session);
     }
@@ -319,15 +341,11 @@ private:
         const Actor* captain = m_server.FindActor(captainId);
         if (team.captain != 0 || !captain || !FindPlayer(captain->name) || captain->menuState != kRecruitingMenuState)
             return;
-        team = {.id = kFirstTeamId + static_cast<int32_t>(m_teams.size()), .captain = captainId};
+        team = {.id = m_nextTeamId++, .captain = captainId};
         team.slots[0] = session.body.id;
         Repeat(session);
         SendVitals(session);
-        SelfTeamInfoMessage info{.captainId = static_cast<int32_t>(captainId), .teamId = team.id};
-        info.memberIds[0] = static_cast<int32_t>(session.body.id);
-        SetFieldText(info.names[0], captain->name);
-        SetFieldText(info.names[1], session.body.name);
-        session.Send(info);
+        SendRecord(session);
         Talk::Show(session, ScriptAction::kSystemMessage,
                    t_sprintf("Bạn đã gia nhập tổ đội của %s", tcvn2utf8(captain->name).view()));
     }
@@ -359,8 +377,8 @@ private:
     }
 
     std::map<std::string, uint32_t> m_channels;
-    std::map<GameText, Relations> m_relations;  // by the player's name
-    std::map<GameText, Team> m_teams;
+    std::map<GameText, Team> m_teams;  // by the player's name
+    int32_t m_nextTeamId = kFirstTeamId;
     std::set<GameText> m_toldAway;
     std::map<const Session*, std::set<uint32_t>> m_subscribed;  // the channels that each session listens to
 };

@@ -42,6 +42,20 @@ protected:
         return 0;
     }
 
+    // Through the people menu of Trang, who takes anyone into her team.
+    void JoinTrang(Caller caller = Caller::current()) {
+        const int captain = PlayerNamed("Trang");
+        ASSERT_NE(captain, 0);
+        const size_t applied = Received<ApplyAddTeamPacket>().size();
+        LocalPlayer().Body().m_Target.selected = captain;
+        WaitFor(Pic("ui/selnpc2.png"), kPatience, caller);
+        Tap(Pic("ui/selnpc2.png"));
+        Tap(support::Target("Tổ đội").In(Find(Pic("ui/button_list_frame.png"))));
+        ASSERT_EQ(Received<ApplyAddTeamPacket>().size(), applied + 1);
+        WaitFor(TextWith("gia nhập tổ đội của Trang"), kPatience, caller);
+        WaitUntil([] { return LocalPlayer().m_cTeam.m_bInTeam; }, kPatience, caller);
+    }
+
     // Opens the control bar's page that holds the button, if it is not shown.
     void TapControl(std::string_view caption) {
         if (!Shows(caption)) Tap(Pic("ui/game_play/control/chuyen-trang.png"));
@@ -179,15 +193,7 @@ TEST_F(Social, ThePeopleMenuStartsAPrivateLineToAnAccentedName) {
 // Trang leads a team that takes anyone: "Tổ đội" in the people menu applies, and the player is in her team.
 TEST_F(Social, ThePeopleMenuJoinsTheTeamOfACaptainWhoRecruits) {
     Enter();
-    const int captain = PlayerNamed("Trang");
-    ASSERT_NE(captain, 0);
-    LocalPlayer().Body().m_Target.selected = captain;
-    WaitFor(Pic("ui/selnpc2.png"));
-    Tap(Pic("ui/selnpc2.png"));
-    Tap(support::Target("Tổ đội").In(Find(Pic("ui/button_list_frame.png"))));
-    ASSERT_EQ(Received<ApplyAddTeamPacket>().size(), 1u);
-    WaitFor(TextWith("gia nhập tổ đội của Trang"));
-    WaitUntil([] { return LocalPlayer().m_cTeam.m_bInTeam; });
+    JoinTrang();
     EXPECT_FALSE(LocalPlayer().m_cTeam.IsCaptain());
 
     TapControl("Tổ đội");
@@ -197,6 +203,22 @@ TEST_F(Social, ThePeopleMenuJoinsTheTeamOfACaptainWhoRecruits) {
     EXPECT_THAT(team.Members(), testing::Contains(testing::Field(&KUiPlayerItem::level, 25)));
     EXPECT_TRUE(Shows("Rời đội"));
     Screenshot("team-joined");
+}
+
+// Logging out leaves the team: the player comes back without one, and may join again.
+TEST_F(Social, ANewLoginComesWithoutTheTeam) {
+    Enter();
+    JoinTrang();
+    Restart();
+    Enter();
+    EXPECT_FALSE(LocalPlayer().m_cTeam.m_bInTeam);
+    TapControl("Tổ đội");
+    WaitFor(OfType<KuiTeam>());
+    EXPECT_TRUE(Find<KuiTeam>().Members().empty());
+    EXPECT_FALSE(Shows("Rời đội"));
+    Tap(Pic("ui/popup/popup-close-btn.png"));
+    WaitUntilGone(OfType<KuiTeam>());
+    JoinTrang();
 }
 
 TEST_F(Social, APrivateLineLinksAnItemThatOpensWhenTapped) {
