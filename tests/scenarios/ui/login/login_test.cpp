@@ -258,7 +258,7 @@ TEST_F(Login, TheListShowsTheCharactersAndSelectsTheLastOnePlayed) {
     Launch();
     ReachCharacters();
     EXPECT_TRUE(Shows("Cấp: 200"));
-    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/bg_box_click.png"))), ElementsAre("Vân Nhi", "Cấp: 1", "Vân Đạo"));
+    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/bg_box_click.png"))), ElementsAre("Vân Nhi", "Cấp: 1", "Đạo sĩ"));
     WaitFor(Spr("\\spr\\ui4\\登陆界面\\选存档人物\\角色_木_女_0.spr"_gbk));
     Screenshot("character-select");
 
