@@ -10,6 +10,7 @@
 #include "base/tab_file.h"
 #include "sample/figure_ids.h"
 #include "sample/item_ids.h"
+#include "sample/npc_ids.h"
 #include "support/home.h"
 
 namespace sample {
@@ -67,6 +68,19 @@ TEST_F(Texts, NamesBeginWithACapital) {
         const GameText tip(emoji.Find("Face" + std::to_string(face), "Tip").value_or(""));
         EXPECT_FALSE(BeginsWithASmallMarkedLetter(tip)) << tcvn2utf8(tip).str();
     }
+}
+
+TEST_F(Texts, ABystanderGoesUnnamed) {
+    // Taps pass a bystander by, so a name over it would promise a talk that never comes.
+    KTabFile templates;
+    ASSERT_TRUE(templates.Load("\\settings\\NpcS.txt"));
+    int bystanders = 0;
+    for (int row = 2; row <= templates.GetHeight(); ++row) {
+        if (templates.GetInteger(row, "Kind") != KIND_BYSTANDER) continue;
+        ++bystanders;
+        EXPECT_EQ(templates.GetValue(row, "Name"), "") << row;
+    }
+    EXPECT_GE(bystanders, 1);
 }
 
 TEST_F(Texts, TheClassesAreNamedAsTheCreationNamesThemAndBearWhatTheirFiguresHold) {
