@@ -32,9 +32,9 @@ void DrawTradeBackground(Canvas& canvas) {
     DrawOfferWells(canvas, 253, 135, 60);
     DrawOfferWells(canvas, 253, 413, 60);
     // The money fields: where the own amount is typed, the box that takes the taps lies from the page's left edge to
-    // 197 across and from 177 to 207 up; the amount's text stands from 196 up to about 218.
-    DrawStyle(canvas, FromBottom(canvas, kMoneyFieldLeft, 177, 197 - kMoneyFieldLeft, 41), Style::DarkInset);
-    DrawStyle(canvas, FromBottom(canvas, kMoneyFieldLeft, 453, 197 - kMoneyFieldLeft, 41), Style::DarkInset);
+    // 197 across and from 177 to 207 up; the amount's text stands from 195 up to about 218, with room above it.
+    DrawStyle(canvas, FromBottom(canvas, kMoneyFieldLeft, 177, 197 - kMoneyFieldLeft, 49), Style::DarkInset);
+    DrawStyle(canvas, FromBottom(canvas, kMoneyFieldLeft, 453, 197 - kMoneyFieldLeft, 49), Style::DarkInset);
     DrawStyle(canvas, {75, canvas.Height() - 307.0, 527, 37}, Style::Divider);
 }
 
@@ -51,7 +51,7 @@ constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/bg.png", 600, 660, Style::Window, {.draw = DrawTradeBackground}},
     {"ui/giao_dich/lock_frame_1.png", 340, 206, Style::Frame, {.color = kJade}},
     // From 84 across and 184 up, round the amount in its field.
-    {"ui/giao_dich/lock_frame_2.png", 113, 34, Style::Frame, {.color = kJade}},
+    {"ui/giao_dich/lock_frame_2.png", 113, 42, Style::Frame, {.color = kJade}},
     {"ui/giao_dich/btn_xanh_duong.png", 150, 50, Style::Button, {.color = kBlue}},
     {"ui/giao_dich/btn_xanh_la.png", 150, 50, Style::Button, {.color = kGreen}},
     {"ui/giao_dich/btn_disable.png", 150, 50, Style::Button, {.state = State::Disabled}},

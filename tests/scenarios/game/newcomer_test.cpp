@@ -326,12 +326,14 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     WaitFor(OfType<KuiGiveTaskDialog>());
     Tap("Nhận lời");
 
-    // The player stops a cell or two in front of the person, whose figure faces down the screen: not on them.
+    // The player stops a cell or two in front of the person, whose figure faces down the screen, and aside: neither
+    // on them nor hiding them.
     const auto expectInFrontOf = [&](MapPoint spot) {
         const MapPoint at = Hero().body.at;
         EXPECT_GE(at.y - spot.y, kCellSize) << at.x << ", " << at.y;
         EXPECT_LE(at.y - spot.y, 3 * kCellSize);
-        EXPECT_LE(std::abs(at.x - spot.x), kCellSize);
+        EXPECT_GE(std::abs(at.x - spot.x), kCellSize);
+        EXPECT_LE(std::abs(at.x - spot.x), 3 * kCellSize);
     };
     const std::string healer = NpcName(sample::kNpcHealer), elder = NpcName(sample::kNpcElder);
     WaitFor(PlaceLink(healer));
@@ -347,6 +349,7 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     Tap(PlaceLink(elder));
     WaitForWalk();
     expectInFrontOf(sample::town::kElderSpot);
+    Screenshot("quest-link-elder");
 }
 
 // The lists of the area map give places in units of 256 map units across and 512 down.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/client_callback.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
@@ -125,9 +126,9 @@ TEST_F(Shops, EveryNameFitsItsBox) {
                     break;
                 }
             }
+            Screenshot(Format("%s-%d", seller == sample::kNpcSmith ? "smithy" : "general-store", page + 1));
             Tap(Pic("ui/common/chuyen-trang-len-normal.png").Nth(1));
         }
-        if (seller == sample::kNpcSmith) Screenshot("smithy");
         Tap(Pic("ui/common/btn_close.png").In(shop));
         WaitUntilGone(OfType<KuiShop>());
     }
