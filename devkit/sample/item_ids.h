@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/item/item_kinds.h"
+#include "sample/player_ids.h"
 
 namespace sample {
 
@@ -39,9 +40,9 @@ struct GearInfo {
     int perLevel;  // of its main attribute
 };
 
-// By detail kind.
+// By detail kind. A melee weapon's name is that of its style's below.
 inline constexpr std::array<GearInfo, EQUIP_DETAIL_COUNT> kGear = {{
-    {"Kiếm", 8},
+    {"Rìu", 8},
     {"Cung", 7},
     {"Giáp", 12},
     {"Dây Chuyền", 20},
@@ -52,14 +53,21 @@ inline constexpr std::array<GearInfo, EQUIP_DETAIL_COUNT> kGear = {{
     {"Bao Tay", 3},
     {"Túi Thơm", 2},
     {"Ngựa", 20},
-    {"Pháp Luân", 3},
+    {"Thần ấn", 3},
     {"Ngọc Bội", 2},
     {"Lệnh Bài", 3},
     {"Phi Phong", 60},
     {"Lễ Phục", 5},
 }};
-inline constexpr std::array<std::string_view, kGearStyleCount> kGearStyleNames = {"Lữ Khách", "Thiết Sơn", "Vân Đạo",
-                                                                                  "Dị Linh", "Trúc Nguyệt"};
+// A class's gear bears the class's name.
+inline constexpr std::array<std::string_view, kGearStyleCount> kGearStyleNames = {
+    "Lữ Khách", kClassNames[0], kClassNames[1], kClassNames[2], "Trúc Nguyệt"};
+// By style: what the figure holds. The suite has no weapon.
+inline constexpr std::array<std::string_view, kGearSuite> kMeleeWeaponNames = {"Rìu", "Kiếm", "Trượng", "Quạt"};
+
+constexpr std::string_view GearName(int detail, int style) {
+    return detail == EQUIP_MELEE_WEAPON && style < kGearSuite ? kMeleeWeaponNames.at(style) : kGear.at(detail).name;
+}
 
 // The least value of the main attribute: a weapon's damage, armour's defence, a belt's life and so on.
 constexpr int GearValue(int detail, int level) { return kGear.at(detail).perLevel * level; }
@@ -152,8 +160,8 @@ constexpr int ItemMaxStack(const ItemKind& kind) {
 
 inline std::string ItemName(const ItemKind& kind) {
     if (kind.genre == GENRE_EQUIPMENT) {
-        const std::string name =
-            std::string(kGear.at(kind.detail).name) + ' ' + std::string(kGearStyleNames.at(kind.particular));
+        const std::string name = std::string(GearName(kind.detail, kind.particular)) + ' ' +
+                                 std::string(kGearStyleNames.at(kind.particular));
         return kind.level > 1 ? name + ' ' + std::to_string(kind.level) : name;
     }
     if (kind.genre == GENRE_MEDICINE) return std::string(kMedicines.at(kind.detail).name);

@@ -36,7 +36,7 @@ struct GearType {
 
 // By detail kind.
 constexpr std::array<GearType, EQUIP_DETAIL_COUNT> kGearTypes = {{
-    {"MeleeWeapon", "Lưỡi thép mỏng, hợp với lối đánh gần.", Glyph::Sword, 6, magic::weapondamagemin_v},
+    {"MeleeWeapon", "Lưỡi rìu dày, bổ mạnh ở tầm gần.", Glyph::Axe, 6, magic::weapondamagemin_v},
     {"RangeWeapon", "Cánh cung bằng tre già, bắn được rất xa.", Glyph::Bow, 5, magic::weapondamagemin_v},
     {"Armor", "Nhiều lớp da thuộc che kín ngực và vai.", Glyph::Armor, 9, magic::armordefense_v},
     {"Amulet", "Mặt đá mát lạnh giúp tĩnh tâm.", Glyph::Amulet, 1, magic::manamax_v},
@@ -47,7 +47,7 @@ constexpr std::array<GearType, EQUIP_DETAIL_COUNT> kGearTypes = {{
     {"Cuff", "Bảo vệ cổ tay khi đỡ đòn.", Glyph::Fist, 2, magic::armordefense_v},
     {"Pendant", "Hương thảo mộc xua tan mệt nhọc.", Glyph::Bag, 1, magic::lifereplenish_v},
     {"Horse", "Bạn đường dai sức và hiền lành.", Glyph::Horse, 0, magic::fastwalkrun_p},
-    {"Instrument", "Quay chậm và ngân khẽ khi có gió.", Glyph::Wheel, 2, magic::energy_v},
+    {"Instrument", "Con dấu đá khắc chữ cổ, giữ tâm trí vững vàng.", Glyph::Seal, 2, magic::energy_v},
     {"JadePendant", "Ngọc xanh chống lại tà khí.", Glyph::Gem, 1, magic::allres_p},
     {"Signet", "Tín vật của người được làng tin cậy.", Glyph::Shield, 1, magic::strength_v},
     {"Hoods", "Tấm choàng dài cho ngày gió lớn.", Glyph::Cloak, 2, magic::lifemax_v},
@@ -55,6 +55,26 @@ constexpr std::array<GearType, EQUIP_DETAIL_COUNT> kGearTypes = {{
 }};
 
 constexpr std::array<Color, kGearStyleCount> kStyleColors = {kWood, kRed, kBlue, kPurple, kJade};
+
+struct WeaponLook {
+    std::string_view intro;
+    Glyph glyph;
+};
+
+// A melee weapon of each style is what the figure holds, by the order of kMeleeWeaponNames.
+constexpr std::array<WeaponLook, kGearSuite> kMeleeWeaponLooks = {{
+    {kGearTypes[EQUIP_MELEE_WEAPON].intro, kGearTypes[EQUIP_MELEE_WEAPON].glyph},
+    {"Lưỡi thép mỏng, hợp với lối đánh gần.", Glyph::Sword},
+    {"Gậy gỗ mun khắc bùa, dẫn phép đi thật xa.", Glyph::Staff},
+    {"Nan tre bọc lụa, phẩy lên là gió nổi theo.", Glyph::Fan},
+}};
+
+constexpr std::string_view GearIntro(EquipDetail detail, int style) {
+    return detail == EQUIP_MELEE_WEAPON ? kMeleeWeaponLooks.at(style).intro : kGearTypes[detail].intro;
+}
+constexpr Glyph GearGlyph(EquipDetail detail, int style) {
+    return detail == EQUIP_MELEE_WEAPON ? kMeleeWeaponLooks.at(style).glyph : kGearTypes[detail].glyph;
+}
 
 constexpr std::string_view kGearColumns =
     "Name | Genre | Detail | Particular | Image | DisplayKind | 9:Intro | Suite | Price | Level | 14:Weight | "
@@ -92,7 +112,7 @@ void AddGearRow(Table& table, EquipDetail detail, GearStyle style, int level, co
                   {"Particular", style},
                   {"Image", image},
                   {"DisplayKind", detail <= EQUIP_RANGE_WEAPON ? kMeleeDisplayKind + detail : 0},
-                  {"Intro", type.intro},
+                  {"Intro", GearIntro(detail, style)},
                   {"Suite", style == kGearSuite ? kSuiteId : 0},
                   {"Price", ItemPrice(Gear(detail, style, level))},
                   {"Level", level},
@@ -124,7 +144,7 @@ void AddGear(World& world, EquipDetail detail) {
     Table table(kGearColumns);
     for (int style = 0; style < StyleCount(detail); ++style) {
         const std::string stem = Format("\\spr\\item\\gear%02d_%d", detail, style);
-        AddIcon(world, stem + ".spr", type.glyph, kStyleColors[style]);
+        AddIcon(world, stem + ".spr", GearGlyph(detail, style), kStyleColors[style]);
         if (detail == EQUIP_COAT) AddCoatPictures(world, stem);
         for (int level = 1; level <= (detail < EQUIP_HOODS ? kGearLevelCount : 1); ++level) {
             AddGearRow(table, detail, static_cast<GearStyle>(style), level, stem + ".spr");
@@ -297,7 +317,7 @@ void AddRecipes(World& world) {
                       {"Kind", enhanceKind ? kEnhancing : kCrafting}});
         for (int level = 0; level < kMaxEnhanceLevel; ++level) table.Set({kPriceColumn + level, RecipePrice(level)});
     };
-    add(kRecipeSharpen, "Mài kiếm", kEnhanceWeapon, Gear(EQUIP_MELEE_WEAPON), kWhetstone, 1);
+    add(kRecipeSharpen, "Mài rìu", kEnhanceWeapon, Gear(EQUIP_MELEE_WEAPON), kWhetstone, 1);
     add(kRecipeReinforce, "Gia cố giáp", kEnhanceArmor, Gear(EQUIP_ARMOR), kArmorRivet, 2);
     add(kRecipeBrew, "Sắc thuốc", 0, kLifePotion, kWildHerb, 3);
     world.AddTable(ItemTablePath("Compound.txt"), table);

@@ -41,6 +41,12 @@ inline constexpr MapPoint kMerchantSpot = kTownMap.At(2212, 1590);
 inline constexpr MapPoint kSmithSpot = kTownMap.At(2912, 1590);
 inline constexpr MapPoint kStorekeeperSpot = kTownMap.At(2312, 1760);
 inline constexpr MapPoint kGuardSpot = kTownMap.At(2812, 1760);
+// Where one stands to talk to a townsperson at `spot`, whose figure faces down the screen: two cells in front and two
+// aside, towards the middle of the square, so that neither figure hides the other.
+constexpr MapPoint InFrontOf(MapPoint spot) {
+    return {spot.x + (spot.x < kSpawn.x ? 2 : -2) * kCellSize, spot.y + 2 * kCellSize};
+}
+
 inline constexpr MapPoint kHenSpot = kTownMap.At(2200, 1715);
 inline constexpr MapPoint kPlayerSpots[] = {kTownMap.At(2442, 1700), kTownMap.At(2682, 1700), kTownMap.At(2492, 1800),
                                             kTownMap.At(2632, 1830)};

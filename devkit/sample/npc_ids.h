@@ -53,7 +53,8 @@ inline constexpr std::array<NpcInfo, kNpcCount> kNpcs = {{
     {"Lính Gác Cổng", "guard", KIND_DIALOGER, CAMP_NEUTRAL, 170, 5, 10, 20},
     {"Thầy Thuốc", "healer", KIND_DIALOGER, CAMP_NEUTRAL, 170, 4, 8, 20},
     {"Linh Khuyển", "hound", KIND_COMPANION, CAMP_NOVICE, 100, 6, 12, 16},
-    {"Gà Mái", "hen", KIND_BYSTANDER, CAMP_NEUTRAL, 0, 2, 5, 20},
+    // Scenery, which taps pass by: a name over it would promise a talk.
+    {"", "hen", KIND_BYSTANDER, CAMP_NEUTRAL, 0, 2, 5, 20},
 }};
 
 }  // namespace sample

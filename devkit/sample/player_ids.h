@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "core/npc/npc_types.h"
 
@@ -18,6 +19,9 @@ struct ClassInfo {
 };
 
 inline constexpr int kStartStamina = 100;
+
+// As the character creation names them; the faction table and the gear of each class say the same.
+inline constexpr std::array<std::string_view, kPlayerClassCount> kClassNames = {"Giáp sĩ", "Đạo sĩ", "Dị nhân"};
 
 inline constexpr std::array<ClassInfo, kPlayerClassCount> kClasses = {{
     {{30, 20, 25, 10}, {2, 1, 2, 0}, 260, 80, 8, 2},

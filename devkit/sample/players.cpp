@@ -1,4 +1,4 @@
-// The player tables that follow a rule: gains by level, starting values, meridians and menu states.
+// The player tables that follow a rule: class names, gains by level, starting values, meridians and menu states.
 #include <array>
 #include <string>
 
@@ -117,6 +117,9 @@ void AddMenuStates(World& world) {
 }  // namespace
 
 void AddPlayerTables(World& world) {
+    std::string factions;
+    for (const std::string_view name : kClassNames) factions.append(name).append("\n");
+    world.AddText("\\settings\\faction\\门派设定.txt", factions);
     AddLevelGains(world);
     AddClasses(world);
     AddMeridians(world);

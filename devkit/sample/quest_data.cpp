@@ -26,8 +26,9 @@ void AddQuestData(World& world) {
     number("PELT_GENRE", kWolfPelt.genre);
     number("PELT_DETAIL", kWolfPelt.detail);
     number("WILD_MAP", kWildMap.id);
-    text("ELDER_LINK", TownLink(kNpcs[kNpcElder].name, town::kElderSpot));
-    text("HEALER_LINK", TownLink(kNpcs[kNpcHealer].name, town::kHealerSpot));
+    // A link that names a person leads to the front of them, not onto them.
+    text("ELDER_LINK", TownLink(kNpcs[kNpcElder].name, town::InFrontOf(town::kElderSpot)));
+    text("HEALER_LINK", TownLink(kNpcs[kNpcHealer].name, town::InFrontOf(town::kHealerSpot)));
     world.AddText("\\Ui\\QuestData.lua", script);
 }
 

@@ -102,7 +102,7 @@ inline constexpr SkillInfo kSkills[] = {
     {kSkillSwordMastery, "Kiếm Thuật", 0, 1, 0, 0, 0, 10},
     {kSkillFlurry, "Loạn Trảm", 0, 1, 110, 6, 36, 36},
     {kSkillCharge, "Xung Phong", 0, 5, 420, 8, 72, 40},
-    {kSkillShadowStrike, "Ảnh Kích", 0, 3, 110, 5, 27, 28},
+    {kSkillShadowStrike, "Tập Kích", 0, 3, 110, 5, 27, 28},
     {kSkillLeap, "Khinh Công", kEveryClass, 1, 400, 4, 36},
     {kSkillDash, "Lướt Gió", 0, 8, 320, 6, 54},
     {kSkillQuake, "Địa Chấn", 0, 10, 130, 14, 90, 45, 130, true},

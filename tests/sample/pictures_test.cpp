@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,11 +34,16 @@ public:
     int Height() const { return cairo_image_surface_get_height(m_Surface.get()); }
     // The mean of the three channels, from 0 to 255; counted from the top.
     double Light(int x, int y) const {
-        const auto* row =
-            cairo_image_surface_get_data(m_Surface.get()) + y * cairo_image_surface_get_stride(m_Surface.get());
-        const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-        return ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0;
+        const auto [red, green, blue] = Rgb(x, y);
+        return (red + green + blue) / 3.0;
     }
+    // Premultiplied by the alpha.
+    std::array<int, 3> Rgb(int x, int y) const {
+        const uint32_t pixel = Pixel(x, y);
+        return {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                static_cast<int>(pixel & 0xFF)};
+    }
+    int Alpha(int x, int y) const { return static_cast<int>(Pixel(x, y) >> 24); }
     // The cells' lacquer is dark, the ground round them light.
     bool Dark(int x, int y) const { return Light(x, y) < 96; }
     // Over the middle half across and down, where a caption goes.
@@ -51,6 +57,12 @@ public:
     }
 
 private:
+    uint32_t Pixel(int x, int y) const {
+        const auto* row =
+            cairo_image_surface_get_data(m_Surface.get()) + y * cairo_image_surface_get_stride(m_Surface.get());
+        return reinterpret_cast<const uint32_t*>(row)[x];
+    }
+
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> m_Surface;
 };
 
@@ -124,6 +136,106 @@ TEST_F(Pictures, TheChosenTabOfAPairIsLitAndTheOtherDim) {
         ASSERT_TRUE(chosen.Loaded() && other.Loaded());
         EXPECT_GE(chosen.MiddleLight() - other.MiddleLight(), 30);
         EXPECT_GE(other.MiddleLight(), 2 * kTitleLight);
+    }
+}
+
+TEST_F(Pictures, EveryTickedBoxShowsTheSameGreenTick) {
+    // Ticked boxes, and the mark that the options, the entrustment and the automatic play lay over an empty box.
+    constexpr std::string_view kTicked[] = {"ui/common/boxcheck.png", "ui/common/checkbox_checked.png",
+                                            "ui/equip/pet/boxcheck.png", "ui/checkbox/checkbox-checked.png",
+                                            "ui/login/box_check.png"};
+    for (const std::string_view file : kTicked) {
+        SCOPED_TRACE(file);
+        const Png ticked(file);
+        ASSERT_TRUE(ticked.Loaded());
+        // Inside the box's rim.
+        int green = 0, other = 0;
+        for (int y = ticked.Height() / 5; y < ticked.Height() * 4 / 5; ++y) {
+            for (int x = ticked.Width() / 5; x < ticked.Width() * 4 / 5; ++x) {
+                if (ticked.Alpha(x, y) < 128) continue;
+                const auto [red, greenLight, blue] = ticked.Rgb(x, y);
+                const bool bright = red + greenLight + blue > 3 * 128;
+                if (!bright) continue;
+                (greenLight > red + 10 && greenLight > blue + 10 ? green : other)++;
+            }
+        }
+        // The tick's strokes, and nothing else as bright as they are.
+        EXPECT_GE(green, ticked.Width() * ticked.Height() / 40);
+        EXPECT_LE(other, green / 10);
+    }
+}
+
+TEST_F(Pictures, TheStorageWindowCarriesItsTitleInABand) {
+    // The window shows no title of its own, and its box buttons begin 55 down.
+    const Png ground("ui/store_box/bg.png");
+    ASSERT_TRUE(ground.Loaded());
+    EXPECT_TRUE(ground.Dark(60, 25));
+    EXPECT_TRUE(ground.Dark(ground.Width() - 60, 25));
+    int lettering = 0;
+    for (int y = 8; y < 48; ++y) {
+        for (int x = ground.Width() / 3; x < ground.Width() * 2 / 3; ++x) lettering += ground.Light(x, y) > 180;
+    }
+    EXPECT_GE(lettering, 150);
+    EXPECT_FALSE(ground.Dark(60, 60)) << "the band ends above the box buttons";
+}
+
+TEST_F(Pictures, TheCharacterSheetsFrameLeavesRoomBelowItsLastRow) {
+    // The sheet puts the frame's picture at 89 across and 50 up, and its last row of values stands from 47 up, from
+    // 105 to about 560 across; the frame must pass below that row.
+    const Png sheet("ui/nhan_vat/bg-chung.png");
+    const Png frame("ui/nhan_vat/bg-frame.png");
+    ASSERT_TRUE(sheet.Loaded() && frame.Loaded());
+    for (int up = 0; up < 30; ++up) {
+        for (int x = 105 - 89; x < 560 - 89; ++x)
+            ASSERT_LT(frame.Alpha(x, frame.Height() - 1 - up), 32) << x << ", " << up;
+    }
+    const auto lightAt = [&](int x, int up) { return sheet.Light(x, sheet.Height() - 1 - up); };
+    double brightest = 0;
+    for (int up = 20; up < 44; ++up) brightest = std::max(brightest, lightAt(300, up));
+    EXPECT_GE(brightest, lightAt(300, 60) + 40) << "a line below the last row";
+}
+
+TEST_F(Pictures, TheTradesMoneyFieldLiesUnderTheBoxThatTakesTheTaps) {
+    // The box where the own amount is typed is centred on (88, 192) and 218 by 30: on the page, from its left edge to
+    // 197 across and from 177 to 207 up. The amount's text reaches to about 218 up.
+    const Png ground("ui/giao_dich/bg.png");
+    ASSERT_TRUE(ground.Loaded());
+    for (const int x : {15, 60, 120, 190}) {
+        for (const int up : {182, 192, 205, 214}) {
+            EXPECT_TRUE(ground.Dark(x, ground.Height() - up)) << x << ", " << up;
+        }
+    }
+    EXPECT_FALSE(ground.Dark(230, ground.Height() - 192)) << "the field ends with the box";
+}
+
+TEST_F(Pictures, TheWagersOutcomeLeavesTheHandBoxesFree) {
+    // The outcome is centred at 300 across; the player's hand box lies from 135 to 235, the partner's from 396.
+    for (const std::string_view file :
+         {"ui/giao_dich/oan_tu_ti/thang.png", "ui/giao_dich/oan_tu_ti/hoa.png", "ui/giao_dich/oan_tu_ti/thua.png"}) {
+        const Png outcome(file);
+        ASSERT_TRUE(outcome.Loaded()) << file;
+        EXPECT_LE(300 + outcome.Width() / 2.0, 396) << file;
+        EXPECT_GE(300 - outcome.Width() / 2.0, 235) << file;
+    }
+}
+
+TEST_F(Pictures, TheBackdropsSkyHasNoCrispShapeThatAStretchWouldBetray) {
+    // The login screens scale their backdrop to fill the window, across and down apart: at 1600 by 720 a disc would
+    // become an oval. Soft light and level bands of cloud stay what they are.
+    for (const std::string_view file :
+         {"ui/select_server/bg.png", "ui/create_character/bg.png", "ui/download/bg.png"}) {
+        SCOPED_TRACE(file);
+        const Png backdrop(file);
+        ASSERT_TRUE(backdrop.Loaded());
+        double steepest = 0;
+        for (int y = 2; y < 200; y += 2) {
+            for (int x = 2; x < backdrop.Width(); x += 2) {
+                const double here = backdrop.Light(x, y);
+                steepest = std::max(
+                    {steepest, std::abs(here - backdrop.Light(x - 2, y)), std::abs(here - backdrop.Light(x, y - 2))});
+            }
+        }
+        EXPECT_LE(steepest, 40);
     }
 }
 

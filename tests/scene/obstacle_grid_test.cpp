@@ -53,8 +53,9 @@ TEST_F(ObstacleGridTest, TheTownIsFilledOnceThePlayersCellIsKnown) {
     g_MapObstacleMgr.FillPending(kTownMap.id, town::kSpawn.x / kCellSize, town::kSpawn.y / kCellSize);
     using namespace town;
     for (const MapPoint spot : {kPocket, kPond, kFountain}) EXPECT_FALSE(IsFree(kTownMap, spot)) << spot.x;
-    for (const MapPoint spot : {kElderSpot, kHealerSpot, kMerchantSpot, kSmithSpot, kStorekeeperSpot, kGuardSpot,
-                                kHenSpot, kChestSpot, kGate, kArrival, kWallGap, kBeyondWall, kUnderCrown}) {
+    for (const MapPoint spot :
+         {kElderSpot, kHealerSpot, kMerchantSpot, kSmithSpot, kStorekeeperSpot, kGuardSpot, kHenSpot, kChestSpot, kGate,
+          kArrival, kWallGap, kBeyondWall, kUnderCrown, InFrontOf(kElderSpot), InFrontOf(kHealerSpot)}) {
         EXPECT_TRUE(IsFree(kTownMap, spot)) << spot.x << "," << spot.y;
     }
     // The east road, as far as it is drawn.

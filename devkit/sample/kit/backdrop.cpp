@@ -87,8 +87,10 @@ void DrawBackdrop(Canvas& canvas, Box box, Color sky) {
     Dice dice(7);
 
     canvas.Rectangle(kScene).Fill(Paint::Vertical({0, 0, kScene.width, 430}, sky.Mixed(kSlate, 0.4), haze));
-    for (const double radius : {150, 112, 82}) canvas.Circle(kSun, radius).Fill(kWhite.WithAlpha(0.07));
-    canvas.Circle(kSun, 58).Fill(kWhite.Mixed(kYellow, 0.15));
+    // The screens stretch the backdrop across and down apart, so the sun is a haze that fades smoothly: a disc would
+    // turn into an oval.
+    canvas.Circle(kSun, 300).Fill(
+        Paint::Radial(kSun, 300, kWhite.Mixed(kYellow, 0.2).WithAlpha(0.5), kWhite.Mixed(kYellow, 0.2).WithAlpha(0)));
     canvas.Path("R 120 130 260 14 7 R 200 152 260 12 6 R 800 236 230 12 6 R 1010 120 190 12 6")
         .Fill(kWhite.WithAlpha(0.2));
     for (const Ridge& ridge : kRidges) DrawRidge(canvas, ridge, haze, shade, dice);

@@ -15,9 +15,9 @@ enum class Glyph {
     // People and places
     Person, Team, Chat, Mail, Smile, Flag, Crown, Trophy, Map, Pin, Compass, House, Shop, Horse, Paw, Boot, Skull,
     // Things
-    Bag, Chest, Gift, Coin, Ingot, Gem, Key, Book, Scroll, Potion, Pill, Herb, Hammer, Dice, Wheel, Scales,
+    Bag, Chest, Gift, Coin, Ingot, Gem, Key, Book, Scroll, Potion, Pill, Herb, Hammer, Dice, Wheel, Scales, Seal,
     // Arms and dress
-    Sword, Swords, Axe, Spear, Staff, Bow, Shield, Helmet, Armor, Belt, Ring, Amulet, Cloak, Mask,
+    Sword, Swords, Axe, Spear, Staff, Fan, Bow, Shield, Helmet, Armor, Belt, Ring, Amulet, Cloak, Mask,
     // Forces and signs
     Flame, Drop, Snow, Bolt, Wind, Mountain, Sun, Moon, Star, Sparkle, Heart, Target, Swirl, Fist, Palm, Scissors,
     Count

@@ -33,7 +33,8 @@ constexpr Picture kPictures[] = {
     {"ui/setup_auto/frame-trai.png", 592, 102, Style::DarkInset},
 
     {"ui/common/tab-normal.png", 150, 70, Style::Tab, {.selected = "ui/common/tab-click.png"}},
-    {"ui/common/boxcheck.png", 46, 46, Style::Clear, {.glyph = Glyph::Close, .color = kBronze}},
+    // Laid over the empty box: the same tick as every other ticked box.
+    {"ui/common/boxcheck.png", 46, 46, Style::CheckBox, {.state = State::Selected}},
     {"ui/common/editbox.png", 50, 42, Style::DarkInset},
     {"ui/common/arrow.png", 28, 28, Style::Clear, {.glyph = Glyph::ArrowLeft, .color = kBronze}},
 };

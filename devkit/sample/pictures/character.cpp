@@ -6,8 +6,12 @@
 namespace sample {
 namespace {
 
-// A dark sheet for light captions, with a light band that carries the dark page title.
-void DrawSheet(Canvas& canvas) { DrawStyle(canvas, FromBottom(canvas, 300, 612, 240, 40), Style::Inset); }
+// A dark sheet for light captions, with a light band that carries the dark page title. The frame round the combat
+// values is drawn here rather than by its own picture, which the sheet puts at 50 up: the last row stands at 47.
+void DrawSheet(Canvas& canvas) {
+    DrawStyle(canvas, FromBottom(canvas, 300, 612, 240, 40), Style::Inset);
+    DrawStyle(canvas, FromBottom(canvas, 89, 26, 500, 264), Style::Frame, {.color = palette::kBronze});
+}
 
 // The wells of the skill window: the pad editor, the description and the list of skills.
 void DrawSkillWindow(Canvas& canvas) {
@@ -18,7 +22,7 @@ void DrawSkillWindow(Canvas& canvas) {
 
 constexpr Picture kPictures[] = {
     {"ui/nhan_vat/bg-chung.png", 640, 660, Style::Panel, {.draw = DrawSheet}},
-    {"ui/nhan_vat/bg-frame.png", 500, 240, Style::Frame, {.color = palette::kBronze}},
+    {"ui/nhan_vat/bg-frame.png", 500, 240, Style::Clear},
     {"ui/nhan_vat/button-normal.png", 230, 48, Style::Button, {.pressed = "ui/nhan_vat/button-click.png"}},
     {"ui/nhan_vat/tab-normal.png", 400, 48, Style::Button, {.pressed = "ui/nhan_vat/tab-up.png"}},
     {"ui/nhan_vat/bg-chi-tiet.png", 410, 590, Style::Panel},

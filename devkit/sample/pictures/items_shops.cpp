@@ -60,7 +60,12 @@ constexpr Picture kPictures[] = {
     {"ui/common/t-point.png", 28, 28, Style::RoundIcon, {.glyph = Glyph::Star, .color = palette::kPurple}},
 
     // The storage chest
-    {"ui/store_box/bg.png", 630, 710, Style::Paper, {.draw = DrawCells<186, 126, 6, 8, 63, 71>}},
+    // The window has no title of its own: it is in the band, above the box buttons.
+    {"ui/store_box/bg.png",
+     630,
+     710,
+     Style::Window,
+     {.caption = "Nhà kho", .band = 50, .draw = DrawCells<186, 126, 6, 8, 63, 71>}},
     {"ui/store_box/ruong-1-normal.png", 88, 40, Style::Button, {.pressed = "ui/store_box/ruong-1-click.png"}},
     {"ui/store_box/tab-normal_2.png", 88, 40, Style::Button, {.pressed = "ui/store_box/tab-click_2.png"}},
     {"ui/store_box/ruong-4-normal.png", 88, 40, Style::Button, {.pressed = "ui/store_box/ruong-4-click.png"}},

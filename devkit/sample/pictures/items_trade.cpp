@@ -19,6 +19,9 @@ void DrawOfferWells(Canvas& canvas, double x, double y, double cell, int rows = 
     }
 }
 
+// Clear of the window's border.
+constexpr int kMoneyFieldLeft = 8;
+
 // The title is dark, so it sits on a light plate in the band; its text begins 407 from the left and 620 up.
 void DrawTitlePlate(Canvas& canvas) { DrawStyle(canvas, {385, canvas.Height() - 660.0, 150, 42}, Style::Button); }
 
@@ -28,8 +31,10 @@ void DrawTradeBackground(Canvas& canvas) {
     DrawStyle(canvas, {236, 396, 356, 214}, Style::Inset);
     DrawOfferWells(canvas, 253, 135, 60);
     DrawOfferWells(canvas, 253, 413, 60);
-    DrawStyle(canvas, {80, canvas.Height() - 228.0, 168, 48}, Style::DarkInset);
-    DrawStyle(canvas, {80, canvas.Height() - 504.0, 168, 48}, Style::DarkInset);
+    // The money fields: where the own amount is typed, the box that takes the taps lies from the page's left edge to
+    // 197 across and from 177 to 207 up; the amount's text stands from 195 up to about 218, with room above it.
+    DrawStyle(canvas, FromBottom(canvas, kMoneyFieldLeft, 177, 197 - kMoneyFieldLeft, 49), Style::DarkInset);
+    DrawStyle(canvas, FromBottom(canvas, kMoneyFieldLeft, 453, 197 - kMoneyFieldLeft, 49), Style::DarkInset);
     DrawStyle(canvas, {75, canvas.Height() - 307.0, 527, 37}, Style::Divider);
 }
 
@@ -45,7 +50,8 @@ void DrawWagerBackground(Canvas& canvas) {
 constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/bg.png", 600, 660, Style::Window, {.draw = DrawTradeBackground}},
     {"ui/giao_dich/lock_frame_1.png", 340, 206, Style::Frame, {.color = kJade}},
-    {"ui/giao_dich/lock_frame_2.png", 160, 40, Style::Frame, {.color = kJade}},
+    // From 84 across and 184 up, round the amount in its field.
+    {"ui/giao_dich/lock_frame_2.png", 113, 42, Style::Frame, {.color = kJade}},
     {"ui/giao_dich/btn_xanh_duong.png", 150, 50, Style::Button, {.color = kBlue}},
     {"ui/giao_dich/btn_xanh_la.png", 150, 50, Style::Button, {.color = kGreen}},
     {"ui/giao_dich/btn_disable.png", 150, 50, Style::Button, {.state = State::Disabled}},
@@ -105,9 +111,10 @@ constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/oan_tu_ti/btn_dest_choise_2.png", 100, 100, Style::Icon, {.glyph = Glyph::Scissors, .color = kRed}},
     {"ui/giao_dich/oan_tu_ti/btn_not_select.png", 100, 100, Style::Slot, {.glyph = Glyph::Question}},
     {"ui/giao_dich/oan_tu_ti/effect-select.png", 104, 104, Style::Frame, {.color = kYellow}},
-    {"ui/giao_dich/oan_tu_ti/thang.png", 150, 56, Style::Banner, {.glyph = Glyph::Trophy, .caption = "Thắng"}},
-    {"ui/giao_dich/oan_tu_ti/hoa.png", 150, 56, Style::Banner, {.glyph = Glyph::Scales, .caption = "Hòa"}},
-    {"ui/giao_dich/oan_tu_ti/thua.png", 150, 56, Style::Banner, {.glyph = Glyph::Skull, .caption = "Thua"}},
+    // Centred at 300 across, between the hand boxes that end at 235 and begin at 396.
+    {"ui/giao_dich/oan_tu_ti/thang.png", 126, 56, Style::Banner, {.glyph = Glyph::Trophy, .caption = "Thắng"}},
+    {"ui/giao_dich/oan_tu_ti/hoa.png", 126, 56, Style::Banner, {.glyph = Glyph::Scales, .caption = "Hòa"}},
+    {"ui/giao_dich/oan_tu_ti/thua.png", 126, 56, Style::Banner, {.glyph = Glyph::Skull, .caption = "Thua"}},
 
     {"ui/character_info/bg.png", 930, 570, Style::Window},
     // Round the equipment figure, which the view enlarges, and the boxes beside it.

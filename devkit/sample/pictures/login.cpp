@@ -86,7 +86,7 @@ constexpr Picture kPictures[] = {
     {"ui/create_character/select_box_click.png", 240, 92, Style::Clear, {.draw = DrawClassButton<true>}},
     Command("ui/create_character/confirm_normal.png", "ui/create_character/confirm_click.png", Glyph::Check,
             "Xác nhận"),
-    Command("ui/create_character/cancel_normal.png", "ui/create_character/cancel_click.png", Glyph::Close, "Hủy"),
+    Command("ui/create_character/cancel_normal.png", "ui/create_character/cancel_click.png", Glyph::Close, "Huỷ"),
 };
 
 // ---- Ornaments

@@ -32,7 +32,7 @@ TEST_F(MagicDesc, FillsTheMarkers) {
         {{magic::lifemax_v, {0, 0, 0}}, "a 0 b 0 c 0"},
         {{magic::manamax_v, {513, 9, -770}}, "2/1/-3/-2/9"},
         {{magic::life_v, {27}}, "1.50s"},
-        {{magic::mana_v, {1, 0, 1}}, "Vũ khí dài,Nam,Vân Đạo,."},
+        {{magic::mana_v, {1, 0, 1}}, "Vũ khí dài,Nam,Đạo sĩ,."},
         {{magic::mana_v, {2, 1, 3}}, ",Nữ,,."},
         {{magic::allskill_v, {0}}, "Kỹ năng vốn có"},
         {{magic::allskill_v, {1}}, "[ " + skillName + " ]"},

@@ -49,7 +49,7 @@ TEST_F(PlayerValues, EntrySyncReplacesThePlayer) {
                 ElementsAre(300, 80, 20, 3, 75, 70, 80));
     EXPECT_EQ(Body().m_Damage.physics, (DamageRange{20, 0, 40}));
     EXPECT_EQ(player.m_nExp, 1LL << 40);
-    EXPECT_EQ(player.GetFaction(), "Vân Đạo"_tcvn);
+    EXPECT_EQ(player.GetFaction(), "Đạo sĩ"_tcvn);
     EXPECT_EQ(player.m_cTask.GetSaveVal(300), 0);
     EXPECT_EQ(player.m_nGamePlatform, 0);
 }

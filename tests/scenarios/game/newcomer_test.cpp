@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -362,11 +363,21 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     WaitFor(OfType<KuiGiveTaskDialog>());
     Tap("Nhận lời");
 
+    // The player stops a cell or two in front of the person, whose figure faces down the screen, and aside: neither
+    // on them nor hiding them.
+    const auto expectInFrontOf = [&](MapPoint spot) {
+        const MapPoint at = Hero().body.at;
+        EXPECT_GE(at.y - spot.y, kCellSize) << at.x << ", " << at.y;
+        EXPECT_LE(at.y - spot.y, 3 * kCellSize);
+        EXPECT_GE(std::abs(at.x - spot.x), kCellSize);
+        EXPECT_LE(std::abs(at.x - spot.x), 3 * kCellSize);
+    };
     const std::string healer = NpcName(sample::kNpcHealer), elder = NpcName(sample::kNpcElder);
     WaitFor(PlaceLink(healer));
     Tap(PlaceLink(healer));
     WaitForWalk();
-    EXPECT_LE(DistanceTo(sample::town::kHealerSpot), kLinkSlack);
+    expectInFrontOf(sample::town::kHealerSpot);
+    Screenshot("quest-link-healer");
 
     Greet(sample::kNpcHealer);
     HandTheLetterToTheHealer();
@@ -374,7 +385,8 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     WaitFor(PlaceLink(elder));
     Tap(PlaceLink(elder));
     WaitForWalk();
-    EXPECT_LE(DistanceTo(sample::town::kElderSpot), kLinkSlack);
+    expectInFrontOf(sample::town::kElderSpot);
+    Screenshot("quest-link-elder");
 }
 
 // The lists of the area map give places in units of 256 map units across and 512 down.

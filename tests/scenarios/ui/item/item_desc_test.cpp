@@ -81,7 +81,7 @@ TEST_F(ItemDesc, ABagItemComparesWithTheWornOne) {
     Screenshot("item-detail");
 
     // A touch on the item's card keeps the popup; one on the worn card closes it.
-    Tap("Giáp Thiết Sơn 5");
+    Tap("Giáp Giáp sĩ 5");
     TapAt(CenterOf(TextWith("6 lần")) - Vec2(0, 60));
     EXPECT_TRUE(Shows<KuiDesc>());
     Tap(TextWith("(Đã trang bị)"));

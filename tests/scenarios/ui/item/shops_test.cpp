@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "core/client_callback.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
@@ -44,6 +45,14 @@ protected:
     // A node of a window by its name, such as a cell's "item_7_color".
     static support::Target Named(const std::string& name) {
         return {"the node named " + name, [name](const engine::Node& node) { return node.Name() == name; }};
+    }
+    // A node whose name is the stem and a number.
+    static support::Target NamedWithNumber(const std::string& stem) {
+        return {"a node named " + stem + "N", [stem](const engine::Node& node) {
+                    const std::string_view name = node.Name();
+                    return name.starts_with(stem) && name.size() > stem.size() &&
+                           name.find_first_not_of("0123456789", stem.size()) == std::string_view::npos;
+                }};
     }
 
     // The cell of one of the hero's items in the bag or the chest.
@@ -92,6 +101,38 @@ TEST_F(Shops, TheShopShowsTenGoodsAPage) {
     EXPECT_EQ(shop.CurrentPage(), 1);
     Tap(Pic("ui/common/chuyen-trang-len-normal.png").Nth(0));
     EXPECT_TRUE(Shows("1/2"));
+}
+
+// Each good's name fits on the one line of its 150 by 30 box, on every page of both townspeople's shops.
+TEST_F(Shops, EveryNameFitsItsBox) {
+    EnterGame();
+    int names = 0;
+    for (const sample::NpcId seller : {sample::kNpcMerchant, sample::kNpcSmith}) {
+        Greet(seller);
+        Tap("Mua bán");
+        auto& shop = Find<KuiShop>();
+        RunFrames(2);
+        for (int page = 0; page < 2; ++page) {  // ten goods a page
+            // A good's tab holds its name first, then its price.
+            for (engine::Node* tab : NamedWithNumber("tab_").In(shop).FindAll()) {
+                for (const auto& child : tab->Children()) {
+                    const auto* label = dynamic_cast<const engine::Label*>(child.get());
+                    if (!label) continue;
+                    ++names;
+                    // A label shows as many lines as its box holds: the whole name, on one line, is the measure.
+                    engine::TextStyle whole = label->Style();
+                    whole.box = {};
+                    EXPECT_LE(engine::MeasureText(label->Text(), whole).width, 150) << label->Text().str();
+                    break;
+                }
+            }
+            Screenshot(Format("%s-%d", seller == sample::kNpcSmith ? "smithy" : "general-store", page + 1));
+            Tap(Pic("ui/common/chuyen-trang-len-normal.png").Nth(1));
+        }
+        Tap(Pic("ui/common/btn_close.png").In(shop));
+        WaitUntilGone(OfType<KuiShop>());
+    }
+    EXPECT_GE(names, 20);
 }
 
 TEST_F(Shops, BuysThreeAndSellsThem) {

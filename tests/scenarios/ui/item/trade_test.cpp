@@ -151,6 +151,14 @@ TEST_F(Trading, TwoHandsOfAWager) {
     const uint32_t firstStakeId = Item[firstStake].m_dwID;
     playPaper("2000");
     EXPECT_TRUE(Shows(Pic("ui/giao_dich/oan_tu_ti/thang.png")));
+    // The outcome stands between the two hands, covering neither.
+    for (const char* hand : {"btn_your_choise_1.png", "btn_dest_choise_0.png"}) {
+        EXPECT_FALSE(Find(Pic("ui/giao_dich/oan_tu_ti/thang.png"))
+                         .WorldBounds()
+                         .Intersects(Find(Pic(std::string("ui/giao_dich/oan_tu_ti/") + hand)).WorldBounds()))
+            << hand;
+    }
+    Screenshot("wager-outcome");
     Advance(8000);  // until the notices over the partner's name have gone
     Screenshot("wager");
     EXPECT_EQ(Hero().bagMoney, kHeroMoney + sandbox::kScriptedStake);

@@ -259,7 +259,7 @@ TEST_F(Login, TheListShowsTheCharactersAndSelectsTheLastOnePlayed) {
     Launch();
     ReachCharacters();
     EXPECT_TRUE(Shows("Cấp: 200"));
-    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/bg_box_click.png"))), ElementsAre("Vân Nhi", "Cấp: 1", "Vân Đạo"));
+    EXPECT_THAT(Texts(&Find(Pic("ui/select_character/bg_box_click.png"))), ElementsAre("Vân Nhi", "Cấp: 1", "Đạo sĩ"));
     WaitFor(Spr("\\spr\\ui4\\登陆界面\\选存档人物\\角色_木_女_0.spr"_gbk));
     Screenshot("character-select");
 
@@ -352,6 +352,25 @@ TEST_F(Login, ANameOfTwelveLettersOrFewerIsAcceptedWhateverItsAccents) {
     Tap(confirm);
     WaitUntil([] { return m_bIsPlayerInGame; });
     EXPECT_TRUE(Sandbox().GetState().FindCharacter("Nguyễn Văn"_tcvn));
+}
+
+// Wider windows than the backdrops' stretch them across more than down; the screenshots show that nothing round turns
+// into an oval.
+TEST_F(Login, TheBackdropsFillWiderWindows) {
+    for (const auto& [width, height] : {std::pair{1600, 720}, std::pair{2340, 1080}}) {
+        const std::string size = Format("-%dx%d", width, height);
+        Restart({.width = width, .height = height});
+        WaitFor(Pic("ui/select_server/bg.png"));
+        Screenshot("server-list" + size);
+        ChooseServer();
+        WaitFor(Pic("ui/login/bg.png"));
+        Screenshot("login" + size);
+        LogIn();
+        WaitFor(OfType<KuiSelPlayer>());
+        Tap(create);
+        WaitFor(Pic("ui/create_character/bg.png"));
+        Screenshot("character-create" + size);
+    }
 }
 
 TEST_F(Login, TheWomanOnTheCreateScreenKeepsClearOfTheDescription) {
