@@ -100,7 +100,11 @@ int DoFile(lua_State* state) {
 }
 
 int CollectGarbage(lua_State* state) {
-    if (OptionalInt(state, 1, 0) <= lua_gc(state, LUA_GCCOUNT, 0)) lua_gc(state, LUA_GCCOLLECT, 0);
+    const int kilobytes = lua_gc(state, LUA_GCCOUNT, 0);
+    if (OptionalInt(state, 1, 0) > kilobytes) return 0;
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    // A collection walks all that the state holds.
+    Spend(state, 1 + int64_t{kilobytes} * 1024 / static_cast<int64_t>(kBytesPerStep));
     return 0;
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/patterns.h"
 #include "script/lua40/runtime.h"
@@ -92,6 +94,27 @@ int Substitute(lua_State* state) {
     return CallUpvalue(state);
 }
 
+// Lua 5.1's rep adds the text once for each of the count, even when it is empty; this copies what it has made so far,
+// so the copies are few, and a result that the memory budget cannot hold is never begun.
+int Repeat(lua_State* state) {
+    const std::string_view text = CheckText(state, 1);
+    const int count = CheckInt(state, 2);
+    if (text.empty() || count <= 0) {
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    if (text.size() > MemoryLeft(state) / static_cast<size_t>(count)) RaiseMemoryError(state);
+    const size_t length = text.size() * static_cast<size_t>(count);
+    auto* result = static_cast<char*>(lua_newuserdata(state, length));
+    std::memcpy(result, text.data(), text.size());
+    for (size_t made = text.size(); made < length; made *= 2) {
+        std::memcpy(result + made, result, std::min(made, length - made));
+    }
+    lua_pushlstring(state, result, length);
+    Spend(state, static_cast<int64_t>(length / kBytesPerStep));
+    return 1;
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -163,7 +186,11 @@ int Format(lua_State* state) {
             format.remove_prefix(2);
         }
         const std::string modifiers = TakeModifiers(state, format);
-        result += FormatArgument(state, ++argument, modifiers, format.empty() ? '\0' : format[0]);
+        const std::string piece = FormatArgument(state, ++argument, modifiers, format.empty() ? '\0' : format[0]);
+        // The result lies outside the state until it is done, and may hold any argument many times.
+        if (piece.size() > MemoryLeft(state) - std::min(result.size(), MemoryLeft(state))) RaiseMemoryError(state);
+        result += piece;
+        Spend(state, static_cast<int64_t>(1 + piece.size() / kBytesPerStep));
     }
     PushText(state, result.append(format));
     return 1;
@@ -179,11 +206,11 @@ int OpenNativeLibrary(lua_State* state) {
     return 1;
 }
 
-constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}};
+constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}, {"strrep", Repeat}};
 
 constexpr NativeFunction kAdapted[] = {
     {"strlen", "len", OnText}, {"strsub", "sub", OnText}, {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
-    {"strrep", "rep", OnText}, {"strchar", "char"},       {"strfind", "find", Find},     {"gsub", "gsub", Substitute},
+    {"strchar", "char"}, {"strfind", "find", Find}, {"gsub", "gsub", Substitute},
 };
 
 }  // namespace
