@@ -177,10 +177,10 @@ TEST_F(ScriptBudgetTest, ACompileKeepsToTheBudgets) {
     // Held by the state, until the host lets it go: a compile has only what is left.
     ASSERT_TRUE(Run(R"(
         held = {} local i = 1
-        while i <= 62 do held[i] = strrep(strchar(i), 4194304) collectgarbage() i = i + 1 end)"))
+        while i <= 56 do held[i] = strrep(strchar(i), 4194304) collectgarbage() i = i + 1 end)"))
         << log;
     std::string statements;
-    while (statements.size() < (size_t{8} << 20)) statements += "x = { 1, 2, 3 }\n";
+    while (statements.size() < (size_t{16} << 20)) statements += "x = { 1, 2, 3 }\n";
     log.clear();
     errors = KLuaScript::ErrorCount();
     EXPECT_FALSE(script.LoadBuffer(statements));
