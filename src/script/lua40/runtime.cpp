@@ -27,8 +27,14 @@ int Concat(lua_State* state) {
         int texts = 0;
         while (texts < lua_gettop(state) && lua_isstring(state, -texts - 1)) ++texts;
         if (texts >= 2) {
-            for (int i = 1; i <= texts; ++i) NumberToText(state, -i);
+            size_t length = 0;
+            for (int i = 1; i <= texts; ++i) {
+                NumberToText(state, -i);
+                length += lua_objlen(state, -i);
+            }
             lua_concat(state, texts);
+            // A result that is a text already takes no memory, which would count its bytes.
+            Spend(state, static_cast<int64_t>(length / kBytesPerStep));
             continue;
         }
         // As Lua 4.0 gives them to the tag method: a number turns into its text, the right one only after a left one

@@ -45,9 +45,12 @@ bool HasCaptures(std::string_view pattern) {
     return false;
 }
 
+// The text's bytes count against the time budget, even when the result takes no memory because it is a text already.
 int OnText(lua_State* state) {
-    CheckText(state, 1);
-    return CallUpvalue(state);
+    const auto steps = static_cast<int64_t>(CheckText(state, 1).size() / kBytesPerStep);
+    const int results = CallUpvalue(state);
+    Spend(state, steps);
+    return results;
 }
 
 int Byte(lua_State* state) {
@@ -70,11 +73,15 @@ int Find(lua_State* state) {
         lua_settop(state, 3);
         lua_pushinteger(state, 1);
     }
-    return CallUpvalue(state);
+    // A search may pass over the rest of the text without a step of the matcher's own, which counts only candidates.
+    const auto steps = static_cast<int64_t>((std::ssize(text) - start + 1) / static_cast<int64_t>(kBytesPerStep));
+    const int results = CallUpvalue(state);
+    Spend(state, steps);
+    return results;
 }
 
 int Substitute(lua_State* state) {
-    CheckText(state, 1);
+    const auto steps = static_cast<int64_t>(CheckText(state, 1).size() / kBytesPerStep);
     const std::string_view pattern = CheckPattern(state, 2);
     if (lua_isfunction(state, 3)) {
         lua_pushvalue(state, 3);
@@ -91,7 +98,9 @@ int Substitute(lua_State* state) {
         lua_pushinteger(state, most > INT_MIN - 1.0 && most < INT_MAX + 1.0 ? static_cast<int>(most) : 0);
         lua_replace(state, 4);
     }
-    return CallUpvalue(state);
+    const int results = CallUpvalue(state);
+    Spend(state, steps);
+    return results;
 }
 
 // Lua 5.1's rep adds the text once for each of the count, even when it is empty; this copies what it has made so far,
