@@ -119,12 +119,15 @@ TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
         function repeated() return strrep("ab", 1000000) end
         function formatted() return format("%s%s%s%s%s%s%s%s", long, long, long, long, long, long, long, long) end
         function upper() local u = strupper(long) return 1 end
+        -- Results that are texts already, which take no memory.
+        twice = long .. long
         function joined() local j = long .. long return 1 end
+        function cut() local c = strsub(long, 1) return 1 end
         function readWord() readfrom("spaces.txt") local w = read("*w") readfrom() end)"));
     home.Write("script-files/spaces.txt", std::string(size_t{1} << 20, ' '));
     lua40::SetTimeBudget(0);
     for (const char* function : {"insert", "remove", "sortHoles", "sortTexts", "sortByC", "eachIndex", "each", "length",
-                                 "repeated", "formatted", "upper", "joined", "readWord"}) {
+                                 "repeated", "formatted", "upper", "joined", "cut", "readWord"}) {
         log.clear();
         EXPECT_FALSE(script.CallFunction(function, 0)) << function;
         EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;

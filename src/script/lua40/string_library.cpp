@@ -219,7 +219,7 @@ constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format"
 
 constexpr NativeFunction kAdapted[] = {
     {"strlen", "len", OnText}, {"strsub", "sub", OnText}, {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
-    {"strchar", "char"}, {"strfind", "find", Find}, {"gsub", "gsub", Substitute},
+    {"strchar", "char"},       {"strfind", "find", Find}, {"gsub", "gsub", Substitute},
 };
 
 }  // namespace

@@ -141,7 +141,8 @@ int CompareForSort(lua_State* state) {
     if (!lua_isnil(state, lua_upvalueindex(1))) return CallUpvalue(state);
     // Two texts compare byte by byte.
     for (const int value : {1, 2}) {
-        if (lua_type(state, value) == LUA_TSTRING) Spend(state, static_cast<int64_t>(lua_objlen(state, value) / kBytesPerStep));
+        if (lua_type(state, value) == LUA_TSTRING)
+            Spend(state, static_cast<int64_t>(lua_objlen(state, value) / kBytesPerStep));
     }
     lua_pushboolean(state, lua_lessthan(state, 1, 2));
     return 1;
