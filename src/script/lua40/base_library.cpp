@@ -16,6 +16,7 @@ int Alert(lua_State* state) {
     std::string_view text = CheckText(state, 1);
     if (text.ends_with('\n')) text.remove_suffix(1);
     engine::Log("%.*s", static_cast<int>(text.size()), text.data());
+    Spend(state, static_cast<int64_t>(text.size() / kBytesPerStep));
     return 0;
 }
 
@@ -178,7 +179,9 @@ int Print(lua_State* state) {
         lua_pushvalue(state, i);
         lua_call(state, 1, 1);
         if (!lua_isstring(state, -1)) return luaL_error(state, "`tostring' must return a string to `print'");
-        std::printf("%s%s", i > 1 ? "\t" : "", CheckText(state, -1).data());
+        const std::string_view text = CheckText(state, -1);
+        std::printf("%s%s", i > 1 ? "\t" : "", text.data());
+        Spend(state, static_cast<int64_t>(1 + text.size() / kBytesPerStep));
         lua_pop(state, 1);
     }
     std::putchar('\n');
