@@ -52,8 +52,8 @@ size_t MemoryLeft(lua_State* state);
 // Fails as the allocator fails when a script asks for more than the budget.
 [[noreturn]] void RaiseMemoryError(lua_State* state);
 
-// Memory held outside the state for it, such as the source that a compile works on, counted against its budget while
-// this lives.
+// Memory held outside the state for it, such as the translation that a compile works on, counted against its budget
+// while this lives.
 class HeldMemory {
 public:
     HeldMemory(lua_State* state, size_t bytes);
