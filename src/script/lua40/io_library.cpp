@@ -212,6 +212,15 @@ void SpendOnByte(lua_State* state, size_t count) {
     if (count % kBytesBetweenCounts == 0) Spend(state, kBytesBetweenCounts / kBytesPerStep);
 }
 
+void SkipSpaces(lua_State* state, FILE* file) {
+    for (int c, count = 0; (c = std::getc(file)) != EOF; ++count) {
+        SpendOnByte(state, count);
+        if (std::isspace(c)) continue;
+        std::ungetc(c, file);
+        break;
+    }
+}
+
 // Pushes the bytes up to one that `stops` accepts, which is left in the file, and gives their count. They go into the
 // state's memory as they are read, so that a file without end meets the state's memory budget.
 template <typename Predicate>
@@ -241,6 +250,7 @@ bool ReadOne(lua_State* state, FILE* file, int index) {
 
     const std::string_view format = CheckText(state, index).substr(0, 2);
     if (format == "*n") {
+        SkipSpaces(state, file);  // which fscanf would skip without a look at the clock
         double number = 0;
         const long start = std::ftell(file);
         const bool found = std::fscanf(file, "%lf", &number) == 1;
@@ -253,12 +263,7 @@ bool ReadOne(lua_State* state, FILE* file, int index) {
         return std::getc(file) == '\n' || count > 0;
     }
     if (format == "*w") {
-        for (int c, count = 0; (c = std::getc(file)) != EOF; ++count) {
-            SpendOnByte(state, count);
-            if (std::isspace(c)) continue;
-            std::ungetc(c, file);
-            break;
-        }
+        SkipSpaces(state, file);
         return PushUntil(state, file, SIZE_MAX, [](int c) { return std::isspace(c) != 0; }) > 0;
     }
     luaL_argcheck(state, format == "*a", index, "invalid format");
