@@ -42,6 +42,26 @@ void Spend(lua_State* state, int64_t steps);
 // The same for work that an error would leave half done: the look waits for the script's next instruction.
 void SpendWithoutLooking(lua_State* state, int64_t steps);
 
+// Spends the steps of a loop a batch at a time, which costs less than a call for each. What is left of a batch at the
+// end goes uncounted.
+class StepCounter {
+public:
+    explicit StepCounter(lua_State* state) : m_state(state) {}
+    StepCounter(const StepCounter&) = delete;
+    StepCounter& operator=(const StepCounter&) = delete;
+
+    void Step() {
+        if (++m_steps < kBatch) return;
+        m_steps = 0;
+        Spend(m_state, kBatch);
+    }
+
+private:
+    static constexpr int kBatch = 256;
+    lua_State* m_state;
+    int m_steps = 0;
+};
+
 // As LookAtTheClock, for work that cannot take an error where it stands: whether the entry has spent its time, after
 // which the script's next instruction fails.
 bool HasRunOutOfTime(lua_State* state);

@@ -23,8 +23,8 @@ void SetLength(lua_State* state, int length) {
 }
 
 // A list may say that it is as long as any int, so each of these counts as a step of the time budget.
-void CopyElement(lua_State* state, int fromTable, int from, int toTable, int to) {
-    Spend(state, 1);
+void CopyElement(lua_State* state, StepCounter& steps, int fromTable, int from, int toTable, int to) {
+    steps.Step();
     lua_rawgeti(state, fromTable, from);
     lua_rawseti(state, toTable, to);
 }
@@ -40,7 +40,8 @@ int Insert(lua_State* state) {
     const int length = CheckList(state);
     const int position = value == 2 ? length + 1 : CheckInt(state, 2);
     SetLength(state, length + 1);
-    for (int i = length + 1; i > position; --i) CopyElement(state, 1, i - 1, 1, i);
+    StepCounter steps(state);
+    for (int i = length + 1; i > position; --i) CopyElement(state, steps, 1, i - 1, 1, i);
     lua_pushvalue(state, value);
     lua_rawseti(state, 1, position);
     return 0;
@@ -51,7 +52,8 @@ int Remove(lua_State* state) {
     const int position = OptionalInt(state, 2, length);
     if (length <= 0) return 0;
     lua_rawgeti(state, 1, position);
-    for (int i = position; i < length; ++i) CopyElement(state, 1, i + 1, 1, i);
+    StepCounter steps(state);
+    for (int i = position; i < length; ++i) CopyElement(state, steps, 1, i + 1, 1, i);
     SetLength(state, length - 1);
     lua_pushnil(state);
     lua_rawseti(state, 1, length);
@@ -60,8 +62,8 @@ int Remove(lua_State* state) {
 
 // Calls argument 2 with the two values on top of the stack. True, with its result on top, when that is not nil. A C
 // function called so gives the count hook no instruction to fire on.
-bool Visit(lua_State* state) {
-    Spend(state, 1);
+bool Visit(lua_State* state, StepCounter& steps) {
+    steps.Step();
     lua_pushvalue(state, 2);
     lua_insert(state, -3);
     lua_call(state, 2, 1);
@@ -73,10 +75,11 @@ bool Visit(lua_State* state) {
 int ForEach(lua_State* state) {
     CheckContents(state, 1);
     luaL_checktype(state, 2, LUA_TFUNCTION);
+    StepCounter steps(state);
     for (lua_pushnil(state); lua_next(state, 1);) {
         lua_pushvalue(state, -2);
         lua_insert(state, -2);
-        if (Visit(state)) return 1;
+        if (Visit(state, steps)) return 1;
     }
     return 0;
 }
@@ -84,10 +87,11 @@ int ForEach(lua_State* state) {
 int ForEachIndex(lua_State* state) {
     const int length = CheckList(state);
     luaL_checktype(state, 2, LUA_TFUNCTION);
+    StepCounter steps(state);
     for (int i = 1; i <= length; ++i) {
         lua_pushinteger(state, i);
         lua_rawgeti(state, 1, i);
-        if (Visit(state)) return 1;
+        if (Visit(state, steps)) return 1;
     }
     return 0;
 }
@@ -100,7 +104,8 @@ int Sort(lua_State* state) {
     if (!lua_isnoneornil(state, 2)) luaL_checktype(state, 2, LUA_TFUNCTION);
     lua_settop(state, 2);
     lua_newtable(state);
-    for (int i = 1; i <= length; ++i) CopyElement(state, 1, i, kCopy, i);
+    StepCounter steps(state);
+    for (int i = 1; i <= length; ++i) CopyElement(state, steps, 1, i, kCopy, i);
 
     for (const int index : {lua_upvalueindex(1), kCopy, 2}) lua_pushvalue(state, index);
     lua_pushcclosure(state, CompareForSort, 1);
@@ -129,8 +134,9 @@ int ListLength(lua_State* state, int table) {
     lua_pop(state, 1);
     if (stated) return SaturateToInt(length);
 
+    StepCounter steps(state);
     for (lua_pushnil(state); lua_next(state, table); lua_pop(state, 1)) {
-        Spend(state, 1);
+        steps.Step();
         if (lua_type(state, -2) == LUA_TNUMBER) length = std::max(length, lua_tonumber(state, -2));
     }
     return SaturateToInt(length);
