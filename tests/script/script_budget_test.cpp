@@ -123,11 +123,17 @@ TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
         twice = long .. long
         function joined() local j = long .. long return 1 end
         function cut() local c = strsub(long, 1) return 1 end
-        function readWord() readfrom("spaces.txt") local w = read("*w") readfrom() end)"));
+        function readWord() readfrom("spaces.txt") local w = read("*w") readfrom() end
+        -- Lua finds the next element through the empty slots of the array part that the list kept.
+        holes = {} i = 1 while i <= 1000000 do holes[i] = i i = i + 1 end
+        i = 1 while i <= 1000000 do holes[i] = nil i = i + 1 end
+        function nextOverHoles() return next(holes, nil) end
+        function walkOverHoles() for k, v in holes do end end)"));
     home.Write("script-files/spaces.txt", std::string(size_t{1} << 20, ' '));
     lua40::SetTimeBudget(0);
-    for (const char* function : {"insert", "remove", "sortHoles", "sortTexts", "sortByC", "eachIndex", "each", "length",
-                                 "repeated", "formatted", "upper", "joined", "cut", "readWord"}) {
+    for (const char* function :
+         {"insert", "remove", "sortHoles", "sortTexts", "sortByC", "eachIndex", "each", "length", "repeated",
+          "formatted", "upper", "joined", "cut", "readWord", "nextOverHoles", "walkOverHoles"}) {
         log.clear();
         EXPECT_FALSE(script.CallFunction(function, 0)) << function;
         EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;

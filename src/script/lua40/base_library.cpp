@@ -152,7 +152,7 @@ int RawSet(lua_State* state) {
 int Next(lua_State* state) {
     CheckContents(state, 1);
     lua_settop(state, 2);
-    if (lua_next(state, 1)) return 2;
+    if (NextElement(state, 1)) return 2;
     lua_pushnil(state);
     return 1;
 }

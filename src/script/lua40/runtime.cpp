@@ -1,5 +1,7 @@
 #include "script/lua40/runtime.h"
 
+#include <lobject.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -57,7 +59,7 @@ int Table(lua_State* state) {
 int Step(lua_State* state) {
     luaL_checktype(state, 1, LUA_TTABLE);
     lua_settop(state, 2);
-    return lua_next(state, 1) ? 2 : 0;
+    return NextElement(state, 1) ? 2 : 0;
 }
 
 int Each(lua_State* state) {
@@ -345,6 +347,22 @@ bool IsHiddenLevel(lua_State* state, int level) {
     }
     lua_pop(state, 1);
     return hidden;
+}
+
+bool NextElement(lua_State* state, int table) {
+    const int slots = static_cast<const ::Table*>(lua_topointer(state, table))->sizearray;
+    // The slot of the array part that a key stands for, or the end of the part for a key of the hash part.
+    const auto slotOf = [&](int index) {
+        if (lua_isnil(state, index)) return 0;
+        const double key = lua_type(state, index) == LUA_TNUMBER ? lua_tonumber(state, index) : 0;
+        return key >= 1 && key <= slots && key == std::floor(key) ? static_cast<int>(key) : slots;
+    };
+    const int from = slotOf(-1);
+    const bool found = lua_next(state, table);
+    const int to = found ? slotOf(-2) : slots;
+    constexpr int kSlotsPerStep = 64;
+    if (to - from >= kSlotsPerStep) Spend(state, (to - from) / kSlotsPerStep);
+    return found;
 }
 
 void PushGlobals(lua_State* state) { lua_getfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }
