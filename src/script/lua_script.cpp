@@ -1,6 +1,7 @@
 #include "script/lua_script.h"
 
 #include <atomic>
+#include <string>
 
 #include "base/game_text.h"
 #include "base/pak_file.h"
@@ -83,8 +84,18 @@ bool KLuaScript::RegisterFunctions(std::span<const TLua_Funcs> functions) {
     return IsRunning();
 }
 
+std::optional<Bytes> ReadScriptSource(std::string_view fileName) {
+    KPakFile file;
+    if (!file.Open(fileName)) return std::nullopt;
+    if (file.Size() <= lua40::kMemoryBudget) return file.ReadToEnd();
+    ++l_nErrors;
+    lua_outerrmsg("ScriptError: " + gbk2utf8(fileName) + " is larger than a script may hold (" +
+                  std::to_string(file.Size()) + " bytes)\n");
+    return std::nullopt;
+}
+
 bool KLuaScript::Load(std::string_view fileName) {
-    const auto source = ReadGameFile(fileName);
+    const auto source = ReadScriptSource(fileName);
     if (!source) return false;
     if (m_name.empty()) SetScriptName(fileName);
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "base/byte_reader.h"
+
 struct lua_State;
 
 // A function that scripts can call. It uses the Lua 5.1 C API (<lua.hpp>) but never pushes a boolean: to a script,
@@ -27,6 +29,10 @@ struct LuaStackValue {
 
 // One argument of a call. nullptr is nil; a pointer becomes userdata.
 using LuaArgument = std::variant<std::nullptr_t, int, double, std::string_view, LuaFunction, void*, LuaStackValue>;
+
+// A script's source from the packs or the disk. Nothing when it is missing, or when no script's state could hold it,
+// which its size tells before it is read; that is a script error.
+std::optional<Bytes> ReadScriptSource(std::string_view fileName);
 
 class KScript {
 public:

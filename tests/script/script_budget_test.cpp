@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <lua.hpp>
@@ -97,6 +98,119 @@ TEST_F(ScriptBudgetTest, APatternThatBacktracksEndsInTheTimeError) {
         EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
         ExpectUsable(function);
     }
+}
+
+// One call of a function of ours that loops over a count or a length that the script chose looks at the clock in its
+// loop, with a C function as its callback too, and an empty text repeated any number of times is made at once.
+TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
+    ASSERT_TRUE(Run(R"(
+        function fine() return 7 end
+        big = {} local i = 1 while i <= 20000 do big[i] = i i = i + 1 end
+        long = strrep("x", 1000000)
+        function insert() local t = { n = 200000 } tinsert(t, 1, 1) end
+        function remove() tremove({ n = 200000 }, 1) end
+        function sortHoles() sort({ n = 200000 }) end
+        function sortTexts() sort({ long, long, long, long, long, long, long, long }) end
+        small = {} local i = 1 while i <= 2000 do small[i] = i i = i + 1 end
+        function sortByC() sort(small, setglobal) end
+        function eachIndex() foreachi({ n = 200000 }, setglobal) end
+        function each() foreach(big, setglobal) end
+        function length() return getn(big) end
+        function repeated() return strrep("ab", 1000000) end
+        function formatted() return format("%s%s%s%s%s%s%s%s", long, long, long, long, long, long, long, long) end
+        function upper() local u = strupper(long) return 1 end
+        -- Results that are texts already, which take no memory.
+        twice = long .. long
+        function joined() local j = long .. long return 1 end
+        function cut() local c = strsub(long, 1) return 1 end
+        function readWord() readfrom("spaces.txt") local w = read("*w") readfrom() end
+        -- Lua finds the next element through the empty slots of the array part that the list kept.
+        holes = {} i = 1 while i <= 1000000 do holes[i] = i i = i + 1 end
+        i = 1 while i <= 1000000 do holes[i] = nil i = i + 1 end
+        function nextOverHoles() return next(holes, nil) end
+        function walkOverHoles() for k, v in holes do end end)"));
+    home.Write("script-files/spaces.txt", std::string(size_t{1} << 20, ' '));
+    lua40::SetTimeBudget(0);
+    for (const char* function :
+         {"insert", "remove", "sortHoles", "sortTexts", "sortByC", "eachIndex", "each", "length", "repeated",
+          "formatted", "upper", "joined", "cut", "readWord", "nextOverHoles", "walkOverHoles"}) {
+        log.clear();
+        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
+        EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
+        ExpectUsable(function);
+    }
+
+    lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+    ASSERT_TRUE(Run(R"(function empty() return strlen(strrep("", 2147483647)) end)"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(script.CallFunction("empty", 1)) << log;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(script.ResultNumber(), 0);
+    script.SafeCallEnd(0);
+}
+
+// Calls that each stay below a look at the clock of their own add up within the entry, between two looks of the count
+// hook, as they add up in time.
+TEST_F(ScriptBudgetTest, ManyShortCallsEndInTheTimeError) {
+    ASSERT_TRUE(Run(R"(
+        function fine() return 7 end
+        some = {} local i = 1 while i <= 4000 do some[i] = { i } i = i + 1 end
+        function lengths() local i = 0 while i < 4 do i = i + 1 getn(some) end end
+        function sorts() local i = 0 while i < 4 do i = i + 1 sort({ n = 4000 }) end end
+        function collections() local i = 0 while i < 40 do i = i + 1 collectgarbage() end end)"));
+    lua40::SetTimeBudget(0);
+    for (const char* function : {"lengths", "sorts", "collections"}) {
+        log.clear();
+        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
+        EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
+        ExpectUsable(function);
+    }
+}
+
+// Compiling a script is held to the budgets of an entry: its time, the memory that is left, and a file that no state
+// could hold is refused before it is read. Each fails as a script error, and the state serves the next call.
+TEST_F(ScriptBudgetTest, ACompileKeepsToTheBudgets) {
+    ASSERT_TRUE(Run(R"(
+        function fine() return 7 end
+        function compiles(source) dostring(source) return 1 end)"));
+    const std::string longText = "x = [[" + std::string(100000, 'x') + "]]";
+    lua40::SetTimeBudget(0);
+    int errors = KLuaScript::ErrorCount();
+    EXPECT_FALSE(script.LoadBuffer(longText));
+    EXPECT_THAT(log, HasSubstr("error: script ran out of time"));
+    EXPECT_EQ(KLuaScript::ErrorCount(), errors + 1);
+    log.clear();
+    EXPECT_FALSE(script.CallFunction("compiles", 1, {std::string_view(longText)}));
+    EXPECT_THAT(log, HasSubstr("error: script ran out of time"));
+    lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+    ExpectUsable();
+
+    // Held by the state, until the host lets it go: a compile has only what is left.
+    ASSERT_TRUE(Run(R"(
+        held = {} local i = 1
+        while i <= 56 do held[i] = strrep(strchar(i), 4194304) collectgarbage() i = i + 1 end)"))
+        << log;
+    std::string statements;
+    while (statements.size() < (size_t{16} << 20)) statements += "x = { 1, 2, 3 }\n";
+    log.clear();
+    errors = KLuaScript::ErrorCount();
+    EXPECT_FALSE(script.LoadBuffer(statements));
+    EXPECT_THAT(log, HasSubstr("error: not enough memory"));
+    EXPECT_EQ(KLuaScript::ErrorCount(), errors + 1);
+    lua_pushnil(script.GetState());
+    script.SetGlobalName("held");
+    lua_gc(script.GetState(), LUA_GCCOLLECT, 0);
+    ExpectUsable();
+
+    // A comment to the end, which would compile to nothing after a read of the whole.
+    home.Write("script/huge.lua", "-- ");
+    std::filesystem::resize_file(std::filesystem::path(home.Path("script/huge.lua")), lua40::kMemoryBudget + 1);
+    log.clear();
+    errors = KLuaScript::ErrorCount();
+    EXPECT_FALSE(script.Load("\\script\\huge.lua"));
+    EXPECT_THAT(log, HasSubstr("larger than a script may hold"));
+    EXPECT_EQ(KLuaScript::ErrorCount(), errors + 1);
+    ExpectUsable();
 }
 
 TEST_F(ScriptBudgetTest, TheBudgetRunsFromTheStartOfTheOutermostEntry) {

@@ -20,6 +20,7 @@
 #include "engine/clock.h"
 #include "net/protocol/world_messages.h"
 #include "script/lua40/runtime.h"
+#include "script/lua_script.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int ReturnText(lua_State* state, std::string_view text) {
 
 int Include(lua_State* state) {
     const std::string path(Text(state, 1).value_or("").substr(0, kMaxPathLength));
-    const auto source = ReadGameFile(path);
+    const auto source = ReadScriptSource(path);
     if (source && lua_compilebuffer(state, AsText(*source), "@" + path) == LuaStatus::Ok) lua_execute(state);
     return 0;
 }

@@ -16,6 +16,7 @@ int Alert(lua_State* state) {
     std::string_view text = CheckText(state, 1);
     if (text.ends_with('\n')) text.remove_suffix(1);
     engine::Log("%.*s", static_cast<int>(text.size()), text.data());
+    Spend(state, static_cast<int64_t>(text.size() / kBytesPerStep));
     return 0;
 }
 
@@ -100,7 +101,11 @@ int DoFile(lua_State* state) {
 }
 
 int CollectGarbage(lua_State* state) {
-    if (OptionalInt(state, 1, 0) <= lua_gc(state, LUA_GCCOUNT, 0)) lua_gc(state, LUA_GCCOLLECT, 0);
+    const int kilobytes = lua_gc(state, LUA_GCCOUNT, 0);
+    if (OptionalInt(state, 1, 0) > kilobytes) return 0;
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    // A collection walks all that the state holds.
+    Spend(state, 1 + int64_t{kilobytes} * 1024 / static_cast<int64_t>(kBytesPerStep));
     return 0;
 }
 
@@ -147,7 +152,7 @@ int RawSet(lua_State* state) {
 int Next(lua_State* state) {
     CheckContents(state, 1);
     lua_settop(state, 2);
-    if (lua_next(state, 1)) return 2;
+    if (NextElement(state, 1)) return 2;
     lua_pushnil(state);
     return 1;
 }
@@ -174,7 +179,9 @@ int Print(lua_State* state) {
         lua_pushvalue(state, i);
         lua_call(state, 1, 1);
         if (!lua_isstring(state, -1)) return luaL_error(state, "`tostring' must return a string to `print'");
-        std::printf("%s%s", i > 1 ? "\t" : "", CheckText(state, -1).data());
+        const std::string_view text = CheckText(state, -1);
+        std::printf("%s%s", i > 1 ? "\t" : "", text.data());
+        Spend(state, static_cast<int64_t>(1 + text.size() / kBytesPerStep));
         lua_pop(state, 1);
     }
     std::putchar('\n');

@@ -30,6 +30,62 @@ void SetTimeBudget(int64_t microseconds);
 // budget's error once the running entry has spent its time, as the hook would. Outside an entry it does nothing.
 void LookAtTheClock(lua_State* state);
 
+// A step of a C function's work: a visit of one element of a table, a call that it makes, or so many bytes handled.
+inline constexpr size_t kBytesPerStep = 64;
+
+// For a C function whose work grows with a count or a length that the script chose: counts its steps, and looks at the
+// clock once the entry has taken some ten thousand since the last look. The count belongs to the entry, not to the
+// call, so that many short calls between two looks of the count hook are stopped as one long call is. The memory that
+// the state takes counts as well, by its bytes, and makes the next instruction look at the clock.
+void Spend(lua_State* state, int64_t steps);
+
+// The same for work that an error would leave half done: the look waits for the script's next instruction.
+void SpendWithoutLooking(lua_State* state, int64_t steps);
+
+// Spends the steps of a loop a batch at a time, which costs less than a call for each. What is left of a batch at the
+// end goes uncounted.
+class StepCounter {
+public:
+    explicit StepCounter(lua_State* state) : m_state(state) {}
+    StepCounter(const StepCounter&) = delete;
+    StepCounter& operator=(const StepCounter&) = delete;
+
+    void Step() {
+        if (++m_steps < kBatch) return;
+        m_steps = 0;
+        Spend(m_state, kBatch);
+    }
+
+private:
+    static constexpr int kBatch = 256;
+    lua_State* m_state;
+    int m_steps = 0;
+};
+
+// As LookAtTheClock, for work that cannot take an error where it stands: whether the entry has spent its time, after
+// which the script's next instruction fails.
+bool HasRunOutOfTime(lua_State* state);
+
+// What the running entry may still take of the memory budget; all of it outside an entry.
+size_t MemoryLeft(lua_State* state);
+
+// Fails as the allocator fails when a script asks for more than the budget.
+[[noreturn]] void RaiseMemoryError(lua_State* state);
+
+// Memory held outside the state for it, such as the translation that a compile works on, counted against its budget
+// while this lives.
+class HeldMemory {
+public:
+    HeldMemory(lua_State* state, size_t bytes);
+    HeldMemory(const HeldMemory&) = delete;
+    HeldMemory& operator=(const HeldMemory&) = delete;
+    ~HeldMemory();
+
+private:
+    StateBudget* m_budget;
+    size_t m_bytes;
+};
+
 // One entry into a state. The time budget runs from the start of the outermost entry to its end: a C function that
 // calls back into the script starts no budget of its own.
 class ScriptEntry {

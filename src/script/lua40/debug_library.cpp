@@ -24,6 +24,7 @@ bool IsHidden(std::string_view name) { return name.starts_with('(') || name.star
 int StackLevel(lua_State* state, int level) {
     lua_Debug frame;
     for (int at = 0, seen = 0; level >= 0 && lua_getstack(state, at, &frame); ++at) {
+        Spend(state, 1);
         if (IsHiddenLevel(state, at)) continue;
         if (seen++ == level) return at;
     }
@@ -91,7 +92,10 @@ bool HasHook(lua_State* state, const char* key) {
 int StackDepth(lua_State* state) {
     lua_Debug frame;
     int depth = 0;
-    while (lua_getstack(state, depth, &frame)) ++depth;
+    while (lua_getstack(state, depth, &frame)) {
+        Spend(state, 1);
+        ++depth;
+    }
     return depth;
 }
 

@@ -19,6 +19,7 @@
 #include "base/string_util.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/runtime.h"
 #include "script/lua40/tags.h"
@@ -205,6 +206,21 @@ FILE* TakeFile(lua_State* state, const Channel& channel) {
     return CheckFile(state, 1);
 }
 
+// Reading byte by byte never returns to the script, so the bytes count as steps of the time budget.
+void SpendOnByte(lua_State* state, size_t count) {
+    constexpr size_t kBytesBetweenCounts = 4096;
+    if (count % kBytesBetweenCounts == 0) Spend(state, kBytesBetweenCounts / kBytesPerStep);
+}
+
+void SkipSpaces(lua_State* state, FILE* file) {
+    for (int c, count = 0; (c = std::getc(file)) != EOF; ++count) {
+        SpendOnByte(state, count);
+        if (std::isspace(c)) continue;
+        std::ungetc(c, file);
+        break;
+    }
+}
+
 // Pushes the bytes up to one that `stops` accepts, which is left in the file, and gives their count. They go into the
 // state's memory as they are read, so that a file without end meets the state's memory budget.
 template <typename Predicate>
@@ -213,6 +229,7 @@ size_t PushUntil(lua_State* state, FILE* file, size_t limit, Predicate stops) {
     luaL_buffinit(state, &text);
     size_t count = 0;
     for (int c; count < limit && (c = std::getc(file)) != EOF; ++count) {
+        SpendOnByte(state, count);
         if (stops(c)) {
             std::ungetc(c, file);
             break;
@@ -233,8 +250,11 @@ bool ReadOne(lua_State* state, FILE* file, int index) {
 
     const std::string_view format = CheckText(state, index).substr(0, 2);
     if (format == "*n") {
+        SkipSpaces(state, file);  // which fscanf would skip without a look at the clock
         double number = 0;
+        const long start = std::ftell(file);
         const bool found = std::fscanf(file, "%lf", &number) == 1;
+        Spend(state, std::max(std::ftell(file) - start, 0L) / static_cast<long>(kBytesPerStep));
         lua_pushnumber(state, number);
         return found;
     }
@@ -243,11 +263,7 @@ bool ReadOne(lua_State* state, FILE* file, int index) {
         return std::getc(file) == '\n' || count > 0;
     }
     if (format == "*w") {
-        for (int c; (c = std::getc(file)) != EOF;) {
-            if (std::isspace(c)) continue;
-            std::ungetc(c, file);
-            break;
-        }
+        SkipSpaces(state, file);
         return PushUntil(state, file, SIZE_MAX, [](int c) { return std::isspace(c) != 0; }) > 0;
     }
     luaL_argcheck(state, format == "*a", index, "invalid format");

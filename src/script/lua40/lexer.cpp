@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace lua40 {
 namespace {
@@ -18,7 +19,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') 
 
 }  // namespace
 
-Lexer::Lexer(std::string_view source) : m_source(source) {
+Lexer::Lexer(std::string_view source, std::function<void()> look) : m_source(source), m_look(std::move(look)) {
     if (Peek() == '#') SkipLine();
 }
 
@@ -54,6 +55,8 @@ char Lexer::Peek(size_t ahead) const {
 }
 
 char Lexer::Take() {
+    constexpr size_t kBytesBetweenLooks = 4096;
+    if (m_look && m_position % kBytesBetweenLooks == 0) m_look();
     const char c = m_source[m_position++];
     if (c == '\n') ++m_line;
     return c;

@@ -1,6 +1,7 @@
 // Splits Lua 4.0 source into tokens.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ struct SyntaxError {
 
 class Lexer {
 public:
-    explicit Lexer(std::string_view source);
+    // Calls `look` now and then as it reads, if it is given, to let the reader stop it by throwing.
+    explicit Lexer(std::string_view source, std::function<void()> look = {});
 
     Token Next();
 
@@ -45,6 +47,7 @@ private:
     [[noreturn]] void Fail(std::string message, std::string_view lastToken) const;
 
     std::string_view m_source;
+    std::function<void()> m_look;
     size_t m_position = 0;
     int m_line = 1;
 };

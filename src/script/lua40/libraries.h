@@ -22,6 +22,10 @@ void OpenDebugLibrary(lua_State* state);
 // the pattern has captures.
 int CallReplacement(lua_State* state);
 
+// The comparison that sort makes, through the script's function (upvalue 1) or else as "<" does, counted against the
+// time budget.
+int CompareForSort(lua_State* state);
+
 // The length of a list: its field "n", or else its largest numeric key.
 int ListLength(lua_State* state, int table);
 

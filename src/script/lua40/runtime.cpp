@@ -1,9 +1,13 @@
 #include "script/lua40/runtime.h"
 
+#include <lobject.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <new>
+#include <variant>
 
 #include "engine/log.h"
 #include "script/lua40/budget.h"
@@ -25,8 +29,14 @@ int Concat(lua_State* state) {
         int texts = 0;
         while (texts < lua_gettop(state) && lua_isstring(state, -texts - 1)) ++texts;
         if (texts >= 2) {
-            for (int i = 1; i <= texts; ++i) NumberToText(state, -i);
+            size_t length = 0;
+            for (int i = 1; i <= texts; ++i) {
+                NumberToText(state, -i);
+                length += lua_objlen(state, -i);
+            }
             lua_concat(state, texts);
+            // A result that is a text already takes no memory, which would count its bytes.
+            Spend(state, static_cast<int64_t>(length / kBytesPerStep));
             continue;
         }
         // As Lua 4.0 gives them to the tag method: a number turns into its text, the right one only after a left one
@@ -49,7 +59,7 @@ int Table(lua_State* state) {
 int Step(lua_State* state) {
     luaL_checktype(state, 1, LUA_TTABLE);
     lua_settop(state, 2);
-    return lua_next(state, 1) ? 2 : 0;
+    return NextElement(state, 1) ? 2 : 0;
 }
 
 int Each(lua_State* state) {
@@ -144,6 +154,7 @@ bool PushFunctionName(lua_State* state, int level) {
     }
     PushGlobalContents(state);
     for (lua_pushnil(state); lua_next(state, -2); lua_pop(state, 1)) {
+        Spend(state, 1);
         if (lua_type(state, -2) != LUA_TSTRING || !lua_rawequal(state, -1, -4)) continue;
         lua_pop(state, 1);
         lua_replace(state, -3);
@@ -219,6 +230,7 @@ bool IsHelper(lua_CFunction function) {
                                                 CallGlobal,
                                                 ApplyOperator,
                                                 CallReplacement,
+                                                CompareForSort,
                                                 ReadContents,
                                                 WriteContents,
                                                 ThroughGateway<GetGlobal>,
@@ -245,6 +257,33 @@ LuaStatus ReportSyntaxError(lua_State* state, const std::string& message) {
     PushText(state, message);
     ProtectedCall(state, 1, 0);
     return LuaStatus::SyntaxError;
+}
+
+LuaStatus ReportOutOfTime(lua_State* state) {
+    ReportSyntaxError(state, "script ran out of time");
+    return LuaStatus::RunError;
+}
+
+LuaStatus ReportOutOfMemory(lua_State* state) {
+    ReportSyntaxError(state, "not enough memory");
+    return LuaStatus::MemoryError;
+}
+
+// Gives Lua's compiler the translation a piece at a time, and ends it early when the entry has spent its time.
+struct CodeReader {
+    lua_State* state;
+    std::string_view code;
+    bool outOfTime = false;
+};
+
+const char* ReadCode(lua_State*, void* data, size_t* size) {
+    constexpr size_t kPiece = 64 << 10;
+    auto& reader = *static_cast<CodeReader*>(data);
+    reader.outOfTime = !reader.code.empty() && HasRunOutOfTime(reader.state);
+    *size = reader.outOfTime ? 0 : std::min(kPiece, reader.code.size());
+    const char* piece = reader.code.data();
+    reader.code.remove_prefix(*size);
+    return *size > 0 ? piece : nullptr;
 }
 
 std::string Describe(const SyntaxError& error, const std::string& chunkName) {
@@ -308,6 +347,22 @@ bool IsHiddenLevel(lua_State* state, int level) {
     }
     lua_pop(state, 1);
     return hidden;
+}
+
+bool NextElement(lua_State* state, int table) {
+    const int slots = static_cast<const ::Table*>(lua_topointer(state, table))->sizearray;
+    // The slot of the array part that a key stands for, or the end of the part for a key of the hash part.
+    const auto slotOf = [&](int index) {
+        if (lua_isnil(state, index)) return 0;
+        const double key = lua_type(state, index) == LUA_TNUMBER ? lua_tonumber(state, index) : 0;
+        return key >= 1 && key <= slots && key == std::floor(key) ? static_cast<int>(key) : slots;
+    };
+    const int from = slotOf(-1);
+    const bool found = lua_next(state, table);
+    const int to = found ? slotOf(-2) : slots;
+    constexpr int kSlotsPerStep = 64;
+    if (to - from >= kSlotsPerStep) Spend(state, (to - from) / kSlotsPerStep);
+    return found;
 }
 
 void PushGlobals(lua_State* state) { lua_getfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }
@@ -429,16 +484,36 @@ int CallUpvalue(lua_State* state) {
 }  // namespace lua40
 
 LuaStatus lua_compilebuffer(lua_State* state, std::string_view source, const std::string& chunkName) {
-    const auto translation = lua40::Translate(source);
+    // A compile keeps to the budgets as an entry does, or within the entry that asks for it.
+    const lua40::ScriptEntry entry(state);
+    if (source.size() > lua40::kMemoryBudget) return lua40::ReportOutOfMemory(state);
+
+    struct OutOfTime {};
+    std::variant<lua40::TranslatedCode, lua40::SyntaxError> translation;
+    try {
+        translation = lua40::Translate(source, {.memory = lua40::MemoryLeft(state), .look = [state] {
+                                                    if (lua40::HasRunOutOfTime(state)) throw OutOfTime{};
+                                                }});
+    } catch (const OutOfTime&) {
+        return lua40::ReportOutOfTime(state);
+    } catch (const std::bad_alloc&) {
+        return lua40::ReportOutOfMemory(state);
+    }
     if (const auto* error = std::get_if<lua40::SyntaxError>(&translation)) {
         return lua40::ReportSyntaxError(state, lua40::Describe(*error, chunkName));
     }
-    const std::string& code = std::get<std::string>(translation);
-    if (luaL_loadbuffer(state, code.data(), code.size(), chunkName.c_str()) == 0) return LuaStatus::Ok;
+    const lua40::TranslatedCode& code = std::get<lua40::TranslatedCode>(translation);
+    const lua40::HeldMemory held(state, code.capacity());
+    lua40::CodeReader reader{state, code};
+    const int status = lua_load(state, lua40::ReadCode, &reader, chunkName.c_str());
+    // What was cut short may have compiled all the same.
+    if (status == 0 && !reader.outOfTime) return LuaStatus::Ok;
 
-    // One of Lua 5.1's limits, such as the number of locals.
-    const std::string message = lua_tostring(state, -1);
+    // One of Lua 5.1's limits, such as the number of locals, or the budget's.
+    const std::string message = status == 0 ? "" : lua_tostring(state, -1);
     lua_pop(state, 1);
+    if (reader.outOfTime) return lua40::ReportOutOfTime(state);
+    if (status == LUA_ERRMEM) return lua40::ReportOutOfMemory(state);
     return lua40::ReportSyntaxError(state, message);
 }
 

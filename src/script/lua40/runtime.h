@@ -47,6 +47,10 @@ void ReplaceGlobals(lua_State* state);
 // "settable" method.
 void PushGlobalContents(lua_State* state);
 
+// As lua_next, counting against the time budget the empty slots of the array part that Lua passes over to find the
+// next element, which may be millions for one call.
+bool NextElement(lua_State* state, int table);
+
 // Without tag methods. The setter pops the value.
 void RawGetGlobal(lua_State* state, std::string_view name);
 void RawSetGlobal(lua_State* state, std::string_view name);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/patterns.h"
 #include "script/lua40/runtime.h"
@@ -43,9 +45,12 @@ bool HasCaptures(std::string_view pattern) {
     return false;
 }
 
+// The text's bytes count against the time budget, even when the result takes no memory because it is a text already.
 int OnText(lua_State* state) {
-    CheckText(state, 1);
-    return CallUpvalue(state);
+    const auto steps = static_cast<int64_t>(CheckText(state, 1).size() / kBytesPerStep);
+    const int results = CallUpvalue(state);
+    Spend(state, steps);
+    return results;
 }
 
 int Byte(lua_State* state) {
@@ -68,11 +73,15 @@ int Find(lua_State* state) {
         lua_settop(state, 3);
         lua_pushinteger(state, 1);
     }
-    return CallUpvalue(state);
+    // A search may pass over the rest of the text without a step of the matcher's own, which counts only candidates.
+    const auto steps = static_cast<int64_t>((std::ssize(text) - start + 1) / static_cast<int64_t>(kBytesPerStep));
+    const int results = CallUpvalue(state);
+    Spend(state, steps);
+    return results;
 }
 
 int Substitute(lua_State* state) {
-    CheckText(state, 1);
+    const auto steps = static_cast<int64_t>(CheckText(state, 1).size() / kBytesPerStep);
     const std::string_view pattern = CheckPattern(state, 2);
     if (lua_isfunction(state, 3)) {
         lua_pushvalue(state, 3);
@@ -89,7 +98,30 @@ int Substitute(lua_State* state) {
         lua_pushinteger(state, most > INT_MIN - 1.0 && most < INT_MAX + 1.0 ? static_cast<int>(most) : 0);
         lua_replace(state, 4);
     }
-    return CallUpvalue(state);
+    const int results = CallUpvalue(state);
+    Spend(state, steps);
+    return results;
+}
+
+// Lua 5.1's rep adds the text once for each of the count, even when it is empty; this copies what it has made so far,
+// so the copies are few, and a result that the memory budget cannot hold is never begun.
+int Repeat(lua_State* state) {
+    const std::string_view text = CheckText(state, 1);
+    const int count = CheckInt(state, 2);
+    if (text.empty() || count <= 0) {
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    if (text.size() > MemoryLeft(state) / static_cast<size_t>(count)) RaiseMemoryError(state);
+    const size_t length = text.size() * static_cast<size_t>(count);
+    auto* result = static_cast<char*>(lua_newuserdata(state, length));
+    std::memcpy(result, text.data(), text.size());
+    for (size_t made = text.size(); made < length; made *= 2) {
+        std::memcpy(result + made, result, std::min(made, length - made));
+    }
+    lua_pushlstring(state, result, length);
+    Spend(state, static_cast<int64_t>(length / kBytesPerStep));
+    return 1;
 }
 
 std::string Quoted(std::string_view text) {
@@ -163,7 +195,11 @@ int Format(lua_State* state) {
             format.remove_prefix(2);
         }
         const std::string modifiers = TakeModifiers(state, format);
-        result += FormatArgument(state, ++argument, modifiers, format.empty() ? '\0' : format[0]);
+        const std::string piece = FormatArgument(state, ++argument, modifiers, format.empty() ? '\0' : format[0]);
+        // The result lies outside the state until it is done, and may hold any argument many times.
+        if (piece.size() > MemoryLeft(state) - std::min(result.size(), MemoryLeft(state))) RaiseMemoryError(state);
+        result += piece;
+        Spend(state, static_cast<int64_t>(1 + piece.size() / kBytesPerStep));
     }
     PushText(state, result.append(format));
     return 1;
@@ -179,11 +215,11 @@ int OpenNativeLibrary(lua_State* state) {
     return 1;
 }
 
-constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}};
+constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}, {"strrep", Repeat}};
 
 constexpr NativeFunction kAdapted[] = {
     {"strlen", "len", OnText}, {"strsub", "sub", OnText}, {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
-    {"strrep", "rep", OnText}, {"strchar", "char"},       {"strfind", "find", Find},     {"gsub", "gsub", Substitute},
+    {"strchar", "char"},       {"strfind", "find", Find}, {"gsub", "gsub", Substitute},
 };
 
 }  // namespace

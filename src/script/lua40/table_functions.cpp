@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/runtime.h"
 #include "script/lua40/tags.h"
@@ -21,7 +22,9 @@ void SetLength(lua_State* state, int length) {
     lua_rawset(state, 1);
 }
 
-void CopyElement(lua_State* state, int fromTable, int from, int toTable, int to) {
+// A list may say that it is as long as any int, so each of these counts as a step of the time budget.
+void CopyElement(lua_State* state, StepCounter& steps, int fromTable, int from, int toTable, int to) {
+    steps.Step();
     lua_rawgeti(state, fromTable, from);
     lua_rawseti(state, toTable, to);
 }
@@ -37,7 +40,8 @@ int Insert(lua_State* state) {
     const int length = CheckList(state);
     const int position = value == 2 ? length + 1 : CheckInt(state, 2);
     SetLength(state, length + 1);
-    for (int i = length + 1; i > position; --i) CopyElement(state, 1, i - 1, 1, i);
+    StepCounter steps(state);
+    for (int i = length + 1; i > position; --i) CopyElement(state, steps, 1, i - 1, 1, i);
     lua_pushvalue(state, value);
     lua_rawseti(state, 1, position);
     return 0;
@@ -48,15 +52,18 @@ int Remove(lua_State* state) {
     const int position = OptionalInt(state, 2, length);
     if (length <= 0) return 0;
     lua_rawgeti(state, 1, position);
-    for (int i = position; i < length; ++i) CopyElement(state, 1, i + 1, 1, i);
+    StepCounter steps(state);
+    for (int i = position; i < length; ++i) CopyElement(state, steps, 1, i + 1, 1, i);
     SetLength(state, length - 1);
     lua_pushnil(state);
     lua_rawseti(state, 1, length);
     return 1;
 }
 
-// Calls argument 2 with the two values on top of the stack. True, with its result on top, when that is not nil.
-bool Visit(lua_State* state) {
+// Calls argument 2 with the two values on top of the stack. True, with its result on top, when that is not nil. A C
+// function called so gives the count hook no instruction to fire on.
+bool Visit(lua_State* state, StepCounter& steps) {
+    steps.Step();
     lua_pushvalue(state, 2);
     lua_insert(state, -3);
     lua_call(state, 2, 1);
@@ -68,10 +75,11 @@ bool Visit(lua_State* state) {
 int ForEach(lua_State* state) {
     CheckContents(state, 1);
     luaL_checktype(state, 2, LUA_TFUNCTION);
+    StepCounter steps(state);
     for (lua_pushnil(state); lua_next(state, 1);) {
         lua_pushvalue(state, -2);
         lua_insert(state, -2);
-        if (Visit(state)) return 1;
+        if (Visit(state, steps)) return 1;
     }
     return 0;
 }
@@ -79,25 +87,35 @@ int ForEach(lua_State* state) {
 int ForEachIndex(lua_State* state) {
     const int length = CheckList(state);
     luaL_checktype(state, 2, LUA_TFUNCTION);
+    StepCounter steps(state);
     for (int i = 1; i <= length; ++i) {
         lua_pushinteger(state, i);
         lua_rawgeti(state, 1, i);
-        if (Visit(state)) return 1;
+        if (Visit(state, steps)) return 1;
     }
     return 0;
 }
 
-// Lua 5.1 sorts in the same way but ignores "n", so it is given a copy of just the list.
+// Lua 5.1 sorts in the same way but ignores "n", so it is given a copy of just the list. Its comparisons are counted
+// through CompareForSort, which it is given in place of the script's own.
 int Sort(lua_State* state) {
     constexpr int kCopy = 3;
     const int length = CheckList(state);
+    if (!lua_isnoneornil(state, 2)) luaL_checktype(state, 2, LUA_TFUNCTION);
     lua_settop(state, 2);
     lua_newtable(state);
-    for (int i = 1; i <= length; ++i) CopyElement(state, 1, i, kCopy, i);
+    StepCounter steps(state);
+    for (int i = 1; i <= length; ++i) CopyElement(state, steps, 1, i, kCopy, i);
 
     for (const int index : {lua_upvalueindex(1), kCopy, 2}) lua_pushvalue(state, index);
+    lua_pushcclosure(state, CompareForSort, 1);
     lua_call(state, 2, 0);
-    for (int i = 1; i <= length; ++i) CopyElement(state, kCopy, i, 1, i);
+    // No error may leave the list half sorted.
+    for (int i = 1; i <= length; ++i) {
+        lua_rawgeti(state, kCopy, i);
+        lua_rawseti(state, 1, i);
+    }
+    SpendWithoutLooking(state, length);
     return 0;
 }
 
@@ -116,10 +134,24 @@ int ListLength(lua_State* state, int table) {
     lua_pop(state, 1);
     if (stated) return SaturateToInt(length);
 
+    StepCounter steps(state);
     for (lua_pushnil(state); lua_next(state, table); lua_pop(state, 1)) {
+        steps.Step();
         if (lua_type(state, -2) == LUA_TNUMBER) length = std::max(length, lua_tonumber(state, -2));
     }
     return SaturateToInt(length);
+}
+
+int CompareForSort(lua_State* state) {
+    Spend(state, 1);
+    if (!lua_isnil(state, lua_upvalueindex(1))) return CallUpvalue(state);
+    // Two texts compare byte by byte.
+    for (const int value : {1, 2}) {
+        if (lua_type(state, value) == LUA_TSTRING)
+            Spend(state, static_cast<int64_t>(lua_objlen(state, value) / kBytesPerStep));
+    }
+    lua_pushboolean(state, lua_lessthan(state, 1, 2));
+    return 1;
 }
 
 void OpenTableFunctions(lua_State* state) {

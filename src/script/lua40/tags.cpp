@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "script/lua40/budget.h"
 #include "script/lua40/runtime.h"
 
 namespace lua40 {
@@ -132,6 +133,7 @@ void EmptyTable(lua_State* state, int index) {
     index = Absolute(state, index);
     lua_newtable(state);
     for (lua_pushnil(state); lua_next(state, index);) {
+        SpendWithoutLooking(state, 1);  // an error would leave the table half moved
         lua_pushvalue(state, -2);
         lua_insert(state, -2);
         lua_rawset(state, -4);
@@ -153,6 +155,7 @@ void RefillTable(lua_State* state, int index) {
     lua_pushnil(state);
     lua_rawset(state, index);
     for (lua_pushnil(state); lua_next(state, -2);) {
+        SpendWithoutLooking(state, 1);
         lua_pushvalue(state, -2);
         lua_insert(state, -2);
         lua_rawset(state, index);
@@ -196,6 +199,7 @@ void Reroute(lua_State* state, int tag, bool wasRouted) {
     const bool routed = IsRouted(state, tag);
     if (routed == wasRouted || !PushMembers(state, tag, false)) return;
     for (lua_pushnil(state); lua_next(state, -2); lua_pop(state, 1)) {
+        SpendWithoutLooking(state, 1);
         if (routed) {
             EmptyTable(state, -2);
         } else {
@@ -442,6 +446,7 @@ const char* TagMethodEvent(lua_State* state, int index) {
     const int tags = TagCount(state);
     for (const Event& event : kEvents) {
         for (int tag = 0; tag < tags; ++tag) {
+            Spend(state, 1);
             PushTagMethod(state, tag, event);
             const bool found = lua_rawequal(state, -1, index);
             lua_pop(state, 1);

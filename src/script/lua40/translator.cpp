@@ -15,8 +15,41 @@
 namespace lua40 {
 namespace {
 
-using std::string;
+// The texts that the running translation holds.
+struct TranslationMemory {
+    size_t used = 0;
+    size_t limit = SIZE_MAX;
+};
+
+thread_local TranslationMemory* t_memory = nullptr;
+
+}  // namespace
+
+template <typename T>
+T* TranslationAllocator<T>::allocate(size_t count) {
+    const size_t bytes = count * sizeof(T);
+    if (t_memory) {
+        if (bytes > t_memory->limit - std::min(t_memory->used, t_memory->limit)) throw std::bad_alloc();
+        t_memory->used += bytes;
+    }
+    return static_cast<T*>(::operator new(bytes));
+}
+
+template <typename T>
+void TranslationAllocator<T>::deallocate(T* block, size_t count) {
+    ::operator delete(block);
+    // What outlives its translation was counted by that one only.
+    if (t_memory) t_memory->used -= std::min(count * sizeof(T), t_memory->used);
+}
+
+template struct TranslationAllocator<char>;
+
+namespace {
+
+using string = TranslatedCode;
 using Kind = Token::Kind;
+
+string Own(std::string_view text) { return {text.data(), text.size()}; }
 
 constexpr int kMaxNesting = 190;  // below Lua 5.1's own limit
 constexpr int kMaxOperatorChain = 2000;
@@ -82,7 +115,7 @@ string FieldAccess(const string& name) { return IsReservedIn51(name) ? "[" + Quo
 string CallOf(const char* function, const string& arguments) { return function + ("(" + arguments + ")"); }
 
 // Read as Lua reads a numeral, with strtod in the "C" locale, which scripts cannot change.
-double NumeralValue(const string& text) { return ParseFloat(text); }
+double NumeralValue(std::string_view text) { return ParseFloat(text); }
 
 // Lua 5.1 works out arithmetic on constants when it compiles, and a -0 that it makes is a constant that then stands for
 // every 0 of the function too. Lua 4.0 works the arithmetic out as the script runs, which 5.1 does as well when an
@@ -131,7 +164,8 @@ std::optional<double> Folded(std::string_view symbol, double a, double b) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view source) : m_lexer(source), m_token(m_lexer.Next()) {}
+    Parser(std::string_view source, std::function<void()> look)
+        : m_lexer(source, std::move(look)), m_token(m_lexer.Next()) {}
 
     string Chunk() {
         m_functions.emplace_back();
@@ -151,7 +185,7 @@ private:
         std::vector<string> upvalues;
         int loops = 0;
 
-        Local* Find(const string& name) {
+        Local* Find(std::string_view name) {
             const auto found = std::ranges::find(locals.rbegin(), locals.rend(), name, &Local::name);
             return found != locals.rend() ? &*found : nullptr;
         }
@@ -171,7 +205,7 @@ private:
     // Tokens
 
     [[noreturn]] void Fail(string message) const {
-        throw SyntaxError{std::move(message), m_token.kind == Kind::End ? "<eof>" : m_token.text, m_token.line};
+        throw SyntaxError{std::string(message), m_token.kind == Kind::End ? "<eof>" : m_token.text, m_token.line};
     }
 
     // Consumes the current token; returns the white space that brings the output to its line.
@@ -183,7 +217,7 @@ private:
 
     // Consumes the current token and returns it for the output as it is.
     string Copy() {
-        const string text = m_token.text;
+        const string text = Own(m_token.text);
         return Skip() + text + " ";
     }
 
@@ -204,7 +238,7 @@ private:
     // Consumes a name, adding the white space before it to `code`.
     string Name(string& code) {
         if (m_token.kind != Kind::Name) Fail("<name> expected");
-        string name = m_token.text;
+        string name = Own(m_token.text);
         code += Skip();
         return name;
     }
@@ -676,9 +710,14 @@ private:
 
 }  // namespace
 
-std::variant<std::string, SyntaxError> Translate(std::string_view source) {
+std::variant<TranslatedCode, SyntaxError> Translate(std::string_view source, const TranslationBudget& budget) {
+    TranslationMemory memory{.limit = budget.memory};
+    t_memory = &memory;
+    struct Ending {
+        ~Ending() { t_memory = nullptr; }
+    } ending;
     try {
-        return Parser(source).Chunk();
+        return Parser(source, budget.look).Chunk();
     } catch (SyntaxError& error) {
         return std::move(error);
     }

@@ -1,6 +1,9 @@
 // Turns Lua 4.0 source into Lua 5.1 source that behaves as 4.0 would, line for line.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +27,30 @@ inline constexpr char kGlobals[] = "__40globals";  // a table: the global variab
 inline constexpr char kUpvalue[] = "__40up_";
 }  // namespace helper
 
-std::variant<std::string, SyntaxError> Translate(std::string_view source);
+// What a translation may spend: it calls `look` now and then, which throws to stop it, and throws std::bad_alloc when
+// the texts that it makes would hold more than `memory` bytes at once.
+struct TranslationBudget {
+    size_t memory = SIZE_MAX;
+    std::function<void()> look;
+};
+
+// The allocator of the translation's texts, which counts them against the budget of the translation that runs.
+template <typename T>
+struct TranslationAllocator {
+    using value_type = T;
+
+    TranslationAllocator() = default;
+    template <typename U>
+    TranslationAllocator(const TranslationAllocator<U>&) {}  // NOLINT(google-explicit-constructor)
+
+    T* allocate(size_t count);
+    void deallocate(T* block, size_t count);
+
+    bool operator==(const TranslationAllocator&) const = default;
+};
+
+using TranslatedCode = std::basic_string<char, std::char_traits<char>, TranslationAllocator<char>>;
+
+std::variant<TranslatedCode, SyntaxError> Translate(std::string_view source, const TranslationBudget& budget = {});
 
 }  // namespace lua40

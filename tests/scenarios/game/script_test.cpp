@@ -1,7 +1,9 @@
 // What a script that arrives in a downloaded pack can do to the client that runs it.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <lua.hpp>
+#include <string>
 
 #include "base/file_path.h"
 #include "base/format.h"
@@ -80,6 +82,65 @@ TEST_F(DownloadedScript, ThatLoopsOrGrowsFailsAndTheClientGoesOn) {
     EXPECT_THAT(LogLines(), Contains(HasSubstr("script ran out of time")));
     EXPECT_THAT(LogLines(), Contains(HasSubstr("ScriptError 4:[4] (\\ui\\newtasktrack.lua)")));
     EXPECT_LT(lua40::MemoryInUse(script->GetState()), size_t{1} << 20);
+    EXPECT_TRUE(Shows("Tracked"));
+}
+
+// Calls of functions of ours that loop over counts the script chose, one long call or many short ones, and the compile
+// of a large pack script: each fails at its first look at the clock, and the next frames come within 4 s. The clock
+// stands still between frames, so the budget is 0 here; the time that each would take with 3 s is in docs/testing.md.
+TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
+    std::string huge = "list = {";
+    while (huge.size() < (size_t{40} << 20)) huge += "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ";
+    OverrideGameFile("\\Ui\\Huge.lua", huge + "}");
+    OverrideGameFile("\\Ui\\NewTaskTrack.lua", R"(
+        many = {} local i = 1 while i <= 200000 do many[i] = i i = i + 1 end
+        mischiefs = {
+          function() local t = { n = 2147483646 } tinsert(t, 1, 1) end,
+          function() tremove({ n = 2147483646 }, 1) end,
+          function() sort({ n = 2147483646 }) end,
+          function() foreachi({ n = 2147483646 }, setglobal) end,
+          function() strrep("", 2147483647) end,
+          function() local i = 0 while i < 8 do i = i + 1 strrep("", 2147483647) end end,
+          function() local i = 0 while i < 150 do i = i + 1 getn(many) end end,
+          function() local i = 0 while i < 10 do i = i + 1 sort(many) end end,
+          function() local i = 0 while i < 60 do i = i + 1 collectgarbage() end end,
+          function() Include("\\Ui\\Huge.lua") end,
+        }
+        function newtaskrequesttrack()
+          if mischief then mischiefs[mischief]() end
+          NewTask_TaskTrack("Tracked")
+          NewTask_GetTaskTrack()
+        end)");
+    AllowScriptErrors();
+    EnterWorld();
+    auto& track = Find<KuiQuickTrack>();
+    WaitUntil([&track] { return track.LineCount() == 1; });
+
+    KLuaScript* script = g_GetScript(g_CheckFileExist(g_StrLower("\\Ui\\NewTaskTrack.lua")));
+    ASSERT_NE(script, nullptr);
+    const int errors = KLuaScript::ErrorCount();
+    constexpr int kMischiefs = 10;
+    constexpr int kHarmless = 2;  // an empty text, repeated
+    for (int mischief = 1; mischief <= kMischiefs; ++mischief) {
+        lua40::SetTimeBudget(0);
+        lua_pushnumber(script->GetState(), mischief);
+        script->SetGlobalName("mischief");
+        const auto start = std::chrono::steady_clock::now();
+        Tap(Pic("ui/team/btn_team_nornal.png"));
+        Tap(Pic("ui/team/btn_task_normal.png"));
+        RunFrames(10);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << mischief;
+    }
+    lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+    lua_pushnil(script->GetState());
+    script->SetGlobalName("mischief");
+    Tap(Pic("ui/team/btn_team_nornal.png"));
+    Tap(Pic("ui/team/btn_task_normal.png"));
+    WaitUntil([&track] { return track.LineCount() == 1; });
+    Screenshot("script-long-calls");
+
+    EXPECT_EQ(KLuaScript::ErrorCount(), errors + kMischiefs - kHarmless);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("script ran out of time")));
     EXPECT_TRUE(Shows("Tracked"));
 }
 
