@@ -1,7 +1,8 @@
 // The scripted players on the square as people to talk to, befriend and team with: chat channels and private lines,
 // the relation lists, and the team's requests. A new character has no relations; the first scripted player who answers
-// its private line asks to be its friend, once, and anyone on the square accepts the player's own request. Now and then one of them says a line on the world channel or to those
-// around, and a scripted player in the player's team answers its lines on the team channel.
+// its private line asks to be its friend, once, and anyone on the square accepts the player's own request. Now and then
+// one of them says a line on the world channel or to those around, and a scripted player in the player's team answers
+// its lines on the team channel.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -204,8 +205,9 @@ private:
         if (relations.met || relations.friends.contains(partner) || relations.enemies.contains(partner)) return;
         relations.met = true;
         m_asking[&session] = partner;
-        session.Send(FriendNameRecord{.kind = EXTFRIEND_INVITE, .value = 0, .nameLength = static_cast<uint8_t>(partner.size())},
-                     partner + '\0');
+        session.Send(
+            FriendNameRecord{.kind = EXTFRIEND_INVITE, .value = 0, .nameLength = static_cast<uint8_t>(partner.size())},
+            partner + '\0');
     }
 
     // The player's new friend, as the client announces it.

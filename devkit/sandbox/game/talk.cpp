@@ -29,9 +29,10 @@ std::string GreetingOf(sample::NpcId npc, const Character& character) {
                              character.storeMoney);
         case sample::kNpcElder:
             if (newcomer && character.storeMoney > 0) {
-                return t_sprintf("Chào mừng <player> đến Bến Liễu. Làng đã gửi Bác Tư ở nhà kho giữ cho <player> %d "
-                                 "tiền làm vốn. Dạo này ngoài đồng không được yên.",
-                                 character.storeMoney);
+                return t_sprintf(
+                    "Chào mừng <player> đến Bến Liễu. Làng đã gửi Bác Tư ở nhà kho giữ cho <player> %d "
+                    "tiền làm vốn. Dạo này ngoài đồng không được yên.",
+                    character.storeMoney);
             }
             return "Chào mừng <player> đến Bến Liễu. Dạo này ngoài đồng không được yên.";
         case sample::kNpcSmith: return "Lò đang đỏ lửa. Cần rèn hay sửa gì không?";

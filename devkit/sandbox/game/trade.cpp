@@ -66,9 +66,7 @@ int AskingPrice(const sample::ItemKind& kind, int count) {
     return std::max(1, sample::ItemPrice(kind) * count * kAskingPercent / 100);
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Trade::Trade(GameServer& server) : Family(server) {
     server.On<TradeApplyStartPacket>([this](Session& session, const TradeApplyStartPacket& packet) {

@@ -2,9 +2,9 @@
 //
 // The scripted player puts in its offer as soon as the trade starts: in a plain trade an item, whose price it names. It
 // locks as soon as the player locks with at least that price offered (with less, the player's side opens again and the
-// price is named anew), and confirms as soon as the player confirms. In a wager it stakes an item and some money every hand, and plays kScriptedHands in
-// turn; the winner of a hand takes both stakes, a draw gives each its own back, and the wager goes on until the player
-// cancels or the scripted player has nothing left to stake.
+// price is named anew), and confirms as soon as the player confirms. In a wager it stakes an item and some money every
+// hand, and plays kScriptedHands in turn; the winner of a hand takes both stakes, a draw gives each its own back, and
+// the wager goes on until the player cancels or the scripted player has nothing left to stake.
 #pragma once
 
 #include <array>

@@ -77,21 +77,18 @@ TEST_F(Social, ANewCharacterStartsWithoutRelationsAndIsBefriendedOnce) {
     EXPECT_THAT(friends.ShownNames(), IsEmpty());
     Tap(Pic("ui/common/btn_close.png").In(friends));
 
+    // A private line typed into the chat pad.
     const auto whisper = [this](std::string_view name) {
-        LocalPlayer().Body().m_Target.selected = PlayerNamed(name);
-        WaitFor(Pic("ui/selnpc2.png"));
-        Tap(Pic("ui/selnpc2.png"));
-        Tap("Nhắn tin");
         auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
         if (!pad.IsVisible()) Tap(Pic("ui/mini_chat/btn_chat.png"));
-        Tap(OfType<engine::EditBox>().In(pad));
-        Type("Chào bạn");
+        Fill(OfType<engine::EditBox>().In(pad), "/" + std::string(name) + " Chào bạn");
         Tap(Pic("ui/chat_box/btn_send.png"));
-        WaitFor(TextWith("Chào bạn!"));
+        WaitFor(TextWith(std::string(name) + ": Chào bạn!"));
         Tap(Pic("ui/common/btn_close.png").In(pad));
     };
     whisper("Phong");
     WaitFor(Pic("ui/tools/icon-loi-moi.png"));
+    Screenshot("friend-request");
     Tap(Pic("ui/tools/icon-loi-moi.png"));
     EXPECT_TRUE(Shows(TextWith("Phong xin phép gia nhập bằng hữu")));
     Tap("Đồng ý");
