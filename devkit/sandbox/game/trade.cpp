@@ -66,8 +66,6 @@ int AskingPrice(const sample::ItemKind& kind, int count) {
     return std::max(1, sample::ItemPrice(kind) * count * kAskingPercent / 100);
 }
 
-namespace {}  // namespace
-
 Trade::Trade(GameServer& server) : Family(server) {
     server.On<TradeApplyStartPacket>([this](Session& session, const TradeApplyStartPacket& packet) {
         OnApply(session, packet.npcId, packet.wager != 0);
