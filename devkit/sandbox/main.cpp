@@ -26,6 +26,8 @@ constexpr const char* kUsage =
     "after each change and on stopping; delete the file to start afresh. A file that cannot be read is kept aside.\n";
 constexpr const char* kDemoAccount = "demo";
 constexpr const char* kDemoPassword = "demo";
+// Scripted players on the square, whom the demo characters have befriended already.
+constexpr const char* kDemoFriends[] = {"Phong", "Nguyệt", "Khoa"};
 constexpr int kUsageError = 2;
 constexpr std::chrono::milliseconds kStepInterval{5};
 
@@ -39,11 +41,13 @@ std::filesystem::path BuildFolder() {
 }
 std::string BuildFolder(std::string_view name) { return BuildFolder() / name / ""; }
 
-// A step beyond a beginner: a skill of the class learnt and on the skill pad.
+// A step beyond a beginner: a skill of the class learnt and on the skill pad, and friends on the square.
 void MakeReady(sandbox::Character* hero, sample::SkillId skill) {
     if (!hero) return;
     hero->skills.push_back({.skillId = static_cast<uint16_t>(skill), .level = 1});
     sandbox::PutOnSkillPad(*hero, skill);
+    hero->relations.met = true;
+    for (const char* name : kDemoFriends) hero->relations.friends[utf2tcvn(DisplayView(name))] = true;
 }
 
 // Unless the world already has it, as it has after the first run.

@@ -35,7 +35,8 @@ struct GearBonus {
 
 // The names on a character's lists of friends and enemies, with whether each is online.
 struct Relations {
-    bool met = false;  // whether the town's people have been put on the lists, which happens once
+    bool met = false;  // whether a scripted player has asked to be a friend, which happens once
+    // By name, with whether the name was online when it was listed; the lists show who is in the world now.
     std::map<GameText, bool> friends{}, enemies{};
 };
 

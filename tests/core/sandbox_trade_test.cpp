@@ -100,7 +100,8 @@ TEST_F(SandboxTrade, ExchangesBothOffersWhole) {
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(std::get<0>(offered[0]).kind, UOK_ITEM);
     const uint32_t partnerItem = Item[std::get<0>(offered[0]).index].m_dwID;
-    EXPECT_EQ(std::get<0>(offered[1]), (KUiObjAtRegion{.kind = UOK_MONEY, .index = sandbox::kScriptedTradeMoney}));
+    // The ring is for sale: no money comes with it.
+    EXPECT_EQ(std::get<0>(offered[1]), (KUiObjAtRegion{.kind = UOK_MONEY, .index = 0}));
 
     const uint32_t ring = sandbox::FindItem(*hero, sample::Gear(EQUIP_RING))->id;
     Offer(sample::Gear(EQUIP_RING));
@@ -109,6 +110,15 @@ TEST_F(SandboxTrade, ExchangesBothOffersWhole) {
     EXPECT_EQ(std::get<0>(own.back()).container, UOC_TRADE_OFFER);
     EXPECT_TRUE(std::get<1>(own.back()));
     ExpectInStep();
+
+    // Less than the seller's price opens the player's side again, and the seller does not lock.
+    const int price = sandbox::AskingPrice(sandbox::kTradedGear);
+    LockWith(price - 1);
+    EXPECT_FALSE(g_pCoreShell->GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked));
+    EXPECT_FALSE(g_pCoreShell->GetGameData(GD_TRADE_STATE, TradeFlag::PartnerLocked));
+    g_pCoreShell->OperationRequest(OP_TRADE_CONFIRM, 0);
+    Play();
+    EXPECT_TRUE(g_pCoreShell->GetTradeState());
 
     LockWith(1000);
     EXPECT_TRUE(g_pCoreShell->GetGameData(GD_TRADE_STATE, TradeFlag::OwnLocked));
@@ -119,8 +129,8 @@ TEST_F(SandboxTrade, ExchangesBothOffersWhole) {
     Play();
     EXPECT_FALSE(g_pCoreShell->GetTradeState());
     EXPECT_EQ(std::get<0>(Notified(NTF_TRADE_END).back()), false);
-    EXPECT_EQ(hero->bagMoney, kHeroMoney - 1000 + sandbox::kScriptedTradeMoney);
-    EXPECT_EQ(partner->bagMoney, partnerMoney + 1000 - sandbox::kScriptedTradeMoney);
+    EXPECT_EQ(hero->bagMoney, kHeroMoney - 1000);
+    EXPECT_EQ(partner->bagMoney, partnerMoney + 1000);
     EXPECT_TRUE(sandbox::FindItem(*hero, partnerItem));
     EXPECT_TRUE(sandbox::FindItem(*partner, ring));
     ExpectInStep();

@@ -85,25 +85,30 @@ TEST_F(SandboxWorld, ACharacterComesBackWithAllItHolds) {
         stored.enhanceLevel = 3;
         ASSERT_TRUE(PutItem(hero, stored, {POS_REPOSITORY, 1, 0}));
 
-        // The friend lists as the player left them: the town's people, one of them cut.
+        hero.relations.enemies["Trang"_tcvn] = false;
+
+        // The friend lists as the player left them: two of the town's people befriended, one of them cut.
         CGameClient client{true};
         LogIn(box, client, hero);
         Exchange(box, client);
-        client.SendPackToServer(MakePacket(RequestFriendListPacket{}));
-        const GameText khoa = "Khoa"_tcvn;
-        client.SendPackToServer(MakePacket(
-            FriendNameRecord{.kind = EXTFRIEND_DELETE, .nameLength = static_cast<uint8_t>(khoa.size())}, khoa + '\0'));
+        const auto send = [&client](ExtendFriendKind kind, const GameText& name) {
+            client.SendPackToServer(MakePacket(
+                FriendNameRecord{.kind = kind, .nameLength = static_cast<uint8_t>(name.size())}, name + '\0'));
+        };
+        send(EXTFRIEND_INVITE, "Phong"_tcvn);
+        send(EXTFRIEND_INVITE, "Khoa"_tcvn);
+        send(EXTFRIEND_DELETE, "Khoa"_tcvn);
         Exchange(box, client);
-        ASSERT_TRUE(hero.relations.met);
-        ASSERT_FALSE(hero.relations.friends.contains(khoa));
+        ASSERT_TRUE(hero.relations.friends.contains("Phong"_tcvn));
+        ASSERT_FALSE(hero.relations.friends.contains("Khoa"_tcvn));
         // Leaving is written at once, without waiting for the next look at the world.
-        EXPECT_THAT(ReadAll(file), Not(HasSubstr("relations-met 1")));
+        EXPECT_THAT(ReadAll(file), Not(HasSubstr("friend \"Phong\"")));
         client.Cleanup();
         Exchange(box, client);
         ASSERT_TRUE(box.World()->Flush());
         const std::string text = ReadAll(file);
         EXPECT_THAT(text, HasSubstr("name \"Vân Nhi\""));
-        EXPECT_THAT(text, HasSubstr("relations-met 1"));
+        EXPECT_THAT(text, HasSubstr("friend \"Phong\""));
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
     }
 
@@ -124,7 +129,6 @@ TEST_F(SandboxWorld, ACharacterComesBackWithAllItHolds) {
     EXPECT_EQ(hero->skills.back().skillId, 42);
     EXPECT_EQ(hero->skills.back().level, 3);
     EXPECT_EQ(hero->taskValues[1001], 4);
-    EXPECT_TRUE(hero->relations.met);
     EXPECT_TRUE(hero->relations.friends.contains("Phong"_tcvn));
     EXPECT_FALSE(hero->relations.friends.contains("Khoa"_tcvn));
     EXPECT_TRUE(hero->relations.enemies.contains("Trang"_tcvn));

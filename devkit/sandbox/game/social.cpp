@@ -1,6 +1,8 @@
 // The scripted players on the square as people to talk to, befriend and team with: chat channels and private lines,
-// the relation lists, and the team's requests. Now and then one of them says a line on the world channel or to those
-// around, and a scripted player in the player's team answers its lines on the team channel.
+// the relation lists, and the team's requests. A new character has no relations; the first scripted player who answers
+// its private line asks to be its friend, once, and anyone on the square accepts the player's own request. Now and then
+// one of them says a line on the world channel or to those around, and a scripted player in the player's team answers
+// its lines on the team channel.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -31,19 +33,6 @@ constexpr std::string_view kWorldKey = "WORLD";
 constexpr std::string_view kLocalKey = "\\S";
 constexpr std::string_view kTeamKeyPrefix = "TEAM-";
 constexpr int32_t kFirstTeamId = 40;
-
-// Who stands where to the player at first: (scripted player, online) by group.
-struct Relation {
-    std::string_view name;  // UTF-8
-    bool online;
-    bool enemy;
-};
-constexpr Relation kRelations[] = {
-    {"Phong", true, false},
-    {"Nguyệt", true, false},
-    {"Khoa", false, false},
-    {"Trang", false, true},
-};
 
 constexpr std::string_view kTeamAnswer = "Rõ rồi, cả đội theo mình ra cổng làng nhé!";
 
@@ -106,6 +95,7 @@ public:
     // A player who logs out leaves the team, as the team's other members see at once, and comes back without one.
     void OnLeave(Session& session) override {
         m_subscribed.erase(&session);
+        m_asking.erase(&session);
         m_teams.erase(session.character.body.name);
         session.character.teamStanding = TeamStanding::kNone;
         session.character.teamLines.clear();
@@ -196,33 +186,53 @@ private:
         PrivateChatRecord reply{.textLength = static_cast<uint8_t>(answer.size())};
         SetFieldText(reply.name, partner);
         session.Send(reply, answer);
+        if (!away) AskToBefriend(session, partner);
     }
 
     // ---- Relations
 
-    static Relations& RelationsOf(Session& session) {
-        Relations& relations = session.character.relations;
-        if (!relations.met) {
-            relations.met = true;
-            for (const Relation& relation : kRelations) {
-                (relation.enemy ? relations.enemies : relations.friends)[utf2tcvn(DisplayView(relation.name))] =
-                    relation.online;
-            }
-        }
-        return relations;
+    // Whether a scripted player of that name stands in the world, or a player of that name is in the game.
+    bool IsOnline(const GameText& name) {
+        if (FindPlayer(name)) return true;
+        return std::ranges::any_of(m_server.Sessions(), [&name](const Session& other) {
+            return other.inWorld && other.character.body.name == name;
+        });
     }
 
+    // Once for each character, by the first scripted player who answers it.
+    void AskToBefriend(Session& session, const GameText& partner) {
+        Relations& relations = session.character.relations;
+        if (relations.met || relations.friends.contains(partner) || relations.enemies.contains(partner)) return;
+        relations.met = true;
+        m_asking[&session] = partner;
+        session.Send(
+            FriendNameRecord{.kind = EXTFRIEND_INVITE, .value = 0, .nameLength = static_cast<uint8_t>(partner.size())},
+            partner + '\0');
+    }
+
+    // The player's new friend, as the client announces it.
+    static void Befriend(Session& session, const GameText& who) {
+        Relations& relations = session.character.relations;
+        relations.enemies.erase(who);
+        relations.friends[who] = true;
+        session.Send(
+            FriendRelationMessage{
+                .relation = FRIEND_RELATION_FRIEND, .value = 1, .nameLength = static_cast<uint8_t>(who.size())},
+            who + '\0');
+    }
+
+    // Each name shown online while it is in the world.
     void SendList(Session& session) {
-        const Relations& relations = RelationsOf(session);
+        const Relations& relations = session.character.relations;
         Bytes list;
-        const auto group = [&list](std::string_view title, const std::map<GameText, bool>& members) {
+        const auto group = [this, &list](std::string_view title, const std::map<GameText, bool>& members) {
             list.push_back(FRIEND_LIST_GROUP);
             const GameText text = utf2tcvn(DisplayView(title)) + "\n";
             list.insert(list.end(), text.begin(), text.end());
             list.push_back(0);
             for (const auto& [name, online] : members) {
                 list.push_back(FRIEND_LIST_MEMBER);
-                list.push_back(online ? 1 : 0);
+                list.push_back(IsOnline(name) ? 1 : 0);
                 const Bytes field = WithName(name);
                 list.insert(list.end(), field.begin(), field.end());
                 list.insert(list.end(), {0, 0, 0, 0});
@@ -238,7 +248,7 @@ private:
         const auto name = tail.ReadText(record.nameLength);
         if (!name) return;
         const GameText who(*name);
-        Relations& relations = RelationsOf(session);
+        Relations& relations = session.character.relations;
         if (record.kind == EXTFRIEND_DELETE) {
             if (relations.friends.erase(who) + relations.enemies.erase(who) == 0) return;
             // The cut is confirmed as the player's own.
@@ -247,12 +257,13 @@ private:
             session.Send(MakePacket(FriendStatusMessage{.status = 4}, names));
         } else if (record.kind == EXTFRIEND_INVITE && FindPlayer(who)) {
             // Anyone on the square accepts at once.
-            relations.enemies.erase(who);
-            relations.friends[who] = true;
-            session.Send(
-                FriendRelationMessage{
-                    .relation = FRIEND_RELATION_FRIEND, .value = 1, .nameLength = static_cast<uint8_t>(who.size())},
-                who + '\0');
+            Befriend(session, who);
+        } else if (record.kind == EXTFRIEND_ANSWER) {
+            // The answer to a scripted player's own request.
+            const auto asked = m_asking.find(&session);
+            if (asked == m_asking.end() || asked->second != who) return;
+            m_asking.erase(asked);
+            if (record.value == FRIEND_ACCEPTED && FindPlayer(who)) Befriend(session, who);
         }
     }
 
@@ -380,6 +391,7 @@ private:
     std::map<GameText, Team> m_teams;  // by the player's name
     int32_t m_nextTeamId = kFirstTeamId;
     std::set<GameText> m_toldAway;
+    std::map<const Session*, GameText> m_asking;  // the scripted player whose friend request awaits an answer
     std::map<const Session*, std::set<uint32_t>> m_subscribed;  // the channels that each session listens to
 };
 

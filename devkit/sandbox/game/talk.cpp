@@ -1,8 +1,11 @@
 #include "sandbox/game/talk.h"
 
 #include <iterator>
+#include <string>
 #include <utility>
 
+#include "base/format.h"
+#include "sample/quest_ids.h"
 #include "sandbox/game/game_server.h"
 
 namespace sandbox {
@@ -15,11 +18,23 @@ constexpr std::string_view kTurnHint = " (Chạm để đọc tiếp)";
 constexpr std::string_view kCloseHint = " (Chạm để đóng)";
 constexpr int kAnyText = -1;
 
-std::string_view GreetingOf(sample::NpcId npc) {
+// The chest's money, which a new character finds there, is named by the storekeeper, and by the elder to a newcomer.
+std::string GreetingOf(sample::NpcId npc, const Character& character) {
+    const auto task = character.taskValues.find(sample::kQuestTask);
+    const bool newcomer = task == character.taskValues.end() || task->second == sample::kQuestNotTaken;
     switch (npc) {
         case sample::kNpcMerchant: return "Chào <player>! Thuốc men, bùa chú, thứ gì tôi cũng có.";
-        case sample::kNpcStorekeeper: return "Đồ gửi ở kho của tôi thì không bao giờ mất.";
-        case sample::kNpcElder: return "Chào mừng <player> đến Bến Liễu. Dạo này ngoài đồng không được yên.";
+        case sample::kNpcStorekeeper:
+            return t_sprintf("Đồ gửi ở kho của tôi thì không bao giờ mất. Rương của <player> đang giữ %d tiền.",
+                             character.storeMoney);
+        case sample::kNpcElder:
+            if (newcomer && character.storeMoney > 0) {
+                return t_sprintf(
+                    "Chào mừng <player> đến Bến Liễu. Làng đã gửi Bác Tư ở nhà kho giữ cho <player> %d "
+                    "tiền làm vốn. Dạo này ngoài đồng không được yên.",
+                    character.storeMoney);
+            }
+            return "Chào mừng <player> đến Bến Liễu. Dạo này ngoài đồng không được yên.";
         case sample::kNpcSmith: return "Lò đang đỏ lửa. Cần rèn hay sửa gì không?";
         case sample::kNpcGateKeeper:
             return "Ra cổng đông rồi theo đường lớn xuống phía đông nam là tới Đồng Mây. Coi chừng sói.";
@@ -49,7 +64,7 @@ void Talk::AddTopic(sample::NpcId npc, Choice topic) { m_topics[npc].push_back(s
 void Talk::Greet(Session& session, sample::NpcId npc) {
     std::vector<Choice> menu = m_topics[npc];
     menu.push_back({std::string(kFarewell)});
-    Ask(session, GreetingOf(npc), std::move(menu));
+    Ask(session, GreetingOf(npc, session.character), std::move(menu));
 }
 
 void Talk::Ask(Session& session, std::string_view question, std::vector<Choice> choices, ScriptAction style,

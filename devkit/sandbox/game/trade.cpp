@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/format.h"
 #include "net/protocol/item_messages.h"
 #include "net/protocol/trade_messages.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
+#include "sandbox/game/talk.h"
 #include "sandbox/game/town.h"
 
 namespace sandbox {
@@ -60,6 +62,10 @@ bool FitsMoney(const Character& character, int gain) { return gain <= kMoneyLimi
 
 }  // namespace
 
+int AskingPrice(const sample::ItemKind& kind, int count) {
+    return std::max(1, sample::ItemPrice(kind) * count * kAskingPercent / 100);
+}
+
 Trade::Trade(GameServer& server) : Family(server) {
     server.On<TradeApplyStartPacket>([this](Session& session, const TradeApplyStartPacket& packet) {
         OnApply(session, packet.npcId, packet.wager != 0);
@@ -111,19 +117,31 @@ void Trade::Start(Session& session, Character& partner, bool wager) {
     OfferFromPartner(session, deal);
 }
 
-// A plain trade offers the first item that may be traded and some money; a wager stakes the same way.
+// A plain trade offers the first item that may be traded, for its price; a wager stakes it and some money.
 void Trade::OfferFromPartner(Session& session, Deal& deal) {
     Character& partner = *deal.partner;
     const auto item = std::ranges::find_if(partner.items,
                                            [](const Item& held) { return held.at.nPlace == POS_BAG && !held.noTrade; });
+    deal.price = 0;
     if (item != partner.items.end()) {
         MoveItem(partner, *item, POS_TRADE);
         SyncItemMessage shown = DescribeItem(*item);
         shown.cell.place = POS_TRADE_PARTNER;
         session.Send(shown);
+        if (!deal.wager) deal.price = AskingPrice(item->kind, item->count);
     }
-    deal.other.money = std::min(deal.wager ? kScriptedStake : kScriptedTradeMoney, partner.bagMoney);
+    deal.other.money = deal.wager ? std::min(kScriptedStake, partner.bagMoney) : 0;
     session.Send(TradeMoneyMessage{.amount = deal.other.money});
+    TellPrice(session, deal);
+}
+
+void Trade::TellPrice(Session& session, const Deal& deal) {
+    const std::vector<Item*> offered = Offered(*deal.partner);
+    if (deal.price == 0 || offered.empty()) return;
+    Talk::Show(session, ScriptAction::kSystemMessage,
+               t_sprintf("%s: %s giá %d tiền, bạn đặt đủ tiền rồi khóa giao dịch nhé.",
+                         tcvn2utf8(deal.partner->body.name).view(), sample::ItemName(offered.front()->kind).c_str(),
+                         deal.price));
 }
 
 void Trade::SyncState(Session& session, const Deal& deal, int value) const {
@@ -187,6 +205,12 @@ void Trade::Lock(Session& session, Deal& deal) {
     if (deal.own.locked) return;
     deal.own.locked = true;
     SyncState(session, deal);
+    // A seller locks only for his price; the player's side opens again to make the offer up.
+    if (deal.own.money < deal.price) {
+        deal.own.locked = false;
+        SyncState(session, deal);
+        return TellPrice(session, deal);
+    }
     deal.other.locked = true;
     if (deal.wager) deal.other.hand = kScriptedHands[deal.hands % kScriptedHands.size()];
     SyncState(session, deal);

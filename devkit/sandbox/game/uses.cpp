@@ -43,7 +43,8 @@ std::string AdoptPet(Session& session) {
     pet = {.partner = 1, .npcId = sample::kNpcHound};
     SetFieldText(pet.name, utf2tcvn(DisplayView(hound.name)));
     session.Send(PartnerInfoMessage{.info = pet});
-    return t_sprintf("thú nuôi %s", hound.name);
+    // The bag's pet page is filled when the bag opens, and the box is opened from the bag: the line says so.
+    return t_sprintf("thú nuôi %s (ở trang Thú nuôi khi mở lại túi)", hound.name);
 }
 
 void Open(Session& session, Item& box) {

@@ -213,14 +213,16 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     // The task panel follows the quest.
     WaitFor(TextWith("Kiếm Da Sói (0/2)"));
 
-    // ---- A trade on the square: Phong hands over a ring and some money.
+    // ---- A trade on the square: Phong sells a ring for the price he names.
     const int moneyBeforeTrade = Hero().bagMoney;
+    const int price = sandbox::AskingPrice(sandbox::kTradedGear);
     OpenPeopleMenu(kPartner);
     Tap("Giao dịch");
     WaitFor(OfType<KuiPlayerTrade>());
     KuiPlayerTrade& trade = Find<KuiPlayerTrade>();
     EXPECT_TRUE(Shows(std::string(kPartner)));
-    WaitFor(TextWith(std::to_string(sandbox::kScriptedTradeMoney)));
+    WaitFor(TextWith(Format("giá %d tiền", price)));
+    Fill(*trade.MoneyBox(), std::to_string(price));
     Tap(Pic("ui/giao_dich/btn_xanh_duong.png").In(trade));
     WaitFor(TextWith("Đối phương đã khóa giao dịch"));
     WaitUntilGone(OfType<KuiSysMessage>());  // the strip of notices lies over the windows for a moment
@@ -230,7 +232,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     const sandbox::Item* ring = sandbox::FindItem(Hero(), sandbox::kTradedGear);
     ASSERT_TRUE(ring);
     const uint32_t ringId = ring->id;
-    EXPECT_EQ(Hero().bagMoney, moneyBeforeTrade + sandbox::kScriptedTradeMoney);
+    EXPECT_EQ(Hero().bagMoney, moneyBeforeTrade - price);
 
     // ---- The smithy: a sword bought and worn, the ring sold.
     // The trade opened the bag, which stays.

@@ -91,9 +91,9 @@ TEST_F(TradeWindow, OffersNoMoreMoneyThanTheBagHolds) {
 
 TEST_F(TradeWindow, ShowsThePartnersMoneyInUnits) {
     Start(false);
-    EXPECT_TRUE(Shows("5000 tiền"));
-    for (const auto& [amount, text] : {std::pair(10'000, "10000 tiền"), std::pair(10'001, "1V 1 tiền"),
-                                       std::pair(120'000, "12V tiền"), std::pair(123'456, "12V 3456 tiền")}) {
+    for (const auto& [amount, text] :
+         {std::pair(5'000, "5000 tiền"), std::pair(10'000, "10000 tiền"), std::pair(10'001, "1V 1 tiền"),
+          std::pair(120'000, "12V tiền"), std::pair(123'456, "12V 3456 tiền")}) {
         Send(TradeMoneyMessage{.amount = amount});
         EXPECT_TRUE(Shows(text)) << amount;
     }

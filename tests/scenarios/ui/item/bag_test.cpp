@@ -331,6 +331,8 @@ TEST_F(Bag, TheQuestsGiftBoxOpensIntoAHorseAndAPet) {
     ASSERT_NE(HeroItem(Gear(EQUIP_HORSE)), nullptr);
     EXPECT_TRUE(Shows(Square(HeroItem(Gear(EQUIP_HORSE))->id)));
     EXPECT_TRUE(Shows(TextWith("Mở Hộp Quà")));
+    // The page that the bag filled when it opened shows no pet yet; the line says where the pet will be.
+    EXPECT_TRUE(Shows(TextWith("ở trang Thú nuôi khi mở lại túi")));
     ExpectClientAgrees();
     Screenshot("gift-box-opened");
 

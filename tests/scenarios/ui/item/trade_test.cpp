@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "base/format.h"
 #include "core/core_shell.h"
 #include "core/item/item.h"
 #include "core/npc/npc_set.h"
@@ -103,15 +104,23 @@ TEST_F(Trading, AWholeTrade) {
     EnterWithGoods();
     sandbox::Character& partner = Partner("Phong");
     const uint32_t offered = sandbox::FindItem(partner, sandbox::kTradedGear)->id;
+    const int price = sandbox::AskingPrice(sandbox::kTradedGear);
     Ask(partner, false);
     EXPECT_TRUE(Shows("Phong"));
-    EXPECT_TRUE(Shows("5000 tiền"));
+    // He sells: his ring comes without money, and he names its price.
+    EXPECT_TRUE(Shows("0 tiền"));
+    WaitFor(TextWith(Format("giá %d tiền", price)));
     EXPECT_TRUE(g_pGameWorld->Windows().IsOpen(WindowTag::Bag));
 
     const uint32_t ring = sandbox::FindItem(Hero(), sample::Gear(EQUIP_RING))->id;
     OfferFromBag(sample::Gear(EQUIP_RING));
     // What the player types stands in the window, where the money was shown.
     const engine::Rect page = Find(Pic("ui/giao_dich/bg.png")).WorldBounds();
+    // Locked with the ring alone, the offer is refused: Phong does not lock, and the player's side opens again.
+    Tap(Pic("ui/giao_dich/btn_xanh_duong.png").In(Window()));
+    WaitUntil([this] { return Window().MoneyBox()->IsEnabled(); });
+    EXPECT_TRUE(Shows("Chờ đối phương khóa giao dịch"));
+    EXPECT_FALSE(Window().TradeButton()->IsEnabled());
     Tap(*Window().MoneyBox());
     Type("1500");
     const engine::Rect typed = Find(support::Target("1500").In(*Window().MoneyBox())).WorldBounds();
@@ -127,7 +136,7 @@ TEST_F(Trading, AWholeTrade) {
 
     Tap(Pic("ui/giao_dich/btn_xanh_la.png").In(Window()));
     WaitUntilGone(OfType<KuiPlayerTrade>());
-    EXPECT_EQ(Hero().bagMoney, kHeroMoney - 1500 + sandbox::kScriptedTradeMoney);
+    EXPECT_EQ(Hero().bagMoney, kHeroMoney - 1500);
     EXPECT_TRUE(sandbox::FindItem(Hero(), offered));
     EXPECT_TRUE(sandbox::FindItem(partner, ring));
     ExpectNothingLostOrMade(partner);

@@ -30,6 +30,7 @@
 #include "ui/misc/npc_talk.h"
 #include "ui/misc/task_info.h"
 #include "ui/misc/top_message.h"
+#include "ui/social/quick_track.h"
 
 namespace {
 
@@ -160,6 +161,23 @@ TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     EXPECT_FALSE(Shows<KuiNpcTalk>());
 }
 
+// A new character's chest holds savings: the elder names them to a newcomer, and the storekeeper names what it holds.
+TEST_F(Dialogue, TheSavingsInTheChestAreNamed) {
+    EnterGame();
+    const int savings = Hero().storeMoney;
+    ASSERT_GT(savings, 0);
+    Greet(sample::kNpcElder);
+    EXPECT_TRUE(Shows(TextWith(Format("Bác Tư ở nhà kho giữ cho %s %d tiền làm vốn",
+                                      std::string(tcvn2utf8(Hero().body.name).view()).c_str(), savings))));
+    Screenshot("elder-welcome");
+    Tap(std::string(sandbox::Talk::kFarewell));
+    WaitUntilGone(OfType<KuiNpcTalk>());
+
+    Hero().storeMoney -= 1000;
+    Greet(sample::kNpcStorekeeper);
+    EXPECT_TRUE(Shows(TextWith(Format("đang giữ %d tiền", savings - 1000))));
+}
+
 TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     EnterGame({.prepare = [](sandbox::Character& hero) {
         sandbox::PutItem(hero, sandbox::MakeItem(sample::kWolfPelt, sample::kQuestPelts), {POS_BAG, 0, 0});
@@ -172,6 +190,8 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     Tap("Nhận lời");
     EXPECT_FALSE(Shows<KuiGiveTaskDialog>());
     WaitUntil([&] { return QuestStage() == sample::kQuestCarryLetter; });
+    // The tracker follows within the client's few seconds of periodic work.
+    WaitFor(TextWith("Đưa thư cho").In(Find<KuiQuickTrack>()));
     // The letter is told in the step's line, without a banner over it.
     WaitFor(TextWith("Đã nhận nhiệm vụ: Mùa đông ấm áp. Bạn nhận được Thư"));
     EXPECT_FALSE(Shows<KuiTopMessage>());
@@ -198,6 +218,8 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     TurnPage();
     EXPECT_FALSE(Shows<KuiNpcTalk>());
     WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
+    WaitFor(TextWith("Giao Da Sói cho").In(Find<KuiQuickTrack>()));
+    EXPECT_FALSE(Shows(TextWith("Đưa thư cho").In(Find<KuiQuickTrack>())));
 
     // The next step is in the book.
     OpenQuestBook();
@@ -215,6 +237,9 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWolfPelt), 0);
     WaitFor(TextWith("Hoàn thành nhiệm vụ: Mùa đông ấm áp. Bạn nhận được Hộp Quà."));
     EXPECT_FALSE(Shows<KuiTopMessage>());
+    // Done, the quest leaves the tracker.
+    WaitUntilGone(TextWith(std::string(sample::kQuestTitle)).In(Find<KuiQuickTrack>()));
+    EXPECT_TRUE(Shows(TextWith("Rèn luyện").In(Find<KuiQuickTrack>())));
     Screenshot("quest-handed-in");
 }
 

@@ -25,6 +25,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Social : public support::Scenario {
 protected:
@@ -63,26 +64,80 @@ protected:
     }
 };
 
-TEST_F(Social, FriendsArriveAndOneIsDeleted) {
+// A new character has no relations. Phong, who answers its first private line, asks to be its friend, once; accepted,
+// he is on the list, online.
+TEST_F(Social, ANewCharacterStartsWithoutRelationsAndIsBefriendedOnce) {
     Enter();
     TapControl("Hảo hữu");
     WaitFor(OfType<KuiChatCentre>());
     auto& friends = Find<KuiChatCentre>();
-    WaitUntil([&friends] { return friends.ShownNames().size() == 3; });
-    // Those online come first; the accented name keeps its letters.
-    EXPECT_THAT(friends.ShownNames(), ElementsAre(utf2tcvn("Nguyệt"), "Phong", "Khoa"));
+    Advance(1000);
+    EXPECT_THAT(friends.ShownNames(), IsEmpty());
+    Tap("Thù");
+    EXPECT_THAT(friends.ShownNames(), IsEmpty());
+    Tap(Pic("ui/common/btn_close.png").In(friends));
+
+    // A private line typed into the chat pad.
+    const auto whisper = [this](std::string_view name) {
+        auto& pad = *g_pGameWorld->Windows().Find<KuiPlayerFun>(WindowTag::ChatPad);
+        if (!pad.IsVisible()) Tap(Pic("ui/mini_chat/btn_chat.png"));
+        Fill(OfType<engine::EditBox>().In(pad), "/" + std::string(name) + " Chào bạn");
+        Tap(Pic("ui/chat_box/btn_send.png"));
+        WaitFor(TextWith(std::string(name) + ": Chào bạn!"));
+        Tap(Pic("ui/common/btn_close.png").In(pad));
+    };
+    whisper("Phong");
+    WaitFor(Pic("ui/tools/icon-loi-moi.png"));
+    Screenshot("friend-request");
+    Tap(Pic("ui/tools/icon-loi-moi.png"));
+    EXPECT_TRUE(Shows(TextWith("Phong xin phép gia nhập bằng hữu")));
+    Tap("Đồng ý");
+    WaitFor(TextWith("Thêm Phong vào danh sách bằng hữu thành công"));
+    ASSERT_EQ(Received<FriendNameRecord>().size(), 1u);
+    EXPECT_EQ(int{Received<FriendNameRecord>().front().kind}, EXTFRIEND_ANSWER);
+    EXPECT_TRUE(Hero().relations.friends.contains("Phong"_tcvn));
+
+    // Khoa answers too, but asks nothing: the town has asked once.
+    whisper("Khoa");
+    Advance(2000);
+    EXPECT_FALSE(Shows(Pic("ui/tools/icon-loi-moi.png")));
+
+    TapControl("Hảo hữu");
+    Tap("Hảo Hữu");
+    WaitUntil([&friends] { return friends.ShownNames().size() == 1; });
+    EXPECT_THAT(friends.ShownNames(), ElementsAre("Phong"));
+    EXPECT_TRUE(friends.IsOnline(KuiChatCentre::kFriendGroup, "Phong"));
+}
+
+// Relations kept in the world: those on the square are shown online, whatever they were when listed, and a friend
+// is cut through the window.
+TEST_F(Social, FriendsArriveAndOneIsDeleted) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) {
+        hero.relations = {.met = true,
+                          .friends = {{"Phong", true}, {"Nguyệt"_tcvn, true}, {"Khoa", false}, {"Lan", true}},
+                          .enemies = {{"Trang", false}}};
+    }});
+    Advance(500);
+    TapControl("Hảo hữu");
+    WaitFor(OfType<KuiChatCentre>());
+    auto& friends = Find<KuiChatCentre>();
+    WaitUntil([&friends] { return friends.ShownNames().size() == 4; });
+    // Those online come first; the accented name keeps its letters; Lan is nowhere in the world.
+    EXPECT_THAT(friends.ShownNames(), ElementsAre("Khoa", utf2tcvn("Nguyệt"), "Phong", "Lan"));
     EXPECT_TRUE(Shows("Nguyệt"));
     Screenshot("friends");
 
     Tap("Khoa");
     Tap("Xoá quan hệ");
-    WaitUntil([&friends] { return friends.ShownNames().size() == 2; });
+    WaitUntil([&friends] { return friends.ShownNames().size() == 3; });
     ASSERT_EQ(Received<FriendNameRecord>().size(), 1u);
     EXPECT_EQ(int{Received<FriendNameRecord>().front().kind}, EXTFRIEND_DELETE);
     EXPECT_FALSE(Shows(support::Target("Khoa").In(friends)));
+    EXPECT_FALSE(Hero().relations.friends.contains("Khoa"));
 
     Tap("Thù");
     EXPECT_THAT(friends.ShownNames(), ElementsAre("Trang"));
+    EXPECT_TRUE(friends.IsOnline(KuiChatCentre::kFoeGroup, "Trang"));
 }
 
 TEST_F(Social, TheTeamIsFormedHandedOverAndLeft) {
