@@ -90,6 +90,9 @@ void DrawPotion(Canvas& canvas, double phase) { DrawLoot(canvas, phase, Glyph::P
 
 void DrawBundle(Canvas& canvas, double phase) { DrawLoot(canvas, phase, Glyph::Bag, kSand); }
 
+// As its icon in the bag shows it.
+void DrawPelt(Canvas& canvas, double phase) { DrawLoot(canvas, phase, Glyph::Pelt, kBronze); }
+
 void DrawMoney(Canvas& canvas, double phase) {
     DrawShadow(canvas, 17);
     for (const Point at : {Point{-8, -2}, {8, -2}, {0, 1}, {-3, -6}, {4, -7}, {0, -11}}) {
@@ -143,6 +146,7 @@ constexpr ObjectType kTypes[] = {
     {kObjHerb, "Cỏ thuốc", OBJ_PROP, "herb", DrawHerb, 32, 30},
     {kObjDoor, "Cổng gỗ", OBJ_DOOR, "door", DrawDoor, 8, 120},
     {kObjPortal, "Trận truyền tống", OBJ_TRAP, "portal", DrawPortal, 8},
+    {kObjPeltDrop, "Da sói", OBJ_ITEM, "pelt", DrawPelt, 8, 24, kDropLifeTime},
 };
 
 struct Placement {

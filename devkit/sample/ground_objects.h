@@ -20,7 +20,8 @@ enum ObjectId : int {
     kObjMoney,
     kObjHerb,  // a prop
     kObjDoor,
-    kObjPortal,  // a trap
+    kObjPortal,    // a trap
+    kObjPeltDrop,  // a dropped item: a wolf's pelt
 };
 
 inline constexpr int kBonesLifeTime = 180;  // steps

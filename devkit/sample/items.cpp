@@ -72,7 +72,9 @@ constexpr std::array<WeaponLook, kGearSuite> kMeleeWeaponLooks = {{
 constexpr std::string_view GearIntro(EquipDetail detail, int style) {
     return detail == EQUIP_MELEE_WEAPON ? kMeleeWeaponLooks.at(style).intro : kGearTypes[detail].intro;
 }
+// The traveller's hat is worn as a straw cone, the others as helmets.
 constexpr Glyph GearGlyph(EquipDetail detail, int style) {
+    if (detail == EQUIP_HELM && style == kGearCommon) return Glyph::StrawHat;
     return detail == EQUIP_MELEE_WEAPON ? kMeleeWeaponLooks.at(style).glyph : kGearTypes[detail].glyph;
 }
 
@@ -211,7 +213,7 @@ constexpr std::array<ItemLook, kMedicines.size()> kMedicineLooks = {{
 constexpr std::array<ItemLook, kOtherItems.size()> kOtherLooks = {{
     {Glyph::Mountain, kGrey, "Thợ rèn dùng để mài sắc vũ khí."},
     {Glyph::Hammer, kSlate, "Thợ rèn dùng để gia cố giáp."},
-    {Glyph::Paw, kBronze, "Bộ da dày, bán được giá."},
+    {Glyph::Pelt, kBronze, "Bộ da dày, bán được giá."},
     {Glyph::Herb, kGreen, "Mọc ven suối, dùng để sắc thuốc."},
     {Glyph::Mail, kOrange, "Phong thư còn nguyên dấu sáp."},
     {Glyph::Coin, kGold, "Dùng để mua hàng quý."},

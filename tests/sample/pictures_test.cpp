@@ -14,6 +14,7 @@
 #include "base/format.h"
 #include "base/game_text.h"
 #include "base/image_store.h"
+#include "sample/map_ids.h"
 #include "support/build_paths.h"
 #include "support/home.h"
 
@@ -239,6 +240,92 @@ TEST_F(Pictures, TheBackdropsSkyHasNoCrispShapeThatAStretchWouldBetray) {
     }
 }
 
+// The contrast of two colours, from 1 (none) to 21 (black on white), by their relative luminance.
+double Contrast(std::array<int, 3> one, std::array<int, 3> other) {
+    const auto luminance = [](std::array<int, 3> rgb) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = rgb[i] / 255.0;
+            sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double a = luminance(one) + 0.05, b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// The mean colour of a part of a picture, counted from the top left.
+std::array<int, 3> MeanRgb(const Png& png, int left, int top, int width, int height) {
+    std::array<double, 3> sum{};
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const auto rgb = png.Rgb(x, y);
+            for (int i = 0; i < 3; ++i) sum[i] += rgb[i];
+        }
+    }
+    const double count = static_cast<double>(width) * height;
+    return {static_cast<int>(sum[0] / count), static_cast<int>(sum[1] / count), static_cast<int>(sum[2] / count)};
+}
+
+TEST_F(Pictures, TheLinesOfTheirWindowsReadOnTheirGrounds) {
+    // Colours that the windows give their texts, and the picture each stands on. The skill window's description
+    // stands in the well from 382 to 708 across and from 80 to 560 up: a name in amber, the text in brown, the kind
+    // of skill in yellow, the level in green, the next level in orange. The create screen's name field shows its
+    // hint in brown.
+    constexpr std::array<int, 3> kInk = {107, 99, 70}, kAmber = {163, 102, 5}, kYellow = {255, 255, 0},
+                                 kGreen = {0, 255, 0}, kOrange = {224, 69, 0};
+    const Png skills("ui/skill/main_bg.png");
+    const Png nameField("ui/create_character/box_text.png");
+    ASSERT_TRUE(skills.Loaded() && nameField.Loaded());
+    const auto description = MeanRgb(skills, 420, skills.Height() - 500, 250, 350);
+    const auto field = MeanRgb(nameField, 15, 12, nameField.Width() - 30, nameField.Height() - 24);
+    const struct {
+        const char* what;
+        std::array<int, 3> ground, text;
+        double least;
+    } kLines[] = {
+        {"skill kind", description, kYellow, 4.5}, {"skill level", description, kGreen, 4.5},
+        {"next level", description, kOrange, 3},   {"skill name", description, kAmber, 3},
+        {"skill text", description, kInk, 3},      {"name hint", field, kInk, 3},
+    };
+    for (const auto& line : kLines) EXPECT_GE(Contrast(line.ground, line.text), line.least) << line.what;
+}
+
+TEST_F(Pictures, TheWorldMapMarksTheSamplesMapsAlone) {
+    // The window puts the town's spot at (948, 524) and the wild's at (1075, 375), from the picture's lower-left
+    // corner. Elsewhere the picture has no marker's dark rim: a spot without a map would promise a journey.
+    const Png world("ui/map/worldmap.png");
+    ASSERT_TRUE(world.Loaded());
+    const std::pair<int, int> kSpots[] = {{948, 524}, {1075, 375}};
+    int stray = 0;
+    for (int y = 20; y < world.Height() - 20; ++y) {
+        for (int x = 20; x < world.Width() - 20; ++x) {
+            const bool nearSpot = std::ranges::any_of(kSpots, [&](const auto& spot) {
+                return std::abs(x - spot.first) <= 14 && std::abs(world.Height() - y - spot.second) <= 14;
+            });
+            if (!nearSpot && world.Light(x, y) < 60) ++stray;
+        }
+    }
+    EXPECT_EQ(stray, 0);
+    for (const auto& [x, up] : kSpots) EXPECT_LT(world.Light(x + 9, world.Height() - up), 60) << x << ", " << up;
+}
+
+TEST_F(Pictures, TheWagersOutcomeLeavesItsCaptionFree) {
+    // The outcome is centred 112 up and 56 high, so its top stands at 140; the caption above it stands from 130 up.
+    for (const std::string_view file :
+         {"ui/giao_dich/oan_tu_ti/thang.png", "ui/giao_dich/oan_tu_ti/hoa.png", "ui/giao_dich/oan_tu_ti/thua.png"}) {
+        const Png outcome(file);
+        ASSERT_TRUE(outcome.Loaded()) << file;
+        ASSERT_EQ(outcome.Height(), 56);
+        int covered = 0;
+        for (int y = 0; y < 140 - 130 + 2; ++y) {
+            for (int x = 0; x < outcome.Width(); ++x) covered += outcome.Alpha(x, y) > 16;
+        }
+        EXPECT_EQ(covered, 0) << file;
+    }
+}
+
 // A frame's opaque pixels, top row first.
 std::vector<bool> OpaquePixels(const KImageFrame& image) {
     std::vector<bool> opaque(static_cast<size_t>(image.frame.width) * image.frame.height);
@@ -265,6 +352,94 @@ std::array<int, 4> DrawnBounds(const KImageFrame& image) {
         }
     }
     return bounds;
+}
+
+// Which of a frame's pixels pass `test`, given their colour; see-through ones never do. Top row first.
+template <typename Test>
+std::vector<bool> PixelsWhere(const KImageFrame& image, Test test) {
+    std::vector<bool> passing(static_cast<size_t>(image.frame.width) * image.frame.height);
+    ByteReader runs(image.runs);
+    size_t pixel = 0;
+    while (const auto count = runs.Read<uint8_t>()) {
+        const uint8_t alpha = runs.Read<uint8_t>().value_or(0);
+        for (int i = 0; i < *count && pixel < passing.size(); ++i, ++pixel) {
+            if (alpha == 0) continue;
+            const uint8_t index = runs.Read<uint8_t>().value_or(0);
+            const SprColor color = index < image.palette.size() ? image.palette[index] : SprColor{};
+            passing[pixel] = alpha > 128 && test(color);
+        }
+    }
+    return passing;
+}
+
+// A shape's pixels, laid on a grid of `cells` by `cells` over its bounds: a cell is in when most of it is. Also the
+// bounds' width over their height.
+struct Silhouette {
+    std::vector<bool> cells;
+    double aspect = 0;
+};
+
+Silhouette SilhouetteOf(const std::vector<bool>& pixels, int width, int cells) {
+    const int height = static_cast<int>(pixels.size()) / width;
+    int x0 = width, y0 = height, x1 = 0, y1 = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!pixels[static_cast<size_t>(y) * width + x]) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    }
+    Silhouette silhouette;
+    if (x1 <= x0 || y1 <= y0) return silhouette;
+    silhouette.aspect = static_cast<double>(x1 - x0) / (y1 - y0);
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            int in = 0, all = 0;
+            for (int y = y0 + (y1 - y0) * row / cells; y < y0 + (y1 - y0) * (row + 1) / cells; ++y) {
+                for (int x = x0 + (x1 - x0) * column / cells; x < x0 + (x1 - x0) * (column + 1) / cells; ++x, ++all)
+                    in += pixels[static_cast<size_t>(y) * width + x];
+            }
+            silhouette.cells.push_back(all > 0 && 2 * in > all);
+        }
+    }
+    return silhouette;
+}
+
+// How much two silhouettes on the same grid cover of each other, from 0 to 1.
+double Overlap(const Silhouette& one, const Silhouette& other) {
+    int both = 0, either = 0;
+    for (size_t i = 0; i < one.cells.size() && i < other.cells.size(); ++i) {
+        both += one.cells[i] && other.cells[i];
+        either += one.cells[i] || other.cells[i];
+    }
+    return either > 0 ? static_cast<double>(both) / either : 0;
+}
+
+// The white glyph of an item's icon, inside its tile's dark outline.
+bool IconGlyph(SprColor color) {
+    return std::min({color.red, color.green, color.blue}) > 200 &&
+           std::max({color.red, color.green, color.blue}) - std::min({color.red, color.green, color.blue}) < 30;
+}
+
+TEST_F(Pictures, WornAndLyingThingsLookAsTheirIconsShowThem) {
+    // The traveller's hat is a wide straw cone on the figure that wears it; the other hats are helmets.
+    constexpr int kGrid = 10;
+    const auto iconSilhouette = [&](std::string_view path) {
+        const auto image = m_ImageStore.GetImage(path, 0);
+        EXPECT_TRUE(image) << path;
+        return image ? SilhouetteOf(PixelsWhere(*image, IconGlyph), image->frame.width, kGrid) : Silhouette{};
+    };
+    EXPECT_GE(iconSilhouette("\\spr\\item\\gear07_0.spr").aspect, 1.4) << "the traveller's hat";
+    EXPECT_LE(iconSilhouette("\\spr\\item\\gear07_1.spr").aspect, 1.2) << "a class's helmet";
+
+    // A wolf's pelt lies on the ground as its icon shows it in the bag, whatever its colour; the ground's picture is
+    // outlined in black and shadowed.
+    const Silhouette inBag = iconSilhouette("\\spr\\item\\goods3_02.spr");
+    const auto lying = m_ImageStore.GetImage("\\spr\\obj\\pelt.spr", 0);
+    ASSERT_TRUE(lying) << "the pelt's picture on the ground";
+    const Silhouette onGround =
+        SilhouetteOf(PixelsWhere(*lying, [](SprColor color) { return color.red + color.green + color.blue > 3 * 60; }),
+                     lying->frame.width, kGrid);
+    EXPECT_GE(Overlap(inBag, onGround), 0.75);
 }
 
 TEST_F(Pictures, TheEquipmentFigureStandsInTheColumnOfBoxes) {

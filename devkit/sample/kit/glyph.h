@@ -13,11 +13,11 @@ enum class Glyph {
     Menu, Grid, Play, Pause, Search, Gear, Lock, Unlock, Trash, Pen, Eye, Exit, Question, Warning, Info, Speaker, Music,
     Signal, Battery, Clock, Send, Ban,
     // People and places
-    Person, Team, Chat, Mail, Smile, Flag, Crown, Trophy, Map, Pin, Compass, House, Shop, Horse, Paw, Boot, Skull,
+    Person, Team, Chat, Mail, Smile, Flag, Crown, Trophy, Map, Pin, Compass, House, Shop, Horse, Paw, Pelt, Boot, Skull,
     // Things
     Bag, Chest, Gift, Coin, Ingot, Gem, Key, Book, Scroll, Potion, Pill, Herb, Hammer, Dice, Wheel, Scales, Seal,
     // Arms and dress
-    Sword, Swords, Axe, Spear, Staff, Fan, Bow, Shield, Helmet, Armor, Belt, Ring, Amulet, Cloak, Mask,
+    Sword, Swords, Axe, Spear, Staff, Fan, Bow, Shield, Helmet, StrawHat, Armor, Belt, Ring, Amulet, Cloak, Mask,
     // Forces and signs
     Flame, Drop, Snow, Bolt, Wind, Mountain, Sun, Moon, Star, Sparkle, Heart, Target, Swirl, Fist, Palm, Scissors,
     Count

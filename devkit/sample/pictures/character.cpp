@@ -13,10 +13,12 @@ void DrawSheet(Canvas& canvas) {
     DrawStyle(canvas, FromBottom(canvas, 89, 26, 500, 264), Style::Frame, {.color = palette::kBronze});
 }
 
-// The wells of the skill window: the pad editor, the description and the list of skills.
+// The wells of the skill window: the pad editor, the description and the list of skills. The description's lines
+// come in brown and amber, and in bright yellow, green and orange, for which only a ground near black gives every
+// colour its contrast: a light one drowns the bright lines.
 void DrawSkillWindow(Canvas& canvas) {
     DrawStyle(canvas, FromBottom(canvas, 40, 190, 320, 320), Style::DarkInset);
-    DrawStyle(canvas, FromBottom(canvas, 382, 80, 326, 480), Style::Inset);
+    DrawStyle(canvas, FromBottom(canvas, 382, 80, 326, 480), Style::DarkInset, {.color = Color{0x0B0A09}});
     DrawStyle(canvas, FromBottom(canvas, 716, 55, 268, 510), Style::DarkInset);
 }
 

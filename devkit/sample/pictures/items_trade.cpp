@@ -47,6 +47,18 @@ void DrawWagerBackground(Canvas& canvas) {
     DrawStyle(canvas, {20, canvas.Height() - 392.0, 190, 220}, Style::Inset);
 }
 
+// The wager's outcomes, centred at 112 up; the window's caption above them stands from 130 up, over the top ten rows
+// of the picture, which the banner leaves clear.
+constexpr int kOutcomeClearRows = 14;
+
+template <Glyph glyph>
+void DrawOutcome(Canvas& canvas) {
+    constexpr std::string_view caption = glyph == Glyph::Trophy ? "Thắng" : glyph == Glyph::Scales ? "Hòa" : "Thua";
+    const Box banner{0, kOutcomeClearRows, static_cast<double>(canvas.Width()),
+                     static_cast<double>(canvas.Height() - kOutcomeClearRows)};
+    DrawStyle(canvas, banner, Style::Banner, {.glyph = glyph, .caption = caption});
+}
+
 constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/bg.png", 600, 660, Style::Window, {.draw = DrawTradeBackground}},
     {"ui/giao_dich/lock_frame_1.png", 340, 206, Style::Frame, {.color = kJade}},
@@ -111,10 +123,10 @@ constexpr Picture kTradePictures[] = {
     {"ui/giao_dich/oan_tu_ti/btn_dest_choise_2.png", 100, 100, Style::Icon, {.glyph = Glyph::Scissors, .color = kRed}},
     {"ui/giao_dich/oan_tu_ti/btn_not_select.png", 100, 100, Style::Slot, {.glyph = Glyph::Question}},
     {"ui/giao_dich/oan_tu_ti/effect-select.png", 104, 104, Style::Frame, {.color = kYellow}},
-    // Centred at 300 across, between the hand boxes that end at 235 and begin at 396.
-    {"ui/giao_dich/oan_tu_ti/thang.png", 126, 56, Style::Banner, {.glyph = Glyph::Trophy, .caption = "Thắng"}},
-    {"ui/giao_dich/oan_tu_ti/hoa.png", 126, 56, Style::Banner, {.glyph = Glyph::Scales, .caption = "Hòa"}},
-    {"ui/giao_dich/oan_tu_ti/thua.png", 126, 56, Style::Banner, {.glyph = Glyph::Skull, .caption = "Thua"}},
+    // Centred at 300 across, between the hand boxes that end at 235 and begin at 396, and under the caption.
+    {"ui/giao_dich/oan_tu_ti/thang.png", 126, 56, Style::Clear, {.draw = DrawOutcome<Glyph::Trophy>}},
+    {"ui/giao_dich/oan_tu_ti/hoa.png", 126, 56, Style::Clear, {.draw = DrawOutcome<Glyph::Scales>}},
+    {"ui/giao_dich/oan_tu_ti/thua.png", 126, 56, Style::Clear, {.draw = DrawOutcome<Glyph::Skull>}},
 
     {"ui/character_info/bg.png", 930, 570, Style::Window},
     // Round the equipment figure, which the view enlarges, and the boxes beside it.

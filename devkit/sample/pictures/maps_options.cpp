@@ -1,5 +1,7 @@
 // The pictures of the area map, the world map, the options window and its offline-entrustment page.
 
+#include "base/format.h"
+#include "sample/map_ids.h"
 #include "sample/world.h"
 
 namespace sample {
@@ -7,22 +9,17 @@ namespace {
 
 using namespace palette;
 
-// The places that the world map's spots lie on, from the picture's lower-left corner; the two sample maps are named.
+// The world map's spots of the sample's maps, from the picture's lower-left corner, where the window has them. The
+// window has spots for many more maps, which the sample world lacks: they are left out of the picture, so that no
+// marker promises a journey that a tap cannot make.
 struct Place {
     double x, y;
-    std::string_view name;
+    const MapInfo& map;
 };
 
-constexpr Place kPlaces[] = {
-    {625, 555, {}},          {364, 480, {}}, {948, 524, "Bến Liễu"}, {298, 384, {}}, {440, 363, {}}, {579, 369, {}},
-    {766, 402, {}},          {862, 433, {}}, {1012, 415, {}},        {204, 296, {}}, {470, 319, {}}, {781, 340, {}},
-    {1075, 375, "Đồng Mây"}, {281, 260, {}}, {407, 271, {}},         {597, 287, {}}, {742, 280, {}}, {886, 308, {}},
-    {1071, 309, {}},         {969, 271, {}}, {1074, 218, {}},        {981, 195, {}}, {991, 141, {}}, {845, 248, {}},
-    {751, 105, {}},          {608, 199, {}}, {471, 202, {}},         {346, 220, {}}, {373, 151, {}}, {248, 105, {}},
-    {235, 205, {}},          {165, 183, {}},
-};
+constexpr Place kPlaces[] = {{948, 524, kTownMap}, {1075, 375, kWildMap}};
 
-// A continent in a sea, with a road between neighbouring places and a marker on each.
+// A continent in a sea, with a road between the two places and a named marker on each.
 void DrawWorld(Canvas& canvas) {
     const double height = canvas.Height();
     canvas.Rectangle(canvas.Bounds().Inset(6), 18).Fill(Paint::Vertical(canvas.Bounds(), kWater.Lighter(0.2), kWater));
@@ -30,10 +27,16 @@ void DrawWorld(Canvas& canvas) {
     canvas.Ellipse({420, height - 420}, 160, 90).Fill(kLeaf);
     canvas.Ellipse({860, height - 200}, 190, 100).Fill(kLeaf);
     canvas.Ellipse({780, height - 450}, 120, 60).Fill(kStone.Lighter(0.2));
+    const Point town{kPlaces[0].x, height - kPlaces[0].y}, wild{kPlaces[1].x, height - kPlaces[1].y};
+    canvas
+        .Path(Format("M %d %d Q %d %d %d %d", static_cast<int>(town.x), static_cast<int>(town.y),
+                     static_cast<int>(wild.x - 20), static_cast<int>(town.y + 10), static_cast<int>(wild.x),
+                     static_cast<int>(wild.y)))
+        .Stroke(kSand.Darker(0.2), 5);
     for (const Place& place : kPlaces) {
         const Point at{place.x, height - place.y};
-        canvas.Circle(at, 9).FillAndStroke(place.name.empty() ? kSand : kGold, kNight, 2);
-        if (!place.name.empty()) canvas.Text(place.name, {at.x - 70, at.y + 12, 140, 26}, 18).Fill(kIvory);
+        canvas.Circle(at, 9).FillAndStroke(kGold, kNight, 2);
+        canvas.Text(place.map.name, {at.x - 70, at.y + 12, 140, 26}, 18).Fill(kIvory);
     }
 }
 

@@ -79,7 +79,7 @@ private:
         const int32_t objectId = m_nextObjectId++;
         m_server.Broadcast(actor,
                            ObjectAddMessage{.objectId = objectId,
-                                            .dataIndex = sample::kObjBundleDrop,
+                                            .dataIndex = sample::kObjPeltDrop,
                                             .x = actor.at.x,
                                             .y = actor.at.y,
                                             .itemId = static_cast<int32_t>(item.id),

@@ -24,12 +24,14 @@ struct Place {
     std::string_view remark;
 };
 
+// A place kept by a person is found in front of them, where one stands to talk to them, as the tracker's links lead.
 constexpr Place kPlaces[] = {
-    {"Tiệm tạp hóa", town::kMerchantSpot, "ở phía tây quảng trường. Cô Lan bán thuốc men và bùa chú."},
-    {"Lò rèn", town::kSmithSpot, "ở phía đông quảng trường. Thợ rèn bán binh khí, giáp trụ, và sửa cả đồ hỏng."},
-    {"Nhà kho", town::kStorekeeperSpot, "ở góc tây nam quảng trường, do Bác Tư trông coi."},
-    {"Hiệu thuốc", town::kHealerSpot, "ở ngay bên kia đài nước."},
-    {"Trạm gác", town::kGuardSpot, "ở góc đông nam quảng trường. Anh lính gác nhận rao tin."},
+    {"Tiệm tạp hóa", town::InFrontOf(town::kMerchantSpot), "ở phía tây quảng trường. Cô Lan bán thuốc men và bùa chú."},
+    {"Lò rèn", town::InFrontOf(town::kSmithSpot),
+     "ở phía đông quảng trường. Thợ rèn bán binh khí, giáp trụ, và sửa cả đồ hỏng."},
+    {"Nhà kho", town::InFrontOf(town::kStorekeeperSpot), "ở góc tây nam quảng trường, do Bác Tư trông coi."},
+    {"Hiệu thuốc", town::InFrontOf(town::kHealerSpot), "ở ngay bên kia đài nước."},
+    {"Trạm gác", town::InFrontOf(town::kGuardSpot), "ở góc đông nam quảng trường. Anh lính gác nhận rao tin."},
     {"Cổng làng", town::kArrival, "ở cuối đường lớn về phía đông, dẫn ra đồng."},
     {"Khe tường thành", town::kWallGap, "là lối duy nhất xuống phía nam."},
     {"Xóm ngoài", town::kBeyondWall, "nằm bên kia tường thành, ít người lui tới."},

@@ -1,6 +1,8 @@
 // The HUD in play: fighting through taps and the skill pad, walking while aiming, and its layout on other screens.
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "core/protocol/client_commands.h"
@@ -15,6 +17,7 @@
 #include "game/window_stack.h"
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/object_messages.h"
+#include "sample/ground_objects.h"
 #include "sample/item_ids.h"
 #include "sample/map_ids.h"
 #include "sample/npc_ids.h"
@@ -24,6 +27,7 @@
 #include "sandbox/game/items.h"
 #include "scene/render_bridge.h"
 #include "support/scenario.h"
+#include "ui/item/bag_window.h"
 #include "ui/login/trans_scene.h"
 
 namespace {
@@ -89,6 +93,24 @@ TEST_F(HudPlay, AFarMonsterIsRunUpToKilledAndItsLootPickedUp) {
     EXPECT_GT(Hero().experience, 0);
     RunFrames(12);
     EXPECT_FALSE(Shows("0.000%"));
+
+    // Another pelt, beside the player: it lies on the ground as the bag shows the one picked up.
+    const MapPoint here = LocalPlayer().Body().GetMpsPos();
+    Send(ObjectAddMessage{.objectId = 901,
+                          .dataIndex = sample::kObjPeltDrop,
+                          .x = here.x + 160,
+                          .y = here.y + 60,
+                          .itemId = 901,
+                          .itemWidth = 1,
+                          .itemHeight = 1,
+                          .genre = sample::kWolfPelt.genre,
+                          .detail = sample::kWolfPelt.detail,
+                          .flags = kObjectDropBit});
+    RunFrames(40);
+    Screenshot("loot-on-the-ground");
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(OfType<KuiItem>());
+    Screenshot("loot-in-the-bag");
 }
 
 TEST_F(HudPlay, TheSameAtTheClosestZoom) {

@@ -323,17 +323,27 @@ TEST_F(Newcomer, ALevelRaisesTheMaximaOfLifeAndManaAsTheServerKeepsThem) {
 struct Place {
     std::string_view name;
     MapPoint at;
+    bool kept = false;  // by a person who stands there
 };
 
 // The places that the elder gives directions to.
 constexpr Place kDirections[] = {
-    {"Tiệm tạp hóa", sample::town::kMerchantSpot}, {"Lò rèn", sample::town::kSmithSpot},
-    {"Nhà kho", sample::town::kStorekeeperSpot},   {"Hiệu thuốc", sample::town::kHealerSpot},
-    {"Trạm gác", sample::town::kGuardSpot},        {"Cổng làng", sample::town::kArrival},
-    {"Khe tường thành", sample::town::kWallGap},   {"Xóm ngoài", sample::town::kBeyondWall},
+    {"Tiệm tạp hóa", sample::town::kMerchantSpot, true}, {"Lò rèn", sample::town::kSmithSpot, true},
+    {"Nhà kho", sample::town::kStorekeeperSpot, true},   {"Hiệu thuốc", sample::town::kHealerSpot, true},
+    {"Trạm gác", sample::town::kGuardSpot, true},        {"Cổng làng", sample::town::kArrival},
+    {"Khe tường thành", sample::town::kWallGap},         {"Xóm ngoài", sample::town::kBeyondWall},
 };
 // A link carries a cell, whose corner is at most this far from the point.
 constexpr double kLinkSlack = 64;
+
+// A link that names a person stops a cell or two in front of them, whose figure faces down the screen, and aside:
+// neither on them nor hiding them.
+void ExpectInFrontOf(MapPoint at, MapPoint spot) {
+    EXPECT_GE(at.y - spot.y, kCellSize) << at.x << ", " << at.y;
+    EXPECT_LE(at.y - spot.y, 3 * kCellSize);
+    EXPECT_GE(std::abs(at.x - spot.x), kCellSize);
+    EXPECT_LE(std::abs(at.x - spot.x), 3 * kCellSize);
+}
 
 TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
     EnterWorld();
@@ -348,7 +358,12 @@ TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
         Tap(PlaceLink(std::string(place.name)));
         EXPECT_FALSE(Shows(TextWith("Nơi này không thể đến!")));
         WaitForWalk();
-        EXPECT_LE(DistanceTo(place.at), kLinkSlack);
+        if (place.kept) {
+            ExpectInFrontOf(Hero().body.at, place.at);
+        } else {
+            EXPECT_LE(DistanceTo(place.at), kLinkSlack);
+        }
+        if (place.at == sample::town::kStorekeeperSpot) Screenshot("directions-storekeeper");
         if (Shows<KuiNpcTalk>()) TurnPage();
         WaitUntilGone(OfType<KuiNpcTalk>());
     }
@@ -363,15 +378,7 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     WaitFor(OfType<KuiGiveTaskDialog>());
     Tap("Nhận lời");
 
-    // The player stops a cell or two in front of the person, whose figure faces down the screen, and aside: neither
-    // on them nor hiding them.
-    const auto expectInFrontOf = [&](MapPoint spot) {
-        const MapPoint at = Hero().body.at;
-        EXPECT_GE(at.y - spot.y, kCellSize) << at.x << ", " << at.y;
-        EXPECT_LE(at.y - spot.y, 3 * kCellSize);
-        EXPECT_GE(std::abs(at.x - spot.x), kCellSize);
-        EXPECT_LE(std::abs(at.x - spot.x), 3 * kCellSize);
-    };
+    const auto expectInFrontOf = [&](MapPoint spot) { ExpectInFrontOf(Hero().body.at, spot); };
     const std::string healer = NpcName(sample::kNpcHealer), elder = NpcName(sample::kNpcElder);
     WaitFor(PlaceLink(healer));
     Tap(PlaceLink(healer));
