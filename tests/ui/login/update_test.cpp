@@ -128,7 +128,7 @@ TEST(PackList, AnEntryNeverTakesThePlaceOfTheClientsOwnFiles) {
          {",stored-settings", "./,device.key", "UserData/,UiCommon.ini", "userdata/Temp/,x.ini", "/,UserData",
           "data/,maps.pak.part", "data/,MAPS.PAK.PART", "script-files/,a.txt", "script-files,/a.txt",
           "data/../,Stored-Settings", "data/..\\,device.key", ",UserData/UiCommon.ini", "data/,", "data/,x/", "data/,.",
-          "data/,.."}) {
+          "data/,..", ",stored-settings/h/a.pak", "device.key/,a.pak"}) {
         const auto list = processPackageInfo(good + "https://a.example/b," + std::string(place) + ",1,1,B\r\n" + good);
         ASSERT_TRUE(list) << place;
         EXPECT_EQ(list->items.size(), 2u) << place;

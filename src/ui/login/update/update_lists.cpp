@@ -132,7 +132,8 @@ std::optional<std::string_view> RefusedPlace(const DownloadLinkItem& item) {
     const auto isOwnFolder = [&](std::string_view folder) {
         return SameName(steps.front(), WithoutSeparators(folder));
     };
-    const auto isOwnFile = [&](std::string_view file) { return steps.size() == 1 && SameName(steps.front(), file); };
+    // A pack inside a folder named as one of the files would keep the file from being written.
+    const auto isOwnFile = [&](std::string_view file) { return SameName(steps.front(), file); };
     const auto isOwnKind = [&](std::string_view suffix) { return EndsWithName(steps.back(), suffix); };
     if (std::ranges::any_of(kOwnFolders, isOwnFolder) || std::ranges::any_of(kOwnFiles, isOwnFile) ||
         std::ranges::any_of(kOwnSuffixes, isOwnKind)) {
