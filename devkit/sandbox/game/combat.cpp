@@ -32,7 +32,7 @@ constexpr NpcSpot kClearings[] = {
 };
 
 // What each kind of monster is at level 1, and the level of its clearing; each level above the first adds the same
-// to every kind. A blow of the hunt takes 100 life, and a beginner strikes about once a second, while a struck monster
+// to every kind. A beginner's blow takes 100 life, and a beginner strikes about once a second, while a struck monster
 // bites a second after the first blow and then every two seconds: the wolf takes seven blows and bites three times,
 // which leaves a beginner of any class a little of its life, the boar is tamer, and the golem outlasts any beginner.
 struct MonsterKind {
@@ -45,6 +45,12 @@ constexpr MonsterKind kKinds[] = {
     {sample::kNpcWisp, 500, 50, 6}, {sample::kNpcGolem, 2000, 60, 10},
 };
 constexpr int kLifePerLevel = 100;
+// A blow takes a base, five for each point of the weapon's least damage and the skill's own least damage at its level:
+// a beginner's first weapon (8) with its weapon skill (10) takes 100.
+constexpr int kBlowBase = 50;
+constexpr int kBlowPerDamage = 5;
+// Defence d lets 100/(100+d) of a bite through: the smith's leather armour (24) turns a fifth of it.
+constexpr int kDefenceScale = 100;
 constexpr int kBitePerLevel = 5;
 // For a monster of another kind, which somebody else spawned.
 constexpr MonsterKind kOtherKind{sample::kNpcCount, 500, 30, 1};
@@ -114,6 +120,19 @@ int Combat::BiteOf(sample::NpcId kind, int level) {
 
 int Combat::ClearingLevelOf(sample::NpcId kind) { return KindOf(kind).clearingLevel; }
 
+int Combat::ExperienceOf(int level) { return kExperiencePerLevel * std::max(level, 1); }
+
+int Combat::BlowOf(const Character& character, int skillId) {
+    const auto learnt = std::ranges::find(character.skills, skillId, &SkillRecord::skillId);
+    const sample::SkillInfo* skill = sample::FindSkill(skillId);
+    const int power = learnt != character.skills.end() && skill ? skill->Power(learnt->level) : 0;
+    return kBlowBase + kBlowPerDamage * std::max(character.gear.damage, 0) + power;
+}
+
+int Combat::BiteAgainst(int bite, int defence) {
+    return std::max(1, bite * kDefenceScale / (kDefenceScale + std::max(defence, 0)));
+}
+
 Combat::Combat(GameServer& server) : Family(server) {
     server.On<SkillPacket>([this](Session& session, const SkillPacket& cast) {
         if (cast.targetX != kTargetIsCharacter || session.body.IsDead()) return;
@@ -153,7 +172,7 @@ void Combat::OnTick() {
     for (Monster& monster : m_Monsters) {
         Actor* actor = monster.id != 0 ? m_server.FindActor(monster.id) : nullptr;
         if (actor && actor->IsDead()) {
-            if (monster.fallenAt == 0) Fell(monster);
+            if (monster.fallenAt == 0) Fell(monster, *actor);
         } else if (actor && monster.foe != 0) {
             BiteBack(monster, *actor);
         } else if (!actor && monster.home != kStray && now - monster.fallenAt >= kRespawnSteps) {
@@ -179,14 +198,14 @@ void Combat::Struck(Session& attacker, Actor& actor) {
 }
 
 // The one who struck it last earns the kill.
-void Combat::Fell(Monster& monster) {
+void Combat::Fell(Monster& monster, const Actor& actor) {
     monster.fallenAt = std::max(m_server.Tick(), 1u);
     const Actor* foe = m_server.FindActor(monster.foe);
     Session* killer = foe ? m_server.SessionOf(*foe) : nullptr;
     monster.foe = 0;
     if (!killer) return;
     Character& character = killer->character;
-    character.experience += kExperiencePerKill;
+    character.experience += ExperienceOf(actor.level);
     // Enough for the next level starts it with what is left over; each level needs twice the last.
     while (character.nextLevelExperience > 0 && character.experience >= character.nextLevelExperience &&
            character.body.level < kTopLevel) {
@@ -224,7 +243,9 @@ void Combat::BiteBack(Monster& monster, Actor& actor) {
     }
     if (now - monster.lastBite < kBiteSteps) return;
     monster.lastBite = now;
-    const int bite = BiteOf(static_cast<sample::NpcId>(actor.settingIndex), actor.level);
+    Session* own = m_server.SessionOf(*foe);
+    const int full = BiteOf(static_cast<sample::NpcId>(actor.settingIndex), actor.level);
+    const int bite = own ? BiteAgainst(full, own->character.gear.defence) : full;
     m_server.Broadcast(actor, SkillMessage{.npcId = actor.id,
                                            .skillId = StrokeOf(actor),
                                            .level = 1,
@@ -233,7 +254,7 @@ void Combat::BiteBack(Monster& monster, Actor& actor) {
     foe->life = std::max(0, foe->life - bite);
     m_server.Broadcast(*foe, HurtMessage{.npcId = foe->id, .frames = kHurtFrames, .x = foe->at.x, .y = foe->at.y});
     m_server.Broadcast(*foe, FlyCharMessage{.npcId = foe->id, .kind = kFlyKindNormal, .value = bite});
-    if (Session* own = m_server.SessionOf(*foe)) SendVitals(*own);
+    if (own) SendVitals(*own);
     if (foe->life == 0) Kill(*foe);
 }
 

@@ -1,6 +1,6 @@
 // Monsters that players' skills wear down (those that the rules let them cast), and what they leave: each skill that
-// hits a monster takes 100 of its life; at none it falls, lies a moment and leaves a wolf pelt, which the first player
-// to ask for it picks up.
+// hits a monster takes the life of the player's blow, as hard as its weapon and the skill strike; at none it falls,
+// lies a moment and leaves a wolf pelt, which the first player to ask for it picks up.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "sample/ground_objects.h"
 #include "sample/item_ids.h"
 #include "sandbox/game/casting.h"
+#include "sandbox/game/combat.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/view.h"
@@ -20,7 +21,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kDamage = 100;
 constexpr uint32_t kLyingSteps = kStepsPerSecond;
 constexpr int kReach = 400;  // map units, as far as a player may stand from what it picks up
 constexpr int32_t kFirstObjectId = 0x7000;
@@ -62,7 +62,7 @@ private:
             target->mapId != session.body.mapId) {
             return;
         }
-        target->life = std::max(0, target->life - kDamage);
+        target->life = std::max(0, target->life - Combat::BlowOf(session.character, cast.skillId));
         if (target->life > 0) {
             m_server.Get<View>().Refresh(*target);
             return;

@@ -280,7 +280,8 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     Screenshot("journey-fight");
     Hunt(sample::kNpcBoar);
     WaitFor(TextWith("Giao Da Sói cho"));  // the next step of the quest
-    EXPECT_TRUE(Shows(Format("%d.000%%", 2 * sandbox::Combat::kExperiencePerKill)));
+    EXPECT_TRUE(Shows(
+        Format("%d.000%%", 2 * sandbox::Combat::ExperienceOf(sandbox::Combat::ClearingLevelOf(sample::kNpcBoar)))));
 
     // ---- Home, and the pelts handed in.
     WalkOnAreaMap(sample::kWildMap, sample::wild::kGate);

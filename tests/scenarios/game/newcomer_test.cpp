@@ -184,7 +184,7 @@ TEST_P(NewcomerOfClass, TheFirstLevelTeachesTheClassesSkillsAndOneGoesOnThePadFr
     const int playerClass = GetParam();
     const int skill = kFirstSkillOfClass[playerClass].id;
     EnterWorld({.playerClass = playerClass, .prepare = [](sandbox::Character& hero) {
-                    hero.experience = hero.nextLevelExperience - sandbox::Combat::kExperiencePerKill;
+                    hero.experience = hero.nextLevelExperience - sandbox::Combat::ExperienceOf(1);
                 }});
     GoToTheWild();
     SkillPad& pad = g_pGameWorld->GetHud().Skills();
@@ -229,6 +229,76 @@ TEST_F(Newcomer, TheGolemBeatsABeginner) {
     EXPECT_EQ(heroLife, 0);
     EXPECT_GT(golemLife, 0);
     Screenshot("golem-won");
+}
+
+// The weapon and the armour count in a fight, and the monster's level in what its kill is worth.
+class GearInFights : public Newcomer {
+protected:
+    // The blows of the weapon skill that kill a wolf's worth of life.
+    int BlowsToKillAWolf() {
+        const uint32_t prey = SpawnPrey(sandbox::Combat::LifeOf(sample::kNpcWolf, 1));
+        int blows = 0;
+        while (LifeOf(prey) > 0 && blows < 50) {
+            Cast(kWeaponSkillOfClass[0], prey);
+            ++blows;
+        }
+        return blows;
+    }
+    void Wear(const sample::ItemKind& kind) {
+        sandbox::GiveItem(Hero(), sandbox::MakeItem(kind));
+        ASSERT_TRUE(sandbox::Equip(Hero(), *sandbox::FindItem(Hero(), kind)));
+        RunFrames(2);
+    }
+    // The life that the next bite takes.
+    int NextBite() {
+        const int before = Hero().body.life;
+        WaitUntil([&] { return Hero().body.life < before; });
+        return before - Hero().body.life;
+    }
+    // A monster of the kind at its clearing's level, one blow from falling.
+    uint32_t SpawnWeak(sample::NpcId kind) {
+        sandbox::Actor monster = sandbox::MakeNpc(kind, Hero().body.mapId, {Hero().body.at.x + 150, Hero().body.at.y});
+        monster.level = static_cast<uint8_t>(sandbox::Combat::ClearingLevelOf(kind));
+        monster.life = monster.lifeMax = 1;
+        return Server().Spawn(monster).id;
+    }
+};
+
+TEST_F(GearInFights, ABetterWeaponKillsTheWolfInFewerBlows) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) { hero.body.level = sample::GearRequiredLevel(3); }});
+    GoToTheWild();
+    const int firstWeapon = BlowsToKillAWolf();
+    EXPECT_EQ(firstWeapon, 7);
+    Wear(sample::Gear(EQUIP_MELEE_WEAPON, sample::GearOfClass(0), 3));
+    EXPECT_LT(BlowsToKillAWolf(), firstWeapon);
+}
+
+TEST_F(GearInFights, ArmourTurnsPartOfABite) {
+    EnterWorld();
+    GoToTheWild();
+    Cast(kWeaponSkillOfClass[0], SpawnPrey(5000));
+    const int bare = NextBite();
+    EXPECT_EQ(bare, sandbox::Combat::BiteOf(sample::kNpcWolf, 1));
+    Wear(sample::Gear(EQUIP_ARMOR, sample::kGearCommon, 1));
+    const int armoured = NextBite();
+    EXPECT_LT(armoured, bare);
+    EXPECT_GT(armoured, 0);
+}
+
+TEST_F(GearInFights, TheGolemPaysMoreExperienceThanABoar) {
+    EnterWorld({.prepare = [](sandbox::Character& hero) { hero.nextLevelExperience = 1'000'000; }});
+    GoToTheWild();
+    const auto experienceOf = [&](sample::NpcId kind) {
+        const int64_t before = Hero().experience;
+        const uint32_t monster = SpawnWeak(kind);
+        Cast(kWeaponSkillOfClass[0], monster);
+        WaitUntil([&] { return Hero().experience > before; });
+        return Hero().experience - before;
+    };
+    const auto boar = experienceOf(sample::kNpcBoar);
+    const auto golem = experienceOf(sample::kNpcGolem);
+    EXPECT_GT(boar, experienceOf(sample::kNpcWolf));
+    EXPECT_GE(golem, 4 * boar);
 }
 
 TEST_F(Newcomer, ARefusedCastIsSaidAndTakesNoLife) {
@@ -304,7 +374,7 @@ TEST_F(Newcomer, ACastSpendsManaAndWithoutEnoughIsRefusedUntilManaComesBack) {
 // from the points that the server grants, and they agree with the server's.
 TEST_F(Newcomer, ALevelRaisesTheMaximaOfLifeAndManaAsTheServerKeepsThem) {
     EnterWorld({.playerClass = 1, .prepare = [](sandbox::Character& hero) {
-                    hero.experience = hero.nextLevelExperience - sandbox::Combat::kExperiencePerKill;
+                    hero.experience = hero.nextLevelExperience - sandbox::Combat::ExperienceOf(1);
                 }});
     const int lifeMax = Hero().body.lifeMax;
     const int manaMax = Hero().manaMax;

@@ -65,7 +65,7 @@ TEST_F(Progress, AKillWorthTheRestOfTheLevelLevelsThePlayerUp) {
     constexpr int kSpare = 4;  // what the kill brings beyond the level
     EnterGame({.prepare = [](sandbox::Character& hero) {
         Arm(hero);
-        hero.experience = kFirstLevel - sandbox::Combat::kExperiencePerKill + kSpare;
+        hero.experience = kFirstLevel - sandbox::Combat::ExperienceOf(1) + kSpare;
     }});
     GoToTheWild();
     RunFrames(12);  // a refresh of the panel
