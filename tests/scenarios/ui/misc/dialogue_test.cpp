@@ -140,7 +140,7 @@ TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     EXPECT_EQ(Count(pageButton), 1);
     Tap(pageButton);
     EXPECT_TRUE(Shows("Khe tường thành"));
-    EXPECT_TRUE(Shows("Xóm ngoài"));
+    EXPECT_TRUE(Shows("Đồng cỏ ngoài tường"));
     EXPECT_TRUE(Shows(std::string(sandbox::Talk::kFarewell)));
     EXPECT_FALSE(Shows("Tiệm tạp hóa"));
     EXPECT_EQ(Count(pageButton), 1);
@@ -149,7 +149,7 @@ TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     Tap(pageButton);
 
     Server().ForgetReceived();
-    Tap("Xóm ngoài");
+    Tap("Đồng cỏ ngoài tường");
     const auto answers = Received<PLAYER_SELECTUI_COMMAND>();
     ASSERT_EQ(answers.size(), 1u);
     const int32_t answer = answers[0].answer;  // copied out of the packed record
@@ -224,7 +224,8 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     // The next step is in the book.
     OpenQuestBook();
     ChooseQuest();
-    WaitFor(TextWith("3. Kiếm Da Sói (2/2)"));
+    WaitFor(TextWith("3. Da Sói ngoài"));
+    EXPECT_TRUE(Shows("Cổng làng"));
     CloseQuestBook();
 
     const int money = Hero().bagMoney;
