@@ -199,7 +199,7 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     OpenQuestBook();
     ChooseQuest();
     WaitFor(TextWith("Đưa thư cho"));
-    EXPECT_FALSE(Shows(TextWith("Kiếm Da Sói")));
+    EXPECT_FALSE(Shows(TextWith("Da Sói ngoài")));
     // The reward is counted in the bag's own word.
     EXPECT_TRUE(Shows(TextWith(Format("%d tiền", sample::kQuestReward))));
     Advance(8000);  // until the notices over the window have gone
