@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/item/item_kinds.h"
+#include "core/magic_attrib.h"
 #include "sample/player_ids.h"
 
 namespace sample {
@@ -71,6 +72,46 @@ constexpr std::string_view GearName(int detail, int style) {
 
 // The least value of the main attribute: a weapon's damage, armour's defence, a belt's life and so on.
 constexpr int GearValue(int detail, int level) { return kGear.at(detail).perLevel * level; }
+
+// By detail kind: the main attribute, whose least value is GearValue.
+inline constexpr std::array<magic::Id, EQUIP_DETAIL_COUNT> kGearAttribs = {magic::weapondamagemin_v,
+                                                                           magic::weapondamagemin_v,
+                                                                           magic::armordefense_v,
+                                                                           magic::manamax_v,
+                                                                           magic::attackratingenhance_v,
+                                                                           magic::armordefense_v,
+                                                                           magic::lifemax_v,
+                                                                           magic::armordefense_v,
+                                                                           magic::armordefense_v,
+                                                                           magic::lifereplenish_v,
+                                                                           magic::fastwalkrun_p,
+                                                                           magic::energy_v,
+                                                                           magic::allres_p,
+                                                                           magic::strength_v,
+                                                                           magic::lifemax_v,
+                                                                           magic::lucky_v};
+
+// What the equipment table gives, from which the client rolls each value, one draw a slot, empty ones too.
+struct AttribRange {
+    int id = magic::none, min = 0, max = 0;
+};
+using AttribRanges = std::array<AttribRange, kItemBaseAttribCount>;
+
+constexpr AttribRanges GearBaseAttribs(int detail, int level) {
+    const int value = GearValue(detail, level);
+    AttribRanges ranges{};
+    size_t slot = 0;
+    ranges[slot++] = {kGearAttribs.at(detail), value, value + value / 4};
+    if (detail <= EQUIP_RANGE_WEAPON) ranges[slot++] = {magic::weapondamagemax_v, 2 * value, 2 * value + level};
+    if (detail < EQUIP_HORSE) ranges[slot++] = {magic::durability_v, kGearDurability, kGearDurability};
+    return ranges;
+}
+// The suite's pieces alone have magic attributes of their own.
+constexpr AttribRanges GearMagicAttribs(int style, int level) {
+    AttribRanges ranges{};
+    if (style == kGearSuite) ranges[0] = {magic::vitality_v, level, level + 2};
+    return ranges;
+}
 
 inline constexpr int kSuiteId = 1;
 inline constexpr std::array kSuitePieces = {EQUIP_HELM, EQUIP_ARMOR, EQUIP_BELT, EQUIP_BOOTS, EQUIP_PENDANT};

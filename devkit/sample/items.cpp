@@ -31,27 +31,26 @@ struct GearType {
     std::string_view intro;
     Glyph glyph;
     int weight;
-    magic::Id attrib;  // its main attribute
 };
 
 // By detail kind.
 constexpr std::array<GearType, EQUIP_DETAIL_COUNT> kGearTypes = {{
-    {"MeleeWeapon", "Lưỡi rìu dày, bổ mạnh ở tầm gần.", Glyph::Axe, 6, magic::weapondamagemin_v},
-    {"RangeWeapon", "Cánh cung bằng tre già, bắn được rất xa.", Glyph::Bow, 5, magic::weapondamagemin_v},
-    {"Armor", "Nhiều lớp da thuộc che kín ngực và vai.", Glyph::Armor, 9, magic::armordefense_v},
-    {"Amulet", "Mặt đá mát lạnh giúp tĩnh tâm.", Glyph::Amulet, 1, magic::manamax_v},
-    {"Ring", "Đeo vào thấy tay vững hơn.", Glyph::Ring, 1, magic::attackratingenhance_v},
-    {"Boot", "Đế dày, đi đường núi không mỏi.", Glyph::Boot, 3, magic::armordefense_v},
-    {"Belt", "Thắt chặt để giữ sức.", Glyph::Belt, 2, magic::lifemax_v},
-    {"Helm", "Che được cả nắng lẫn đòn.", Glyph::Helmet, 4, magic::armordefense_v},
-    {"Cuff", "Bảo vệ cổ tay khi đỡ đòn.", Glyph::Fist, 2, magic::armordefense_v},
-    {"Pendant", "Hương thảo mộc xua tan mệt nhọc.", Glyph::Bag, 1, magic::lifereplenish_v},
-    {"Horse", "Bạn đường dai sức và hiền lành.", Glyph::Horse, 0, magic::fastwalkrun_p},
-    {"Instrument", "Con dấu đá khắc chữ cổ, giữ tâm trí vững vàng.", Glyph::Seal, 2, magic::energy_v},
-    {"JadePendant", "Ngọc xanh chống lại tà khí.", Glyph::Gem, 1, magic::allres_p},
-    {"Signet", "Tín vật của người được làng tin cậy.", Glyph::Shield, 1, magic::strength_v},
-    {"Hoods", "Tấm choàng dài cho ngày gió lớn.", Glyph::Cloak, 2, magic::lifemax_v},
-    {"Coat", "Chỉ mặc vào những ngày hội.", Glyph::Mask, 2, magic::lucky_v},
+    {"MeleeWeapon", "Lưỡi rìu dày, bổ mạnh ở tầm gần.", Glyph::Axe, 6},
+    {"RangeWeapon", "Cánh cung bằng tre già, bắn được rất xa.", Glyph::Bow, 5},
+    {"Armor", "Nhiều lớp da thuộc che kín ngực và vai.", Glyph::Armor, 9},
+    {"Amulet", "Mặt đá mát lạnh giúp tĩnh tâm.", Glyph::Amulet, 1},
+    {"Ring", "Đeo vào thấy tay vững hơn.", Glyph::Ring, 1},
+    {"Boot", "Đế dày, đi đường núi không mỏi.", Glyph::Boot, 3},
+    {"Belt", "Thắt chặt để giữ sức.", Glyph::Belt, 2},
+    {"Helm", "Che được cả nắng lẫn đòn.", Glyph::Helmet, 4},
+    {"Cuff", "Bảo vệ cổ tay khi đỡ đòn.", Glyph::Fist, 2},
+    {"Pendant", "Hương thảo mộc xua tan mệt nhọc.", Glyph::Bag, 1},
+    {"Horse", "Bạn đường dai sức và hiền lành.", Glyph::Horse, 0},
+    {"Instrument", "Con dấu đá khắc chữ cổ, giữ tâm trí vững vàng.", Glyph::Seal, 2},
+    {"JadePendant", "Ngọc xanh chống lại tà khí.", Glyph::Gem, 1},
+    {"Signet", "Tín vật của người được làng tin cậy.", Glyph::Shield, 1},
+    {"Hoods", "Tấm choàng dài cho ngày gió lớn.", Glyph::Cloak, 2},
+    {"Coat", "Chỉ mặc vào những ngày hội.", Glyph::Mask, 2},
 }};
 
 constexpr std::array<Color, kGearStyleCount> kStyleColors = {kWood, kRed, kBlue, kPurple, kJade};
@@ -96,13 +95,11 @@ int StyleCount(EquipDetail detail) {
 }
 
 // As triples of id, minimum and maximum.
-std::vector<int> BaseAttribs(EquipDetail detail, int level) {
-    const GearType& type = kGearTypes[detail];
-    const int value = GearValue(detail, level);
-    std::vector<int> cells = {type.attrib, value, value + value / 4};
-    if (detail <= EQUIP_RANGE_WEAPON)
-        cells.insert(cells.end(), {magic::weapondamagemax_v, 2 * value, 2 * value + level});
-    if (detail < EQUIP_HORSE) cells.insert(cells.end(), {magic::durability_v, kGearDurability, kGearDurability});
+std::vector<int> Cells(const AttribRanges& ranges) {
+    std::vector<int> cells;
+    for (const AttribRange& range : ranges) {
+        if (range.id != magic::none) cells.insert(cells.end(), {range.id, range.min, range.max});
+    }
     return cells;
 }
 
@@ -122,12 +119,11 @@ void AddGearRow(Table& table, EquipDetail detail, GearStyle style, int level, co
                   {"SexSpecific", detail == EQUIP_COAT},
                   {"CanDrop", 1},
                   {"CanTrade", 1}});
-    SetCells(table, kBaseAttribColumn, BaseAttribs(detail, level));
+    SetCells(table, kBaseAttribColumn, Cells(GearBaseAttribs(detail, level)));
 
     std::vector<int> requirements = {magic::requirelevel, GearRequiredLevel(level)};
-    if (style == kGearSuite) {
-        SetCells(table, kMagicAttribColumn, {magic::vitality_v, level, level + 2});
-    } else if (style != kGearCommon) {
+    SetCells(table, kMagicAttribColumn, Cells(GearMagicAttribs(style, level)));
+    if (style != kGearCommon && style != kGearSuite) {
         requirements.insert(requirements.end(), {magic::requireseries, style - kGearWarrior});
     }
     SetCells(table, kRequirementColumn, requirements);

@@ -41,10 +41,10 @@ inline constexpr MapPoint kMerchantSpot = kTownMap.At(2212, 1590);
 inline constexpr MapPoint kSmithSpot = kTownMap.At(2912, 1590);
 inline constexpr MapPoint kStorekeeperSpot = kTownMap.At(2312, 1760);
 inline constexpr MapPoint kGuardSpot = kTownMap.At(2812, 1760);
-// Where one stands to talk to a townsperson at `spot`, whose figure faces down the screen: two cells in front and two
-// aside, towards the middle of the square, so that neither figure hides the other.
+// Where one stands to talk to a townsperson at `spot`, whose figure faces down the screen: two cells in front and
+// four aside, towards the middle of the square, so that the two figures stand apart.
 constexpr MapPoint InFrontOf(MapPoint spot) {
-    return {spot.x + (spot.x < kSpawn.x ? 2 : -2) * kCellSize, spot.y + 2 * kCellSize};
+    return {spot.x + (spot.x < kSpawn.x ? 4 : -4) * kCellSize, spot.y + 2 * kCellSize};
 }
 
 inline constexpr MapPoint kHenSpot = kTownMap.At(2200, 1715);

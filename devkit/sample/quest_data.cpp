@@ -29,6 +29,8 @@ void AddQuestData(World& world) {
     // A link that names a person leads to the front of them, not onto them.
     text("ELDER_LINK", TownLink(kNpcs[kNpcElder].name, town::InFrontOf(town::kElderSpot)));
     text("HEALER_LINK", TownLink(kNpcs[kNpcHealer].name, town::InFrontOf(town::kHealerSpot)));
+    // The wolves live out past the gate.
+    text("GATE_LINK", TownLink("Cổng làng", town::kArrival));
     world.AddText("\\Ui\\QuestData.lua", script);
 }
 

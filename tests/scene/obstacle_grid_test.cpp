@@ -55,7 +55,8 @@ TEST_F(ObstacleGridTest, TheTownIsFilledOnceThePlayersCellIsKnown) {
     for (const MapPoint spot : {kPocket, kPond, kFountain}) EXPECT_FALSE(IsFree(kTownMap, spot)) << spot.x;
     for (const MapPoint spot :
          {kElderSpot, kHealerSpot, kMerchantSpot, kSmithSpot, kStorekeeperSpot, kGuardSpot, kHenSpot, kChestSpot, kGate,
-          kArrival, kWallGap, kBeyondWall, kUnderCrown, InFrontOf(kElderSpot), InFrontOf(kHealerSpot)}) {
+          kArrival, kWallGap, kBeyondWall, kUnderCrown, InFrontOf(kElderSpot), InFrontOf(kHealerSpot),
+          InFrontOf(kMerchantSpot), InFrontOf(kSmithSpot), InFrontOf(kStorekeeperSpot), InFrontOf(kGuardSpot)}) {
         EXPECT_TRUE(IsFree(kTownMap, spot)) << spot.x << "," << spot.y;
     }
     // The east road, as far as it is drawn.

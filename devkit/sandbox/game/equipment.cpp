@@ -1,6 +1,7 @@
 // Wearing equipment, and what it does for a character.
 //
-// The client rolls an item's attributes from its seed. The sandbox counts only the least value of the main one.
+// The client rolls an item's attributes from its seed. For damage and defence the sandbox counts only the least value
+// of the main one; for the maxima of life and mana it rolls them as the client does, so that the two agree.
 #include "sandbox/game/equipment.h"
 
 #include <algorithm>
@@ -59,7 +60,36 @@ void AddLook(PlayerTraits& look, const ItemKind& kind) {
     }
 }
 
-void AddBonus(GearBonus& bonus, const Item& item) {
+// The client's draws: each slot, empty or not, takes one from the seed.
+class AttribRoll {
+public:
+    explicit AttribRoll(uint32_t seed) : m_seed(seed) {}
+
+    int Next(const AttribRange& range, int magicLevel) {
+        m_seed = m_seed * 3877 + 29573;
+        const auto size = static_cast<uint32_t>(range.max - range.min) + 1;
+        const int value = range.min + static_cast<int>(m_seed % size);
+        const int bonus = magicLevel / kMagicBonus;
+        return bonus <= 0 ? value : std::min(value + (range.max - value) * bonus / 100, range.max);
+    }
+
+private:
+    static constexpr int kMagicBonus = 256;
+    uint32_t m_seed;
+};
+
+// What each point of an attribute adds to the maxima, as for the character's own points.
+void AddToMaxima(GearBonus& bonus, const ClassInfo& info, int attrib, int value) {
+    switch (attrib) {
+        case magic::lifemax_v: bonus.life += value; break;
+        case magic::manamax_v: bonus.mana += value; break;
+        case magic::vitality_v: bonus.life += value * info.lifePerVitality; break;
+        case magic::energy_v: bonus.mana += value * info.manaPerEnergy; break;
+        default: break;
+    }
+}
+
+void AddBonus(GearBonus& bonus, const Item& item, const ClassInfo& info) {
     const int value = GearValue(item.kind.detail, item.kind.level);
     switch (item.kind.detail) {
         case EQUIP_MELEE_WEAPON:
@@ -68,12 +98,20 @@ void AddBonus(GearBonus& bonus, const Item& item) {
         case EQUIP_BOOTS:
         case EQUIP_HELM:
         case EQUIP_CUFF: bonus.defence += value + item.enhanceLevel; break;
-        case EQUIP_BELT:
-        case EQUIP_HOODS: bonus.life += value; break;
-        case EQUIP_AMULET: bonus.mana += value; break;
         default: break;
     }
+    AttribRoll roll(item.seed);
+    for (const AttribRange& range : GearBaseAttribs(item.kind.detail, item.kind.level)) {
+        AddToMaxima(bonus, info, range.id, roll.Next(range, 0));
+    }
+    const AttribRanges magic = GearMagicAttribs(item.kind.particular, item.kind.level);
+    for (size_t i = 0; i < magic.size(); ++i)
+        AddToMaxima(bonus, info, magic[i].id, roll.Next(magic[i], item.magicLevels[i]));
 }
+
+// Three pieces of the suite add life and mana, as its row of the suite table gives.
+constexpr int kSuitePiecesForBonus = 3;
+constexpr int kSuiteLife = 100, kSuiteMana = 50;
 
 void SetBonus(Character& character, const GearBonus& bonus) {
     Actor& body = character.body;
@@ -96,10 +134,19 @@ void ApplyEquipment(Character& character, bool riding) {
     look.horse = bare.horse;
 
     GearBonus bonus;
+    const ClassInfo& info = kClasses.at(character.body.playerClass);
+    int suitePieces = 0;
     for (const Item& item : character.items) {
         if (item.at.nPlace != POS_EQUIP) continue;
         AddLook(look, item.kind);
-        if (item.durability != 0) AddBonus(bonus, item);
+        // The client counts a horse only while it is ridden, and no broken piece.
+        if (item.durability == 0 || (item.kind.detail == EQUIP_HORSE && !riding)) continue;
+        AddBonus(bonus, item, info);
+        if (item.kind.nature == NATURE_SUITE) ++suitePieces;
+    }
+    if (suitePieces >= kSuitePiecesForBonus) {
+        bonus.life += kSuiteLife;
+        bonus.mana += kSuiteMana;
     }
     SetBonus(character, bonus);
     if (!riding) look.horse = kNoHorse;

@@ -34,7 +34,7 @@ constexpr Place kPlaces[] = {
     {"Trạm gác", town::InFrontOf(town::kGuardSpot), "ở góc đông nam quảng trường. Anh lính gác nhận rao tin."},
     {"Cổng làng", town::kArrival, "ở cuối đường lớn về phía đông, dẫn ra đồng."},
     {"Khe tường thành", town::kWallGap, "là lối duy nhất xuống phía nam."},
-    {"Xóm ngoài", town::kBeyondWall, "nằm bên kia tường thành, ít người lui tới."},
+    {"Đồng cỏ ngoài tường", town::kBeyondWall, "nằm bên kia tường thành, ít người lui tới."},
 };
 
 class Quest : public Family {
@@ -62,7 +62,7 @@ private:
     void Offer(Session& session) {
         const std::string text = t_sprintf(
             "Mùa đông sắp đến mà người già trong làng chưa đủ áo ấm. Chân ta đã yếu, <player> mang giúp lá thư này đến "
-            "Thầy Thuốc, xem ông ấy cần những gì nhé. Xong việc ta xin hậu tạ %d tiền và một Hộp Quà.",
+            "Thầy Thuốc, xem bà ấy cần những gì nhé. Xong việc ta xin hậu tạ %d tiền và một Hộp Quà.",
             kQuestReward);
         GetTalk().Ask(session, text, {{"Nhận lời", Accept}, {"Để sau"}}, ScriptAction::kTaskDialog);
     }

@@ -179,6 +179,29 @@ TEST_F(HudPlay, BittenToDeathThePlayerGoesBackToTownWhole) {
     EXPECT_FALSE(LocalPlayer().Body().IsDead());
 }
 
+// Gear that raises the maxima through the wearer's points (the instrument's energy, the suite's vitality) raises the
+// server's too, so that resting fills the bars the HUD shows.
+TEST_F(HudPlay, RestingFillsTheBarsThatWornGearRaised) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        for (const sample::ItemKind kind :
+             {sample::Gear(EQUIP_INSTRUMENT), sample::Gear(EQUIP_BELT, sample::kGearSuite)}) {
+            sandbox::GiveItem(hero, sandbox::MakeItem(kind), false);
+            sandbox::Equip(hero, *sandbox::FindItem(hero, kind));
+        }
+        hero.body.life = 1;
+        hero.mana = 1;
+    }});
+    const KNpc& body = LocalPlayer().Body();
+    WaitUntil([&] { return Hero().body.life == Hero().body.lifeMax && Hero().mana == Hero().manaMax; }, 150'000);
+    RunFrames(12);  // a refresh of the panels
+    EXPECT_EQ(Hero().body.lifeMax, body.m_Cur.lifeMax);
+    EXPECT_EQ(Hero().manaMax, body.m_Cur.manaMax);
+    const auto full = [](int max) { return std::to_string(max) + "/" + std::to_string(max); };
+    EXPECT_TRUE(Shows(full(body.m_Cur.lifeMax)));
+    EXPECT_TRUE(Shows(full(body.m_Cur.manaMax)));
+    Screenshot("hud_gear_bars_full");
+}
+
 // A monster of the clearings outlives the first blows, comes at the player and bites, each bite a number over the
 // player and a drop of the life bar; the clearing's second monster finishes the player, who goes back to town whole.
 TEST_F(HudPlay, ClearingMonstersFightBackUntilThePlayerFallsAndRevives) {

@@ -211,7 +211,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     HandTheLetterToTheHealer();
     WaitUntil([&] { return QuestStage() == sample::kQuestGatherPelts; });
     // The task panel follows the quest.
-    WaitFor(TextWith("Kiếm Da Sói (0/2)"));
+    WaitFor(TextWith("Da Sói ngoài"));
 
     // ---- A trade on the square: Phong sells a ring for the price he names.
     const int moneyBeforeTrade = Hero().bagMoney;
@@ -355,7 +355,7 @@ TEST_F(Journey, TheQuestTrackerStaysThroughMapChangesAndALogin) {
     // A new login makes a new tracker.
     const support::Target track = {"the quest's step in the tracker", [](const engine::Node& node) {
                                        return node.FindAncestor<KuiQuickTrack>() &&
-                                              node.ShownText().find("Kiếm Da Sói (0/2)") != std::string::npos;
+                                              node.ShownText().find("Da Sói ngoài") != std::string::npos;
                                    }};
     WaitFor(track);
 

@@ -401,7 +401,7 @@ constexpr Place kDirections[] = {
     {"Tiệm tạp hóa", sample::town::kMerchantSpot, true}, {"Lò rèn", sample::town::kSmithSpot, true},
     {"Nhà kho", sample::town::kStorekeeperSpot, true},   {"Hiệu thuốc", sample::town::kHealerSpot, true},
     {"Trạm gác", sample::town::kGuardSpot, true},        {"Cổng làng", sample::town::kArrival},
-    {"Khe tường thành", sample::town::kWallGap},         {"Xóm ngoài", sample::town::kBeyondWall},
+    {"Khe tường thành", sample::town::kWallGap},         {"Đồng cỏ ngoài tường", sample::town::kBeyondWall},
 };
 // A link carries a cell, whose corner is at most this far from the point.
 constexpr double kLinkSlack = 64;
@@ -411,8 +411,9 @@ constexpr double kLinkSlack = 64;
 void ExpectInFrontOf(MapPoint at, MapPoint spot) {
     EXPECT_GE(at.y - spot.y, kCellSize) << at.x << ", " << at.y;
     EXPECT_LE(at.y - spot.y, 3 * kCellSize);
-    EXPECT_GE(std::abs(at.x - spot.x), kCellSize);
-    EXPECT_LE(std::abs(at.x - spot.x), 3 * kCellSize);
+    // Far enough aside for the two figures to stand apart.
+    EXPECT_GE(std::abs(at.x - spot.x), 3 * kCellSize);
+    EXPECT_LE(std::abs(at.x - spot.x), 5 * kCellSize);
 }
 
 TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
@@ -440,12 +441,13 @@ TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
 }
 
 TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
-    EnterWorld({.prepare = [](sandbox::Character& hero) {
-        sandbox::PutItem(hero, sandbox::MakeItem(sample::kWolfPelt, sample::kQuestPelts), {POS_BAG, 0, 0});
-    }});
+    EnterWorld();
     Greet(sample::kNpcElder);
     Tap("Nhận nhiệm vụ");
     WaitFor(OfType<KuiGiveTaskDialog>());
+    // The healer is drawn as an old woman, and the elder names her so.
+    EXPECT_TRUE(Shows(TextWith("bà ấy")));
+    EXPECT_FALSE(Shows(TextWith("ông ấy")));
     Tap("Nhận lời");
 
     const auto expectInFrontOf = [&](MapPoint spot) { ExpectInFrontOf(Hero().body.at, spot); };
@@ -458,6 +460,14 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
 
     Greet(sample::kNpcHealer);
     HandTheLetterToTheHealer();
+    // The pelts are to be had past the gate.
+    WaitFor(PlaceLink("Cổng làng"));
+    Tap(PlaceLink("Cổng làng"));
+    WaitForWalk();
+    EXPECT_LE(DistanceTo(sample::town::kArrival), kLinkSlack);
+    Screenshot("quest-link-gate");
+
+    sandbox::GiveItem(Hero(), sandbox::MakeItem(sample::kWolfPelt, sample::kQuestPelts), false);
     // With the pelts in the bag, the tracker sends the player back to the elder.
     WaitFor(PlaceLink(elder));
     Tap(PlaceLink(elder));

@@ -32,7 +32,7 @@ function QuestSteps()
     local steps = {
         "Gặp " .. ELDER_LINK,
         "Đưa thư cho " .. HEALER_LINK,
-        format("Kiếm Da Sói (%d/%d)", pelts, QUEST_PELTS),
+        format("Da Sói ngoài %s (%d/%d)", GATE_LINK, pelts, QUEST_PELTS),
         "Giao Da Sói cho " .. ELDER_LINK,
     }
     return steps, due

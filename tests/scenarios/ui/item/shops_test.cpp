@@ -387,7 +387,8 @@ TEST_F(Shops, ABeginnerExchangesItsFirstCoinsAtTheRateThatTheMallNames) {
     const int money = Money();
     Tap("Kỳ trân các");
     WaitFor(OfType<KuiSuperShop>());
-    EXPECT_TRUE(Shows(TextWith("đổi 1000 tiền lấy 10 xu")));
+    EXPECT_TRUE(Shows(TextWith("đổi 1000 tiền lấy 10 đồng")));
+    EXPECT_FALSE(Shows(TextWith(" xu")));
     Tap("Đổi đồng");
     WaitUntil([&] { return Pieces(kMallCoin) == 10; });
     EXPECT_EQ(Money(), money - 1'000);

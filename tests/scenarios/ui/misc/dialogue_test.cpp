@@ -140,7 +140,7 @@ TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     EXPECT_EQ(Count(pageButton), 1);
     Tap(pageButton);
     EXPECT_TRUE(Shows("Khe tường thành"));
-    EXPECT_TRUE(Shows("Xóm ngoài"));
+    EXPECT_TRUE(Shows("Đồng cỏ ngoài tường"));
     EXPECT_TRUE(Shows(std::string(sandbox::Talk::kFarewell)));
     EXPECT_FALSE(Shows("Tiệm tạp hóa"));
     EXPECT_EQ(Count(pageButton), 1);
@@ -149,7 +149,7 @@ TEST_F(Dialogue, NineAnswersTakeTwoPagesAndTheChosenOneIsSent) {
     Tap(pageButton);
 
     Server().ForgetReceived();
-    Tap("Xóm ngoài");
+    Tap("Đồng cỏ ngoài tường");
     const auto answers = Received<PLAYER_SELECTUI_COMMAND>();
     ASSERT_EQ(answers.size(), 1u);
     const int32_t answer = answers[0].answer;  // copied out of the packed record
@@ -199,7 +199,7 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     OpenQuestBook();
     ChooseQuest();
     WaitFor(TextWith("Đưa thư cho"));
-    EXPECT_FALSE(Shows(TextWith("Kiếm Da Sói")));
+    EXPECT_FALSE(Shows(TextWith("Da Sói ngoài")));
     // The reward is counted in the bag's own word.
     EXPECT_TRUE(Shows(TextWith(Format("%d tiền", sample::kQuestReward))));
     Advance(8000);  // until the notices over the window have gone
@@ -224,7 +224,8 @@ TEST_F(Dialogue, TheQuestIsTakenFollowedInTheBookAndHandedIn) {
     // The next step is in the book.
     OpenQuestBook();
     ChooseQuest();
-    WaitFor(TextWith("3. Kiếm Da Sói (2/2)"));
+    WaitFor(TextWith("3. Da Sói ngoài"));
+    EXPECT_TRUE(Shows("Cổng làng"));
     CloseQuestBook();
 
     const int money = Hero().bagMoney;
