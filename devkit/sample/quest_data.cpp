@@ -29,8 +29,11 @@ void AddQuestData(World& world) {
     // A link that names a person leads to the front of them, not onto them.
     text("ELDER_LINK", TownLink(kNpcs[kNpcElder].name, town::InFrontOf(town::kElderSpot)));
     text("HEALER_LINK", TownLink(kNpcs[kNpcHealer].name, town::InFrontOf(town::kHealerSpot)));
-    // The wolves live out past the gate.
+    // The wolves live out past the gate. A link leads only on its own map, so in the wild the steps have links of the
+    // wild: to the wolves' clearing, and back to the gate home.
     text("GATE_LINK", TownLink("Cổng làng", town::kArrival));
+    text("WOLVES_LINK", MapLink(kWildMap, "Bãi sói", wild::kWolfClearing));
+    text("HOME_GATE_LINK", MapLink(kWildMap, "Cổng làng", wild::kGate));
     world.AddText("\\Ui\\QuestData.lua", script);
 }
 

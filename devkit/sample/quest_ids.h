@@ -17,9 +17,11 @@ enum QuestStage : int { kQuestNotTaken, kQuestCarryLetter, kQuestGatherPelts, kQ
 inline constexpr int kQuestPelts = 2;
 inline constexpr int kQuestReward = 500;  // money
 
-// Markup for a name that, when tapped, walks the player to a point of the town. The link carries the point's cell.
-inline std::string TownLink(std::string_view name, MapPoint at) {
-    return t_sprintf("<npcpos=%s,%d,%d,%d>", name, kTownMap.id, at.x / kCellSize, at.y / kCellSize);
+// Markup for a name that, when tapped, walks the player to a point of a map; it takes taps only on that map. The link
+// carries the point's cell.
+inline std::string MapLink(const MapInfo& map, std::string_view name, MapPoint at) {
+    return t_sprintf("<npcpos=%s,%d,%d,%d>", name, map.id, at.x / kCellSize, at.y / kCellSize);
 }
+inline std::string TownLink(std::string_view name, MapPoint at) { return MapLink(kTownMap, name, at); }
 
 }  // namespace sample

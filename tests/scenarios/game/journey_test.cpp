@@ -279,7 +279,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     Hunt(sample::kNpcBoar);
     Screenshot("journey-fight");
     Hunt(sample::kNpcBoar);
-    WaitFor(TextWith("Giao Da Sói cho"));  // the next step of the quest
+    WaitFor(TextWith("giao Da Sói"));  // the next step of the quest, which leads home from the wild
     EXPECT_TRUE(Shows(
         Format("%d.000%%", 2 * sandbox::Combat::ExperienceOf(sandbox::Combat::ClearingLevelOf(sample::kNpcBoar)))));
 
@@ -355,7 +355,7 @@ TEST_F(Journey, TheQuestTrackerStaysThroughMapChangesAndALogin) {
     // A new login makes a new tracker.
     const support::Target track = {"the quest's step in the tracker", [](const engine::Node& node) {
                                        return node.FindAncestor<KuiQuickTrack>() &&
-                                              node.ShownText().find("Da Sói ngoài") != std::string::npos;
+                                              node.ShownText().find("Da Sói") != std::string::npos;
                                    }};
     WaitFor(track);
 

@@ -440,6 +440,24 @@ TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
     }
 }
 
+// A link takes taps only on its own map, so in the wild the tracker's steps lead to the wolves and back to the gate.
+TEST_F(Newcomer, InTheWildTheQuestsLinksLeadToTheWolvesAndHome) {
+    EnterWorld(
+        {.prepare = [](sandbox::Character& hero) { hero.taskValues[sample::kQuestTask] = sample::kQuestGatherPelts; }});
+    GoToTheWild();
+    WaitFor(PlaceLink("Bãi sói"), kWalkPatience);
+    Tap(PlaceLink("Bãi sói"));
+    EXPECT_FALSE(Shows(TextWith("không phải của Bản đồ này")));
+    WaitForWalk();
+    EXPECT_LE(DistanceTo(sample::wild::kWolfClearing), kLinkSlack);
+    Screenshot("quest-link-wolves");
+
+    sandbox::GiveItem(Hero(), sandbox::MakeItem(sample::kWolfPelt, sample::kQuestPelts), false);
+    WaitFor(PlaceLink("Cổng làng"), kWalkPatience);
+    Tap(PlaceLink("Cổng làng"));
+    WaitUntil([this] { return Hero().body.mapId == sample::kTownMap.id && Session().inWorld; }, kWalkPatience);
+}
+
 TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     EnterWorld();
     Greet(sample::kNpcElder);

@@ -35,5 +35,11 @@ function QuestSteps()
         format("Da Sói ngoài %s (%d/%d)", GATE_LINK, pelts, QUEST_PELTS),
         "Giao Da Sói cho " .. ELDER_LINK,
     }
+    -- A link takes taps only on its own map: in the wild the steps lead to the wolves and back to the gate.
+    local map = GetWorldPos()
+    if map == WILD_MAP then
+        steps[3] = format("Da Sói ở %s (%d/%d)", WOLVES_LINK, pelts, QUEST_PELTS)
+        steps[4] = "Về " .. HOME_GATE_LINK .. " giao Da Sói"
+    end
     return steps, due
 end
