@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <lua.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "base/file_path.h"
@@ -22,7 +23,30 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-class DownloadedScript : public support::Scenario {};
+class DownloadedScript : public support::Scenario {
+protected:
+    // Enters the world with the tracker's script in place and returns that script, once its first line shows.
+    KLuaScript& EnterWithTheTrackersScript() {
+        AllowScriptErrors();
+        EnterWorld();
+        WaitUntil([this] { return Find<KuiQuickTrack>().LineCount() == 1; });
+        KLuaScript* script = g_GetScript(g_CheckFileExist(g_StrLower("\\Ui\\NewTaskTrack.lua")));
+        if (!script) throw std::runtime_error("the tracker's script is not loaded");
+        return *script;
+    }
+
+    // Sets the script's global `mischief` and asks the tracker for its lines, as a tap on its task tab does.
+    void AskTheTrackerWith(KLuaScript& script, int mischief) {
+        if (mischief) {
+            lua_pushnumber(script.GetState(), mischief);
+        } else {
+            lua_pushnil(script.GetState());
+        }
+        script.SetGlobalName("mischief");
+        Tap(Pic("ui/team/btn_team_nornal.png"));
+        Tap(Pic("ui/team/btn_task_normal.png"));
+    }
+};
 
 TEST_F(DownloadedScript, CannotEndTheClientNorTouchItsPacksAndSettings) {
     constexpr std::string_view kSettings = "[Common]\nMark=1\n";
@@ -58,21 +82,13 @@ TEST_F(DownloadedScript, ThatLoopsOrGrowsFailsAndTheClientGoesOn) {
           NewTask_TaskTrack("Tracked")
           NewTask_GetTaskTrack()
         end)");
-    AllowScriptErrors();
-    EnterWorld();
+    KLuaScript& script = EnterWithTheTrackersScript();
     auto& track = Find<KuiQuickTrack>();
-    WaitUntil([&track] { return track.LineCount() == 1; });
-
-    KLuaScript* script = g_GetScript(g_CheckFileExist(g_StrLower("\\Ui\\NewTaskTrack.lua")));
-    ASSERT_NE(script, nullptr);
     const int errors = KLuaScript::ErrorCount();
     for (const int mischief : {1, 2, 0}) {
         // The clock stands still between frames, so no time would ever run out.
         lua40::SetTimeBudget(mischief == 1 ? 0 : lua40::kTimeBudgetMicroseconds);
-        lua_pushnumber(script->GetState(), mischief);
-        script->SetGlobalName("mischief");
-        Tap(Pic("ui/team/btn_team_nornal.png"));
-        Tap(Pic("ui/team/btn_task_normal.png"));
+        AskTheTrackerWith(script, mischief);
         RunFrames(10);
     }
     WaitUntil([&track] { return track.LineCount() == 1; });
@@ -81,7 +97,7 @@ TEST_F(DownloadedScript, ThatLoopsOrGrowsFailsAndTheClientGoesOn) {
     EXPECT_EQ(KLuaScript::ErrorCount(), errors + 2);
     EXPECT_THAT(LogLines(), Contains(HasSubstr("script ran out of time")));
     EXPECT_THAT(LogLines(), Contains(HasSubstr("ScriptError 4:[4] (\\ui\\newtasktrack.lua)")));
-    EXPECT_LT(lua40::MemoryInUse(script->GetState()), size_t{1} << 20);
+    EXPECT_LT(lua40::MemoryInUse(script.GetState()), size_t{1} << 20);
     EXPECT_TRUE(Shows("Tracked"));
 }
 
@@ -111,31 +127,20 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
           NewTask_TaskTrack("Tracked")
           NewTask_GetTaskTrack()
         end)");
-    AllowScriptErrors();
-    EnterWorld();
+    KLuaScript& script = EnterWithTheTrackersScript();
     auto& track = Find<KuiQuickTrack>();
-    WaitUntil([&track] { return track.LineCount() == 1; });
-
-    KLuaScript* script = g_GetScript(g_CheckFileExist(g_StrLower("\\Ui\\NewTaskTrack.lua")));
-    ASSERT_NE(script, nullptr);
     const int errors = KLuaScript::ErrorCount();
     constexpr int kMischiefs = 10;
     constexpr int kHarmless = 2;  // an empty text, repeated
     for (int mischief = 1; mischief <= kMischiefs; ++mischief) {
         lua40::SetTimeBudget(0);
-        lua_pushnumber(script->GetState(), mischief);
-        script->SetGlobalName("mischief");
         const auto start = std::chrono::steady_clock::now();
-        Tap(Pic("ui/team/btn_team_nornal.png"));
-        Tap(Pic("ui/team/btn_task_normal.png"));
+        AskTheTrackerWith(script, mischief);
         RunFrames(10);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << mischief;
     }
     lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
-    lua_pushnil(script->GetState());
-    script->SetGlobalName("mischief");
-    Tap(Pic("ui/team/btn_team_nornal.png"));
-    Tap(Pic("ui/team/btn_task_normal.png"));
+    AskTheTrackerWith(script, 0);
     WaitUntil([&track] { return track.LineCount() == 1; });
     Screenshot("script-long-calls");
 
