@@ -25,6 +25,16 @@ using testing::HasSubstr;
 
 class DownloadedScript : public support::Scenario {
 protected:
+    // The tracker's script: what comes before its function, and what the function does before it gives its line.
+    void OverrideTrackersScript(std::string_view before, std::string_view mischief) {
+        OverrideGameFile("\\Ui\\NewTaskTrack.lua", Format(R"(%s
+        function newtaskrequesttrack()%s
+          NewTask_TaskTrack("Tracked")
+          NewTask_GetTaskTrack()
+        end)",
+                                                          std::string(before).c_str(), std::string(mischief).c_str()));
+    }
+
     // Enters the world with the tracker's script in place and returns that script, once its first line shows.
     KLuaScript& EnterWithTheTrackersScript() {
         AllowScriptErrors();
@@ -75,13 +85,9 @@ TEST_F(DownloadedScript, CannotEndTheClientNorTouchItsPacksAndSettings) {
 // The task tracker's script asks for its lines whenever the tracker's task tab is chosen; here it loops or grows on
 // the player's second and third choice, while the client goes on drawing.
 TEST_F(DownloadedScript, ThatLoopsOrGrowsFailsAndTheClientGoesOn) {
-    OverrideGameFile("\\Ui\\NewTaskTrack.lua", R"(
-        function newtaskrequesttrack()
+    OverrideTrackersScript("", R"(
           if mischief == 1 then while 1 do end end
-          if mischief == 2 then local rows, i = {}, 1 while 1 do rows[i] = { i } i = i + 1 end end
-          NewTask_TaskTrack("Tracked")
-          NewTask_GetTaskTrack()
-        end)");
+          if mischief == 2 then local rows, i = {}, 1 while 1 do rows[i] = { i } i = i + 1 end end)");
     KLuaScript& script = EnterWithTheTrackersScript();
     auto& track = Find<KuiQuickTrack>();
     const int errors = KLuaScript::ErrorCount();
@@ -108,7 +114,7 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
     std::string huge = "list = {";
     while (huge.size() < (size_t{40} << 20)) huge += "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ";
     OverrideGameFile("\\Ui\\Huge.lua", huge + "}");
-    OverrideGameFile("\\Ui\\NewTaskTrack.lua", R"(
+    OverrideTrackersScript(R"(
         many = {} local i = 1 while i <= 200000 do many[i] = i i = i + 1 end
         mischiefs = {
           function() local t = { n = 2147483646 } tinsert(t, 1, 1) end,
@@ -121,12 +127,8 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
           function() local i = 0 while i < 10 do i = i + 1 sort(many) end end,
           function() local i = 0 while i < 60 do i = i + 1 collectgarbage() end end,
           function() Include("\\Ui\\Huge.lua") end,
-        }
-        function newtaskrequesttrack()
-          if mischief then mischiefs[mischief]() end
-          NewTask_TaskTrack("Tracked")
-          NewTask_GetTaskTrack()
-        end)");
+        })",
+                           "\n          if mischief then mischiefs[mischief]() end");
     KLuaScript& script = EnterWithTheTrackersScript();
     auto& track = Find<KuiQuickTrack>();
     const int errors = KLuaScript::ErrorCount();
