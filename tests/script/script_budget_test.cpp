@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <initializer_list>
 #include <lua.hpp>
 #include <string>
 
@@ -44,6 +45,16 @@ protected:
         ASSERT_TRUE(script.CallFunction("fine", 1)) << log << what;
         EXPECT_EQ(script.ResultNumber(), 7);
         script.SafeCallEnd(0);
+    }
+
+    // Each function fails with the time budget's error, and the state serves the next call.
+    void ExpectEachRunsOutOfTime(std::initializer_list<const char*> functions) {
+        for (const char* function : functions) {
+            log.clear();
+            EXPECT_FALSE(script.CallFunction(function, 0)) << function;
+            EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
+            ExpectUsable(function);
+        }
     }
 
     std::string log;
@@ -92,12 +103,7 @@ TEST_F(ScriptBudgetTest, APatternThatBacktracksEndsInTheTimeError) {
         function reference() return strfind(strrep("a", 3000), "(a*)(a*)%1%2b") end
         function plain() return strfind(strrep("a", 1000000), strrep("a", 500000) .. "b", 1, 1) end)"));
     lua40::SetTimeBudget(0);
-    for (const char* function : {"find", "substitute", "reference", "plain"}) {
-        log.clear();
-        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
-        EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
-        ExpectUsable(function);
-    }
+    ExpectEachRunsOutOfTime({"find", "substitute", "reference", "plain"});
 }
 
 // One call of a function of ours that loops over a count or a length that the script chose looks at the clock in its
@@ -131,14 +137,9 @@ TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
         function walkOverHoles() for k, v in holes do end end)"));
     home.Write("script-files/spaces.txt", std::string(size_t{1} << 20, ' '));
     lua40::SetTimeBudget(0);
-    for (const char* function :
-         {"insert", "remove", "sortHoles", "sortTexts", "sortByC", "eachIndex", "each", "length", "repeated",
-          "formatted", "upper", "joined", "cut", "readWord", "nextOverHoles", "walkOverHoles"}) {
-        log.clear();
-        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
-        EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
-        ExpectUsable(function);
-    }
+    ExpectEachRunsOutOfTime({"insert", "remove", "sortHoles", "sortTexts", "sortByC", "eachIndex", "each", "length",
+                             "repeated", "formatted", "upper", "joined", "cut", "readWord", "nextOverHoles",
+                             "walkOverHoles"});
 
     lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
     ASSERT_TRUE(Run(R"(function empty() return strlen(strrep("", 2147483647)) end)"));
@@ -159,12 +160,7 @@ TEST_F(ScriptBudgetTest, ManyShortCallsEndInTheTimeError) {
         function sorts() local i = 0 while i < 4 do i = i + 1 sort({ n = 4000 }) end end
         function collections() local i = 0 while i < 40 do i = i + 1 collectgarbage() end end)"));
     lua40::SetTimeBudget(0);
-    for (const char* function : {"lengths", "sorts", "collections"}) {
-        log.clear();
-        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
-        EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
-        ExpectUsable(function);
-    }
+    ExpectEachRunsOutOfTime({"lengths", "sorts", "collections"});
 }
 
 // Compiling a script is held to the budgets of an entry: its time, the memory that is left, and a file that no state
