@@ -1,10 +1,11 @@
-// The bag's own requests: throwing an item away, and touching a locked row, which opens the next one. The sandbox
-// keeps no ground items of players, so a thrown item is simply gone.
+// The bag's own requests: throwing an item away, which then lies on the ground in front of the player, and touching
+// a locked row, which opens the next one.
 #include <memory>
 
 #include "net/protocol/item_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/ground.h"
 #include "sandbox/game/items.h"
 
 namespace sandbox {
@@ -20,7 +21,8 @@ void ThrowAway(Session& session, const ThrowAwayItemPacket& packet) {
         session.Show(ShownMessage::kCannotHandle);
         return SyncMoney(character);
     }
-    TakeItem(character, *item);
+    const Actor& body = session.body;
+    session.server.Get<Ground>().Lay(body.mapId, Ground::BeforeTheFeet(body.at), TakeItem(character, *item));
 }
 
 void OpenBagRow(Session& session) {
