@@ -31,7 +31,8 @@ int DropObjectOf(const sample::ItemKind& kind) {
 }  // namespace
 
 Ground::Ground(GameServer& server) : Family(server), m_nextId(kFirstObjectId) {
-    server.On<PickUpObjPacket>([this](Session& session, const PickUpObjPacket& pick) { PickUp(session, pick.objectId); });
+    server.On<PickUpObjPacket>(
+        [this](Session& session, const PickUpObjPacket& pick) { PickUp(session, pick.objectId); });
 }
 
 MapPoint Ground::Beside(MapPoint at, MapPoint from) { return {at.x + (at.x >= from.x ? kAside : -kAside), at.y}; }

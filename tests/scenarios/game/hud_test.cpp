@@ -70,9 +70,8 @@ protected:
 
     // The one item on the ground that the client shows.
     static MapPoint LyingItem() {
-        const auto found = std::ranges::find_if(Object, [](const KObj& object) {
-            return object.m_nIndex != 0 && object.GetKind() == OBJ_ITEM;
-        });
+        const auto found = std::ranges::find_if(
+            Object, [](const KObj& object) { return object.m_nIndex != 0 && object.GetKind() == OBJ_ITEM; });
         EXPECT_NE(found, Object.end());
         return found != Object.end() ? found->GetMpsPos() : MapPoint{};
     }
