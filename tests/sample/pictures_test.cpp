@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "base/format.h"
 #include "base/game_text.h"
 #include "base/image_store.h"
+#include "base/tab_file.h"
 #include "sample/map_ids.h"
 #include "support/build_paths.h"
 #include "support/home.h"
@@ -290,6 +292,38 @@ TEST_F(Pictures, TheLinesOfTheirWindowsReadOnTheirGrounds) {
         {"skill text", description, kInk, 3},      {"name hint", field, kInk, 3},
     };
     for (const auto& line : kLines) EXPECT_GE(Contrast(line.ground, line.text), line.least) << line.what;
+}
+
+TEST_F(Pictures, EveryPictureThatAnItemsCardAsksForIsThere) {
+    // The card shows the item's picture, in the figure's variant where it has two, and looks for the other figure's
+    // small picture of every item for its inset.
+    const std::string_view kTables[] = {
+        "MeleeWeapon", "RangeWeapon", "Armor", "Amulet",      "Ring",   "Boot",  "Belt", "Helm",   "Cuff",
+        "Pendant",     "Horse",       "Instrument", "JadePendant", "Signet", "Hoods", "Coat", "potion", "General",
+    };
+    int items = 0;
+    std::set<std::string> missing;
+    for (const std::string_view name : kTables) {
+        const std::string path = "\\settings\\item\\" + std::string(name) + ".txt";
+        KTabFile table;
+        ASSERT_TRUE(table.Load(path)) << path;
+        for (int row = 2; row <= table.GetHeight(); ++row, ++items) {
+            const std::string image(table.GetValue(row, "Image"));
+            ASSERT_FALSE(image.empty()) << path << " row " << row;
+            const auto stem = image.substr(0, image.size() - std::string_view(".spr").size());
+            std::vector<std::string> asked = {stem + "_small_male.spr", stem + "_small_female.spr"};
+            if (table.GetInteger(row, "SexSpecific") != 0) {
+                asked.insert(asked.end(), {stem + "_big_male.spr", stem + "_big_female.spr"});
+            } else {
+                asked.push_back(image);
+            }
+            for (const std::string& picture : asked) {
+                if (!m_ImageStore.GetImage(picture, 0)) missing.insert(picture);
+            }
+        }
+    }
+    EXPECT_GT(items, 200);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Pictures, TheWorldMapMarksTheSamplesMapsAlone) {
