@@ -274,9 +274,9 @@ TEST_F(Pictures, TheLinesOfTheirWindowsReadOnTheirGrounds) {
     // Colours that the windows give their texts, and the picture each stands on. The skill window's description
     // stands in the well from 382 to 708 across and from 80 to 560 up: a name in amber, the text in brown, the kind
     // of skill in yellow, the level in green, the next level in orange. The create screen's name field shows its
-    // hint in brown.
+    // hint in brown and the typed name in white.
     constexpr std::array<int, 3> kInk = {107, 99, 70}, kAmber = {163, 102, 5}, kYellow = {255, 255, 0},
-                                 kGreen = {0, 255, 0}, kOrange = {224, 69, 0};
+                                 kGreen = {0, 255, 0}, kOrange = {224, 69, 0}, kWhite = {255, 255, 255};
     const Png skills("ui/skill/main_bg.png");
     const Png nameField("ui/create_character/box_text.png");
     ASSERT_TRUE(skills.Loaded() && nameField.Loaded());
@@ -290,6 +290,7 @@ TEST_F(Pictures, TheLinesOfTheirWindowsReadOnTheirGrounds) {
         {"skill kind", description, kYellow, 4.5}, {"skill level", description, kGreen, 4.5},
         {"next level", description, kOrange, 3},   {"skill name", description, kAmber, 3},
         {"skill text", description, kInk, 3},      {"name hint", field, kInk, 3},
+        {"typed name", field, kWhite, 4.5},
     };
     for (const auto& line : kLines) EXPECT_GE(Contrast(line.ground, line.text), line.least) << line.what;
 }
