@@ -24,7 +24,7 @@ constexpr Notice kNotices[] = {
     {"Chào mừng đến Bến Liễu! Trưởng Làng đang cần người giúp một việc gấp.", true},
     {"Ra ngoài Đồng Mây nhớ mang theo thuốc; ngoài trận, sức lực tự hồi phục dần."},
     {"Người Đá ở khoảnh đất xa nhất của Đồng Mây rất nguy hiểm, người mới chớ lại gần."},
-    {"Kỳ trân các: nút Đổi đồng đổi 1000 tiền lấy 10 đồng."},
+    {"Kỳ trân các: nút Đổi đồng đổi 1000 tiền lấy 10 đồng Xu."},
     {"Thợ Rèn sửa trang bị đã mòn. Đừng để chúng hỏng hẳn."},
     {"Bảng xếp hạng và quẻ Thái Tuế đều ở chỗ Trưởng Làng."},
 };
