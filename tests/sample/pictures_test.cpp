@@ -299,7 +299,7 @@ TEST_F(Pictures, EveryPictureThatAnItemsCardAsksForIsThere) {
     // The card shows the item's picture, in the figure's variant where it has two, and looks for the other figure's
     // small picture of every item for its inset.
     const std::string_view kTables[] = {
-        "MeleeWeapon", "RangeWeapon", "Armor", "Amulet",      "Ring",   "Boot",  "Belt", "Helm",   "Cuff",
+        "MeleeWeapon", "RangeWeapon", "Armor",      "Amulet",      "Ring",   "Boot",  "Belt", "Helm",   "Cuff",
         "Pendant",     "Horse",       "Instrument", "JadePendant", "Signet", "Hoods", "Coat", "potion", "General",
     };
     int items = 0;

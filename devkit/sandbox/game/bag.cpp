@@ -53,9 +53,8 @@ private:
     void OfferBagRow(Session& session) {
         const int expansion = session.character.bagExpansion;
         if (expansion >= kMostBagExpansion) return;
-        const std::string question =
-            t_sprintf("Túi đồ đang dùng được %d hàng. Mở thêm một hàng nữa với giá %d tiền?",
-                      kBaseBagRows + expansion, RowPrice(expansion));
+        const std::string question = t_sprintf("Túi đồ đang dùng được %d hàng. Mở thêm một hàng nữa với giá %d tiền?",
+                                               kBaseBagRows + expansion, RowPrice(expansion));
         m_server.Get<Talk>().Ask(
             session, question,
             {{"Mở hàng", [expansion](Session& buyer) { OpenBagRow(buyer, expansion); }}, {"Để sau"}});

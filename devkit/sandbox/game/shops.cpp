@@ -157,7 +157,7 @@ private:
     }
 
     std::map<const Session*, BuySellInfo> m_open;  // the shop that each player last opened
-    std::map<const Session*, int> m_toldCoins;      // the coins that each player's client was last told of
+    std::map<const Session*, int> m_toldCoins;     // the coins that each player's client was last told of
 };
 
 }  // namespace
