@@ -429,6 +429,7 @@ TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
         // The smith mends as he, the notices and the docs say: worn gear, not what is wholly broken.
         if (place.at == sample::town::kSmithSpot) {
             EXPECT_TRUE(Shows(TextWith("chưa hỏng hẳn")));
+            Screenshot("directions-smithy");
         }
         Tap(PlaceLink(std::string(place.name)));
         EXPECT_FALSE(Shows(TextWith("Nơi này không thể đến!")));
