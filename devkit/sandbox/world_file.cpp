@@ -560,10 +560,10 @@ std::optional<std::list<Account>> ReadWorld(std::string_view text, std::string& 
     std::list<Account> accounts;
     try {
         std::vector<Line> lines = Split(text);
-        const bool first =
-            !lines.empty() && lines[0].tokens.size() == 2 && lines[0].tokens[1].text == std::to_string(kFirstVersion);
-        if (lines.empty() || lines[0].tokens.size() != 2 || lines[0].tokens[0].text != kMagic ||
-            (lines[0].tokens[1].text != std::to_string(kVersion) && !first)) {
+        const bool headed = !lines.empty() && lines[0].tokens.size() == 2 && lines[0].tokens[0].text == kMagic;
+        const std::string version = headed ? lines[0].tokens[1].text : std::string();
+        const bool first = version == std::to_string(kFirstVersion);
+        if (!first && version != std::to_string(kVersion)) {
             throw Damaged("line 1: not a sandbox world of version " + std::to_string(kVersion));
         }
         lines.erase(lines.begin());
