@@ -402,7 +402,9 @@ TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     EXPECT_TRUE(Shows(kRetryText));
     EXPECT_TRUE(Shows(kDamagedTitle));
     EXPECT_EQ(foundDamaged(), 1 + 2);  // the first start's, then as found and as fetched again
-    EXPECT_THAT(TakeMessageBoxes(), ElementsAre(fetchedAgain)) << "and nothing of the game's tables";
+    // The popup says all there is to say: the box that told of the first refetch is no longer in front of it, and
+    // nothing of the game's tables is.
+    EXPECT_THAT(engine::PendingMessageBoxes(), IsEmpty());
     RunFrames(1);
     Screenshot("update-data-damaged");
     EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
