@@ -151,7 +151,7 @@ void KGameDownloader::onServerInfoHttpRequestCompleted(const engine::HttpRespons
 void KGameDownloader::onHttpRequestCompleted(const engine::HttpResponse& response) {
     engine::Log("response code: %d", response.status);
     if (!Succeeded(response)) return changeState(DLSTATE_PACK_LIST_FAILED);
-    auto list = processPackageInfo(response.body);
+    auto list = processPackageInfo(response.body, m_bIsDev);
     if (!list) {
         engine::Log("Error: pack list data format");
         return changeState(DLSTATE_PACK_LIST_FAILED);

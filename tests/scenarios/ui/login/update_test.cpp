@@ -305,6 +305,38 @@ TEST_F(Update, ALineReadAsFarAsItGoesIsNoFailure) {
     EXPECT_FALSE(fs::exists(Home().Path("extra/no-version.pak"))) << "of no version: never fetched";
 }
 
+// A list whose entries carry no version fetches those whose names have a version stored, as packs whose version
+// changed; once they have come, their version is the list's, none, and a later start finds them current.
+TEST_F(Update, AListWithoutVersionsFetchesThePacksThatHaveOneStored) {
+    Launch({.update = true});
+    RunUntilServerList();
+    Quit();
+    for (const std::string name : {"maps.pak", "media.pak"}) {
+        fs::remove(Home().Path("data/" + name));
+        Home().Write("data/" + name, "the pack of last year");
+        ASSERT_TRUE(engine::SetStoredSetting(name, "last year"));
+    }
+    Updates().Change([this](Behaviour& behaviour) {
+        behaviour.packList = behaviour.versionLine + "\r\n" + Updates().PackUrl("maps.pak") + ",data/,maps.pak\r\n" +
+                             Updates().PackUrl("media.pak") + ",data/,media.pak," +
+                             std::to_string(SamplePack("media.pak").size()) + "\r\n";
+    });
+    PackRequests();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart({.update = true});
+        RunUpdateUntil([this] { return Shows<KuiSelServer>() || Shows<PopupLayer>(); });
+        ASSERT_FALSE(Shows(kRetryText));
+        ExpectSamplePacks();
+        for (const std::string name : {"maps.pak", "media.pak"}) EXPECT_EQ(engine::GetStoredSetting(name), "") << name;
+        if (start == 0) {
+            EXPECT_THAT(PackRequests(), ElementsAre("HEAD maps.pak ", "GET maps.pak ", "GET media.pak "));
+        } else {
+            EXPECT_THAT(PackRequests(), IsEmpty());
+        }
+    }
+}
+
 // An entry whose folder is not there yet has it made, as the folder of any pack.
 TEST_F(Update, AnEntryInAFolderThatIsNotThereYetHasItMade) {
     Updates().Change([this](Behaviour& behaviour) {
