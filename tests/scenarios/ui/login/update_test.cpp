@@ -13,6 +13,7 @@
 #include "base/deployment.h"
 #include "base/pack_format.h"
 #include "base/string_util.h"
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
 #include "sandbox/update_service.h"
@@ -79,12 +80,10 @@ protected:
         }
     }
 
-    // The entry of the pack list for a sample pack, with changes.
-    std::string EntryFor(const std::string& name, const std::string& url = {}, const std::string& folder = "data/",
-                         int64_t extraSize = 0) {
+    // The entry of the pack list for a sample pack, served from another address.
+    std::string EntryFor(const std::string& name, const std::string& url) {
         const std::string content = SamplePack(name);
-        return (url.empty() ? Updates().PackUrl(name) : url) + "," + folder + "," + name + "," +
-               std::to_string(content.size() + extraSize) + ",1," + VDM_StringToMD5String(content);
+        return url + ",data/," + name + "," + std::to_string(content.size()) + ",1," + VDM_StringToMD5String(content);
     }
 
     // The entry of a sample pack that puts it in another place.
@@ -337,6 +336,51 @@ TEST_F(Update, AListWithoutVersionsFetchesThePacksThatHaveOneStored) {
     }
 }
 
+// A pack of another length than listed is not installed. It is a failed transfer as a cut one is: tried again by itself
+// every 5 s, from its beginning, without a popup, until it comes as listed.
+TEST_F(Update, APackOfAnotherLengthThanListedIsTriedAgainUntilItComesWhole) {
+    const std::string maps = SamplePack("maps.pak");
+    const struct {
+        std::string_view what;
+        Behaviour behaviour;
+    } kCases[] = {
+        {"a short pack", {.packContents = {{"maps.pak", maps.substr(0, maps.size() / 2)}}}},
+        {"a longer pack, of no announced length",
+         {.packContents = {{"maps.pak", maps + "more"}}, .announceLength = false}},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.what);
+        Updates().Change([&](Behaviour& behaviour) { behaviour = test.behaviour; });
+        PackRequests();
+        if (test.what == kCases[0].what) {
+            Launch({.update = true});
+        } else {
+            Restart({.update = true});
+        }
+        std::vector<int64_t> tries;  // game time, ms
+        RunUpdateUntil([&] {
+            for (const std::string& request : PackRequests()) {
+                if (request == "GET maps.pak ") tries.push_back(engine::clock::Milliseconds());
+            }
+            return tries.size() == 3 || Shows<PopupLayer>();
+        });
+        ASSERT_FALSE(Shows<PopupLayer>()) << "after " << tries.size() << " tries";
+        for (size_t i = 1; i < tries.size(); ++i) EXPECT_GE(tries[i] - tries[i - 1], 4900) << i;
+        if (test.what == kCases[0].what) Screenshot("update-pack-retried");
+        EXPECT_FALSE(fs::exists(Home().Path("data/maps.pak")));
+        EXPECT_EQ(engine::GetStoredSetting("maps.pak"), "");
+
+        Updates().Change([](Behaviour& behaviour) { behaviour = {}; });
+        RunUntilServerList();
+        ExpectSamplePacks();
+        Quit();
+        for (const std::string& name : kPacks) {
+            fs::remove(Home().Path("data/" + name));
+            ASSERT_TRUE(engine::SetStoredSetting(name, ""));
+        }
+    }
+}
+
 // An entry whose folder is not there yet has it made, as the folder of any pack.
 TEST_F(Update, AnEntryInAFolderThatIsNotThereYetHasItMade) {
     Updates().Change([this](Behaviour& behaviour) {
@@ -348,8 +392,8 @@ TEST_F(Update, AnEntryInAFolderThatIsNotThereYetHasItMade) {
     EXPECT_TRUE(Home().Read("extra/more/copy.pak") == SamplePack("media.pak"));
 }
 
-// A pack that no further try can bring as it is listed, or that cannot be stored, ends in the popup from which the
-// player tries again; only a full disk is told as such.
+// A pack from a host that is not trusted, or that cannot be stored, ends in the popup from which the player tries
+// again, since a try of its own would meet the same; only a full disk is told as such.
 TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
     const auto stranger = devkit::CreateAuthority("A stranger");
     ASSERT_TRUE(stranger && devkit::SaveAuthority(*stranger, Home().Path("stranger")));
@@ -363,11 +407,6 @@ TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
         std::function<void(Behaviour&)> misbehave;
         std::string_view settingsFolder;  // stands where the stored settings belong
     } kCases[] = {
-        {"a listed size that a server of no lengths disagrees with",
-         [this](Behaviour& b) {
-             b.packList = PackListWith({EntryFor("media.pak", {}, "data/", 1000)});
-             b.announceLength = false;
-         }},
         {"a pack host that is not trusted",
          [&](Behaviour& b) { b.packList = PackListWith({EntryFor("media.pak", strangers->PackUrl("media.pak"))}); }},
         {"stored settings that cannot be written", [](Behaviour&) {}, "stored-settings"},
