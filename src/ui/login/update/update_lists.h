@@ -53,9 +53,10 @@ struct PackList {
 // A line of at least three fields is an entry, read as far as it goes; other lines are passed over. Entries are left
 // out, with a log line, when they would lead out of the writable directory, name no file, or name one of the client's
 // own files there (its stored settings, its key, its settings folder, the scripts' folder, a download's draft).
-// Nothing when no entry is left that could be fetched (one with an address, a name and a version): a page, a damaged
+// Nothing when no entry is left that the update has to do with, one with an address and a name that has a version, or
+// that has none but would be fetched (`shouldDownloadFile`) or names a pack that the home holds: a page, a damaged
 // reply or an empty one is no list.
-std::optional<PackList> processPackageInfo(std::string_view text);
+std::optional<PackList> processPackageInfo(std::string_view text, bool isDev = false);
 
 // The length of a file; 0 when there is none.
 int64_t getLocalFileLenth(const std::string& path);
