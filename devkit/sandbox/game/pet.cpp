@@ -10,6 +10,7 @@
 #include "base/byte_reader.h"
 #include "net/protocol/player_messages.h"
 #include "net/protocol/world_messages.h"
+#include "sample/npc_ids.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/movement.h"
 #include "sandbox/game/task_values.h"
@@ -79,10 +80,11 @@ private:
         SendPartner(session);
     }
 
-    // Those around learn of it on the next step.
+    // Those around learn of it on the next step. A record from a world file may name a template that the sample
+    // does not have: such a pet stays in.
     void CallOut(Session& session) {
-        if (m_out.contains(&session)) return;
         const KPartnerInfo& record = session.character.partner;
+        if (m_out.contains(&session) || record.npcId < 0 || record.npcId >= sample::kNpcCount) return;
         const Actor& body = session.body;
         Actor pet = MakeNpc(static_cast<sample::NpcId>(record.npcId), body.mapId, HeelOf(body));
         pet.name = GameText(FieldText(record.name));
