@@ -13,9 +13,10 @@ namespace sandbox {
 namespace {
 
 constexpr int32_t kFirstObjectId = 0x7000;
-// Map units aside: a figure is about two cells wide, and a dropped thing one.
+// Map units aside, or down the screen: a figure is about two cells wide, and a dropped thing one.
 constexpr int kAside = 3 * kCellSize;
 constexpr int kBefore = 3 * kCellSize;
+// As long as the client's own object for a dropped item lives, so that both let it go together.
 constexpr uint32_t kLyingSteps = sample::kDropLifeTime;
 
 // The object that shows the item on the ground.
