@@ -52,31 +52,42 @@ bool ReachesDraftOf(std::span<const std::string_view> steps, std::span<const std
            SameName(step.substr(0, file[last].size()), file[last]) && EndsWith(step, kDraftSuffix);
 }
 
-bool Takes(std::span<const std::string_view> steps, const Place& place) {
+enum class Reach { None, OnTheWay, Within };  // Within: the place itself, inside it, or at a file's draft
+
+Reach ReachOf(std::span<const std::string_view> steps, const Place& place, bool sharedIsFree) {
     if (place.kind == Kind::Ending) {
-        return std::ranges::any_of(steps, [&](std::string_view step) { return EndsWith(step, place.path); });
+        const bool ends = std::ranges::any_of(steps, [&](std::string_view step) { return EndsWith(step, place.path); });
+        return ends ? Reach::Within : Reach::None;
     }
     const Steps own = StepsOf(place.path, "/");
-    if (BeginsWith(own, steps)) return true;  // the place itself, or a folder on the way to it
-    switch (place.kind) {
-        case Kind::Folder: return BeginsWith(steps, own);
-        // Inside a folder of the file's name, the file could never be written again.
-        case Kind::File: return BeginsWith(steps, own) || ReachesDraftOf(steps, own);
-        default: return false;
+    if (BeginsWith(steps, own)) {
+        // In a shared folder a file from outside is free. Inside a folder of a file's name, the file could never be
+        // written again.
+        return place.kind == Kind::Shared && sharedIsFree && steps.size() > own.size() ? Reach::None : Reach::Within;
     }
+    if (place.kind == Kind::File && ReachesDraftOf(steps, own)) return Reach::Within;
+    return BeginsWith(own, steps) ? Reach::OnTheWay : Reach::None;
+}
+
+// Of the places reached, the first that the path reaches within, or else the first on the way to which it lies.
+std::optional<Place> FindPlace(std::string_view path, bool sharedIsFree) {
+    const Steps steps = StepsOf(path, "/\\");
+    std::optional<Place> onTheWay;
+    for (const Place& place : kPlaces) {
+        const Reach reach = ReachOf(steps, place, sharedIsFree);
+        if (reach == Reach::Within) return place;
+        if (reach == Reach::OnTheWay && !onTheWay) onTheWay = place;
+    }
+    return onTheWay;
 }
 
 }  // namespace
 
 std::string PathOf(const Place& place) { return WritablePath() + std::string(place.path); }
 
-std::optional<Place> PlaceTakenBy(std::string_view path) {
-    const Steps steps = StepsOf(path, "/\\");
-    for (const Place& place : kPlaces) {
-        if (Takes(steps, place)) return place;
-    }
-    return std::nullopt;
-}
+std::optional<Place> PlaceAt(std::string_view path) { return FindPlace(path, false); }
+
+std::optional<Place> PlaceTakenBy(std::string_view path) { return FindPlace(path, true); }
 
 std::optional<std::string> LinkOnTheWay(std::string_view path) {
     // Up to the first link, the system reads ".." as the text does, so each folder is where its folded path says.

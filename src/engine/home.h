@@ -10,10 +10,10 @@
 namespace engine::home {
 
 enum class Kind {
-    File,        // replaced whole, through a draft beside it: its name followed by kDraftSuffix
-    Folder,      // the app's own, with all that is in it
-    PackFolder,  // made by the app; the packs lie in it
-    Ending,      // a step of any path that ends so, in any folder
+    File,    // replaced whole, through a draft beside it: its name followed by kDraftSuffix
+    Folder,  // the app's own, with all that is in it
+    Shared,  // a folder that the app writes in, where the packs' files may lie too
+    Ending,  // a step of any path that ends so, in any folder
 };
 
 struct Place {
@@ -30,21 +30,28 @@ inline constexpr Place kKeyFile{"device.key", Kind::File};
 inline constexpr Place kSettingsFolder{"UserData", Kind::Folder};
 // What the packs' scripts write.
 inline constexpr Place kScriptFolder{"script-files", Kind::Folder};
-inline constexpr Place kPacksFolder{"data", Kind::PackFolder};
+inline constexpr Place kPacksFolder{"data", Kind::Shared};
 // The packs to open, copied from the assets at each start.
 inline constexpr Place kPackIndex{"data/package.ini", Kind::File};
 // A pack being fetched lies beside its place until it is whole.
 inline constexpr Place kDownloadDraft{".part", Kind::Ending};
+// The sounds that the game's tables name are taken out of the packs, under their names, into this folder.
+inline constexpr Place kSoundFolder{"sound", Kind::Shared};
 
-inline constexpr Place kPlaces[] = {kStoredSettings, kKeyFile,   kSettingsFolder, kScriptFolder,
-                                    kPacksFolder,    kPackIndex, kDownloadDraft};
+// The more particular first, as PlaceAt gives the first that it finds.
+inline constexpr Place kPlaces[] = {kStoredSettings, kKeyFile,       kPackIndex,   kSettingsFolder,
+                                    kScriptFolder,   kDownloadDraft, kPacksFolder, kSoundFolder};
 
 // WritablePath() followed by the place's path.
 std::string PathOf(const Place& place);
 
-// The place that a file written at `path` would take, lie inside, or stand in the way of (a folder on the way to it, or
-// a place's draft); nothing when the path is free. `path` is from the home, with either separator, "." and ".."
+// The place that a path of the home names: one that it is, lies in, or stands in the way of (a folder on the way to it,
+// or a file's draft); nothing when it names none. `path` is from the home, with either separator, "." and ".."
 // folded; letters of either case are alike, as on the phones' shared storage.
+std::optional<Place> PlaceAt(std::string_view path);
+
+// The same, less a file that lies in a Shared folder: what keeps a file that comes from outside (a pack, or a file
+// taken out of one) out of the app's own places.
 std::optional<Place> PlaceTakenBy(std::string_view path);
 
 // The first folder on the way to `path` (from the home, read as the system reads it) that is a link; nothing when there

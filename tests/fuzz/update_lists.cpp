@@ -51,7 +51,7 @@ bool Inside(const fs::path& relative) {
     return !relative.empty() && !relative.is_absolute() && *relative.begin() != "..";
 }
 
-// The table read another way, by whole paths: at a place, inside one that is not the packs' own, on the way to one,
+// The table read another way, by whole paths: at a place, inside one that is not shared, on the way to one,
 // at a file's draft or inside it, or with a step that ends as a draft does.
 bool IsOwnFile(const fs::path& relative) {
     using engine::home::Kind;
@@ -65,7 +65,7 @@ bool IsOwnFile(const fs::path& relative) {
             for (const fs::path& step : relative) {
                 if (g_StrLower(step.string()).ends_with(own)) return true;
             }
-        } else if (within(own, path) || (place.kind != Kind::PackFolder && within(path, own)) ||
+        } else if (within(own, path) || (place.kind != Kind::Shared && within(path, own)) ||
                    (place.kind == Kind::File && within(path, own + std::string(engine::home::kDraftSuffix)))) {
             return true;
         }

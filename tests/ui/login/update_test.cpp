@@ -343,9 +343,10 @@ TEST_F(DownloadTest, APackFollowsNoLinkInTheHome) {
     const std::string settings = "[Setting]\r\nMusic=0\r\n";
     home.Write("UserData/UiCommon.ini", settings);
     fs::create_directory_symlink(home.Path("UserData"), home.Path("link"));
-    const auto list = processPackageInfo("https://a.example/a,link/,UiCommon.ini,1,1,A\r\n"
-                                         "https://a.example/a,data/../link/,x.pak,1,1,A\r\n"
-                                         "https://a.example/b,data/,b.pak,1,1,B\r\n");
+    const auto list = processPackageInfo(
+        "https://a.example/a,link/,UiCommon.ini,1,1,A\r\n"
+        "https://a.example/a,data/../link/,x.pak,1,1,A\r\n"
+        "https://a.example/b,data/,b.pak,1,1,B\r\n");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->items.size(), 1u);
 
