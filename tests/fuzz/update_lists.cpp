@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto servers = ReadServerList(text);
     const bool isDev = servers && servers->isDev;
 
-    const PackList list = processPackageInfo(text).value_or(PackList{});
+    const PackList list = processPackageInfo(text, isDev).value_or(PackList{});
     for (size_t i = 0; i < list.items.size() && i < kItemsLooked; ++i) {
         const DownloadLinkItem& item = list.items[i];
         const std::string path = item.LocalPath();

@@ -89,6 +89,7 @@ TEST(PackList, AnyLineThatNamesAPackIsAnEntry) {
         {"nonsense", {}},
         {"download_url,x", {}},
         {"https://a.example/b,data/,b.pak", entry(b, -1, "")},
+        {"https://a.example/b,data/,b.pak\r", entry(b, -1, "")},
         {"https://a.example/b,data/,b.pak,1,1", entry(b, 1, "")},
         {"https://a.example/b,data/,b.pak,1,1, \r", entry(b, 1, "")},
         {"https://a.example/b,data/,b.pak,12 MB,1,B", entry(b, 12, "B")},
@@ -146,6 +147,33 @@ TEST(PackList, AnEntryNeverTakesThePlaceOfTheClientsOwnFiles) {
         ASSERT_TRUE(list) << place;
         EXPECT_EQ(list->items.size(), 3u) << place;
     }
+}
+
+using PackListAtHome = support::HomeTest;
+
+// An entry without a version is fetched when a version is stored under its name, or when it is a developer's pack;
+// a list of such entries is refused only where it would fetch none of them and the home holds none of their packs.
+TEST_F(PackListAtHome, EntriesWithoutAVersionAreAListWhereTheUpdateHasAnyToDo) {
+    const std::string text = "https://a.example/m,data/,maps.pak\r\nhttps://a.example/n,data/,media.pak,12\r\n";
+    EXPECT_FALSE(processPackageInfo(text)) << "a fresh home: nothing to fetch";
+    EXPECT_FALSE(processPackageInfo("https://a.example/u,,ui.pak", false));
+    EXPECT_TRUE(processPackageInfo("https://a.example/u,,ui.pak", true)) << "fetched at every start";
+
+    for (const char* name : {"maps.pak", "media.pak"}) engine::SetStoredSetting(name, "last year");
+    auto list = processPackageInfo(text);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items.size(), 2u);
+    for (const DownloadLinkItem& item : list->items) EXPECT_TRUE(shouldDownloadFile(item, false)) << item.fileName;
+    EXPECT_EQ(calculateDownloadSize(*list, false), 12);
+
+    // Once fetched, the packs are there with the list's version, none: current, and the list is still one.
+    for (const char* name : {"maps.pak", "media.pak"}) {
+        engine::SetStoredSetting(name, "");
+        home.Write(std::string("data/") + name, "a pack");
+    }
+    list = processPackageInfo(text);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(calculateDownloadSize(*list, false), std::nullopt);
 }
 
 class DownloadTest : public support::HomeTest {

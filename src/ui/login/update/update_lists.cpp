@@ -77,8 +77,12 @@ DownloadLinkItem ReadItem(const std::vector<std::string_view>& fields) {
     return item;
 }
 
-bool IsFetchable(const DownloadLinkItem& item) {
-    return !item.url.empty() && !item.fileName.empty() && !item.hash.empty();
+// An entry that the update has to do with: one of a version, which is fetched whenever that is not the version stored;
+// or one of none, fetched when a version is stored under its name or it is a developer's pack, and current once its
+// pack is in the home.
+bool IsOfTheList(const DownloadLinkItem& item, bool isDev) {
+    if (item.url.empty() || item.fileName.empty()) return false;
+    return !item.hash.empty() || shouldDownloadFile(item, isDev) || engine::FileExists(item.LocalPath());
 }
 
 // Why the entry's place is no place for a pack; nothing when it is one. Whatever the client writes in its home is
@@ -94,6 +98,12 @@ std::optional<std::string> RefusedPlace(const DownloadLinkItem& item) {
     }
     if (const auto link = engine::home::LinkOnTheWay(path)) return "its folder " + *link + " is a link";
     return std::nullopt;
+}
+
+// A list with CRLF line ends would leave the carriage return in a line's last field, which, on a line that ends at the
+// name, would be part of the file's name.
+std::string_view WithoutLineEnd(std::string_view line) {
+    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
 }
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \r") == std::string_view::npos; }
@@ -135,11 +145,11 @@ std::optional<ServerListInfo> ReadServerList(std::string_view reply) {
 
 std::string DownloadLinkItem::LocalPath() const { return engine::WritablePath() + subDirectory + fileName; }
 
-std::optional<PackList> processPackageInfo(std::string_view text) {
+std::optional<PackList> processPackageInfo(std::string_view text, bool isDev) {
     PackList list;
     for (const std::string_view line : split(text.substr(0, text.find('\0')), '\n')) {
         if (IsBlank(line)) continue;
-        const auto fields = split(line, ',');
+        const auto fields = split(WithoutLineEnd(line), ',');
         if (fields[kUrl] == "download_url" && fields.size() > kFileName) continue;  // kept by nobody
         if (fields[kUrl].find("latest_version") != std::string_view::npos) {
             ReadVersions(line, list);
@@ -157,9 +167,11 @@ std::optional<PackList> processPackageInfo(std::string_view text) {
         }
         list.items.push_back(std::move(item));
     }
-    // A page or a damaged reply names nothing that could be fetched: taken for a list, it would make every pack
-    // current.
-    if (std::ranges::none_of(list.items, IsFetchable)) return std::nullopt;
+    // A page or a damaged reply names nothing that the update has to do with: taken for a list, it would make every
+    // pack current.
+    if (std::ranges::none_of(list.items, [isDev](const auto& item) { return IsOfTheList(item, isDev); })) {
+        return std::nullopt;
+    }
     return list;
 }
 

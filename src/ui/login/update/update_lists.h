@@ -54,9 +54,10 @@ struct PackList {
 // A line of at least three fields is an entry, read as far as it goes; other lines are passed over. Entries are left
 // out, with a log line, when they would lead out of the writable directory, name no file, take or stand in the way of
 // a place that the client writes there (engine::home's table), or lead through a link.
-// Nothing when no entry is left that could be fetched (one with an address, a name and a version): a page, a damaged
+// Nothing when no entry is left that the update has to do with, one with an address and a name that has a version, or
+// that has none but would be fetched (`shouldDownloadFile`) or names a pack that the home holds: a page, a damaged
 // reply or an empty one is no list.
-std::optional<PackList> processPackageInfo(std::string_view text);
+std::optional<PackList> processPackageInfo(std::string_view text, bool isDev = false);
 
 // The length of a file; 0 when there is none, or a link in its place.
 int64_t getLocalFileLenth(const std::string& path);
