@@ -18,6 +18,7 @@
 #include "core/protocol/client_commands.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/home.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "engine/stored_settings.h"
@@ -82,7 +83,7 @@ void IgnoreBrokenPipes() {
 
 void copyPackageINI() {
     const std::string asset = "package.ini";
-    const std::string copy = m_SDcardDirPath + "data/" + asset;
+    const std::string copy = engine::home::PathOf(engine::home::kPackIndex);
     const auto report = [](const std::string& path) {
         engine::ShowMessageBox(engine::DisplayView(path), "Package File Copy Error");
     };

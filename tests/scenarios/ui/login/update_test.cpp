@@ -205,17 +205,28 @@ TEST_F(Update, APackListCannotReplaceTheClientsOwnFiles) {
     for (const auto& [name, content] : own) Home().Write(name, content);
     ASSERT_TRUE(engine::SetStoredSetting("maps.pak.part", "a version"));
     ASSERT_TRUE(engine::SetStoredSetting("remembered", "yes"));
+    fs::create_directory_symlink(Home().Path("UserData"), Home().Path("link"));
     Updates().Change([this](Behaviour& behaviour) {
+        // The files themselves, the drafts they are written through, the pack index, a folder of a download draft's
+        // name, and a link to the settings folder.
         behaviour.packList = PackListWith(
             {EntryAs("media.pak", "", "stored-settings"), EntryAs("media.pak", "./", "device.key"),
              EntryAs("media.pak", "UserData/", "UiCommon.ini"), EntryAs("media.pak", "script-files/", "notes.txt"),
-             EntryAs("media.pak", "data/", "maps.pak.part")});
+             EntryAs("media.pak", "data/", "maps.pak.part"), EntryAs("media.pak", "", "stored-settings.new/x.pak"),
+             EntryAs("media.pak", "data/", "package.ini.new/x.pak"), EntryAs("media.pak", "data/", "package.ini"),
+             EntryAs("media.pak", "data/", "maps.pak.part/x"), EntryAs("media.pak", "", "device.key.new/x.pak"),
+             EntryAs("media.pak", "link/", "UiCommon.ini")});
     });
     Launch({.update = true});
     RunUntilServerList();
     ExpectSamplePacks();
     EXPECT_THAT(PackRequests(), SizeIs(kPacks.size()));
     EXPECT_EQ(engine::GetStoredSetting("remembered"), "yes");
+    EXPECT_TRUE(engine::SetStoredSetting("remembered", "still"));
+    EXPECT_THAT(LogLines(), testing::Not(Contains(testing::HasSubstr("Cannot write"))));
+    for (const std::string name : {"stored-settings.new", "data/package.ini.new", "device.key.new"}) {
+        EXPECT_FALSE(fs::exists(Home().Path(name))) << name;
+    }
     for (const auto& [name, content] : own) {
         if (name.ends_with(".part")) continue;  // replaced by the whole maps.pak, as any draft is
         EXPECT_EQ(Home().Read(name), content) << name;
