@@ -241,7 +241,7 @@ TEST_F(Bag, ALockedRowIsOfferedAtItsPriceAndOpensOncePaid) {
     TapAt(CellCenter(2, 0));
     WaitFor("Mở hàng");
     Tap("Mở hàng");
-    WaitUntil([this] { return LocalPlayer().m_nEquipExpand == 1; });
+    WaitUntil([] { return LocalPlayer().m_nEquipExpand == 1; });
     EXPECT_EQ(Hero().bagExpansion, 1);
     EXPECT_EQ(Hero().bagMoney, 3'000);
     // The first row of the page is free now, the second still covered: a touch there asks again, for more.
@@ -251,7 +251,7 @@ TEST_F(Bag, ALockedRowIsOfferedAtItsPriceAndOpensOncePaid) {
     TapAt(CellCenter(2, 1));
     WaitFor(TextWith("2000 tiền"));
     Tap("Mở hàng");
-    WaitUntil([this] { return LocalPlayer().m_nEquipExpand == 2; });
+    WaitUntil([] { return LocalPlayer().m_nEquipExpand == 2; });
     EXPECT_EQ(Hero().bagMoney, 1'000);
     Screenshot("bag-row-opened");
 
