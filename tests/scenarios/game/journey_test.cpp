@@ -7,16 +7,12 @@
 #include <string>
 
 #include "base/format.h"
-#include "core/autoplay/auto_robot_mgr.h"
 #include "core/core.h"
 #include "core/item/buy_sell.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
-#include "engine/shapes.h"
 #include "engine/widgets/edit_box.h"
-#include "engine/widgets/menu.h"
 #include "game/game_world.h"
-#include "game/hud/mini_map_panel.h"
 #include "game/hud/target_panel.h"
 #include "game/paint/map_view.h"
 #include "game/server_link.h"
@@ -30,7 +26,7 @@
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/trade.h"
-#include "support/scenario.h"
+#include "scenarios/game/sample_scenario.h"
 #include "ui/item/bag_window.h"
 #include "ui/item/npc_shop.h"
 #include "ui/item/trade_window.h"
@@ -49,39 +45,18 @@
 namespace {
 
 using engine::Vec2;
+using scenarios::kWalkPatience;
+using scenarios::NpcName;
 
 constexpr std::string_view kName = "Minh Khôi";
 constexpr std::string_view kPartner = "Phong";
 // A relogin waits for the watchdog and then for its answers.
 constexpr int kReloginPatience = 60'000;
-constexpr int kWalkPatience = 60'000;
 // A change of the task values reloads the task windows within 54 steps of the world.
 constexpr int kTaskReload = 54 * 1000 / 18 + 100;
 
-std::vector<KRPosition2> Route() {
-    std::vector<KRPosition2> route;
-    AutoRobotMgr::Singleton().GetWalkingPos(route);
-    return route;
-}
-
-std::string NpcName(sample::NpcId npc) { return std::string(sample::kNpcs[npc].name); }
-
-class Journey : public support::Scenario {
+class Journey : public scenarios::SampleWorld {
 protected:
-    static support::Target Named(const std::string& name) {
-        return {"the node named " + name, [name](const engine::Node& node) { return node.Name() == name; }};
-    }
-
-    // The touch square of an item's cell, in the bag or a shop.
-    static support::Target Cell(uint32_t id) { return Named("item_" + std::to_string(id) + "_color"); }
-
-    // The map's own picture of someone: the name floats over the figure.
-    void TapFigure(std::string_view name) {
-        const support::Target label = support::Target(name).In(g_pGameWorld->Map());
-        WaitFor(label);
-        TapAt(CenterOf(label) - Vec2(0, 60 * g_nMapScale));
-    }
-
     // A tap on a player's figure shows him in the target panel, and a tap on that opens the people menu.
     void OpenPeopleMenu(std::string_view name) {
         TapFigure(name);
@@ -91,52 +66,11 @@ protected:
         WaitFor("Oẳn tù tì");
     }
 
-    // Walks up to a townsperson by a tap on the figure, and talks.
-    void TalkTo(sample::NpcId npc) {
-        TapFigure(NpcName(npc));
-        WaitFor(OfType<KuiNpcTalk>(), kWalkPatience);
-    }
-
-    int QuestStage() {
-        const auto& values = Hero().taskValues;
-        return values.contains(sample::kQuestTask) ? values.at(sample::kQuestTask) : sample::kQuestNotTaken;
-    }
-
-    void WaitUntilOnMap(int mapId) {
-        WaitUntil([&] { return Hero().body.mapId == mapId && Session().inWorld; }, kWalkPatience);
-        WaitUntilMapLoaded();
-    }
-
-    void OpenAreaMap() {
-        Tap({"the minimap", [](const engine::Node& node) {
-                 return dynamic_cast<const engine::MenuItem*>(&node) && node.FindAncestor<MiniMapPanel>();
-             }});
-        WaitFor(OfType<KuiMaxMap>());
-    }
-
-    // A tap on the area map's picture at a point of the map, and the walk there.
-    void WalkOnAreaMap(const sample::MapInfo& map, MapPoint point) {
-        OpenAreaMap();
-        // Its pixels cover 16 map units across and 32 down from the top-left corner of the map's regions.
-        const engine::Node& picture =
-            Find(support::Target{"the area map's picture", [](const engine::Node& node) {
-                                     return node.Tag() == 2 && dynamic_cast<const engine::ClipNode*>(node.Parent()) &&
-                                            node.FindAncestor<KuiMaxMap>();
-                                 }});
-        const engine::Rect shown = picture.WorldBounds();
-        const float across = static_cast<float>(point.x - map.left * kRegionWidth) / 16 / picture.Width();
-        const float down = static_cast<float>(point.y - map.top * kRegionHeight) / 32 / picture.Height();
-        TapAt({shown.x + across * shown.width, shown.y + shown.height * (1 - down)});
-        WaitUntil([] { return !Route().empty(); });
-        Tap(Pic("ui/common/btn_close.png").In(Find<KuiMaxMap>()));
-    }
-
     // An NPC's row of the area map leads to the NPC.
     void WalkToNpc(sample::NpcId npc) {
         OpenAreaMap();
         Tap(support::Target(NpcName(npc)).In(Find<KuiMaxMap>()));
-        WaitUntil([] { return !Route().empty(); });
-        WaitUntil([] { return Route().empty(); }, kWalkPatience);
+        WaitForWalk();
     }
 
     // The coordinates typed into the area map, which players read as 256 map units across and 512 down.
@@ -145,30 +79,8 @@ protected:
         Fill(Named("x"), std::to_string((point.x + 128) / 256));
         Fill(Named("y"), std::to_string((point.y + 256) / 512));
         Tap(Pic("ui/map/button-search-pos-normal.png"));
-        WaitUntil([] { return !Route().empty(); });
+        WaitUntil([] { return !scenarios::Route().empty(); });
         Tap(Pic("ui/common/btn_close.png").In(Find<KuiMaxMap>()));
-    }
-
-    int LivingMonsters(sample::NpcId kind) {
-        int living = 0;
-        for (const sandbox::Actor* monster : Server().Get<sandbox::Combat>().Monsters()) {
-            living += monster->settingIndex == kind && !monster->IsDead();
-        }
-        return living;
-    }
-
-    // Strikes a monster down by a tap on it, then picks up what it leaves by a tap on that.
-    void Hunt(sample::NpcId kind) {
-        const int living = LivingMonsters(kind);
-        const int pelts = sandbox::CountItems(Hero(), sample::kWolfPelt);
-        TapFigure(NpcName(kind));
-        WaitUntil([&] { return LivingMonsters(kind) < living; }, kWalkPatience);
-        const support::Target drop = support::Target(sample::ItemName(sample::kWolfPelt)).In(g_pGameWorld->Map());
-        WaitFor(drop);
-        Advance(1000);  // the bundle falls to the ground first
-        // The name floats just over it.
-        TapAt(CenterOf(drop) - Vec2(0, 20 * g_nMapScale));
-        WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWolfPelt) == pelts + 1; }, kWalkPatience);
     }
 };
 
@@ -274,7 +186,7 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     WalkOnAreaMap(sample::kTownMap, sample::town::kGate);
     WaitUntilOnMap(sample::kWildMap.id);
     WalkToCoordinates(sample::wild::kBoarClearing);
-    WaitUntil([] { return Route().empty(); }, kWalkPatience);
+    WaitUntil([] { return scenarios::Route().empty(); }, kWalkPatience);
     ASSERT_EQ(LivingMonsters(sample::kNpcBoar), 2);
     Hunt(sample::kNpcBoar);
     Screenshot("journey-fight");

@@ -11,7 +11,6 @@
 
 #include "base/format.h"
 #include "base/game_text.h"
-#include "core/autoplay/auto_robot_mgr.h"
 #include "core/core.h"
 #include "core/item/buy_sell.h"
 #include "core/item/item.h"
@@ -22,10 +21,8 @@
 #include "core/skill/skill_types.h"
 #include "engine/shapes.h"
 #include "engine/widgets/list_view.h"
-#include "engine/widgets/menu.h"
 #include "game/game_world.h"
 #include "game/hud/hud.h"
-#include "game/hud/mini_map_panel.h"
 #include "game/hud/skill_pad.h"
 #include "game/paint/map_view.h"
 #include "game/window_stack.h"
@@ -42,7 +39,7 @@
 #include "sandbox/game/items.h"
 #include "sandbox/game/talk.h"
 #include "sandbox/game/town.h"
-#include "support/scenario.h"
+#include "scenarios/game/sample_scenario.h"
 #include "ui/item/bag_window.h"
 #include "ui/item/cash_shop.h"
 #include "ui/item/npc_shop.h"
@@ -51,39 +48,20 @@
 #include "ui/misc/give_task_dialog.h"
 #include "ui/misc/npc_talk.h"
 #include "ui/misc/skill_window.h"
-#include "ui/social/link_element.h"
 
 namespace {
 
 using engine::Vec2;
 
-constexpr int kWalkPatience = 60'000;
+using scenarios::kWalkPatience;
+using scenarios::NpcName;
+
 // Map units: a townsperson farther away is walked up to before the talk.
 constexpr double kTalkingReach = 362;
 constexpr std::string_view kPrey = "Sói Non";
 
-std::string NpcName(sample::NpcId npc) { return std::string(sample::kNpcs[npc].name); }
-
-std::vector<KRPosition2> Route() {
-    std::vector<KRPosition2> route;
-    AutoRobotMgr::Singleton().GetWalkingPos(route);
-    return route;
-}
-
-class Newcomer : public support::Scenario {
+class Newcomer : public scenarios::SampleWorld {
 protected:
-    static support::Target Named(const std::string& name) {
-        return {"the node named " + name, [name](const engine::Node& node) { return node.Name() == name; }};
-    }
-
-    // The label of a link that walks to a place.
-    static support::Target PlaceLink(const std::string& name) {
-        return {"the link " + name, [name](const engine::Node& node) {
-                    const auto* link = dynamic_cast<const LinkElementNode*>(node.Parent());
-                    return link && link->Tag() == static_cast<int>(LinkKind::Position) && node.ShownText() == name;
-                }};
-    }
-
     void GoToTheWild() { SendToMap(sample::kWildMap.id, sample::wild::kSpawn); }
 
     // A wolf in reach, to the right of the player.
@@ -97,19 +75,8 @@ protected:
         RunFrames(3);
     }
 
-    // Walks by a link or a list and waits until the player is there.
-    void WaitForWalk() {
-        WaitUntil([] { return !Route().empty(); });
-        WaitUntil([] { return Route().empty(); }, kWalkPatience);
-    }
     double DistanceTo(MapPoint place) { return sandbox::DistanceBetween(Hero().body.at, place); }
 
-    void OpenAreaMap() {
-        Tap({"the minimap", [](const engine::Node& node) {
-                 return dynamic_cast<const engine::MenuItem*>(&node) && node.FindAncestor<MiniMapPanel>();
-             }});
-        WaitFor(OfType<KuiMaxMap>());
-    }
     void WalkByTheAreaMapsList(sample::NpcId npc) {
         OpenAreaMap();
         Tap(support::Target(NpcName(npc)).In(Find<KuiMaxMap>()));
