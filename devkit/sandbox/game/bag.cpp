@@ -30,7 +30,8 @@ void ThrowAway(Session& session, const ThrowAwayItemPacket& packet) {
         return SyncMoney(character);
     }
     const Actor& body = session.body;
-    session.server.Get<Ground>().Lay(body.mapId, Ground::BeforeTheFeet(body.at), TakeItem(character, *item));
+    Ground& ground = session.server.Get<Ground>();
+    ground.Lay(body.mapId, ground.BeforeTheFeet(body), TakeItem(character, *item));
 }
 
 // At the price that was asked; a row opened meanwhile is not paid for twice.

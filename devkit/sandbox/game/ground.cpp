@@ -1,5 +1,6 @@
 #include "sandbox/game/ground.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/game_text.h"
@@ -38,7 +39,22 @@ Ground::Ground(GameServer& server) : Family(server), m_nextId(kFirstObjectId) {
 
 MapPoint Ground::Beside(MapPoint at, MapPoint from) { return {at.x + (at.x >= from.x ? kAside : -kAside), at.y}; }
 
-MapPoint Ground::BeforeTheFeet(MapPoint at) { return {at.x, at.y + kBefore}; }
+MapPoint Ground::BeforeTheFeet(const Actor& thrower) const {
+    // Straight in front first, then to either side, then farther down the screen.
+    constexpr MapPoint kSpots[] = {{0, kBefore},          {-kAside, kBefore},          {kAside, kBefore},
+                                   {0, kBefore + kAside}, {-kAside, kBefore + kAside}, {kAside, kBefore + kAside}};
+    const auto spotAt = [&](MapPoint offset) { return MapPoint{thrower.at.x + offset.x, thrower.at.y + offset.y}; };
+    const auto isClear = [&](MapPoint spot) {
+        return std::ranges::none_of(m_server.Actors(), [&](const auto& entry) {
+            const Actor& other = *entry.second;
+            return &other != &thrower && other.mapId == thrower.mapId && DistanceBetween(other.at, spot) < kAside;
+        });
+    };
+    for (const MapPoint offset : kSpots) {
+        if (isClear(spotAt(offset))) return spotAt(offset);
+    }
+    return spotAt(kSpots[0]);
+}
 
 int32_t Ground::Lay(int mapId, MapPoint at, Item item) {
     Register(item);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "sandbox/actor.h"
 #include "sandbox/game/family.h"
 #include "sandbox/item.h"
 #include "scene/geometry.h"
@@ -29,9 +30,9 @@ public:
     // Where a thing dropped at `at` lands: beside that point, on the side away from `from`, so that a figure standing
     // at `from` does not hide it.
     static MapPoint Beside(MapPoint at, MapPoint from);
-    // Where a thing that a player at `at` throws away lands: in front of its feet, down the screen, where its figure,
-    // which rises up the screen from them, does not hide it.
-    static MapPoint BeforeTheFeet(MapPoint at);
+    // Where a thing that a player throws away lands: in front of its feet, down the screen, where its figure, which
+    // rises up the screen from them, does not hide it, on a spot clear of every other figure there (its pet's too).
+    MapPoint BeforeTheFeet(const Actor& thrower) const;
 
     // Lays the item there, seen to fall by those near; gives the object's id.
     int32_t Lay(int mapId, MapPoint at, Item item);

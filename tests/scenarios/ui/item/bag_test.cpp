@@ -467,7 +467,10 @@ TEST_F(Bag, PickModeOpensOnThePetPageAndTheFirstTapEndsIt) {
 // Called out, the pet comes as a character of its own beside the player, the player's own, follows it about and
 // along to another map, and goes when it is sent back.
 TEST_F(Bag, ASummonedPetComesOutBesideThePlayerAndFollows) {
-    OpenBag(GivePet);
+    OpenBag([](sandbox::Character& hero) {
+        GivePet(hero);
+        Put(hero, sample::kWildHerb, 0, 0);
+    });
     Tap("Thú nuôi");
     Tap("Triệu gọi");
     Tap(Pic("ui/equip/btt-close-normal.png").In(Find<KuiItem>()));
@@ -498,6 +501,19 @@ TEST_F(Bag, ASummonedPetComesOutBesideThePlayerAndFollows) {
     Advance(2'000);
     expectBeside();
     Screenshot("pet-following");
+
+    // What is thrown away while it rests there lies clear of its figure, as of the player's.
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(OfType<KuiItem>());
+    DragItem(SquareOf(*HeroItem(sample::kWildHerb)), {CenterOf("Sắp xếp") + Vec2(0, 60)});
+    Tap(Pic("ui/equip/btt-close-normal.png").In(Find<KuiItem>()));
+    WaitUntilGone(OfType<KuiItem>());
+    WaitFor(support::Target(sample::ItemName(sample::kWildHerb)).In(g_pGameWorld->Map()));
+    const auto& lying = Server().Get<sandbox::Ground>().Things();
+    ASSERT_EQ(lying.size(), 1u);
+    EXPECT_GE(sandbox::DistanceBetween(lying.begin()->second.at, Npc[pet()].GetMpsPos()), 3 * kCellSize);
+    EXPECT_GE(sandbox::DistanceBetween(lying.begin()->second.at, LocalPlayer().Body().GetMpsPos()), 2 * kCellSize);
+    Screenshot("thrown-beside-the-pet");
 
     SendToMap(sample::kWildMap.id, sample::wild::kSpawn);
     WaitFor(shown);
