@@ -29,6 +29,10 @@ namespace {
 
 // A file is userdata that holds a FILE*, null once it is closed. No other full userdata exists in a script's state.
 constexpr char kFileTagKey[] = "lua40.filetag";
+// What the stream of a file that a script opens reads ahead and writes behind. It follows the FILE* in the file's
+// userdata, where it counts in the state's memory, taken before the file is opened: the C library would take it
+// outside the state, at the file's first read or write.
+constexpr size_t kFileBufferBytes = 4096;
 
 // The current input or output: the global that holds it, and the one that holds its default.
 struct Channel {
@@ -49,13 +53,18 @@ FILE* CheckFile(lua_State* state, int index) {
     return *handle;
 }
 
-void PushFile(lua_State* state, FILE* file) {
+// Pushes a closed file with room for a buffer of that many bytes after its FILE*.
+FILE** PushHandle(lua_State* state, size_t bufferBytes) {
     lua_getfield(state, LUA_REGISTRYINDEX, kFileTagKey);
     const int tag = CheckInt(state, -1);
     lua_pop(state, 1);
-    *static_cast<FILE**>(lua_newuserdata(state, sizeof(FILE*))) = file;
+    auto* handle = static_cast<FILE**>(lua_newuserdata(state, sizeof(FILE*) + bufferBytes));
+    *handle = nullptr;
     SetTag(state, -1, tag);
+    return handle;
 }
+
+void PushFile(lua_State* state, FILE* file) { *PushHandle(state, 0) = file; }
 
 // Nil with the system's text and number for the error.
 int PushFailure(lua_State* state, int error) {
@@ -134,28 +143,38 @@ std::optional<std::string> CheckPath(lua_State* state, int index) {
     return path;
 }
 
-// Pushes the file that argument 1 names, or nothing. A new file takes a block of the quota.
+// A new file takes a block of the quota.
+FILE* OpenStream(const std::string& path, const char* mode) {
+    if (std::strpbrk(mode, "wa+") == nullptr) {
+        // A file only read is opened as every file the client reads is.
+        return engine::OpenForReading(path).release();
+    }
+    engine::CreateDirectories(ScriptFolder());
+    FolderUse::Get().Count();
+    if (!engine::FileExists(path) && !FolderUse::Get().Take(kScriptFileBlock)) {
+        errno = EDQUOT;
+        return nullptr;
+    }
+    FILE* file = std::fopen(path.c_str(), mode);
+    const int error = errno;
+    FolderUse::Get().Count();
+    errno = error;
+    return file;
+}
+
+// Pushes the file that argument 1 names, or nothing.
 bool Open(lua_State* state, const char* mode) {
     const auto path = CheckPath(state, 1);
     if (!path) return false;
-    FILE* file;
-    if (std::strpbrk(mode, "wa+") == nullptr) {
-        // A file only read is opened as every file the client reads is.
-        file = engine::OpenForReading(*path).release();
-    } else {
-        engine::CreateDirectories(ScriptFolder());
-        FolderUse::Get().Count();
-        if (!engine::FileExists(*path) && !FolderUse::Get().Take(kScriptFileBlock)) {
-            errno = EDQUOT;
-            return false;
-        }
-        file = std::fopen(path->c_str(), mode);
-        const int error = errno;
-        FolderUse::Get().Count();
-        errno = error;
+    FILE** handle = PushHandle(state, kFileBufferBytes);
+    FILE* file = OpenStream(*path, mode);
+    if (!file) {
+        lua_pop(state, 1);
+        return false;
     }
-    if (file) PushFile(state, file);
-    return file != nullptr;
+    std::setvbuf(file, reinterpret_cast<char*>(handle + 1), _IOFBF, kFileBufferBytes);
+    *handle = file;
+    return true;
 }
 
 int OpenFile(lua_State* state) {
