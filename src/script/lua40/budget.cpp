@@ -252,8 +252,9 @@ void SpendWithoutLooking(lua_State* state, int64_t steps) { CountSteps(BudgetOf(
 
 bool HasRunOutOfTime(lua_State* state) { return HasRunOutOfTime(state, BudgetOf(state)); }
 
-size_t MemoryLeft(lua_State* state) {
-    if (BudgetOf(state).entries == 0) return SIZE_MAX;
+size_t MemoryLeft(lua_State* state) { return BudgetOf(state).entries == 0 ? SIZE_MAX : MemoryLeftInBudget(); }
+
+size_t MemoryLeftInBudget() {
     return kMemoryBudget - std::min(l_nMemoryInUse.load(std::memory_order_relaxed), kMemoryBudget);
 }
 

@@ -72,6 +72,8 @@ bool HasRunOutOfTime(lua_State* state);
 
 // What the running entry may still take of the memory budget, which the states share; all of it outside an entry.
 size_t MemoryLeft(lua_State* state);
+// What the budget has left, within an entry or not: the most that a script's source, read for a state, may take.
+size_t MemoryLeftInBudget();
 
 // Fails as the allocator fails when a script asks for more than the budget.
 [[noreturn]] void RaiseMemoryError(lua_State* state);
