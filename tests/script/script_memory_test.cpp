@@ -97,6 +97,35 @@ TEST_F(ScriptMemoryTest, WhatOurFunctionsMakeOutsideTheStateCountsBeforeItIsMade
     EXPECT_EQ(script.ResultText(), "\"a\\000\\\"\\\n\"| 3.14|7  |" + std::string(200, 'y'));
 }
 
+// A script's file is read whole, outside the state, before it is compiled: it is refused unless the budget has room for
+// it, and counts while it lives.
+TEST_F(ScriptMemoryTest, AScriptFileIsReadOnlyIntoWhatTheBudgetLeaves) {
+    {
+        const std::string comment = "-- " + std::string(100 * kMiB, 'x');
+        home.Write("script/big.lua", comment);
+        home.Write("script-files/big.lua", comment);
+    }
+    ASSERT_TRUE(Run(script, std::string(kHolder) + "\nfunction run() if dofile(\"big.lua\") then return 1 end end"));
+    ResetPeakResident();
+    const size_t before = ResidentBytes("VmRSS");
+    ASSERT_TRUE(script.CallFunction("hold", 0, {200})) << log;
+
+    KLuaScript other;
+    other.Init();
+    EXPECT_FALSE(other.Load("\\script\\big.lua"));
+    EXPECT_THAT(log, HasSubstr("larger than a script may hold"));
+    ASSERT_TRUE(script.CallFunction("run", 1)) << log;
+    EXPECT_FALSE(script.ResultNumber());
+    script.SafeCallEnd(0);
+    EXPECT_LT(ResidentBytes("VmHWM"), before + lua40::kMemoryBudget + 32 * kMiB);
+
+    // With room, it loads.
+    lua_pushnil(script.GetState());
+    script.SetGlobalName("held");
+    lua_gc(script.GetState(), LUA_GCCOLLECT, 0);
+    EXPECT_TRUE(other.Load("\\script\\big.lua")) << log;
+}
+
 // An open file's buffer lies in its state, so that files held open take of the budget as what they hold.
 TEST_F(ScriptMemoryTest, AnOpenFilesBufferCountsInItsState) {
     home.Write("script-files/a.txt", "some\nlines\n");
