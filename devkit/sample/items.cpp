@@ -18,10 +18,21 @@ constexpr int kIconSize = 44;
 
 std::string ItemTablePath(std::string_view file) { return "\\settings\\item\\" + std::string(file); }
 
+constexpr int kSmallIconSize = 28;
+
 void AddIcon(World& world, const std::string& path, Glyph glyph, Color color, int size = kIconSize) {
     Canvas canvas(size, size);
     DrawStyle(canvas, canvas.Bounds().Inset(2), Style::Icon, {.glyph = glyph, .color = color});
     world.AddPicture(path, canvas);
+}
+
+// The item card looks for the other figure's small picture of every item, for its inset; an item that looks the same
+// on either figure has both, as its icon.
+void AddItemPictures(World& world, const std::string& stem, Glyph glyph, Color color) {
+    AddIcon(world, stem + ".spr", glyph, color);
+    for (const char* sex : {"male", "female"}) {
+        AddIcon(world, stem + "_small_" + sex + ".spr", glyph, color, kSmallIconSize);
+    }
 }
 
 // ---- Equipment
@@ -130,10 +141,11 @@ void AddGearRow(Table& table, EquipDetail detail, GearStyle style, int level, co
 }
 
 // The equipment page shows a coat as it looks on its wearer, and the item card adds the other sex's in an inset.
-void AddCoatPictures(World& world, const std::string& stem) {
-    for (const auto& [sex, color] : {std::pair{"male", kBlue}, std::pair{"female", kPink}}) {
-        AddIcon(world, stem + "_big_" + sex + ".spr", kGearTypes[EQUIP_COAT].glyph, color, 50);
-        AddIcon(world, stem + "_small_" + sex + ".spr", kGearTypes[EQUIP_COAT].glyph, color, 28);
+void AddCoatPictures(World& world, const std::string& stem, Color color) {
+    AddIcon(world, stem + ".spr", kGearTypes[EQUIP_COAT].glyph, color);
+    for (const auto& [sex, sexColor] : {std::pair{"male", kBlue}, std::pair{"female", kPink}}) {
+        AddIcon(world, stem + "_big_" + sex + ".spr", kGearTypes[EQUIP_COAT].glyph, sexColor, 50);
+        AddIcon(world, stem + "_small_" + sex + ".spr", kGearTypes[EQUIP_COAT].glyph, sexColor, kSmallIconSize);
     }
 }
 
@@ -142,8 +154,11 @@ void AddGear(World& world, EquipDetail detail) {
     Table table(kGearColumns);
     for (int style = 0; style < StyleCount(detail); ++style) {
         const std::string stem = Format("\\spr\\item\\gear%02d_%d", detail, style);
-        AddIcon(world, stem + ".spr", GearGlyph(detail, style), kStyleColors[style]);
-        if (detail == EQUIP_COAT) AddCoatPictures(world, stem);
+        if (detail == EQUIP_COAT) {
+            AddCoatPictures(world, stem, kStyleColors[style]);
+        } else {
+            AddItemPictures(world, stem, GearGlyph(detail, style), kStyleColors[style]);
+        }
         for (int level = 1; level <= (detail < EQUIP_HOODS ? kGearLevelCount : 1); ++level) {
             AddGearRow(table, detail, static_cast<GearStyle>(style), level, stem + ".spr");
         }
@@ -223,8 +238,9 @@ constexpr std::array<ItemLook, kOtherItems.size()> kOtherLooks = {{
 
 // Adds the item's icon, and a row with the columns that medicines and other goods share.
 void AddItemRow(World& world, Table& table, const ItemKind& kind, std::string_view name, const ItemLook& look) {
-    const std::string image = Format("\\spr\\item\\goods%d_%02d.spr", kind.genre, kind.detail);
-    AddIcon(world, image, look.glyph, look.color);
+    const std::string stem = Format("\\spr\\item\\goods%d_%02d", kind.genre, kind.detail);
+    AddItemPictures(world, stem, look.glyph, look.color);
+    const std::string image = stem + ".spr";
     table.AddRow({{"Name", name},
                   {"Genre", kind.genre},
                   {"Detail", kind.detail},

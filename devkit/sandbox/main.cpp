@@ -79,7 +79,10 @@ void Serve(const std::string& address, const std::filesystem::path& worldFile) {
         sandbox.Step();
         std::this_thread::sleep_for(kStepInterval);
     }
-    if (!sandbox.World()->Save()) throw std::runtime_error("the world could not be written");
+    if (!sandbox.World()->Save()) {
+        throw std::runtime_error("the world could not be written on stopping: " + sandbox.World()->LastError() +
+                                 "; what changed since it was last written is lost");
+    }
 }
 
 }  // namespace

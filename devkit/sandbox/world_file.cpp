@@ -1,8 +1,5 @@
 #include "sandbox/world_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -22,6 +19,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/utf8.h"
 #include "net/protocol/account_messages.h"
 #include "sample/map_ids.h"
@@ -31,8 +29,10 @@ namespace sandbox {
 namespace {
 
 constexpr std::string_view kMagic = "selvar-sandbox-world";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
+constexpr int kFirstVersion = 1;  // without the closing line, and still read
 constexpr std::string_view kEnd = "end";
+constexpr std::string_view kClosing = "end-of-world";  // the text's last line
 
 // ---- The fields of each struct, in the order in which they are written. Each visitor is called as
 // io(key, field...) for a line of values, io.Block(key, list, fields) for a block for each element of a list, and
@@ -545,10 +545,6 @@ int CountPlaying(const State& state) {
     return playing;
 }
 
-std::string SystemError(std::string_view what, const std::filesystem::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
-
 }  // namespace
 
 std::string WriteWorld(const std::list<Account>& accounts) {
@@ -557,26 +553,35 @@ std::string WriteWorld(const std::list<Account>& accounts) {
         "# The sandbox's accounts and characters. Written whole on every change; delete the file to start afresh.\n";
     Out out(text);
     out.Block("account", accounts, [](Out& fields, const Account& account) { AccountFields(fields, account); });
-    return text;
+    return text.append(kClosing).append("\n");
 }
 
 std::optional<std::list<Account>> ReadWorld(std::string_view text, std::string& error) {
     std::list<Account> accounts;
     try {
         std::vector<Line> lines = Split(text);
-        if (lines.empty() || lines[0].tokens.size() != 2 || lines[0].tokens[0].text != kMagic ||
-            lines[0].tokens[1].text != std::to_string(kVersion)) {
+        const bool headed = !lines.empty() && lines[0].tokens.size() == 2 && lines[0].tokens[0].text == kMagic;
+        const std::string version = headed ? lines[0].tokens[1].text : std::string();
+        const bool first = version == std::to_string(kFirstVersion);
+        if (!first && version != std::to_string(kVersion)) {
             throw Damaged("line 1: not a sandbox world of version " + std::to_string(kVersion));
         }
         lines.erase(lines.begin());
         In in(std::move(lines));
         try {
+            bool closed = false;
             while (!in.AtEnd()) {
                 const Line& line = in.Next();
+                if (closed) throw Damaged("a line follows the end of the world");
+                if (!first && !line.tokens[0].quoted && line.tokens[0].text == kClosing && line.tokens.size() == 1) {
+                    closed = true;
+                    continue;
+                }
                 if (line.tokens[0].text != "account" || line.tokens.size() != 1) throw Damaged("not an account");
                 in.ReadBlock(accounts.emplace_back(),
                              [](Match& match, Account& account) { AccountFields(match, account); });
             }
+            if (!closed && !first) throw Damaged("the file is cut short: it has no " + std::string(kClosing) + " line");
         } catch (const Damaged& damaged) {
             throw Damaged("line " + std::to_string(in.LineNumber()) + ": " + damaged.what());
         }
@@ -589,39 +594,12 @@ std::optional<std::list<Account>> ReadWorld(std::string_view text, std::string& 
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& error) {
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) {
-        error = SystemError("cannot write", temporary);
-        return false;
-    }
-    for (size_t written = 0; written < text.size();) {
-        const ssize_t step = ::write(file, text.data() + written, text.size() - written);
-        if (step < 0 && errno == EINTR) continue;
-        if (step <= 0) {
-            error = SystemError("cannot write", temporary);
-            ::close(file);
-            return false;
-        }
-        written += static_cast<size_t>(step);
-    }
-    if (::fsync(file) != 0 || ::close(file) != 0) {
-        error = SystemError("cannot write", temporary);
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = SystemError("cannot rename", temporary);
-        return false;
-    }
-    // The rename itself lasts once the folder is on the disk.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
-    }
-    return true;
+    // Only the owner may read it: it holds the accounts' password digests.
+    engine::FileDraft draft(path, ".new", engine::FileDraft::Start::Empty, engine::FileAccess::OwnerOnly);
+    if (draft && draft.Write(engine::AsBytes(text)) && draft.Commit()) return true;
+    draft.Discard();
+    error = "cannot write " + draft.DraftPath() + ": " + std::strerror(draft.Error());
+    return false;
 }
 
 WorldFile::WorldFile(State& state, std::filesystem::path path) : m_state(state), m_path(std::move(path)) {
@@ -674,6 +652,11 @@ void WorldFile::Step() {
 bool WorldFile::Save() {
     Check();
     return Flush();
+}
+
+std::string WorldFile::LastError() {
+    const std::lock_guard lock(m_mutex);
+    return m_lastError;
 }
 
 bool WorldFile::Flush() {

@@ -3,7 +3,7 @@
 //
 // The text is versioned, one field a line, blocks closed by "end"; texts are quoted, their letters in UTF-8:
 //
-//     selvar-sandbox-world 1
+//     selvar-sandbox-world 2
 //     account
 //       name "demo"
 //       ...
@@ -18,6 +18,10 @@
 //         friend "Phong" 1
 //       end
 //     end
+//     end-of-world
+//
+// The last line tells a whole file from one cut short after an account's end, which would read as a smaller world.
+// Version 1 had no such line; its files, which were only ever renamed into place whole, still load.
 //
 // A field that a file lacks keeps the value of a new character's, so a field added to a struct is one line in
 // world_file.cpp and older files still load. Ids are not kept: actors and items get new ones on every run.
@@ -42,8 +46,9 @@ std::string WriteWorld(const std::list<Account>& accounts);
 // Null for a text that is not a whole world of a known version, with the line and what is wrong in the error.
 std::optional<std::list<Account>> ReadWorld(std::string_view text, std::string& error);
 
-// Writes the text to a temporary file beside the path, flushes it to the disk and renames it over the path, so that the
-// path holds the old text or the new one whenever the program stops.
+// Writes the text to a draft beside the path, flushes it to the disk and renames it over the path, so that the path
+// holds the old text or the new one whenever the program stops. Only its owner may read it. False, with why in the
+// error, when any step fails, the folder's flush too.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& error);
 
 // Keeps a state in a file: reads it once, then writes it anew shortly after it changes, from a thread of its own.
@@ -70,6 +75,8 @@ public:
     bool Save();
     // Waits until what has been handed to the writer is written. False when the write failed.
     bool Flush();
+    // Why the last write failed; empty after one that did not.
+    std::string LastError();
 
 private:
     void Check();

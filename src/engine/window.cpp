@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "engine/director.h"
@@ -14,6 +17,21 @@ namespace {
 
 // Out of the way of the touch screen's fingers.
 constexpr int kMouseFinger = -1;
+
+// SDL's video drivers that draw into memory only. Where it finds no display SDL falls back to one of them, and the
+// program would run on with no window and no word.
+constexpr std::string_view kUnseenDrivers[] = {"offscreen", "dummy"};
+
+// Whether the driver was asked for, by the option or by SDL_VIDEODRIVER, which may list several, comma-separated.
+bool AskedFor(std::string_view driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    for (std::string_view list = hint ? hint : ""; !list.empty();) {
+        const size_t comma = std::min(list.find(','), list.size());
+        if (list.substr(0, comma) == driver) return true;
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return false;
+}
 
 // Graphics drivers keep tables for the life of the process and do not free them when they are unloaded with the
 // window, so each window would leak them anew. Marks everything that is loaded by now as staying.
@@ -68,6 +86,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log("There is no display: %s", SDL_GetError());
+        return nullptr;
+    }
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current ? current : "";
+    if (std::ranges::find(kUnseenDrivers, driver) != std::end(kUnseenDrivers) && !AskedFor(driver)) {
+        Log("There is no display: SDL found none to reach, and its %s driver shows nothing", current);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window);

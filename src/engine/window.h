@@ -19,12 +19,13 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
-    bool offscreen = false;  // needs no display: for tests and benchmarks
+    bool offscreen = false;  // needs no display: for tests and benchmarks, as SDL_VIDEODRIVER=offscreen does
 };
 
 class Window {
 public:
-    // Leaves the context current on this thread. Null, with a log line, on failure.
+    // Leaves the context current on this thread. Null, with a log line, on failure, and where there is no display
+    // unless the window was asked to need none.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;

@@ -6,6 +6,7 @@
 #include "base/ini_file.h"
 #include "core/core.h"
 #include "core/core_shell.h"
+#include "core/item/item_views.h"
 #include "core/login_session.h"
 #include "core/npc/npc.h"
 #include "core/options.h"
@@ -148,6 +149,7 @@ void KGameWorld::NotifyToQuitGame() {
     g_pAcclient.reset();
     DropGameClient();
     g_SubWorldSet.Close();
+    g_cImeItem.DeleteAll();  // so that the next character does not find this one's quick-use row
     g_ScenePlace.ClosePlace();
     // The start screen loads its own pictures and sounds; what the world used goes.
     engine::TextureCache::Instance().DropUnused();

@@ -1,5 +1,4 @@
-// The desktop program as a person starts it: its options, and closing it at any moment.
-#include <fcntl.h>
+// The desktop program as a person starts it: its options, a machine without a display, and closing it at any moment.
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,6 +21,7 @@
 #include "sample/deployment.h"
 #include "sandbox/update_service.h"
 #include "support/build_paths.h"
+#include "support/child_program.h"
 #include "support/home.h"
 #include "support/loopback.h"
 
@@ -41,51 +41,31 @@ constexpr auto kPromptly = 2s;
 
 class Desktop : public support::HomeTest {
 protected:
+    // How the tests ask for no display: SDL's drivers that need none.
+    static inline const support::EnvironmentChanges kOffscreen = {{"SDL_VIDEODRIVER", "offscreen"},
+                                                                  {"SDL_AUDIODRIVER", "dummy"}};
+
     struct Ended {
         int status = -1;  // the exit status, or -1 when a signal ended it or it had to be killed
         int signal = 0;   // the signal that ended it
         std::string out, err;
     };
 
-    // Starts the program with its output going to files of the home.
-    void Start(const std::vector<std::string>& arguments) {
-        const std::string program = support::BinaryPath("bin/selvar");
-        const std::string out = home.Path("out.txt"), err = home.Path("err.txt");
-        m_pid = fork();
+    // Starts the program with its output going to files of the home; unless told otherwise, it runs without a display.
+    void Start(const std::vector<std::string>& arguments, const support::EnvironmentChanges& environment = kOffscreen) {
+        m_pid = support::StartProgram(support::BinaryPath("bin/selvar"), arguments, home.Path("out.txt"),
+                                      home.Path("err.txt"), environment);
         ASSERT_GE(m_pid, 0);
-        if (m_pid == 0) {
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
-            dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
     }
 
     // Waits for the end, or kills the program once the time is over.
     Ended Wait(std::chrono::milliseconds patience) {
-        const auto end = std::chrono::steady_clock::now() + patience;
-        int status = 0;
-        while (waitpid(m_pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                kill(m_pid, SIGKILL);
-                waitpid(m_pid, &status, 0);
-                m_pid = -1;
-                return {};
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-        m_pid = -1;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
-                home.Read("out.txt").value_or(""), home.Read("err.txt").value_or("")};
+        const support::ProgramEnd end = support::WaitForProgram(m_pid, patience);
+        return {end.status, end.signal, home.Read("out.txt").value_or(""), home.Read("err.txt").value_or("")};
     }
 
-    Ended Run(const std::vector<std::string>& arguments) {
-        Start(arguments);
+    Ended Run(const std::vector<std::string>& arguments, const support::EnvironmentChanges& environment = kOffscreen) {
+        Start(arguments, environment);
         return Wait(10s);
     }
 
@@ -137,6 +117,23 @@ TEST_F(Desktop, ExplainsItsOptionsAndRefusesOthers) {
     const Ended noAssets = Run({"--assets", home.Path("nowhere"), "--home", home.Path("h")});
     EXPECT_EQ(noAssets.status, 1);
     EXPECT_THAT(noAssets.err, HasSubstr("has no deployment.ini"));
+}
+
+// Without a display, and not asked to run without one, the program says so and ends at once rather than run unseen.
+TEST_F(Desktop, SaysThatThereIsNoDisplay) {
+    const auto service = ServeSample();
+    ASSERT_TRUE(service);
+    for (const std::optional<std::string>& display :
+         {std::optional<std::string>(), std::optional<std::string>(":97")}) {
+        SCOPED_TRACE(display.value_or("no DISPLAY"));
+        const Ended ended =
+            Run({"--assets", home.Path("assets"), "--home", home.Path("home")}, {{"DISPLAY", display},
+                                                                                 {"WAYLAND_DISPLAY", std::nullopt},
+                                                                                 {"SDL_VIDEODRIVER", std::nullopt},
+                                                                                 {"SDL_AUDIODRIVER", "dummy"}});
+        EXPECT_EQ(ended.status, 1);
+        EXPECT_THAT(ended.err, HasSubstr("There is no display"));
+    }
 }
 
 // Closing the window asks the program to quit, as the signal does here once the window is open: at any moment of the

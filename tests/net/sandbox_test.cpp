@@ -20,6 +20,7 @@
 #include "net/protocol/npc_messages.h"
 #include "sample/deployment.h"
 #include "sample/item_ids.h"
+#include "sample/quest_ids.h"
 #include "sandbox/game/items.h"
 #include "support/lockstep.h"
 #include "support/message_walk.h"
@@ -189,6 +190,30 @@ TEST_F(SandboxGame, TheTownTalksMinutesApartWithoutRepeatingItselfWithinTheHour)
     EXPECT_EQ(speakers.size(), 4u);
     EXPECT_GE(notices.size(), 6u);
     for (const ChannelLine& notice : notices) EXPECT_EQ(notice.sender, std::string("Hệ thống"_tcvn));
+}
+
+// The elder's call for help goes to those who have not done his quest; the other notices go to everyone.
+TEST_F(SandboxGame, TheWelcomeNoticeGoesOnlyToThoseWhoHaveNotDoneTheQuest) {
+    sandbox::Character& minh = NewCharacter("Minh");
+    minh.taskValues[sample::kQuestTask] = sample::kQuestDone;
+    LogIn(first, box.GetState().IssueKey(NewCharacter("Lan")));
+    LogIn(second, box.GetState().IssueKey(minh));
+    std::map<const CGameClient*, std::vector<std::string>> notices;
+    for (CGameClient* client : {&first, &second}) {
+        Exchange(*client);
+        client->SendPackToServer(MakePacket(SyncEndPacket{}));
+    }
+    // The first two notices, at minutes 2 and 7.
+    for (int half = 0; half < 15; ++half) {
+        for (CGameClient* client : {&first, &second}) {
+            for (ChannelLine& line : ChannelLines(*client, client == &first ? 30'000 : 0)) {
+                if (line.channelId == kSystemChannelId) notices[client].push_back(tcvn2utf8(GameText(line.text)).str());
+            }
+        }
+    }
+    const auto welcome = testing::HasSubstr("Trưởng Làng đang cần người giúp");
+    EXPECT_THAT(notices[&first], ElementsAre(welcome, testing::Not(welcome)));
+    EXPECT_THAT(notices[&second], ElementsAre(testing::Not(welcome)));
 }
 
 // The smith mends a worn piece for the price that the client showed, and nothing for a broken one, which the client

@@ -1,12 +1,19 @@
 // The sandbox's world kept in a file between runs, and what a player keeps of a team across a new login.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/string_util.h"
@@ -19,12 +26,37 @@
 #include "sandbox/game/items.h"
 #include "sandbox/game/town.h"
 #include "sandbox/sandbox.h"
+#include "support/build_paths.h"
+#include "support/child_program.h"
 #include "support/lockstep.h"
+#include "support/loopback.h"
 #include "support/message_walk.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+// Flushes to the disk that fail, as a failing disk makes them: files' or folders'.
+enum class FailingFlush { kNone, kFiles, kFolders };
+std::atomic<FailingFlush> l_failingFlush = FailingFlush::kNone;
+
+}  // namespace
+
+// Stands in front of the C library's for the whole test program, and passes on to it unless a test makes it fail.
+extern "C" int fsync(int descriptor) {
+    const FailingFlush failing = l_failingFlush;
+    struct stat status {};
+    if (failing != FailingFlush::kNone && fstat(descriptor, &status) == 0 &&
+        S_ISDIR(status.st_mode) == (failing == FailingFlush::kFolders)) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return next(descriptor);
+}
+
+namespace {
+
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -36,6 +68,14 @@ std::string ReadAll(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+int Permissions(const std::filesystem::path& path) {
+    return static_cast<int>(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
 }
 
 class SandboxWorld : public testing::Test {
@@ -189,7 +229,7 @@ TEST_F(SandboxWorld, ADamagedWorldIsRefusedWithItsLine) {
         std::string error;
     } cases[] = {
         {"", "not a sandbox world"},
-        {replaced("world 1", "world 2"), "version"},
+        {replaced("world 2", "world 3"), "version"},
         {good.substr(0, good.find("    item\n")), "ends inside a block"},
         {replaced("  level 1\n", "  level 1 2\n"), "too few or too many"},
         {replaced("  level 1\n", "  level 256\n"), "out of range"},
@@ -204,7 +244,7 @@ TEST_F(SandboxWorld, ADamagedWorldIsRefusedWithItsLine) {
         {replaced("      kind 0 0 1 1 0\n", "      kind 0 99 1 1 0\n"), "does not know"},
         {replaced("      at 2 3 0\n", "      at 2 99 0\n"), "no free cell"},
         {twoOnOneCell, "no free cell"},
-        {good + "account\n  name \"lan\"\nend\n", "that of another"},
+        {replaced("\nend-of-world\n", "\naccount\n  name \"lan\"\nend\nend-of-world\n"), "that of another"},
         {std::string("selvar-sandbox-world 1\n\xff\xfe\n"), "no word may hold"},
     };
     for (const auto& [text, wanted] : cases) {
@@ -233,6 +273,100 @@ TEST_F(SandboxWorld, AFileThatCannotBeReadIsSetAsideAndTheWorldStartsAfresh) {
     EXPECT_THAT(aside[0].filename().string(), HasSubstr("world.txt.unreadable-"));
     EXPECT_EQ(ReadAll(aside[0]), damaged);
     EXPECT_THAT(ReadAll(file), HasSubstr("name \"minh\""));
+}
+
+// A file cut short at any line, even right after an account's end, is refused rather than read as a smaller world.
+TEST_F(SandboxWorld, AFileCutShortAnywhereIsRefused) {
+    sandbox::State state;
+    state.CreateCharacter(state.AddAccount("lan", "x"), "Lan", false, 0);
+    state.CreateCharacter(state.AddAccount("minh", "y"), "Minh", true, 1);
+    const std::string whole = sandbox::WriteWorld(state.Accounts());
+    std::string error;
+    ASSERT_TRUE(sandbox::ReadWorld(whole, error)) << error;
+    for (size_t end = whole.find('\n'); end + 1 < whole.size(); end = whole.find('\n', end + 1)) {
+        const std::string cut = whole.substr(0, end + 1);
+        SCOPED_TRACE(cut);
+        EXPECT_FALSE(sandbox::ReadWorld(cut, error));
+    }
+    EXPECT_FALSE(sandbox::ReadWorld(whole + "account\n  name \"khoa\"\nend\n", error));
+    EXPECT_THAT(error, HasSubstr("a line follows the end of the world"));
+}
+
+// What the sandbox of an earlier version kept still loads: it was written whole, and renamed into place.
+TEST_F(SandboxWorld, AWorldOfTheFirstVersionStillLoads) {
+    const std::string first =
+        "selvar-sandbox-world 1\naccount\n  name \"lan\"\n  character\n    name \"Lan\"\n  end\nend\n";
+    std::string error;
+    const auto read = sandbox::ReadWorld(first, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->front().characters.front().body.name, "Lan");
+}
+
+// A flush that fails is a failed save, which holds no descriptor, whether the file's flush failed or the folder's.
+TEST_F(SandboxWorld, AFailedFlushIsAFailedSaveThatHoldsNoDescriptor) {
+    for (const FailingFlush failing : {FailingFlush::kFiles, FailingFlush::kFolders}) {
+        SCOPED_TRACE(failing == FailingFlush::kFiles ? "the file's flush" : "the folder's flush");
+        sandbox::State state;
+        sandbox::WorldFile world(state, file);
+        l_failingFlush = failing;
+        const int before = OpenDescriptors();
+        for (int save = 0; save < 10; ++save) {
+            state.AddAccount("lan" + std::to_string(save), "x");
+            EXPECT_FALSE(world.Save());
+        }
+        EXPECT_EQ(OpenDescriptors(), before);
+        l_failingFlush = FailingFlush::kNone;
+        EXPECT_TRUE(world.Save());
+        EXPECT_THAT(ReadAll(file), HasSubstr("name \"lan9\""));
+        std::filesystem::remove(file);
+    }
+}
+
+// The file holds the accounts' password digests, for its owner's eyes only, even where an older sandbox left the world
+// and a draft readable by all.
+TEST_F(SandboxWorld, OnlyItsOwnerMayReadTheFile) {
+    sandbox::State older;
+    older.AddAccount("lan", "x");
+    std::filesystem::create_directories(file.parent_path());
+    for (const char* suffix : {"", ".new"}) {
+        std::ofstream(file.string() + suffix) << sandbox::WriteWorld(older.Accounts());
+        std::filesystem::permissions(file.string() + suffix, std::filesystem::perms(0644));
+    }
+    sandbox::State state;
+    sandbox::WorldFile world(state, file);
+    state.AddAccount("minh", "y");
+    ASSERT_TRUE(world.Save());
+    EXPECT_EQ(Permissions(file), 0600) << "in octal: " << std::oct << Permissions(file);
+}
+
+// The program, stopped by a signal as ./run stops it, writes its world; when it cannot, it says why and fails.
+TEST_F(SandboxWorld, StoppedTheProgramKeepsItsWorldOrSaysWhyAndFails) {
+    const std::string out = folder.Path() + "/out.txt", err = folder.Path() + "/err.txt";
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "a writable folder" : "a folder where no draft can be made");
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::remove(out);  // what the run before said
+        if (!writable) std::filesystem::create_directories(file.string() + ".new");
+        pid_t program =
+            support::StartProgram(support::BinaryPath("bin/selvar-sandbox"),
+                                  {"--address", support::OwnLoopbackAddress(), "--world", file.string()}, out, err);
+        ASSERT_GT(program, 0);
+        for (const auto end = std::chrono::steady_clock::now() + 20s;
+             ReadAll(out).find("The sandbox is running") == std::string::npos &&
+             std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_THAT(ReadAll(out), HasSubstr("The sandbox is running")) << ReadAll(err);
+        kill(program, SIGTERM);
+        const support::ProgramEnd end = support::WaitForProgram(program, 20s);
+        if (writable) {
+            EXPECT_EQ(end.status, 0) << ReadAll(err);
+            EXPECT_THAT(ReadAll(file), HasSubstr("name \"demo\""));
+        } else {
+            EXPECT_EQ(end.status, 1);
+            EXPECT_THAT(ReadAll(err), HasSubstr("the world could not be written on stopping: cannot write " +
+                                                file.string() + ".new: "));
+        }
+    }
 }
 
 // A player who logs out leaves the team, and one in a team is sent its record whenever the client asks.

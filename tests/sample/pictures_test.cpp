@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "base/format.h"
 #include "base/game_text.h"
 #include "base/image_store.h"
+#include "base/tab_file.h"
 #include "sample/map_ids.h"
 #include "support/build_paths.h"
 #include "support/home.h"
@@ -272,9 +274,9 @@ TEST_F(Pictures, TheLinesOfTheirWindowsReadOnTheirGrounds) {
     // Colours that the windows give their texts, and the picture each stands on. The skill window's description
     // stands in the well from 382 to 708 across and from 80 to 560 up: a name in amber, the text in brown, the kind
     // of skill in yellow, the level in green, the next level in orange. The create screen's name field shows its
-    // hint in brown.
+    // hint in brown and the typed name in white.
     constexpr std::array<int, 3> kInk = {107, 99, 70}, kAmber = {163, 102, 5}, kYellow = {255, 255, 0},
-                                 kGreen = {0, 255, 0}, kOrange = {224, 69, 0};
+                                 kGreen = {0, 255, 0}, kOrange = {224, 69, 0}, kWhite = {255, 255, 255};
     const Png skills("ui/skill/main_bg.png");
     const Png nameField("ui/create_character/box_text.png");
     ASSERT_TRUE(skills.Loaded() && nameField.Loaded());
@@ -288,8 +290,41 @@ TEST_F(Pictures, TheLinesOfTheirWindowsReadOnTheirGrounds) {
         {"skill kind", description, kYellow, 4.5}, {"skill level", description, kGreen, 4.5},
         {"next level", description, kOrange, 3},   {"skill name", description, kAmber, 3},
         {"skill text", description, kInk, 3},      {"name hint", field, kInk, 3},
+        {"typed name", field, kWhite, 4.5},
     };
     for (const auto& line : kLines) EXPECT_GE(Contrast(line.ground, line.text), line.least) << line.what;
+}
+
+TEST_F(Pictures, EveryPictureThatAnItemsCardAsksForIsThere) {
+    // The card shows the item's picture, in the figure's variant where it has two, and looks for the other figure's
+    // small picture of every item for its inset.
+    const std::string_view kTables[] = {
+        "MeleeWeapon", "RangeWeapon", "Armor",      "Amulet",      "Ring",   "Boot",  "Belt", "Helm",   "Cuff",
+        "Pendant",     "Horse",       "Instrument", "JadePendant", "Signet", "Hoods", "Coat", "potion", "General",
+    };
+    int items = 0;
+    std::set<std::string> missing;
+    for (const std::string_view name : kTables) {
+        const std::string path = "\\settings\\item\\" + std::string(name) + ".txt";
+        KTabFile table;
+        ASSERT_TRUE(table.Load(path)) << path;
+        for (int row = 2; row <= table.GetHeight(); ++row, ++items) {
+            const std::string image(table.GetValue(row, "Image"));
+            ASSERT_FALSE(image.empty()) << path << " row " << row;
+            const auto stem = image.substr(0, image.size() - std::string_view(".spr").size());
+            std::vector<std::string> asked = {stem + "_small_male.spr", stem + "_small_female.spr"};
+            if (table.GetInteger(row, "SexSpecific") != 0) {
+                asked.insert(asked.end(), {stem + "_big_male.spr", stem + "_big_female.spr"});
+            } else {
+                asked.push_back(image);
+            }
+            for (const std::string& picture : asked) {
+                if (!m_ImageStore.GetImage(picture, 0)) missing.insert(picture);
+            }
+        }
+    }
+    EXPECT_GT(items, 200);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Pictures, TheWorldMapMarksTheSamplesMapsAlone) {

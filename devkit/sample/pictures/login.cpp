@@ -81,8 +81,9 @@ constexpr Picture kPictures[] = {
     {"ui/create_character/bg.png", 1280, 720, Style::Backdrop, {.color = kPurple}},
     {"ui/create_character/standing.png", 160, 140, Style::Clear, {.draw = DrawStand}},
     {"ui/create_character/bg_thong_tin.png", 440, 160, Style::Panel},
-    // The name field: its typed text is white outlined in black, its hint brown, and both read on parchment.
-    {"ui/create_character/box_text.png", 120, 50, Style::Inset, {.color = kPaper}},
+    // The name field: its typed text is white outlined in black and its hint a dark brown, so only a well near black
+    // lets both read.
+    {"ui/create_character/box_text.png", 120, 50, Style::DarkInset, {.color = kBlack}},
     {"ui/create_character/select_box_normal.png", 240, 92, Style::Clear, {.draw = DrawClassButton<false>}},
     {"ui/create_character/select_box_click.png", 240, 92, Style::Clear, {.draw = DrawClassButton<true>}},
     Command("ui/create_character/confirm_normal.png", "ui/create_character/confirm_click.png", Glyph::Check,

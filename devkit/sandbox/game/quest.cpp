@@ -28,7 +28,7 @@ struct Place {
 constexpr Place kPlaces[] = {
     {"Tiệm tạp hóa", town::InFrontOf(town::kMerchantSpot), "ở phía tây quảng trường. Cô Lan bán thuốc men và bùa chú."},
     {"Lò rèn", town::InFrontOf(town::kSmithSpot),
-     "ở phía đông quảng trường. Thợ rèn bán binh khí, giáp trụ, và sửa cả đồ hỏng."},
+     "ở phía đông quảng trường. Thợ rèn bán binh khí, giáp trụ, và sửa đồ đã mòn, miễn là chưa hỏng hẳn."},
     {"Nhà kho", town::InFrontOf(town::kStorekeeperSpot), "ở góc tây nam quảng trường, do Bác Tư trông coi."},
     {"Hiệu thuốc", town::InFrontOf(town::kHealerSpot), "ở ngay bên kia đài nước."},
     {"Trạm gác", town::InFrontOf(town::kGuardSpot), "ở góc đông nam quảng trường. Anh lính gác nhận rao tin."},
@@ -53,8 +53,7 @@ private:
 
     void AddStep(NpcId npc, std::string title, QuestStage stage, void (Quest::*step)(Session&)) {
         const auto isDue = [stage](Session& session) {
-            const auto& values = session.character.taskValues;
-            return (values.contains(kQuestTask) ? values.at(kQuestTask) : kQuestNotTaken) == stage;
+            return TaskValues::Get(session.character, kQuestTask) == stage;
         };
         GetTalk().AddTopic(npc, {std::move(title), [this, step](Session& session) { (this->*step)(session); }, isDue});
     }

@@ -22,6 +22,11 @@ constexpr int kExchangedCoins = 10;
 constexpr int kExchangePrice = 1'000;
 
 constexpr int kCoinCurrency = 1;
+// The bag's "đồng" row and the mall's points box read this extra point: here it counts the coins in the bag, which is
+// what the mall takes.
+constexpr int kCoinPoint = 1;
+constexpr ServerNotice kCoinPointNotice =
+    static_cast<ServerNotice>(static_cast<int>(ServerNotice::kFirstExtPoint) + kCoinPoint);
 
 // The client rolls the goods itself, row by row of the goods table, from a seed of its own; a bought piece of
 // equipment is the one that it showed when it comes with the seed of its row.
@@ -59,8 +64,27 @@ public:
                       {"Mở rương", [](Session& session) { session.Send(OpenOtherBoxMessage{}); }});
     }
 
-    void OnEnterMap(Session& session) override { m_open.erase(&session); }
-    void OnLeave(Session& session) override { m_open.erase(&session); }
+    void OnEnterMap(Session& session) override {
+        m_open.erase(&session);
+        m_toldCoins.erase(&session);
+    }
+    void OnLeave(Session& session) override {
+        m_open.erase(&session);
+        m_toldCoins.erase(&session);
+    }
+
+    // Coins come and go by many ways (the exchange, the mall, trades, the chest, the ground), so their count is
+    // looked at once a step rather than at each.
+    void OnTick() override {
+        for (Session& session : m_server.Sessions()) {
+            if (!session.inWorld) continue;
+            const int coins = CountItems(session.character, sample::kMallCoin);
+            const auto [told, first] = m_toldCoins.try_emplace(&session, coins);
+            if (!first && told->second == coins) continue;
+            told->second = coins;
+            session.Send(NotifyClientMessage{.kind = kCoinPointNotice, .value = coins});
+        }
+    }
 
 private:
     void OpenShop(Session& session, int shop) {
@@ -133,6 +157,7 @@ private:
     }
 
     std::map<const Session*, BuySellInfo> m_open;  // the shop that each player last opened
+    std::map<const Session*, int> m_toldCoins;     // the coins that each player's client was last told of
 };
 
 }  // namespace

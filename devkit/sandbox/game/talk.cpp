@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "sample/quest_ids.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/task_values.h"
 
 namespace sandbox {
 namespace {
@@ -20,8 +21,7 @@ constexpr int kAnyText = -1;
 
 // The chest's money, which a new character finds there, is named by the storekeeper, and by the elder to a newcomer.
 std::string GreetingOf(sample::NpcId npc, const Character& character) {
-    const auto task = character.taskValues.find(sample::kQuestTask);
-    const bool newcomer = task == character.taskValues.end() || task->second == sample::kQuestNotTaken;
+    const bool newcomer = TaskValues::Get(character, sample::kQuestTask) == sample::kQuestNotTaken;
     switch (npc) {
         case sample::kNpcMerchant: return "Chào <player>! Thuốc men, bùa chú, thứ gì tôi cũng có.";
         case sample::kNpcStorekeeper:

@@ -15,6 +15,11 @@ void TaskValues::Set(Session& session, uint16_t taskId, int value) {
     session.Send(TaskValueMessage{.value = value, .taskId = taskId});
 }
 
+int TaskValues::Get(const Character& character, uint16_t taskId) {
+    const auto found = character.taskValues.find(taskId);
+    return found != character.taskValues.end() ? found->second : 0;
+}
+
 void TaskValues::OnEnterMap(Session& session) {
     for (const auto& [taskId, value] : session.character.taskValues) {
         session.Send(TaskValueMessage{.value = value, .taskId = taskId});

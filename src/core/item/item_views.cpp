@@ -84,6 +84,8 @@ int KImeItem::Create(int slot, int genre, int detail, int particular, int level)
     return item;
 }
 
+void KImeItem::DeleteAll() { FreeAll(m_Items); }
+
 void KStoreItem::DeleteAll() { FreeAll(m_Items); }
 
 int KTextItem::Clear() {

@@ -30,6 +30,8 @@ class KImeItem {
 public:
     // Replaces the slot's template and returns the new one's index; 0 on failure.
     int Create(int slot, int genre, int detail, int particular, int level);
+    // Frees every template. The row is one character's: entering the game fills only the slots that it uses.
+    void DeleteAll();
 
     std::array<int, kImmediateSlotCount> m_Items{};
 };

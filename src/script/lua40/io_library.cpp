@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "script/lua40/budget.h"
 #include "script/lua40/libraries.h"
 #include "script/lua40/runtime.h"
+#include "script/lua40/script_files.h"
 #include "script/lua40/tags.h"
 
 namespace lua40 {
@@ -53,18 +52,16 @@ FILE* CheckFile(lua_State* state, int index) {
     return *handle;
 }
 
-// Pushes a closed file with room for a buffer of that many bytes after its FILE*.
-FILE** PushHandle(lua_State* state, size_t bufferBytes) {
+// Pushes a file, with room for a buffer of that many bytes after its FILE*.
+FILE** PushFile(lua_State* state, FILE* file, size_t bufferBytes = 0) {
     lua_getfield(state, LUA_REGISTRYINDEX, kFileTagKey);
     const int tag = CheckInt(state, -1);
     lua_pop(state, 1);
     auto* handle = static_cast<FILE**>(lua_newuserdata(state, sizeof(FILE*) + bufferBytes));
-    *handle = nullptr;
+    *handle = file;
     SetTag(state, -1, tag);
     return handle;
 }
-
-void PushFile(lua_State* state, FILE* file) { *PushHandle(state, 0) = file; }
 
 // Nil with the system's text and number for the error.
 int PushFailure(lua_State* state, int error) {
@@ -84,46 +81,6 @@ int PushOutcome(lua_State* state, bool succeeded) {
 
 bool IsStandard(FILE* file) { return file == stdin || file == stdout || file == stderr; }
 
-// The disk that the scripts' files take, in whole blocks, so that an empty file counts too.
-int64_t Blocks(int64_t size) { return std::max<int64_t>(1, (size + kScriptFileBlock - 1) / kScriptFileBlock); }
-
-// What the scripts' folder takes of its quota. It is counted afresh whenever a script opens a file to write, removes
-// or renames one, and each write adds what it grew its file by. A file that grows in between in some other way is not
-// seen until the next count, but a script has no other way.
-class FolderUse {
-public:
-    static FolderUse& Get() {
-        static FolderUse use;
-        return use;
-    }
-
-    void Count() {
-        int64_t blocks = 0;
-        std::error_code error;
-        for (std::filesystem::recursive_directory_iterator it(ScriptFolder(), error), end; !error && it != end;
-             it.increment(error)) {
-            const auto status = it->symlink_status(error);
-            if (error || std::filesystem::is_directory(status)) continue;
-            const auto size = std::filesystem::is_regular_file(status) ? it->file_size(error) : 0;
-            blocks += Blocks(error ? 0 : static_cast<int64_t>(size));
-        }
-        const std::lock_guard lock(m_mutex);
-        m_used = blocks * kScriptFileBlock;
-    }
-
-    // Whether `bytes` more fit, which are then taken.
-    bool Take(int64_t bytes) {
-        const std::lock_guard lock(m_mutex);
-        if (bytes > 0 && m_used + bytes > kScriptFolderQuota) return false;
-        m_used = std::max<int64_t>(0, m_used + bytes);
-        return true;
-    }
-
-private:
-    std::mutex m_mutex;
-    int64_t m_used = 0;
-};
-
 int64_t FileSize(FILE* file) {
     struct stat status {};
     return ::fstat(fileno(file), &status) == 0 ? status.st_size : 0;
@@ -131,7 +88,7 @@ int64_t FileSize(FILE* file) {
 
 bool Close(FILE** handle) {
     if (!handle || !*handle || IsStandard(*handle)) return true;
-    const bool closed = std::fclose(*handle) == 0;
+    const bool closed = CloseScriptFile(*handle);
     *handle = nullptr;
     return closed;
 }
@@ -143,38 +100,21 @@ std::optional<std::string> CheckPath(lua_State* state, int index) {
     return path;
 }
 
-// A new file takes a block of the quota.
-FILE* OpenStream(const std::string& path, const char* mode) {
-    if (std::strpbrk(mode, "wa+") == nullptr) {
-        // A file only read is opened as every file the client reads is.
-        return engine::OpenForReading(path).release();
-    }
-    engine::CreateDirectories(ScriptFolder());
-    FolderUse::Get().Count();
-    if (!engine::FileExists(path) && !FolderUse::Get().Take(kScriptFileBlock)) {
-        errno = EDQUOT;
-        return nullptr;
-    }
-    FILE* file = std::fopen(path.c_str(), mode);
-    const int error = errno;
-    FolderUse::Get().Count();
-    errno = error;
-    return file;
-}
-
 // Pushes the file that argument 1 names, or nothing.
 bool Open(lua_State* state, const char* mode) {
     const auto path = CheckPath(state, 1);
     if (!path) return false;
-    FILE** handle = PushHandle(state, kFileBufferBytes);
-    FILE* file = OpenStream(*path, mode);
-    if (!file) {
-        lua_pop(state, 1);
-        return false;
+    // The handle comes first, with the file's buffer, so that a state out of memory leaves no file open.
+    FILE** handle = PushFile(state, nullptr, kFileBufferBytes);
+    *handle = OpenScriptFile(state, *path, mode);
+    if (*handle) {
+        std::setvbuf(*handle, reinterpret_cast<char*>(handle + 1), _IOFBF, kFileBufferBytes);
+        return true;
     }
-    std::setvbuf(file, reinterpret_cast<char*>(handle + 1), _IOFBF, kFileBufferBytes);
-    *handle = file;
-    return true;
+    const int error = errno;
+    lua_pop(state, 1);
+    errno = error;
+    return false;
 }
 
 int OpenFile(lua_State* state) {
@@ -316,13 +256,11 @@ int Write(lua_State* state) {
     }
 
     const bool counted = !IsStandard(file);
-    const int64_t size = counted ? FileSize(file) : 0;
-    int64_t taken = 0;
     if (counted) {
+        const int64_t size = FileSize(file);
         const bool appends = (::fcntl(fileno(file), F_GETFL) & O_APPEND) != 0;
         const int64_t position = appends ? size : std::max<int64_t>(0, ::ftello(file));
-        taken = (Blocks(std::max(size, position + length)) - Blocks(size)) * kScriptFileBlock;
-        if (!FolderUse::Get().Take(taken)) return PushFailure(state, EDQUOT);
+        if (!ReserveFileSize(file, std::max(size, position + length))) return PushFailure(state, EDQUOT);
     }
     bool written = true;
     for (const std::string_view text : texts) {
@@ -334,7 +272,7 @@ int Write(lua_State* state) {
         error = errno;
     }
     // What was taken for bytes that did not reach the file is given back.
-    if (counted) FolderUse::Get().Take((Blocks(FileSize(file)) - Blocks(size)) * kScriptFileBlock - taken);
+    if (counted) SettleFileSize(file);
     if (!written) return PushFailure(state, error);
     PushSuccess(state);
     return 1;
@@ -356,21 +294,13 @@ int Flush(lua_State* state) {
 
 int Remove(lua_State* state) {
     const auto path = CheckPath(state, 1);
-    const bool removed = path && std::remove(path->c_str()) == 0;
-    const int error = errno;
-    FolderUse::Get().Count();
-    errno = error;
-    return PushOutcome(state, removed);
+    return PushOutcome(state, path && RemoveScriptFile(state, *path));
 }
 
 int Rename(lua_State* state) {
     const auto from = CheckPath(state, 1);
     const auto to = CheckPath(state, 2);
-    const bool renamed = from && to && std::rename(from->c_str(), to->c_str()) == 0;
-    const int error = errno;
-    FolderUse::Get().Count();
-    errno = error;
-    return PushOutcome(state, renamed);
+    return PushOutcome(state, from && to && RenameScriptFile(state, *from, *to));
 }
 
 int TemporaryName(lua_State* state) {

@@ -426,6 +426,11 @@ TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
         if (!Shows(std::string(place.name))) Tap(Pic("ui/common/chuyen-trang-len-normal.png").In(Find<KuiNpcTalk>()));
         Tap(std::string(place.name));
         WaitFor(PlaceLink(std::string(place.name)));
+        // The smith mends as he, the notices and the docs say: worn gear, not what is wholly broken.
+        if (place.at == sample::town::kSmithSpot) {
+            EXPECT_TRUE(Shows(TextWith("chưa hỏng hẳn")));
+            Screenshot("directions-smithy");
+        }
         Tap(PlaceLink(std::string(place.name)));
         EXPECT_FALSE(Shows(TextWith("Nơi này không thể đến!")));
         WaitForWalk();

@@ -1,7 +1,10 @@
 // What a script that arrives in a downloaded pack can do to the client that runs it.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
 #include <lua.hpp>
 #include <stdexcept>
 #include <string>
@@ -12,10 +15,12 @@
 #include "core/script/script_registry.h"
 #include "engine/files.h"
 #include "script/lua40/budget.h"
+#include "script/lua40/libraries.h"
 #include "script/lua_script.h"
 #include "support/build_paths.h"
 #include "support/home.h"
 #include "support/scenario.h"
+#include "ui/item/bag_window.h"
 #include "ui/social/quick_track.h"
 
 namespace {
@@ -55,6 +60,27 @@ protected:
         script.SetGlobalName("mischief");
         Tap(Pic("ui/team/btn_team_nornal.png"));
         Tap(Pic("ui/team/btn_task_normal.png"));
+    }
+
+    // The bytes that the scripts' files hold on the disk: those of the folder, and those that the process holds open
+    // after their names were removed.
+    int64_t ScriptFilesBytes() {
+        namespace fs = std::filesystem;
+        const std::string folder = Home().Path("script-files/");
+        int64_t bytes = 0;
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            bytes += static_cast<int64_t>(it->file_size(error));
+        }
+        for (const auto& descriptor : fs::directory_iterator("/proc/self/fd", error)) {
+            const std::string target = fs::read_symlink(descriptor.path(), error).string();
+            struct stat status {};
+            if (target.starts_with(folder) && target.ends_with(" (deleted)") &&
+                ::stat(descriptor.path().c_str(), &status) == 0) {
+                bytes += status.st_size;
+            }
+        }
+        return bytes;
     }
 };
 
@@ -181,6 +207,53 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
 
     EXPECT_EQ(KLuaScript::ErrorCount(), errors + kMischiefs - kHarmless);
     EXPECT_THAT(LogLines(), Contains(HasSubstr("script ran out of time")));
+    EXPECT_TRUE(Shows("Tracked"));
+}
+
+// The tracker's script hoards open files on the player's second choice, and on the third writes 30 MiB at a time into
+// files whose names it removes while it holds them open. The client still opens its own files (the bag window's), and
+// the scripts' files keep to their quota on the disk.
+TEST_F(DownloadedScript, ThatHoardsFilesLeavesTheClientItsOwnAndTheDiskItsQuota) {
+    OverrideTrackersScript("held = {}", R"(
+          if mischief == 1 then
+            local file
+            repeat
+              file = openfile("hoard", "w")
+              if file then tinsert(held, file) end
+            until not file
+          end
+          if mischief == 2 then
+            held = {}
+            collectgarbage()
+            local chunk, i = strrep("x", 30 * 1048576), 0
+            while i < 20 do
+              i = i + 1
+              local file = openfile("fill" .. i, "w")
+              if file then
+                write(file, chunk)
+                tinsert(held, file)
+                remove("fill" .. i)
+              end
+            end
+          end)");
+    KLuaScript& script = EnterWithTheTrackersScript();
+    auto& track = Find<KuiQuickTrack>();
+
+    AskTheTrackerWith(script, 1);
+    RunFrames(10);
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(OfType<KuiItem>());
+    EXPECT_TRUE(engine::OpenForReading(Home().Path("script-files/hoard")));
+    Tap(Pic("ui/equip/btt-close-normal.png"));
+    WaitUntilGone(OfType<KuiItem>());
+
+    AskTheTrackerWith(script, 2);
+    RunFrames(10);
+    EXPECT_LE(ScriptFilesBytes(), lua40::kScriptFolderQuota);
+
+    AskTheTrackerWith(script, 0);
+    WaitUntil([&track] { return track.LineCount() == 1; });
+    Screenshot("script-hoards-files");
     EXPECT_TRUE(Shows("Tracked"));
 }
 

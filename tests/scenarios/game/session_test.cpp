@@ -10,22 +10,28 @@
 #include "engine/director.h"
 #include "game/game_world.h"
 #include "game/hud/hud.h"
+#include "game/hud/quick_item_bar.h"
 #include "game/hud/skill_pad.h"
 #include "game/shortcuts.h"
 #include "net/protocol/world_messages.h"
+#include "sample/item_ids.h"
 #include "sample/skill_ids.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/items.h"
 #include "support/scenario.h"
 #include "ui/base/ui_base.h"
 #include "ui/login/server_list_scene.h"
+#include "ui/misc/options.h"
 
 namespace {
 
 constexpr int kFirstSkillValue = 2100;
+constexpr int kFirstItemValue = 2120;  // two a quick-use slot
 
 class Play : public support::Scenario {
 protected:
     SkillPad& Pad() const { return g_pGameWorld->GetHud().Skills(); }
+    QuickItemBar& Bar() const { return g_pGameWorld->GetHud().QuickItems(); }
 };
 
 TEST_F(Play, TheLogicTakesEighteenStepsASecondWhateverTheFrameRate) {
@@ -83,6 +89,37 @@ TEST_F(Play, ShortcutsComeBackAfterANewLogin) {
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(1), sample::kSkillFlurry);
     EXPECT_EQ(Pad().GetSkillIDBySubIndex(3), sample::kSkillQuake);
     EXPECT_EQ(Pad().GetUseModeBySubIndex(3), SkillUseMode::AtPoint);
+}
+
+// Two characters played one after the other in a run: each enters with its own quick-use items, and the first one's do
+// not pass to the second.
+TEST_F(Play, EachCharacterEntersWithItsOwnQuickUseItems) {
+    const auto withShortcut = [](int slot, sample::ItemKind kind, int count) {
+        return [=](sandbox::Character& hero) {
+            ASSERT_TRUE(sandbox::GiveItem(hero, sandbox::MakeItem(kind, count), false));
+            hero.taskValues[kFirstItemValue + 2 * slot] = kind.genre * 1'000'000 + kind.particular * 1'000 + kind.level;
+            hero.taskValues[kFirstItemValue + 2 * slot + 1] = kind.detail;
+        };
+    };
+    EnterWorld({.name = "Lữ Khách", .prepare = withShortcut(0, sample::kLifePotion, 5)});
+    ASSERT_TRUE(Bar().StackOf(0));
+    EXPECT_EQ(Bar().StackOf(0)->Text(), "5");
+    const auto screenshotOfTheRow = [this](std::string_view name) {
+        Tap(Pic("ui/game_play/control/chuyen-trang.png"));  // from the windows' buttons to the skill pad and the row
+        Screenshot(name);
+        Tap(Pic("ui/game_play/control/chuyen-trang.png"));
+    };
+    screenshotOfTheRow("quick-use-first-character");
+    Tap(Pic("ui/game_play/control/cai-dat.png"));
+    WaitFor(OfType<KuiOptions>());
+    Tap("Thoát");
+    WaitFor(OfType<KuiSelServer>());
+
+    EnterWorld({.name = "Hoa Mai", .prepare = withShortcut(1, sample::kManaPotion, 3)});
+    EXPECT_FALSE(Bar().StackOf(0)) << "the first character's potion, counted " << Bar().StackOf(0)->Text();
+    ASSERT_TRUE(Bar().StackOf(1));
+    EXPECT_EQ(Bar().StackOf(1)->Text(), "3");
+    screenshotOfTheRow("quick-use-second-character");
 }
 
 TEST_F(Play, PrivateSettingsAreReadOnEntryAndWrittenOnLeaving) {

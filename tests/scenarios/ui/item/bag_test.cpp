@@ -22,6 +22,7 @@
 #include "ui/base/ui_base.h"
 #include "ui/item/bag_window.h"
 #include "ui/item/item_desc.h"
+#include "ui/misc/npc_talk.h"
 
 namespace {
 
@@ -177,23 +178,47 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     EXPECT_NE(HeroItem(sample::kWildHerb), nullptr);
 }
 
-TEST_F(Bag, ALockedRowOpensAfterATouchWithoutReopening) {
-    KuiItem& bag = OpenBag();
+// A touch on a locked row asks the server, which offers the row at its price in the talk box; paid, it opens without
+// the bag being opened again, and each further row costs more.
+TEST_F(Bag, ALockedRowIsOfferedAtItsPriceAndOpensOncePaid) {
+    KuiItem& bag = OpenBag([](sandbox::Character& hero) { hero.bagMoney = 4'000; });
     Tap("Túi 2");
     ASSERT_EQ(bag.CurrentPage(), 1);
     Server().ForgetReceived();
     TapAt(CellCenter(2, 0));
-    RunFrames(3);
-    const auto touches = Received<NotifyPacket>();
-    EXPECT_EQ(std::ranges::count(touches, NOTIFY_BAG_TOUCH, &NotifyPacket::id), 1);
+    WaitFor(TextWith("1000 tiền"));
+    EXPECT_EQ(std::ranges::count(Received<NotifyPacket>(), NOTIFY_BAG_TOUCH, &NotifyPacket::id), 1);
+    EXPECT_EQ(Hero().bagExpansion, 0);
+    Screenshot("bag-row-offer");
+    Tap("Để sau");
+    WaitUntilGone(OfType<KuiNpcTalk>());
+    EXPECT_EQ(Hero().bagExpansion, 0);
+    EXPECT_EQ(Hero().bagMoney, 4'000);
+
+    TapAt(CellCenter(2, 0));
+    WaitFor("Mở hàng");
+    Tap("Mở hàng");
+    WaitUntil([this] { return LocalPlayer().m_nEquipExpand == 1; });
     EXPECT_EQ(Hero().bagExpansion, 1);
-    EXPECT_EQ(LocalPlayer().m_nEquipExpand, 1);
-    // The first row of the page is free now, the second still covered: a touch there asks again.
+    EXPECT_EQ(Hero().bagMoney, 3'000);
+    // The first row of the page is free now, the second still covered: a touch there asks again, for more.
     Server().ForgetReceived();
     TapAt(CellCenter(2, 0));
     EXPECT_THAT(Received<NotifyPacket>(), IsEmpty());
     TapAt(CellCenter(2, 1));
+    WaitFor(TextWith("2000 tiền"));
+    Tap("Mở hàng");
+    WaitUntil([this] { return LocalPlayer().m_nEquipExpand == 2; });
+    EXPECT_EQ(Hero().bagMoney, 1'000);
+    Screenshot("bag-row-opened");
+
+    // Without the money the row stays shut, and the server says why.
+    TapAt(CellCenter(2, 2));
+    WaitFor(TextWith("3000 tiền"));
+    Tap("Mở hàng");
+    WaitFor(TextWith("không có đủ tiền"));
     EXPECT_EQ(Hero().bagExpansion, 2);
+    EXPECT_EQ(Hero().bagMoney, 1'000);
 }
 
 TEST_F(Bag, ArrangingPacksTheBagOnceAndIgnoresAStaleMark) {

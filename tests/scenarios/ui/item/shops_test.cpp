@@ -381,6 +381,29 @@ TEST_F(Shops, TheCashShopSellsForCoinsAndExchangesMoneyForThem) {
     Screenshot("cash-shop");
 }
 
+// The mall takes the coins in the bag, which both the mall's boxes and the bag's "đồng" row count.
+TEST_F(Shops, TheBagCountsTheCoinsThatTheMallTakes) {
+    EnterGame({.prepare = [](sandbox::Character& hero) {
+        sandbox::GiveItem(hero, sandbox::MakeItem(kMallCoin, 25), false);
+    }});
+    Tap("Kỳ trân các");
+    WaitFor(OfType<KuiSuperShop>());
+    auto& shop = Find<KuiSuperShop>();
+    Tap("Tạp phẩm");
+    WaitFor("Đá Mài");
+    Tap(support::Target("Mua").Nth(0));
+    Tap("Xác nhận");
+    WaitUntil([&] { return Pieces(kWhetstone) == 1; });
+    Tap("Đổi đồng");
+    WaitUntil([&] { return Pieces(kMallCoin) == 33; });
+    WaitUntil([&] { return Count(support::Target("33").In(shop)) == 2; });
+    Tap(Pic("ui/common/btn_close.png").In(shop));
+
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(TextWith("33 đồng"));
+    Screenshot("bag-coins");
+}
+
 // A new character has no coins, but the money it starts with buys some, at the rate that the mall's notice names.
 TEST_F(Shops, ABeginnerExchangesItsFirstCoinsAtTheRateThatTheMallNames) {
     EnterGame();
