@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "script/lua40/budget.h"
+#include "script/lua40/script_files.h"
 #include "script/lua_script.h"
 #include "support/home.h"
 
@@ -138,9 +139,10 @@ TEST_F(ScriptMemoryTest, AnOpenFilesBufferCountsInItsState) {
         end)"));
     lua_gc(script.GetState(), LUA_GCCOLLECT, 0);
     const size_t before = lua40::MemoryInUse(script.GetState());
-    ASSERT_TRUE(script.CallFunction("open", 1, {100})) << log;
+    constexpr int kFiles = lua40::kMaxOpenFilesPerState;
+    ASSERT_TRUE(script.CallFunction("open", 1, {kFiles})) << log;
     EXPECT_EQ(script.ResultText(), "some");
-    EXPECT_GE(lua40::MemoryInUse(script.GetState()) - before, 100 * size_t{4096});
+    EXPECT_GE(lua40::MemoryInUse(script.GetState()) - before, kFiles * size_t{4096});
 }
 
 // A state takes only what the others leave of the one budget, and what one lets go of serves the others, even while it
