@@ -22,6 +22,7 @@ namespace lua40 {
 // The allocator's data, also kept in the registry: an embedder may put an allocator of its own in front.
 struct StateBudget {
     size_t memory = 0;
+    size_t reserve = 0;      // taken from the shared budget while an entry runs, beyond what the state holds
     size_t freed = 0;        // since the process was last given back what the allocator keeps
     bool collected = false;  // and nothing allocated since, so that collecting again would free nothing
     int entries = 0;         // nested
@@ -49,6 +50,9 @@ constexpr int64_t kStepsBetweenLooks = 10000;
 // and within anything that frees more.
 constexpr size_t kFreedBeforeReturnAtEnd = size_t{8} << 20;
 constexpr size_t kFreedBetweenReturns = size_t{64} << 20;
+
+// What a state within an entry takes from the shared budget ahead of its need, and keeps of what it frees.
+constexpr size_t kReserveAhead = size_t{64} << 10;
 
 std::atomic<int64_t> l_nTimeBudget{kTimeBudgetMicroseconds};
 
@@ -108,14 +112,32 @@ bool CollectIdleStates(const StateBudget& asking) {
     return l_nMemoryInUse.load(std::memory_order_relaxed) < before;
 }
 
-// Only a script is held to the budget: the host's few bytes between calls, such as a call's arguments, are never
-// refused, since nothing would catch that.
-bool Take(StateBudget& budget, size_t bytes) {
+// What Take does where the state's reserve cannot serve it: seldom, so kept out of the allocator's way.
+[[gnu::noinline]] bool TakeFromOutside(StateBudget& budget, size_t bytes) {
     if (budget.entries == 0) {
         l_nMemoryInUse.fetch_add(bytes, std::memory_order_relaxed);
-    } else if (!TakeFromBudget(bytes) && !(CollectIdleStates(budget) && TakeFromBudget(bytes))) {
-        return false;
+    } else {
+        const size_t missing = bytes - budget.reserve;
+        size_t taken = missing + kReserveAhead;
+        if (!TakeFromBudget(taken)) {
+            taken = missing;
+            if (!TakeFromBudget(taken) && !(CollectIdleStates(budget) && TakeFromBudget(taken))) return false;
+        }
+        budget.reserve += taken;
+        budget.reserve -= bytes;
     }
+    budget.memory += bytes;
+    budget.collected = false;
+    return true;
+}
+
+// Only a script is held to the budget: the host's few bytes between calls, such as a call's arguments, are never
+// refused, since nothing would catch that. Within an entry the state takes from the shared budget a little ahead, and
+// keeps a little of what it frees, until the entry ends, so that a script that makes and drops many small blocks
+// seldom touches the shared count.
+bool Take(StateBudget& budget, size_t bytes) {
+    if (budget.entries == 0 || bytes > budget.reserve) return TakeFromOutside(budget, bytes);
+    budget.reserve -= bytes;
     budget.memory += bytes;
     budget.collected = false;
     return true;
@@ -128,10 +150,22 @@ void ReturnFreedMemory(StateBudget& budget) {
 #endif
 }
 
+// Gives the shared budget what the reserve holds beyond `kept` bytes.
+void ReleaseReserve(StateBudget& budget, size_t kept) {
+    if (budget.reserve <= kept) return;
+    l_nMemoryInUse.fetch_sub(budget.reserve - kept, std::memory_order_relaxed);
+    budget.reserve = kept;
+}
+
 // What was taken for memory that a state never got, or that it freed.
 void Untake(StateBudget& budget, size_t bytes) {
-    l_nMemoryInUse.fetch_sub(bytes, std::memory_order_relaxed);
     budget.memory -= bytes;
+    if (budget.entries == 0) {
+        l_nMemoryInUse.fetch_sub(bytes, std::memory_order_relaxed);
+        return;
+    }
+    budget.reserve += bytes;
+    if (budget.reserve > 2 * kReserveAhead) ReleaseReserve(budget, kReserveAhead);
 }
 
 void GiveBack(StateBudget& budget, size_t bytes) {
@@ -252,7 +286,10 @@ void SpendWithoutLooking(lua_State* state, int64_t steps) { CountSteps(BudgetOf(
 
 bool HasRunOutOfTime(lua_State* state) { return HasRunOutOfTime(state, BudgetOf(state)); }
 
-size_t MemoryLeft(lua_State* state) { return BudgetOf(state).entries == 0 ? SIZE_MAX : MemoryLeftInBudget(); }
+size_t MemoryLeft(lua_State* state) {
+    const StateBudget& budget = BudgetOf(state);
+    return budget.entries == 0 ? SIZE_MAX : MemoryLeftInBudget() + budget.reserve;
+}
 
 size_t MemoryLeftInBudget() {
     return kMemoryBudget - std::min(l_nMemoryInUse.load(std::memory_order_relaxed), kMemoryBudget);
@@ -287,8 +324,10 @@ ScriptEntry::ScriptEntry(lua_State* state) : m_budget(&BudgetOf(state)), m_outer
 }
 
 ScriptEntry::~ScriptEntry() {
+    if (--m_budget->entries > 0) return;
+    ReleaseReserve(*m_budget, 0);
     // What the entry freed goes back to the system before the client goes on.
-    if (--m_budget->entries == 0 && m_budget->freed >= kFreedBeforeReturnAtEnd) ReturnFreedMemory(*m_budget);
+    if (m_budget->freed >= kFreedBeforeReturnAtEnd) ReturnFreedMemory(*m_budget);
 }
 
 void SetEventHook(lua_State* state, lua_Hook hook, int mask) {
