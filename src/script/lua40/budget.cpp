@@ -24,7 +24,7 @@ struct StateBudget {
     size_t memory = 0;
     size_t reserve = 0;      // taken from the shared budget while an entry runs, beyond what the state holds
     size_t freed = 0;        // since the process was last given back what the allocator keeps
-    bool collected = false;  // and nothing allocated since, so that collecting again would free nothing
+    bool collected = false;  // and nothing run since, so that collecting again would free nothing
     int entries = 0;         // nested
     int64_t start = 0;
     bool outOfTime = false;
@@ -319,6 +319,7 @@ ScriptEntry::ScriptEntry(lua_State* state) : m_budget(&BudgetOf(state)), m_outer
     if (!m_outermost) return;
     budget.start = engine::clock::Microseconds();
     budget.outOfTime = false;
+    budget.collected = false;  // the entry may let go of what it held without taking anything
     // A hook that an embedder put in front, with limits of its own, stays.
     if (lua_gethook(state) == Hook) InstallHook(state, budget);
 }
