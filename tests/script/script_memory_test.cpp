@@ -22,6 +22,16 @@ using testing::HasSubstr;
 
 constexpr size_t kMiB = size_t{1} << 20;
 
+// A sanitizer's allocator keeps what is freed for a while and has a shadow of its own, so that the process's resident
+// memory tells nothing of what the scripts hold. GCC and clang tell of the sanitizers in their own ways.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kResidentMemoryTells = false;
+#elif defined(__has_feature)
+constexpr bool kResidentMemoryTells = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 // A field of the kernel's account of this process's memory, in bytes: "VmRSS" now, "VmHWM" at its peak.
 size_t ResidentBytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -88,7 +98,9 @@ TEST_F(ScriptMemoryTest, WhatOurFunctionsMakeOutsideTheStateCountsBeforeItIsMade
         const size_t before = ResidentBytes("VmRSS");
         EXPECT_FALSE(run()) << what;
         EXPECT_THAT(log, HasSubstr(error)) << what;
-        EXPECT_LT(ResidentBytes("VmHWM"), before + lua40::kMemoryBudget + 32 * kMiB) << what;
+        if (kResidentMemoryTells) {
+            EXPECT_LT(ResidentBytes("VmHWM"), before + lua40::kMemoryBudget + 32 * kMiB) << what;
+        }
         lua_gc(script.GetState(), LUA_GCCOLLECT, 0);
     }
 
@@ -118,7 +130,9 @@ TEST_F(ScriptMemoryTest, AScriptFileIsReadOnlyIntoWhatTheBudgetLeaves) {
     ASSERT_TRUE(script.CallFunction("run", 1)) << log;
     EXPECT_FALSE(script.ResultNumber());
     script.SafeCallEnd(0);
-    EXPECT_LT(ResidentBytes("VmHWM"), before + lua40::kMemoryBudget + 32 * kMiB);
+    if (kResidentMemoryTells) {
+        EXPECT_LT(ResidentBytes("VmHWM"), before + lua40::kMemoryBudget + 32 * kMiB);
+    }
 
     // With room, it loads.
     lua_pushnil(script.GetState());
@@ -165,6 +179,7 @@ TEST_F(ScriptMemoryTest, AllStatesTogetherKeepToOneBudget) {
 // Generations of tables of which every fourth is kept: what the collector frees is given back at the entry's end, and
 // the process holds little more than the state.
 TEST_F(ScriptMemoryTest, WhatAStateFreesGoesBackToTheSystem) {
+    if (!kResidentMemoryTells) GTEST_SKIP() << "a sanitizer's allocator";
     ASSERT_TRUE(Run(script, R"(
         kept = {} count = 0
         function generation(size)
@@ -179,6 +194,8 @@ TEST_F(ScriptMemoryTest, WhatAStateFreesGoesBackToTheSystem) {
           made = nil
           collectgarbage()
         end)"));
+    // Once first, so that what the process takes for running any of it at all is there before the count.
+    ASSERT_TRUE(script.CallFunction("generation", 0, {16})) << log;
     const size_t before = ResidentBytes("VmRSS");
     for (int size = 128; size <= 1280; size += 128) ASSERT_TRUE(script.CallFunction("generation", 0, {size})) << log;
     const size_t held = lua40::MemoryInUse(script.GetState());

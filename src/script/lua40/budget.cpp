@@ -61,9 +61,17 @@ std::atomic<int64_t> l_nTimeBudget{kTimeBudgetMicroseconds};
 std::atomic<size_t> l_nMemoryInUse{0};
 
 // Every state, so that a state that is refused memory can first collect what the states that run nothing let go of.
-std::mutex l_StatesMutex;
-std::vector<StateBudget*> l_States;
-bool l_bCollecting = false;  // under the mutex
+// It outlives the process's static objects, since states that such objects hold are closed as those go.
+struct StateList {
+    std::mutex mutex;
+    std::vector<StateBudget*> states;
+    bool collecting = false;  // under the mutex
+};
+
+StateList& States() {
+    static auto* const list = new StateList;
+    return *list;
+}
 
 constexpr char kBudgetKey = 0;  // its address
 
@@ -99,16 +107,17 @@ bool TakeFromBudget(size_t bytes) {
 // that gave anything back. A state that runs an entry cannot be collected, since one of its C functions may be what
 // called into the asking state.
 bool CollectIdleStates(const StateBudget& asking) {
-    const std::lock_guard lock(l_StatesMutex);
-    if (l_bCollecting) return false;
-    l_bCollecting = true;
+    StateList& list = States();
+    const std::lock_guard lock(list.mutex);
+    if (list.collecting) return false;
+    list.collecting = true;
     const size_t before = l_nMemoryInUse.load(std::memory_order_relaxed);
-    for (StateBudget* other : l_States) {
+    for (StateBudget* other : list.states) {
         if (other == &asking || other->owner != asking.owner || other->entries > 0 || other->collected) continue;
         lua_gc(other->main, LUA_GCCOLLECT, 0);
         other->collected = true;
     }
-    l_bCollecting = false;
+    list.collecting = false;
     return l_nMemoryInUse.load(std::memory_order_relaxed) < before;
 }
 
@@ -251,8 +260,9 @@ lua_State* NewBudgetedState() {
     lua_rawset(state, LUA_REGISTRYINDEX);
     budget->main = state;
     InstallHook(state, *budget);
-    const std::lock_guard lock(l_StatesMutex);
-    l_States.push_back(budget);
+    StateList& list = States();
+    const std::lock_guard lock(list.mutex);
+    list.states.push_back(budget);
     return state;
 }
 
@@ -260,8 +270,9 @@ void CloseBudgetedState(lua_State* state) {
     if (!state) return;
     StateBudget* budget = &BudgetOf(state);
     {
-        const std::lock_guard lock(l_StatesMutex);
-        std::erase(l_States, budget);
+        StateList& list = States();
+        const std::lock_guard lock(list.mutex);
+        std::erase(list.states, budget);
     }
     lua_close(state);
     if (budget->freed >= kFreedBeforeReturnAtEnd) ReturnFreedMemory(*budget);
