@@ -42,9 +42,16 @@ inline constexpr MapPoint kSmithSpot = kTownMap.At(2912, 1590);
 inline constexpr MapPoint kStorekeeperSpot = kTownMap.At(2312, 1760);
 inline constexpr MapPoint kGuardSpot = kTownMap.At(2812, 1760);
 // Where one stands to talk to a townsperson at `spot`, whose figure faces down the screen: two cells in front and
-// four aside, towards the middle of the square, so that the two figures stand apart.
+// three aside, so that the two figures stand apart and nobody else stands nearer. The side is the one towards the
+// middle of the square, unless the fountain stands there, as it does between the elder and the healer: then it is the
+// outer one.
 constexpr MapPoint InFrontOf(MapPoint spot) {
-    return {spot.x + (spot.x < kSpawn.x ? 4 : -4) * kCellSize, spot.y + 2 * kCellSize};
+    constexpr int kLevelWithTheFountain = 4 * kCellSize;  // map units down or up
+    const bool west = spot.x < kFountain.x;
+    const bool byTheFountain =
+        spot.y - kFountain.y < kLevelWithTheFountain && kFountain.y - spot.y < kLevelWithTheFountain;
+    const int side = west == byTheFountain ? -1 : 1;
+    return {spot.x + side * 3 * kCellSize, spot.y + 2 * kCellSize};
 }
 
 inline constexpr MapPoint kHenSpot = kTownMap.At(2200, 1715);

@@ -18,6 +18,7 @@
 #include "core/protocol/client_commands.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/home.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "engine/stored_settings.h"
@@ -48,7 +49,12 @@ public:
 
 GameEntry g_GameEntry;
 
-void ReportInitError(engine::DisplayView text) { engine::ShowMessageBox(text, "Init Error"); }
+// Gives the box, which may be taken back once it is no longer news.
+engine::MessageBox ReportInitError(engine::DisplayView text) {
+    engine::MessageBox box{.text = engine::DisplayText(text), .title = "Init Error"};
+    engine::ShowMessageBox(box.text, box.title);
+    return box;
+}
 
 // The design area grows along whichever side the display has more of.
 void FitDesignResolution(engine::Director& director) {
@@ -77,7 +83,7 @@ void IgnoreBrokenPipes() {
 
 void copyPackageINI() {
     const std::string asset = "package.ini";
-    const std::string copy = m_SDcardDirPath + "data/" + asset;
+    const std::string copy = engine::home::PathOf(engine::home::kPackIndex);
     const auto report = [](const std::string& path) {
         engine::ShowMessageBox(engine::DisplayView(path), "Package File Copy Error");
     };
@@ -93,19 +99,17 @@ void OpenPacks() {
     _getinidata.ForgetFrames();
 }
 
-// A damaged pack that the update brought loses its version, so that the update fetches it whole. Says so, when asked
-// to, in one box; gives whether there was any.
-bool ForgetDamagedPacks(bool tell) {
+// A damaged pack that the update brought loses its version, so that the update fetches it whole. Gives their names,
+// empty when there was none.
+std::string ForgetDamagedPacks() {
     std::string names;
     for (const std::string& name : g_pcPakList.Damaged()) {
         if (engine::GetStoredSetting(name).empty()) continue;  // not the update's
         engine::SetStoredSetting(name, "");
         names += (names.empty() ? "" : ", ") + name;
     }
-    if (names.empty()) return false;
-    engine::Log("Damaged packs: %s", names.c_str());
-    if (tell) ReportInitError(engine::DisplayText("A damaged pack is fetched again: " + names));
-    return true;
+    if (!names.empty()) engine::Log("Damaged packs: %s", names.c_str());
+    return names;
 }
 
 }  // namespace
@@ -160,14 +164,17 @@ void KGameApp::onGameReady() {
     m_bIsClientConnecting = false;
     m_ImageStore.Init();
     OpenPacks();
-    // The first time they are fetched again at once; packs that come damaged again are the player's to try once more,
-    // from the update's popup, so that a server cannot keep the client fetching, and no game starts on them.
-    const bool refetched = m_bRefetchedDamagedPacks;
-    if (ForgetDamagedPacks(!refetched)) {
-        m_bRefetchedDamagedPacks = true;
-        return StartUpdate(refetched);
+    const std::string damaged = ForgetDamagedPacks();
+    if (damaged.empty()) return KuiInit::Show();
+    // The first time they are fetched again at once, and the player is told in one box. Packs that come damaged again
+    // are the player's to try once more, from the update's popup, so that a server cannot keep the client fetching, and
+    // no game starts on them; the popup is then all the player should face, and the first news is taken back.
+    if (m_DamagedPacksNews) {
+        engine::WithdrawMessageBox(*m_DamagedPacksNews);
+        return StartUpdate(true);
     }
-    KuiInit::Show();
+    m_DamagedPacksNews = ReportInitError(engine::DisplayText("A damaged pack is fetched again: " + damaged));
+    StartUpdate();
 }
 
 void KGameApp::finishDownload(bool succeeded) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/director.h"
+#include "engine/message_box.h"
 
 // What only the host knows.
 struct AppHost {
@@ -55,5 +56,6 @@ private:
 
     AppHost m_Host;
     bool m_bFreeingTextures = false;
-    bool m_bRefetchedDamagedPacks = false;  // damaged packs are fetched again without asking only once a run
+    // What the player was told when damaged packs were fetched again, which happens without asking only once a run.
+    std::optional<engine::MessageBox> m_DamagedPacksNews;
 };

@@ -6,6 +6,8 @@
 #include "base/game_text.h"
 #include "base/pak_list.h"
 #include "engine/files.h"
+#include "engine/home.h"
+#include "engine/log.h"
 
 bool KPakFile::Open(std::string_view name) {
     Close();
@@ -57,6 +59,11 @@ std::optional<Bytes> ReadPackedFile(std::string_view name) {
 std::optional<std::string> g_StrCopy(std::string_view baseFolder, std::string_view name) {
     std::string relative = gbk2utf8(name);
     if (baseFolder.empty() || !IsSafePath(relative)) return std::nullopt;
+    if (const auto place = engine::home::PlaceTakenBy(relative)) {
+        engine::Log("Not taken out of the packs: %s is one of the client's own files (%s)", relative.c_str(),
+                    std::string(place->path).c_str());
+        return std::nullopt;
+    }
     const auto bytes = ReadPackedFile(name);
     if (!bytes) return std::nullopt;
 

@@ -16,8 +16,8 @@ std::optional<Bytes> ReadGameFile(std::string_view name);
 // The same from the packs alone.
 std::optional<Bytes> ReadPackedFile(std::string_view name);
 
-// Copies a file of the packs to the disk under `baseFolder`, by the UTF-8 form of its name, for readers that need a
-// real file. Gives the path written.
+// Copies a file of the packs to the disk under `baseFolder`, the home, by the UTF-8 form of its name, for readers that
+// need a real file. Gives the path written; nothing for a name that would take one of the client's own places there.
 std::optional<std::string> g_StrCopy(std::string_view baseFolder, std::string_view name);
 
 // A game file that is read piece by piece.

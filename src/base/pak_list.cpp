@@ -28,7 +28,7 @@ int KPakList::Open(std::string_view listFile) {
     for (int key = 0; key < kMaxPacks; ++key) {
         const std::string name = list.GetString(kSection, std::to_string(key), {}, kMaxNameLength);
         if (name.empty()) continue;
-        const std::string path = "data/" + name;
+        const std::string path = std::string(engine::home::kPacksFolder.path) + "/" + name;
         auto pack = std::make_unique<XPackFile>();
         const bool opened = pack->Open(path, GetCount());
         if (opened ? pack->IsDamaged() : engine::FileExists(m_SDcardDirPath + path)) m_Damaged.push_back(name);

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "base/pack_file.h"
+#include "engine/home.h"
 
 // Opened and closed on the render thread while no other thread reads; looked into from any thread.
 class KPakList {
 public:
     static constexpr int kMaxPacks = 50;
-    static constexpr std::string_view kListFile = "data\\package.ini";
+    static constexpr std::string_view kListFile = engine::home::kPackIndex.path;
 
     // The newest list is the current one, g_pPakList, for as long as it lives.
     KPakList();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/home.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -131,7 +132,8 @@ FileDraft::FileDraft(std::string path, std::string_view suffix, Start start, Fil
     // A stray draft's mode must not be inherited, so a fresh one is made anew rather than truncated.
     if (start == Start::Empty) ::unlink(m_draft.c_str());
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (start == Start::Empty ? O_EXCL : O_APPEND);
+    // A draft that is a link is none of ours: what it leads to is never written.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (start == Start::Empty ? O_EXCL : O_APPEND);
     m_descriptor = ::open(m_draft.c_str(), flags, mode);
     struct stat status;
     if (m_descriptor < 0) {
@@ -192,7 +194,7 @@ void FileDraft::Close() {
 
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> content, FileAccess access) {
     // One fixed name, so that interrupted writes leave one stray file at most.
-    FileDraft draft(path, ".new", FileDraft::Start::Empty, access);
+    FileDraft draft(path, home::kDraftSuffix, FileDraft::Start::Empty, access);
     if (draft && draft.Write(content) && draft.Commit()) return true;
     draft.Discard();
     Log("Cannot write %s: %s", path.c_str(), std::strerror(draft.Error()));

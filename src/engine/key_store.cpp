@@ -4,6 +4,7 @@
 
 #include "engine/base64.h"
 #include "engine/files.h"
+#include "engine/home.h"
 
 // A sealed text is base64 of a random nonce followed by the authenticated cipher text.
 
@@ -13,7 +14,7 @@ namespace {
 constexpr size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
 
-std::string KeyPath() { return WritablePath() + std::string(kKeyFile); }
+std::string KeyPath() { return home::PathOf(home::kKeyFile); }
 
 std::optional<Bytes> LoadKey() {
     auto key = ReadFile(KeyPath());

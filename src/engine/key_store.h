@@ -7,9 +7,6 @@
 
 namespace engine {
 
-// The key's file in the writable directory.
-inline constexpr std::string_view kKeyFile = "device.key";
-
 // The secret as printable text, fit for a settings file. Nothing when no key can be kept.
 std::optional<std::string> SealSecret(std::string_view secret);
 

@@ -36,4 +36,9 @@ void DismissMessageBox() {
     if (!g_pending.empty()) g_pending.erase(g_pending.begin());
 }
 
+void WithdrawMessageBox(const MessageBox& box) {
+    const std::lock_guard lock(g_mutex);
+    std::erase(g_pending, box);
+}
+
 }  // namespace engine

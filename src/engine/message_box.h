@@ -25,4 +25,7 @@ std::vector<MessageBox> PendingMessageBoxes();
 // Dismisses the oldest box, if there is one.
 void DismissMessageBox();
 
+// Takes back a box that is no longer news, if it is still waiting.
+void WithdrawMessageBox(const MessageBox& box);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/base64.h"
 #include "engine/files.h"
+#include "engine/home.h"
 
 // The file has one line a setting: the key and the value in base64, with a colon between them. It is small and seldom
 // used, so it is read anew each time and there is no copy in memory that could disagree with it.
@@ -17,7 +18,7 @@ using Settings = std::map<std::string, std::string, std::less<>>;
 
 std::mutex g_mutex;
 
-std::string StorePath() { return WritablePath() + std::string(kStoredSettingsFile); }
+std::string StorePath() { return home::PathOf(home::kStoredSettings); }
 
 Settings Load() {
     Settings settings;

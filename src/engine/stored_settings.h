@@ -6,9 +6,6 @@
 
 namespace engine {
 
-// The file's name in the writable directory.
-inline constexpr std::string_view kStoredSettingsFile = "stored-settings";
-
 std::string GetStoredSetting(std::string_view key, std::string_view fallback = {});
 
 // Writes the store at once. When that fails, the result is false and the old value stays.

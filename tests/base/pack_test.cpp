@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +103,25 @@ TEST_F(Packs, ChineseNamesAreFoundInEitherEncodingAndExtracted) {
     EXPECT_EQ(g_StrCopy(home.Path(), "\\sound\\雷.wav"_gbk), home.Path("sound/雷.wav"));
     EXPECT_EQ(home.Read("sound/雷.wav"), "gbk");
     EXPECT_FALSE(g_StrCopy(home.Path("sound"), "\\..\\x"));
+}
+
+// A sound that a table names is taken out of the packs under its name, but never over a file that the client writes
+// itself, nor in the way of one.
+TEST_F(Packs, ASoundTakenOutKeepsOutOfTheClientsOwnPlaces) {
+    constexpr const char* kNames[] = {"\\stored-settings",       "\\Data\\package.ini",   "\\userdata\\UiCommon.ini",
+                                      "\\device.key.new\\a.wav", "\\script-files\\a.wav", "\\sound\\a.wav.part"};
+    PackWriter pack;
+    for (const char* name : kNames) pack.Add(name, "packed");
+    home.MountPack(pack.Finish());
+    const std::map<std::string, std::string> own = {
+        {"stored-settings", "kept"}, {"data/package.ini", "[Package]"}, {"UserData/UiCommon.ini", "[Options]"}};
+    for (const auto& [name, content] : own) home.Write(name, content);
+
+    for (const char* name : kNames) EXPECT_FALSE(g_StrCopy(home.Path(), name)) << name;
+    for (const auto& [name, content] : own) EXPECT_EQ(home.Read(name), content) << name;
+    for (const char* name : {"device.key.new", "script-files", "sound/a.wav.part"}) {
+        EXPECT_FALSE(std::filesystem::exists(home.Path(name))) << name;
+    }
 }
 
 TEST_F(Packs, ReadsAndSeeksStayInsideTheElement) {

@@ -1,6 +1,7 @@
 // The update's two lists: the enciphered server list and the pack list, read and acted on as far as that can be done
 // without a network: which packs to fetch, how much, whether to resume, and where each would be written. A path that
-// leaves the writable directory, or that would replace one of the client's own files there, is a fault.
+// leaves the writable directory, or that would take or stand in the way of a place that the client writes there, is a
+// fault.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,7 @@
 #include "base/deployment.h"
 #include "base/string_util.h"
 #include "engine/files.h"
-#include "engine/key_store.h"
+#include "engine/home.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "fuzz_target.h"
@@ -50,10 +51,26 @@ bool Inside(const fs::path& relative) {
     return !relative.empty() && !relative.is_absolute() && *relative.begin() != "..";
 }
 
+// The table read another way, by whole paths: at a place, inside one that is not shared, on the way to one,
+// at a file's draft or inside it, or with a step that ends as a draft does.
 bool IsOwnFile(const fs::path& relative) {
-    const std::string first = g_StrLower(relative.begin()->string());
-    return first == engine::kStoredSettingsFile || first == engine::kKeyFile || first == "userdata" ||
-           first == "script-files" || g_StrLower(relative.filename().string()).ends_with(".part");
+    using engine::home::Kind;
+    const std::string path = g_StrLower(relative.generic_string());
+    const auto within = [](const std::string& inner, const std::string& outer) {
+        return inner == outer || inner.starts_with(outer + "/");
+    };
+    for (const engine::home::Place& place : engine::home::kPlaces) {
+        const std::string own = g_StrLower(std::string(place.path));
+        if (place.kind == Kind::Ending) {
+            for (const fs::path& step : relative) {
+                if (g_StrLower(step.string()).ends_with(own)) return true;
+            }
+        } else if (within(own, path) || (place.kind != Kind::Shared && within(path, own)) ||
+                   (place.kind == Kind::File && within(path, own + std::string(engine::home::kDraftSuffix)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -65,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto servers = ReadServerList(text);
     const bool isDev = servers && servers->isDev;
 
-    const PackList list = processPackageInfo(text).value_or(PackList{});
+    const PackList list = processPackageInfo(text, isDev).value_or(PackList{});
     for (size_t i = 0; i < list.items.size() && i < kItemsLooked; ++i) {
         const DownloadLinkItem& item = list.items[i];
         const std::string path = item.LocalPath();
@@ -98,5 +115,7 @@ void fuzz::WriteSeeds(const SeedFolder& seeds) {
     seeds.Write("own-files",
                 "https://h/a.pak,,stored-settings,1,1,A\r\nhttps://h/a.pak,./,device.key,1,1,A\r\n"
                 "https://h/a.pak,UserData/,UiCommon.ini,1,1,A\r\nhttps://h/a.pak,data/,maps.pak.part,1,1,A\r\n"
-                "https://h/a.pak,script-files/,a.txt,1,1,A\r\nhttps://h/b.pak,data/,b.pak,1,1,B\r\n");
+                "https://h/a.pak,script-files/,a.txt,1,1,A\r\nhttps://h/a.pak,,stored-settings.new/x.pak,1,1,A\r\n"
+                "https://h/a.pak,data/,package.ini,1,1,A\r\nhttps://h/a.pak,data/,maps.pak.part/x,1,1,A\r\n"
+                "https://h/b.pak,data/,b.pak,1,1,B\r\n");
 }

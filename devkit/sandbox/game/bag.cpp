@@ -1,5 +1,5 @@
-// The bag's own requests: throwing an item away, and touching a locked row, which offers the next row for money in
-// the talk box. The sandbox keeps no ground items of players, so a thrown item is simply gone.
+// The bag's own requests: throwing an item away, which then lies on the ground in front of the player, and touching
+// a locked row, which offers the next row for money in the talk box.
 #include <memory>
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "net/protocol/shown_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/ground.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/talk.h"
 
@@ -28,7 +29,8 @@ void ThrowAway(Session& session, const ThrowAwayItemPacket& packet) {
         session.Show(ShownMessage::kCannotHandle);
         return SyncMoney(character);
     }
-    TakeItem(character, *item);
+    const Actor& body = session.body;
+    session.server.Get<Ground>().Lay(body.mapId, Ground::BeforeTheFeet(body.at), TakeItem(character, *item));
 }
 
 // At the price that was asked; a row opened meanwhile is not paid for twice.

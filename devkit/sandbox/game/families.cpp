@@ -2,6 +2,7 @@
 #include "sandbox/game/casting.h"
 #include "sandbox/game/combat.h"
 #include "sandbox/game/family.h"
+#include "sandbox/game/ground.h"
 #include "sandbox/game/movement.h"
 #include "sandbox/game/talk.h"
 #include "sandbox/game/task_values.h"
@@ -53,6 +54,7 @@ std::vector<std::unique_ptr<Family>> MakeFamilies(GameServer& server) {
     families.push_back(MakeGates(server));
     families.push_back(MakePing(server));
     families.push_back(std::make_unique<Casting>(server));
+    families.push_back(std::make_unique<Ground>(server));
     families.push_back(MakeHunt(server));
     families.push_back(MakePet(server));
     families.push_back(MakeBag(server));

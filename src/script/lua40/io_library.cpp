@@ -369,7 +369,7 @@ std::optional<std::string> ScriptFilePath(std::string_view name) {
     if (name.empty() || name.starts_with('|') || IsPathSeparator(name.front())) return std::nullopt;
     // The system refuses a longer path itself; refused here, it costs nothing to check.
     const std::string& home = engine::WritablePath();
-    if (home.size() + std::strlen(kScriptFolder) + name.size() >= PATH_MAX || !IsSafePath(name)) return std::nullopt;
+    if (home.size() + kScriptFolder.size() + name.size() >= PATH_MAX || !IsSafePath(name)) return std::nullopt;
 
     // The system would follow a link out of the folder, and through its ".." too, so no step may be one. Below a step
     // that does not exist nothing does, so the steps are looked at only down to there.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/home.h"
+
 namespace lua40 {
 
 void OpenBaseLibrary(lua_State* state);
@@ -30,7 +32,7 @@ int CompareForSort(lua_State* state);
 int ListLength(lua_State* state, int table);
 
 // The scripts' own files lie in this folder of the writable directory, which is made when a script first writes.
-inline constexpr char kScriptFolder[] = "script-files/";
+inline const std::string kScriptFolder = std::string(engine::home::kScriptFolder.path) + "/";
 std::string ScriptFolder();
 // What the scripts' files may take of the disk, each file counted in whole blocks of kScriptFileBlock bytes. A write,
 // or a new file, that would take more fails as on a full disk.

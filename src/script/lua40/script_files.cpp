@@ -83,9 +83,10 @@ private:
 // again only when the writable directory has changed, whose files then count instead.
 class Holdings {
 public:
+    // Never destroyed: a state may close from another object's destructor at exit, after this one's would have run.
     static Holdings& Get() {
-        static Holdings holdings;
-        return holdings;
+        static Holdings* const holdings = new Holdings;
+        return *holdings;
     }
 
     std::mutex& Mutex() { return m_mutex; }

@@ -10,9 +10,10 @@ KUiBase g_UiBase;
 
 namespace {
 
-constexpr std::string_view kPacksFolder = "data";
-constexpr std::string_view kCommonFile = "/UserData/UiCommon.ini";
+constexpr std::string_view kCommonFileName = "/UiCommon.ini";
 constexpr const char* kPrivateFileName = "/UiConfig.ini";
+
+std::string CommonFile() { return KUiBase::GetUserDataFolder() + std::string(kCommonFileName); }
 
 // A failure shows when a file is to be written there.
 void CreateDir(std::string_view path) { engine::CreateDirectories(engine::WritablePath() + std::string(path)); }
@@ -30,7 +31,8 @@ KUiBase::KUiBase() = default;
 KUiBase::~KUiBase() = default;
 
 void KUiBase::Init() {
-    for (const std::string_view folder : {GetUserDataFolder(), GetUserTempDataFolder(), kPacksFolder})
+    for (const std::string& folder :
+         {GetUserDataFolder(), GetUserTempDataFolder(), std::string(engine::home::kPacksFolder.path)})
         CreateDir(folder);
     g_pPrivateSettings = this;
 }
@@ -47,12 +49,12 @@ std::string KUiBase::GetCurFacePath(bool male, int face) {
 }
 
 KIniFile& KUiBase::GetCommSettingFile() {
-    if (!m_pCommSettingFile) m_pCommSettingFile = OpenDocument(kCommonFile);
+    if (!m_pCommSettingFile) m_pCommSettingFile = OpenDocument(CommonFile());
     return *m_pCommSettingFile;
 }
 
 void KUiBase::CloseCommSettingFile(bool save) {
-    if (m_pCommSettingFile && save) m_pCommSettingFile->Save(kCommonFile);
+    if (m_pCommSettingFile && save) m_pCommSettingFile->Save(CommonFile());
     m_pCommSettingFile.reset();
 }
 
@@ -103,4 +105,4 @@ void KUiBase::SavePrivateSetting() {
     ClosePrivateSettingFile(true);
 }
 
-std::string KUiBase::PrivateFolder() const { return std::string(GetUserDataFolder()) + "/" + m_UserAccountId; }
+std::string KUiBase::PrivateFolder() const { return GetUserDataFolder() + "/" + m_UserAccountId; }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/private_settings.h"
+#include "engine/home.h"
 
 // Whoever keeps sections in the private settings: the main game scene, while there is one.
 class IPrivateSettingsUser {
@@ -28,9 +29,9 @@ public:
     // Forgets the account and frees both documents unsaved.
     void Release();
 
-    // The user's settings, and the caches of the social windows.
-    static constexpr std::string_view GetUserDataFolder() { return "/UserData"; }
-    static constexpr std::string_view GetUserTempDataFolder() { return "/UserData/Temp"; }
+    // The user's settings, and the caches of the social windows: game paths, from the root of disk files.
+    static std::string GetUserDataFolder() { return "/" + std::string(engine::home::kSettingsFolder.path); }
+    static std::string GetUserTempDataFolder() { return GetUserDataFolder() + "/Temp"; }
     // The sprite file of a portrait.
     static std::string GetCurFacePath(bool male, int face);
 

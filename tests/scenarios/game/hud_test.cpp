@@ -1,12 +1,15 @@
 // The HUD in play: fighting through taps and the skill pad, walking while aiming, and its layout on other screens.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "core/protocol/client_commands.h"
 #include "core/skill/skill_types.h"
+#include "core/world/object.h"
 #include "engine/widgets/menu.h"
 #include "game/game_world.h"
 #include "game/hud/hrocker.h"
@@ -65,6 +68,25 @@ protected:
         TapAt(CenterOf(TextWith(name).In(g_pGameWorld->Map())) - Vec2(0, 60 * g_nMapScale));
     }
 
+    // The one item on the ground that the client shows.
+    static MapPoint LyingItem() {
+        const auto found = std::ranges::find_if(
+            Object, [](const KObj& object) { return object.m_nIndex != 0 && object.GetKind() == OBJ_ITEM; });
+        EXPECT_NE(found, Object.end());
+        return found != Object.end() ? found->GetMpsPos() : MapPoint{};
+    }
+
+    // Loot lies beside where its monster fell, on the side away from the player, and clear of the player's figure,
+    // which is about two cells wide and stands up the screen from its feet, over anything behind it.
+    static void ExpectInViewBeside(MapPoint loot, MapPoint fellAt) {
+        const MapPoint player = LocalPlayer().Body().GetMpsPos();
+        EXPECT_LE(sandbox::DistanceBetween(loot, fellAt), 4 * kCellSize);
+        EXPECT_GT(sandbox::DistanceBetween(loot, player), sandbox::DistanceBetween(fellAt, player));
+        EXPECT_TRUE(std::abs(loot.x - player.x) >= 2 * kCellSize || loot.y > player.y + kCellSize)
+            << "the loot at " << loot.x << ", " << loot.y << " lies under the player at " << player.x << ", "
+            << player.y;
+    }
+
     void FightAndLoot(const char* screenshot) {
         const uint32_t wolf = SpawnLeader(kWolfLife);
         Server().ForgetReceived();
@@ -76,7 +98,10 @@ protected:
         RunFrames(12);  // a refresh of the target panel
         if (screenshot) Screenshot(screenshot);
         WaitUntil([&] { return LifeOf(wolf) == 0; });
+        const MapPoint fellAt = Server().FindActor(wolf)->at;
         WaitFor(support::Target(kLoot).In(g_pGameWorld->Map()));
+        ExpectInViewBeside(LyingItem(), fellAt);
+        if (screenshot) Screenshot("loot-beside-the-fallen");
 
         // The loot lies under its name.
         const Vec2 lootAt = CenterOf(support::Target(kLoot).In(g_pGameWorld->Map()));

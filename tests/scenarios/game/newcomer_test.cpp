@@ -30,6 +30,7 @@
 #include "game/paint/map_view.h"
 #include "game/window_stack.h"
 #include "net/protocol/npc_messages.h"
+#include "net/protocol/script_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sample/item_ids.h"
 #include "sample/map_ids.h"
@@ -40,6 +41,7 @@
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/items.h"
 #include "sandbox/game/talk.h"
+#include "sandbox/game/town.h"
 #include "support/scenario.h"
 #include "ui/item/bag_window.h"
 #include "ui/item/cash_shop.h"
@@ -56,6 +58,8 @@ namespace {
 using engine::Vec2;
 
 constexpr int kWalkPatience = 60'000;
+// Map units: a townsperson farther away is walked up to before the talk.
+constexpr double kTalkingReach = 362;
 constexpr std::string_view kPrey = "Sói Non";
 
 std::string NpcName(sample::NpcId npc) { return std::string(sample::kNpcs[npc].name); }
@@ -115,6 +119,22 @@ protected:
     void Greet(sample::NpcId npc) {
         Server().Get<sandbox::Talk>().Greet(Session(), npc);
         RunFrames(2);
+    }
+
+    // Where a link that names a person leaves the player, that person is the one to talk to: the talk button names
+    // them as the nearest, they stand within talking reach, and a tap on their figure talks to them.
+    void TalkFromHere(sample::NpcId npc) {
+        const std::string name = NpcName(npc);
+        WaitUntil([] { return LocalPlayer().Body().GetDoing() == DO_STAND; });
+        RunFrames(12);  // a refresh of the talk button
+        EXPECT_TRUE(Shows(support::Target(name).In(Find(Pic("ui/game_play/control/doi-thoai.png")))));
+        EXPECT_LE(DistanceTo(Server().Get<sandbox::Town>().Resident(npc).at), kTalkingReach);
+        Server().ForgetReceived();
+        TapAt(CenterOf(support::Target(name).In(g_pGameWorld->Map())) - Vec2(0, 60 * g_nMapScale));
+        WaitFor(OfType<KuiNpcTalk>());
+        const auto talks = Received<DialogNpcPacket>();
+        ASSERT_EQ(talks.size(), 1u);
+        EXPECT_EQ(uint32_t{talks.front().npcId}, Server().Get<sandbox::Town>().Resident(npc).id);
     }
 
     // A monster of its clearing, struck by a tap on its figure, fights back until one of the two falls. Gives what
@@ -393,15 +413,19 @@ TEST_F(Newcomer, ALevelRaisesTheMaximaOfLifeAndManaAsTheServerKeepsThem) {
 struct Place {
     std::string_view name;
     MapPoint at;
-    bool kept = false;  // by a person who stands there
+    sample::NpcId keeper = sample::kNpcCount;  // who stands there, if anybody
 };
 
 // The places that the elder gives directions to.
 constexpr Place kDirections[] = {
-    {"Tiệm tạp hóa", sample::town::kMerchantSpot, true}, {"Lò rèn", sample::town::kSmithSpot, true},
-    {"Nhà kho", sample::town::kStorekeeperSpot, true},   {"Hiệu thuốc", sample::town::kHealerSpot, true},
-    {"Trạm gác", sample::town::kGuardSpot, true},        {"Cổng làng", sample::town::kArrival},
-    {"Khe tường thành", sample::town::kWallGap},         {"Đồng cỏ ngoài tường", sample::town::kBeyondWall},
+    {"Tiệm tạp hóa", sample::town::kMerchantSpot, sample::kNpcMerchant},
+    {"Lò rèn", sample::town::kSmithSpot, sample::kNpcSmith},
+    {"Nhà kho", sample::town::kStorekeeperSpot, sample::kNpcStorekeeper},
+    {"Hiệu thuốc", sample::town::kHealerSpot, sample::kNpcHealer},
+    {"Trạm gác", sample::town::kGuardSpot, sample::kNpcGateKeeper},
+    {"Cổng làng", sample::town::kArrival},
+    {"Khe tường thành", sample::town::kWallGap},
+    {"Đồng cỏ ngoài tường", sample::town::kBeyondWall},
 };
 // A link carries a cell, whose corner is at most this far from the point.
 constexpr double kLinkSlack = 64;
@@ -412,7 +436,7 @@ void ExpectInFrontOf(MapPoint at, MapPoint spot) {
     EXPECT_GE(at.y - spot.y, kCellSize) << at.x << ", " << at.y;
     EXPECT_LE(at.y - spot.y, 3 * kCellSize);
     // Far enough aside for the two figures to stand apart.
-    EXPECT_GE(std::abs(at.x - spot.x), 3 * kCellSize);
+    EXPECT_GE(std::abs(at.x - spot.x), 2 * kCellSize);
     EXPECT_LE(std::abs(at.x - spot.x), 5 * kCellSize);
 }
 
@@ -434,14 +458,17 @@ TEST_F(Newcomer, EachOfTheEldersDirectionsWalksToItsPlace) {
         Tap(PlaceLink(std::string(place.name)));
         EXPECT_FALSE(Shows(TextWith("Nơi này không thể đến!")));
         WaitForWalk();
-        if (place.kept) {
+        if (Shows<KuiNpcTalk>()) TurnPage();
+        WaitUntilGone(OfType<KuiNpcTalk>());
+        if (place.keeper != sample::kNpcCount) {
             ExpectInFrontOf(Hero().body.at, place.at);
+            if (place.at == sample::town::kStorekeeperSpot) Screenshot("directions-storekeeper");
+            TalkFromHere(place.keeper);
+            Tap(std::string(sandbox::Talk::kFarewell));
+            WaitUntilGone(OfType<KuiNpcTalk>());
         } else {
             EXPECT_LE(DistanceTo(place.at), kLinkSlack);
         }
-        if (place.at == sample::town::kStorekeeperSpot) Screenshot("directions-storekeeper");
-        if (Shows<KuiNpcTalk>()) TurnPage();
-        WaitUntilGone(OfType<KuiNpcTalk>());
     }
 }
 
@@ -473,15 +500,13 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     EXPECT_FALSE(Shows(TextWith("ông ấy")));
     Tap("Nhận lời");
 
-    const auto expectInFrontOf = [&](MapPoint spot) { ExpectInFrontOf(Hero().body.at, spot); };
     const std::string healer = NpcName(sample::kNpcHealer), elder = NpcName(sample::kNpcElder);
     WaitFor(PlaceLink(healer));
     Tap(PlaceLink(healer));
     WaitForWalk();
-    expectInFrontOf(sample::town::kHealerSpot);
+    ExpectInFrontOf(Hero().body.at, sample::town::kHealerSpot);
     Screenshot("quest-link-healer");
-
-    Greet(sample::kNpcHealer);
+    TalkFromHere(sample::kNpcHealer);
     HandTheLetterToTheHealer();
     // The pelts are to be had past the gate.
     WaitFor(PlaceLink("Cổng làng"));
@@ -495,8 +520,9 @@ TEST_F(Newcomer, TheQuestTrackersLinksWalkToThePeopleItNames) {
     WaitFor(PlaceLink(elder));
     Tap(PlaceLink(elder));
     WaitForWalk();
-    expectInFrontOf(sample::town::kElderSpot);
+    ExpectInFrontOf(Hero().body.at, sample::town::kElderSpot);
     Screenshot("quest-link-elder");
+    TalkFromHere(sample::kNpcElder);
 }
 
 // The lists of the area map give places in units of 256 map units across and 512 down.

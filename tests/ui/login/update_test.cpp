@@ -89,6 +89,7 @@ TEST(PackList, AnyLineThatNamesAPackIsAnEntry) {
         {"nonsense", {}},
         {"download_url,x", {}},
         {"https://a.example/b,data/,b.pak", entry(b, -1, "")},
+        {"https://a.example/b,data/,b.pak\r", entry(b, -1, "")},
         {"https://a.example/b,data/,b.pak,1,1", entry(b, 1, "")},
         {"https://a.example/b,data/,b.pak,1,1, \r", entry(b, 1, "")},
         {"https://a.example/b,data/,b.pak,12 MB,1,B", entry(b, 12, "B")},
@@ -128,18 +129,51 @@ TEST(PackList, AnEntryNeverTakesThePlaceOfTheClientsOwnFiles) {
          {",stored-settings", "./,device.key", "UserData/,UiCommon.ini", "userdata/Temp/,x.ini", "/,UserData",
           "data/,maps.pak.part", "data/,MAPS.PAK.PART", "script-files/,a.txt", "script-files,/a.txt",
           "data/../,Stored-Settings", "data/..\\,device.key", ",UserData/UiCommon.ini", "data/,", "data/,x/", "data/,.",
-          "data/,..", ",stored-settings/h/a.pak", "device.key/,a.pak"}) {
+          "data/,..", ",stored-settings/h/a.pak", "device.key/,a.pak",
+          // Where a file's draft is written while it is replaced, the pack index, a draft at any step, and the folder
+          // that holds the pack index.
+          ",stored-settings.new/x.pak", "stored-settings.new/,x.pak", ",device.key.new/x.pak", "data/,package.ini",
+          "Data/,Package.INI", "data/,package.ini.new/x.pak", "data/,package.ini.new", "data/,maps.pak.part/x",
+          "data.part/,x.pak", ",data", "./,Data"}) {
         const auto list = processPackageInfo(good + "https://a.example/b," + std::string(place) + ",1,1,B\r\n" + good);
         ASSERT_TRUE(list) << place;
         EXPECT_EQ(list->items.size(), 2u) << place;
     }
     for (const std::string_view place :
          {"data/,maps.pak", ",b.pak", "sound/,x.wav", "data/userdata/,b.pak", "data/,stored-settings",
-          ",device.key.txt", "script-files.old/,b.pak", ",part", "data/,b.part.pak"}) {
+          ",device.key.txt", "script-files.old/,b.pak", ",part", "data/,b.part.pak", "data/,package.ini.txt",
+          "data/,b.pak.new", ",data.pak", "data/package/,b.pak"}) {
         const auto list = processPackageInfo(good + "https://a.example/b," + std::string(place) + ",1,1,B\r\n" + good);
         ASSERT_TRUE(list) << place;
         EXPECT_EQ(list->items.size(), 3u) << place;
     }
+}
+
+using PackListAtHome = support::HomeTest;
+
+// An entry without a version is fetched when a version is stored under its name, or when it is a developer's pack;
+// a list of such entries is refused only where it would fetch none of them and the home holds none of their packs.
+TEST_F(PackListAtHome, EntriesWithoutAVersionAreAListWhereTheUpdateHasAnyToDo) {
+    const std::string text = "https://a.example/m,data/,maps.pak\r\nhttps://a.example/n,data/,media.pak,12\r\n";
+    EXPECT_FALSE(processPackageInfo(text)) << "a fresh home: nothing to fetch";
+    EXPECT_FALSE(processPackageInfo("https://a.example/u,,ui.pak", false));
+    EXPECT_TRUE(processPackageInfo("https://a.example/u,,ui.pak", true)) << "fetched at every start";
+
+    for (const char* name : {"maps.pak", "media.pak"}) engine::SetStoredSetting(name, "last year");
+    auto list = processPackageInfo(text);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items.size(), 2u);
+    for (const DownloadLinkItem& item : list->items) EXPECT_TRUE(shouldDownloadFile(item, false)) << item.fileName;
+    EXPECT_EQ(calculateDownloadSize(*list, false), 12);
+
+    // Once fetched, the packs are there with the list's version, none: current, and the list is still one.
+    for (const char* name : {"maps.pak", "media.pak"}) {
+        engine::SetStoredSetting(name, "");
+        home.Write(std::string("data/") + name, "a pack");
+    }
+    list = processPackageInfo(text);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(calculateDownloadSize(*list, false), std::nullopt);
 }
 
 class DownloadTest : public support::HomeTest {
@@ -329,6 +363,36 @@ TEST_F(DownloadTest, AStorageErrorOtherThanAFullDiskIsNotCalledOne) {
         EXPECT_TRUE(home.Read("data/a.pak") == "old content") << test.what;
         EXPECT_EQ(engine::GetStoredSetting("a.pak"), "old") << test.what;
     }
+}
+
+// A link in the home leads a pack nowhere: an entry that goes through one is passed over, and an install given one
+// follows it neither as a folder nor as its draft.
+TEST_F(DownloadTest, APackFollowsNoLinkInTheHome) {
+    const std::string settings = "[Setting]\r\nMusic=0\r\n";
+    home.Write("UserData/UiCommon.ini", settings);
+    fs::create_directory_symlink(home.Path("UserData"), home.Path("link"));
+    const auto list = processPackageInfo(
+        "https://a.example/a,link/,UiCommon.ini,1,1,A\r\n"
+        "https://a.example/a,data/../link/,x.pak,1,1,A\r\n"
+        "https://a.example/b,data/,b.pak,1,1,B\r\n");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->items.size(), 1u);
+
+    item.subDirectory = "link/";
+    item.fileName = "UiCommon.ini";
+    EXPECT_EQ(Download(), DLFILE_STORAGE_FAILED);
+    EXPECT_TRUE(home.Read("UserData/UiCommon.ini") == settings);
+    EXPECT_FALSE(fs::exists(home.Path("UserData/UiCommon.ini.part")));
+
+    // A draft that is a link is no beginning of the pack: the pack is fetched whole, and the link's file stays.
+    item.subDirectory = "data/";
+    item.fileName = "a.pak";
+    fs::create_symlink(home.Path("UserData/UiCommon.ini"), home.Path("data/a.pak.part"));
+    engine::SetStoredSetting("a.pak.part", "new");
+    EXPECT_EQ(Download(), DLFILE_FINISHED);
+    EXPECT_TRUE(IsUpToDate());
+    EXPECT_FALSE(fs::is_symlink(home.Path("data/a.pak")));
+    EXPECT_TRUE(home.Read("UserData/UiCommon.ini") == settings);
 }
 
 // A pack goes into its folder whether or not the folder was there before.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/deployment.h"
+#include "engine/home.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 
@@ -97,6 +98,12 @@ DownloadOutcome downloadFile::Transfer(uint64_t size, uint64_t resumeFrom, const
             return false;
         }
         if (whole) size = *whole;
+        // A link on the way would lead the pack to what it points at, perhaps one of the client's own files.
+        if (const auto link = engine::home::LinkOnTheWay(m_Item.subDirectory + m_Item.fileName)) {
+            engine::Log("%s: its folder %s is a link", m_Item.fileName.c_str(), link->c_str());
+            failure = DLFILE_STORAGE_FAILED;
+            return false;
+        }
         // The pack's folder is made as the draft is: a failure to make it is the draft's.
         engine::CreateDirectories(m_Item.LocalPath().substr(0, m_Item.LocalPath().find_last_of('/') + 1));
         draft.emplace(m_Item.LocalPath(), DownloadLinkItem::kDraftSuffix,

@@ -19,6 +19,8 @@ namespace {
 constexpr std::chrono::milliseconds kPollInterval{10};
 constexpr int64_t kRetryPause = 5000;  // milliseconds
 constexpr int64_t kFinishPause = 500;
+// A file that fails is tried again without asking the player while it had failed at most this many times in a row.
+constexpr int kMaxSilentRetries = 999'999'999;
 
 constexpr float kPopupFontSize = 20;
 constexpr float kTitleFontSize = 22;
@@ -29,10 +31,9 @@ constexpr int kSkipUpdateTag = -4;
 
 bool IsComplete(DownloadOutcome outcome) { return outcome == DLFILE_FINISHED || outcome == DLFILE_ALREADY_COMPLETE; }
 
-// Failures that the same try would meet again: the player is asked before the next one.
-bool NeedsThePlayer(DownloadOutcome outcome) {
-    return outcome == DLFILE_INSECURE || outcome == DLFILE_WRONG_SIZE || outcome == DLFILE_STORAGE_FAILED;
-}
+// Failures that the same try would meet again: the player is asked before the next one. A pack of another length
+// than listed is not among them: the server may be changing its packs, and it is tried again as a cut transfer is.
+bool NeedsThePlayer(DownloadOutcome outcome) { return outcome == DLFILE_INSECURE || outcome == DLFILE_STORAGE_FAILED; }
 
 bool Succeeded(const engine::HttpResponse& response) {
     if (response.succeeded) return true;
@@ -151,7 +152,7 @@ void KGameDownloader::onServerInfoHttpRequestCompleted(const engine::HttpRespons
 void KGameDownloader::onHttpRequestCompleted(const engine::HttpResponse& response) {
     engine::Log("response code: %d", response.status);
     if (!Succeeded(response)) return changeState(DLSTATE_PACK_LIST_FAILED);
-    auto list = processPackageInfo(response.body);
+    auto list = processPackageInfo(response.body, m_bIsDev);
     if (!list) {
         engine::Log("Error: pack list data format");
         return changeState(DLSTATE_PACK_LIST_FAILED);
@@ -181,17 +182,22 @@ void KGameDownloader::downloadPakage() {
 }
 
 void KGameDownloader::downloadNextFile() {
+    m_nRetries = 0;
     setDownloadDataSize(100);
     m_nFinishedBytes += CurrentItem().KnownSize();
     engine::Log("download index: %zu", ++m_uIndex);
     downloadPakage();
 }
 
-// A file is tried again without asking, and without end, unless that cannot help.
+// A file is tried again without asking, unless that cannot help, until the tries in a row are spent.
 void KGameDownloader::HandleFailedFile() {
     engine::Log("error state: %d", m_Outcome);
-    if (m_Outcome == DLFILE_WRITE_FAILED) return TellDiskIsFull();
-    if (NeedsThePlayer(m_Outcome)) {
+    if (m_Outcome == DLFILE_WRITE_FAILED) {
+        m_nRetries = 0;
+        return TellDiskIsFull();
+    }
+    if (NeedsThePlayer(m_Outcome) || m_nRetries++ > kMaxSilentRetries) {
+        m_nRetries = 0;
         AskToRetry(DLSTATE_PREPARE_FILE);
         return;
     }

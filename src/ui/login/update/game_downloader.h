@@ -94,6 +94,7 @@ private:
     bool m_bIsDev = false;
     PackList m_List;
     size_t m_uIndex = 0;
+    int m_nRetries = 0;  // failed tries of the current file in a row
     int64_t m_nTotalBytes = 0;
     int64_t m_nFinishedBytes = 0;
     std::unique_ptr<downloadFile> m_pDownload;

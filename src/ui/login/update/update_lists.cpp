@@ -16,11 +16,8 @@
 #include "base/string_util.h"
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/key_store.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
-#include "script/lua40/libraries.h"
-#include "ui/base/ui_base.h"
 #include "ui/login/update/aes.h"
 
 namespace {
@@ -80,66 +77,33 @@ DownloadLinkItem ReadItem(const std::vector<std::string_view>& fields) {
     return item;
 }
 
-bool IsFetchable(const DownloadLinkItem& item) {
-    return !item.url.empty() && !item.fileName.empty() && !item.hash.empty();
+// An entry that the update has to do with: one of a version, which is fetched whenever that is not the version stored;
+// or one of none, fetched when a version is stored under its name or it is a developer's pack, and current once its
+// pack is in the home.
+bool IsOfTheList(const DownloadLinkItem& item, bool isDev) {
+    if (item.url.empty() || item.fileName.empty()) return false;
+    return !item.hash.empty() || shouldDownloadFile(item, isDev) || engine::FileExists(item.LocalPath());
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-bool EndsWithName(std::string_view name, std::string_view suffix) {
-    return name.size() >= suffix.size() && SameName(name.substr(name.size() - suffix.size()), suffix);
-}
-
-std::string_view WithoutSeparators(std::string_view name) {
-    while (!name.empty() && IsPathSeparator(name.front())) name.remove_prefix(1);
-    while (!name.empty() && IsPathSeparator(name.back())) name.remove_suffix(1);
-    return name;
-}
-
-// What the client keeps in its home beside the packs. A pack never takes the place of one of these, nor of anything
-// inside the folders, whatever the case of the letters (the phones' shared storage ignores it).
-constexpr std::string_view kOwnFiles[] = {engine::kStoredSettingsFile, engine::kKeyFile};
-constexpr std::string_view kOwnFolders[] = {KUiBase::GetUserDataFolder(), lua40::kScriptFolder};
-// A download's draft, beside its pack, is the transfer's own as well.
-constexpr std::string_view kOwnSuffixes[] = {DownloadLinkItem::kDraftSuffix};
-
-// The steps of a path inside the home, with either separator, "." and ".." folded.
-std::vector<std::string_view> Steps(std::string_view path) {
-    std::vector<std::string_view> steps;
-    while (!path.empty()) {
-        const size_t end = std::min(path.find_first_of("/\\"), path.size());
-        const std::string_view step = path.substr(0, end);
-        path.remove_prefix(std::min(end + 1, path.size()));
-        if (step == "..") {
-            if (!steps.empty()) steps.pop_back();
-        } else if (!step.empty() && step != ".") {
-            steps.push_back(step);
-        }
-    }
-    return steps;
-}
-
-// Why the entry's place is no place for a pack; nothing when it is one.
-std::optional<std::string_view> RefusedPlace(const DownloadLinkItem& item) {
+// Why the entry's place is no place for a pack; nothing when it is one. Whatever the client writes in its home is
+// named in one table, so a pack keeps out of it, and out of the way of it, by the table alone.
+std::optional<std::string> RefusedPlace(const DownloadLinkItem& item) {
     const std::string path = item.subDirectory + item.fileName;
     if (!IsSafePath(path)) return "it leads out of the home";
     const std::string_view name = item.fileName;
     const std::string_view last = name.substr(name.find_last_of("/\\") + 1);  // its last step
     if (last.empty() || last == "." || last == "..") return "it names no file";
-    const auto steps = Steps(path);
-    const auto isOwnFolder = [&](std::string_view folder) {
-        return SameName(steps.front(), WithoutSeparators(folder));
-    };
-    // A pack inside a folder named as one of the files would keep the file from being written.
-    const auto isOwnFile = [&](std::string_view file) { return SameName(steps.front(), file); };
-    const auto isOwnKind = [&](std::string_view suffix) { return EndsWithName(steps.back(), suffix); };
-    if (std::ranges::any_of(kOwnFolders, isOwnFolder) || std::ranges::any_of(kOwnFiles, isOwnFile) ||
-        std::ranges::any_of(kOwnSuffixes, isOwnKind)) {
-        return "it is one of the client's own files";
+    if (const auto place = engine::home::PlaceTakenBy(path)) {
+        return "it is one of the client's own files (" + std::string(place->path) + ")";
     }
+    if (const auto link = engine::home::LinkOnTheWay(path)) return "its folder " + *link + " is a link";
     return std::nullopt;
+}
+
+// A list with CRLF line ends would leave the carriage return in a line's last field, which, on a line that ends at the
+// name, would be part of the file's name.
+std::string_view WithoutLineEnd(std::string_view line) {
+    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
 }
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \r") == std::string_view::npos; }
@@ -181,11 +145,11 @@ std::optional<ServerListInfo> ReadServerList(std::string_view reply) {
 
 std::string DownloadLinkItem::LocalPath() const { return engine::WritablePath() + subDirectory + fileName; }
 
-std::optional<PackList> processPackageInfo(std::string_view text) {
+std::optional<PackList> processPackageInfo(std::string_view text, bool isDev) {
     PackList list;
     for (const std::string_view line : split(text.substr(0, text.find('\0')), '\n')) {
         if (IsBlank(line)) continue;
-        const auto fields = split(line, ',');
+        const auto fields = split(WithoutLineEnd(line), ',');
         if (fields[kUrl] == "download_url" && fields.size() > kFileName) continue;  // kept by nobody
         if (fields[kUrl].find("latest_version") != std::string_view::npos) {
             ReadVersions(line, list);
@@ -198,20 +162,22 @@ std::optional<PackList> processPackageInfo(std::string_view text) {
         DownloadLinkItem item = ReadItem(fields);
         if (const auto refusal = RefusedPlace(item)) {
             engine::Log("Ignored the pack list's entry \"%s\": %s", (item.subDirectory + item.fileName).c_str(),
-                        std::string(*refusal).c_str());
+                        refusal->c_str());
             continue;
         }
         list.items.push_back(std::move(item));
     }
-    // A page or a damaged reply names nothing that could be fetched: taken for a list, it would make every pack
-    // current.
-    if (std::ranges::none_of(list.items, IsFetchable)) return std::nullopt;
+    // A page or a damaged reply names nothing that the update has to do with: taken for a list, it would make every
+    // pack current.
+    if (std::ranges::none_of(list.items, [isDev](const auto& item) { return IsOfTheList(item, isDev); })) {
+        return std::nullopt;
+    }
     return list;
 }
 
 int64_t getLocalFileLenth(const std::string& path) {
     struct stat status;
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
 }
 
 bool shouldForceDownload(std::string_view fileName, bool isDev) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/home.h"
 #include "engine/http.h"
 
 // A request that trusts only the app's own authorities.
@@ -40,7 +41,7 @@ struct DownloadLinkItem {
     // kept under the draft's name.
     std::string DraftPath() const { return LocalPath() + std::string(kDraftSuffix); }
     std::string DraftKey() const { return fileName + std::string(kDraftSuffix); }
-    static constexpr std::string_view kDraftSuffix = ".part";
+    static constexpr std::string_view kDraftSuffix = engine::home::kDownloadDraft.path;
     int64_t KnownSize() const { return size > 0 ? static_cast<int64_t>(size) : 0; }
 };
 
@@ -51,13 +52,14 @@ struct PackList {
 };
 
 // A line of at least three fields is an entry, read as far as it goes; other lines are passed over. Entries are left
-// out, with a log line, when they would lead out of the writable directory, name no file, or name one of the client's
-// own files there (its stored settings, its key, its settings folder, the scripts' folder, a download's draft).
-// Nothing when no entry is left that could be fetched (one with an address, a name and a version): a page, a damaged
+// out, with a log line, when they would lead out of the writable directory, name no file, take or stand in the way of
+// a place that the client writes there (engine::home's table), or lead through a link.
+// Nothing when no entry is left that the update has to do with, one with an address and a name that has a version, or
+// that has none but would be fetched (`shouldDownloadFile`) or names a pack that the home holds: a page, a damaged
 // reply or an empty one is no list.
-std::optional<PackList> processPackageInfo(std::string_view text);
+std::optional<PackList> processPackageInfo(std::string_view text, bool isDev = false);
 
-// The length of a file; 0 when there is none.
+// The length of a file; 0 when there is none, or a link in its place.
 int64_t getLocalFileLenth(const std::string& path);
 
 bool shouldForceDownload(std::string_view fileName, bool isDev);

@@ -7,16 +7,20 @@
 #include "base/ini_file.h"
 #include "core/core_shell.h"
 #include "core/npc/npc.h"
+#include "core/npc/npc_set.h"
 #include "core/player/player.h"
 #include "game/game_world.h"
 #include "game/item_windows.h"
+#include "game/paint/map_view.h"
 #include "game/window_stack.h"
 #include "net/protocol/item_messages.h"
 #include "net/protocol/npc_messages.h"
 #include "net/protocol/world_messages.h"
 #include "sample/item_ids.h"
+#include "sample/map_ids.h"
 #include "sample/npc_ids.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/ground.h"
 #include "sandbox/game/items.h"
 #include "support/scenario.h"
 #include "ui/base/ui_base.h"
@@ -28,6 +32,8 @@ namespace {
 
 using engine::Vec2;
 using sample::Gear;
+
+constexpr Vec2 kJoyStick{200, 125};
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -178,6 +184,43 @@ TEST_F(Bag, DroppingOutsideTheGridThrowsAwayUnlessTheLockIsOn) {
     EXPECT_NE(HeroItem(sample::kWildHerb), nullptr);
 }
 
+// What is thrown away lies on the ground in front of the player, as loot does: a tap picks it up again, and left
+// there it is gone after a minute.
+TEST_F(Bag, AThrownItemLiesOnTheGroundToBePickedUpAgainForAMinute) {
+    OpenBag([](sandbox::Character& hero) {
+        Put(hero, sample::kWolfPelt, 0, 0);
+        Put(hero, sample::kWildHerb, 1, 0);
+    });
+    const Vec2 outside = CenterOf("Sắp xếp") + Vec2(0, 60);
+    const auto lying = [](const sample::ItemKind& kind) {
+        return support::Target(sample::ItemName(kind)).In(g_pGameWorld->Map());
+    };
+    const auto throwAway = [&](const sample::ItemKind& kind) {
+        DragItem(SquareOf(*HeroItem(kind)), {outside});
+        EXPECT_EQ(HeroItem(kind), nullptr);
+        Tap(Pic("ui/equip/btt-close-normal.png").In(Find<KuiItem>()));
+        WaitUntilGone(OfType<KuiItem>());
+        WaitFor(lying(kind));
+    };
+
+    throwAway(sample::kWolfPelt);
+    RunFrames(18);  // it has fallen
+    Screenshot("thrown-on-the-ground");
+    // The name floats over the thing, which a tap picks up.
+    TapAt(CenterOf(lying(sample::kWolfPelt)) - Vec2(0, 36 * g_nMapScale));
+    WaitUntil([&] { return HeroItem(sample::kWolfPelt) != nullptr; });
+    WaitUntilGone(lying(sample::kWolfPelt));
+    ExpectClientAgrees();
+
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(OfType<KuiItem>());
+    throwAway(sample::kWildHerb);
+    Advance(58'000);
+    EXPECT_TRUE(Shows(lying(sample::kWildHerb)));
+    WaitUntilGone(lying(sample::kWildHerb), 4'000);
+    EXPECT_TRUE(Server().Get<sandbox::Ground>().Things().empty());
+}
+
 // A touch on a locked row asks the server, which offers the row at its price in the talk box; paid, it opens without
 // the bag being opened again, and each further row costs more.
 TEST_F(Bag, ALockedRowIsOfferedAtItsPriceAndOpensOncePaid) {
@@ -198,7 +241,7 @@ TEST_F(Bag, ALockedRowIsOfferedAtItsPriceAndOpensOncePaid) {
     TapAt(CellCenter(2, 0));
     WaitFor("Mở hàng");
     Tap("Mở hàng");
-    WaitUntil([this] { return LocalPlayer().m_nEquipExpand == 1; });
+    WaitUntil([] { return LocalPlayer().m_nEquipExpand == 1; });
     EXPECT_EQ(Hero().bagExpansion, 1);
     EXPECT_EQ(Hero().bagMoney, 3'000);
     // The first row of the page is free now, the second still covered: a touch there asks again, for more.
@@ -208,7 +251,7 @@ TEST_F(Bag, ALockedRowIsOfferedAtItsPriceAndOpensOncePaid) {
     TapAt(CellCenter(2, 1));
     WaitFor(TextWith("2000 tiền"));
     Tap("Mở hàng");
-    WaitUntil([this] { return LocalPlayer().m_nEquipExpand == 2; });
+    WaitUntil([] { return LocalPlayer().m_nEquipExpand == 2; });
     EXPECT_EQ(Hero().bagMoney, 1'000);
     Screenshot("bag-row-opened");
 
@@ -289,13 +332,15 @@ TEST_F(Bag, WearingAndTakingOffThroughThePopupMovesTheItemBetweenBagAndBox) {
     EXPECT_EQ(bag.Cells()->Entries().size(), 2u);
 }
 
+void GivePet(sandbox::Character& hero) {
+    hero.partner = {.partner = 1, .npcId = sample::kNpcHound, .flags = kPartnerChatBit};
+    const GameText name = utf2tcvn("Linh Khuyển");
+    std::memcpy(hero.partner.name, name.data(), name.size());
+    hero.taskValues = {{2031, 65}, {2000, 12}, {2001, 7}, {2002, 9}, {2003, 4}};
+}
+
 TEST_F(Bag, ThePetIsSummonedFedAndSentBack) {
-    KuiItem& bag = OpenBag([](sandbox::Character& hero) {
-        hero.partner = {.partner = 1, .npcId = sample::kNpcHound, .flags = kPartnerChatBit};
-        const GameText name = utf2tcvn("Linh Khuyển");
-        std::memcpy(hero.partner.name, name.data(), name.size());
-        hero.taskValues = {{2031, 65}, {2000, 12}, {2001, 7}, {2002, 9}, {2003, 4}};
-    });
+    KuiItem& bag = OpenBag(GivePet);
     Tap("Thú nuôi");
     ASSERT_TRUE(bag.IsPetPageShown());
     EXPECT_TRUE(Shows(support::Target("Linh Khuyển").In(bag)));
@@ -417,6 +462,52 @@ TEST_F(Bag, PickModeOpensOnThePetPageAndTheFirstTapEndsIt) {
     EXPECT_TRUE(bag.IsPetPageShown());
     Tap(Square(HeroItem(sample::kWolfPelt)->id));
     EXPECT_FALSE(bag.IsPickMode());
+}
+
+// Called out, the pet comes as a character of its own beside the player, the player's own, follows it about and
+// along to another map, and goes when it is sent back.
+TEST_F(Bag, ASummonedPetComesOutBesideThePlayerAndFollows) {
+    OpenBag(GivePet);
+    Tap("Thú nuôi");
+    Tap("Triệu gọi");
+    Tap(Pic("ui/equip/btt-close-normal.png").In(Find<KuiItem>()));
+    WaitUntilGone(OfType<KuiItem>());
+    const support::Target shown = support::Target("Linh Khuyển").In(g_pGameWorld->Map());
+    WaitFor(shown);
+    const auto pet = [] {
+        const KNpc& body = LocalPlayer().Body();
+        return NpcSet.FindNpcOwner(sample::kNpcHound, body.m_strName, KIND_COMPANION);
+    };
+    // Within a few cells of the player, and apart from its figure.
+    const auto expectBeside = [&] {
+        ASSERT_NE(pet(), 0);
+        const double distance = KNpcSet::GetDistance(LocalPlayer().m_nIndex, pet());
+        EXPECT_GE(distance, 2 * kCellSize);
+        EXPECT_LE(distance, 5 * kCellSize);
+    };
+    expectBeside();
+    Screenshot("pet-out");
+
+    // Walked away from with the joystick, it catches up.
+    const MapPoint start = LocalPlayer().Body().GetMpsPos();
+    Press(kJoyStick);
+    MoveTo(kJoyStick + Vec2(60, -30));
+    Advance(2'000);
+    Release();
+    EXPECT_GE(sandbox::DistanceBetween(start, LocalPlayer().Body().GetMpsPos()), 8 * kCellSize);
+    Advance(2'000);
+    expectBeside();
+    Screenshot("pet-following");
+
+    SendToMap(sample::kWildMap.id, sample::wild::kSpawn);
+    WaitFor(shown);
+    expectBeside();
+
+    Tap(Pic("ui/game_play/control/tui-do.png"));
+    WaitFor(OfType<KuiItem>());
+    Tap("Thú nuôi");
+    Tap("Thu hồi");
+    WaitUntil([&] { return pet() == 0; });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/deployment.h"
 #include "base/pack_format.h"
 #include "base/string_util.h"
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
 #include "sandbox/update_service.h"
@@ -79,12 +80,10 @@ protected:
         }
     }
 
-    // The entry of the pack list for a sample pack, with changes.
-    std::string EntryFor(const std::string& name, const std::string& url = {}, const std::string& folder = "data/",
-                         int64_t extraSize = 0) {
+    // The entry of the pack list for a sample pack, served from another address.
+    std::string EntryFor(const std::string& name, const std::string& url) {
         const std::string content = SamplePack(name);
-        return (url.empty() ? Updates().PackUrl(name) : url) + "," + folder + "," + name + "," +
-               std::to_string(content.size() + extraSize) + ",1," + VDM_StringToMD5String(content);
+        return url + ",data/," + name + "," + std::to_string(content.size()) + ",1," + VDM_StringToMD5String(content);
     }
 
     // The entry of a sample pack that puts it in another place.
@@ -206,17 +205,28 @@ TEST_F(Update, APackListCannotReplaceTheClientsOwnFiles) {
     for (const auto& [name, content] : own) Home().Write(name, content);
     ASSERT_TRUE(engine::SetStoredSetting("maps.pak.part", "a version"));
     ASSERT_TRUE(engine::SetStoredSetting("remembered", "yes"));
+    fs::create_directory_symlink(Home().Path("UserData"), Home().Path("link"));
     Updates().Change([this](Behaviour& behaviour) {
+        // The files themselves, the drafts they are written through, the pack index, a folder of a download draft's
+        // name, and a link to the settings folder.
         behaviour.packList = PackListWith(
             {EntryAs("media.pak", "", "stored-settings"), EntryAs("media.pak", "./", "device.key"),
              EntryAs("media.pak", "UserData/", "UiCommon.ini"), EntryAs("media.pak", "script-files/", "notes.txt"),
-             EntryAs("media.pak", "data/", "maps.pak.part")});
+             EntryAs("media.pak", "data/", "maps.pak.part"), EntryAs("media.pak", "", "stored-settings.new/x.pak"),
+             EntryAs("media.pak", "data/", "package.ini.new/x.pak"), EntryAs("media.pak", "data/", "package.ini"),
+             EntryAs("media.pak", "data/", "maps.pak.part/x"), EntryAs("media.pak", "", "device.key.new/x.pak"),
+             EntryAs("media.pak", "link/", "UiCommon.ini")});
     });
     Launch({.update = true});
     RunUntilServerList();
     ExpectSamplePacks();
     EXPECT_THAT(PackRequests(), SizeIs(kPacks.size()));
     EXPECT_EQ(engine::GetStoredSetting("remembered"), "yes");
+    EXPECT_TRUE(engine::SetStoredSetting("remembered", "still"));
+    EXPECT_THAT(LogLines(), testing::Not(Contains(testing::HasSubstr("Cannot write"))));
+    for (const std::string name : {"stored-settings.new", "data/package.ini.new", "device.key.new"}) {
+        EXPECT_FALSE(fs::exists(Home().Path(name))) << name;
+    }
     for (const auto& [name, content] : own) {
         if (name.ends_with(".part")) continue;  // replaced by the whole maps.pak, as any draft is
         EXPECT_EQ(Home().Read(name), content) << name;
@@ -305,6 +315,83 @@ TEST_F(Update, ALineReadAsFarAsItGoesIsNoFailure) {
     EXPECT_FALSE(fs::exists(Home().Path("extra/no-version.pak"))) << "of no version: never fetched";
 }
 
+// A list whose entries carry no version fetches those whose names have a version stored, as packs whose version
+// changed; once they have come, their version is the list's, none, and a later start finds them current.
+TEST_F(Update, AListWithoutVersionsFetchesThePacksThatHaveOneStored) {
+    Launch({.update = true});
+    RunUntilServerList();
+    Quit();
+    for (const std::string name : {"maps.pak", "media.pak"}) {
+        fs::remove(Home().Path("data/" + name));
+        Home().Write("data/" + name, "the pack of last year");
+        ASSERT_TRUE(engine::SetStoredSetting(name, "last year"));
+    }
+    Updates().Change([this](Behaviour& behaviour) {
+        behaviour.packList = behaviour.versionLine + "\r\n" + Updates().PackUrl("maps.pak") + ",data/,maps.pak\r\n" +
+                             Updates().PackUrl("media.pak") + ",data/,media.pak," +
+                             std::to_string(SamplePack("media.pak").size()) + "\r\n";
+    });
+    PackRequests();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart({.update = true});
+        RunUpdateUntil([this] { return Shows<KuiSelServer>() || Shows<PopupLayer>(); });
+        ASSERT_FALSE(Shows(kRetryText));
+        ExpectSamplePacks();
+        for (const std::string name : {"maps.pak", "media.pak"}) EXPECT_EQ(engine::GetStoredSetting(name), "") << name;
+        if (start == 0) {
+            EXPECT_THAT(PackRequests(), ElementsAre("HEAD maps.pak ", "GET maps.pak ", "GET media.pak "));
+        } else {
+            EXPECT_THAT(PackRequests(), IsEmpty());
+        }
+    }
+}
+
+// A pack of another length than listed is not installed. It is a failed transfer as a cut one is: tried again by itself
+// every 5 s, from its beginning, without a popup, until it comes as listed.
+TEST_F(Update, APackOfAnotherLengthThanListedIsTriedAgainUntilItComesWhole) {
+    const std::string maps = SamplePack("maps.pak");
+    const struct {
+        std::string_view what;
+        Behaviour behaviour;
+    } kCases[] = {
+        {"a short pack", {.packContents = {{"maps.pak", maps.substr(0, maps.size() / 2)}}}},
+        {"a longer pack, of no announced length",
+         {.packContents = {{"maps.pak", maps + "more"}}, .announceLength = false}},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.what);
+        Updates().Change([&](Behaviour& behaviour) { behaviour = test.behaviour; });
+        PackRequests();
+        if (test.what == kCases[0].what) {
+            Launch({.update = true});
+        } else {
+            Restart({.update = true});
+        }
+        std::vector<int64_t> tries;  // game time, ms
+        RunUpdateUntil([&] {
+            for (const std::string& request : PackRequests()) {
+                if (request == "GET maps.pak ") tries.push_back(engine::clock::Milliseconds());
+            }
+            return tries.size() == 3 || Shows<PopupLayer>();
+        });
+        ASSERT_FALSE(Shows<PopupLayer>()) << "after " << tries.size() << " tries";
+        for (size_t i = 1; i < tries.size(); ++i) EXPECT_GE(tries[i] - tries[i - 1], 4900) << i;
+        if (test.what == kCases[0].what) Screenshot("update-pack-retried");
+        EXPECT_FALSE(fs::exists(Home().Path("data/maps.pak")));
+        EXPECT_EQ(engine::GetStoredSetting("maps.pak"), "");
+
+        Updates().Change([](Behaviour& behaviour) { behaviour = {}; });
+        RunUntilServerList();
+        ExpectSamplePacks();
+        Quit();
+        for (const std::string& name : kPacks) {
+            fs::remove(Home().Path("data/" + name));
+            ASSERT_TRUE(engine::SetStoredSetting(name, ""));
+        }
+    }
+}
+
 // An entry whose folder is not there yet has it made, as the folder of any pack.
 TEST_F(Update, AnEntryInAFolderThatIsNotThereYetHasItMade) {
     Updates().Change([this](Behaviour& behaviour) {
@@ -316,8 +403,8 @@ TEST_F(Update, AnEntryInAFolderThatIsNotThereYetHasItMade) {
     EXPECT_TRUE(Home().Read("extra/more/copy.pak") == SamplePack("media.pak"));
 }
 
-// A pack that no further try can bring as it is listed, or that cannot be stored, ends in the popup from which the
-// player tries again; only a full disk is told as such.
+// A pack from a host that is not trusted, or that cannot be stored, ends in the popup from which the player tries
+// again, since a try of its own would meet the same; only a full disk is told as such.
 TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
     const auto stranger = devkit::CreateAuthority("A stranger");
     ASSERT_TRUE(stranger && devkit::SaveAuthority(*stranger, Home().Path("stranger")));
@@ -331,11 +418,6 @@ TEST_F(Update, APackThatCannotBeHadAsListedEndsInTheRetryPopup) {
         std::function<void(Behaviour&)> misbehave;
         std::string_view settingsFolder;  // stands where the stored settings belong
     } kCases[] = {
-        {"a listed size that a server of no lengths disagrees with",
-         [this](Behaviour& b) {
-             b.packList = PackListWith({EntryFor("media.pak", {}, "data/", 1000)});
-             b.announceLength = false;
-         }},
         {"a pack host that is not trusted",
          [&](Behaviour& b) { b.packList = PackListWith({EntryFor("media.pak", strangers->PackUrl("media.pak"))}); }},
         {"stored settings that cannot be written", [](Behaviour&) {}, "stored-settings"},
@@ -402,7 +484,9 @@ TEST_F(Update, APackWithADamagedIndexIsFetchedAgain) {
     EXPECT_TRUE(Shows(kRetryText));
     EXPECT_TRUE(Shows(kDamagedTitle));
     EXPECT_EQ(foundDamaged(), 1 + 2);  // the first start's, then as found and as fetched again
-    EXPECT_THAT(TakeMessageBoxes(), ElementsAre(fetchedAgain)) << "and nothing of the game's tables";
+    // The popup says all there is to say: the box that told of the first refetch is no longer in front of it, and
+    // nothing of the game's tables is.
+    EXPECT_THAT(engine::PendingMessageBoxes(), IsEmpty());
     RunFrames(1);
     Screenshot("update-data-damaged");
     EXPECT_THAT(PackRequests(), ElementsAre("GET settings.pak "));
