@@ -87,7 +87,7 @@ bool KLuaScript::RegisterFunctions(std::span<const TLua_Funcs> functions) {
 std::optional<Bytes> ReadScriptSource(std::string_view fileName) {
     KPakFile file;
     if (!file.Open(fileName)) return std::nullopt;
-    if (file.Size() <= lua40::kMemoryBudget) return file.ReadToEnd();
+    if (file.Size() <= lua40::MemoryLeftInBudget()) return file.ReadToEnd();
     ++l_nErrors;
     lua_outerrmsg("ScriptError: " + gbk2utf8(fileName) + " is larger than a script may hold (" +
                   std::to_string(file.Size()) + " bytes)\n");
@@ -97,6 +97,7 @@ std::optional<Bytes> ReadScriptSource(std::string_view fileName) {
 bool KLuaScript::Load(std::string_view fileName) {
     const auto source = ReadScriptSource(fileName);
     if (!source) return false;
+    const lua40::HeldMemory held(GetState(), source->size());
     if (m_name.empty()) SetScriptName(fileName);
 
     if (!LoadBuffer(engine::AsText(*source))) {

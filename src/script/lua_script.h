@@ -30,8 +30,9 @@ struct LuaStackValue {
 // One argument of a call. nullptr is nil; a pointer becomes userdata.
 using LuaArgument = std::variant<std::nullptr_t, int, double, std::string_view, LuaFunction, void*, LuaStackValue>;
 
-// A script's source from the packs or the disk. Nothing when it is missing, or when no script's state could hold it,
-// which its size tells before it is read; that is a script error.
+// A script's source from the packs or the disk. Nothing when it is missing, or when the scripts' memory budget has no
+// room left for it, which its size tells before it is read; that is a script error. While the source lives it is to
+// be counted against the budget (lua40::HeldMemory).
 std::optional<Bytes> ReadScriptSource(std::string_view fileName);
 
 class KScript {

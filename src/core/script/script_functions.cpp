@@ -19,6 +19,7 @@
 #include "core/world/sub_world.h"
 #include "engine/clock.h"
 #include "net/protocol/world_messages.h"
+#include "script/lua40/budget.h"
 #include "script/lua40/runtime.h"
 #include "script/lua_script.h"
 
@@ -64,7 +65,9 @@ int ReturnText(lua_State* state, std::string_view text) {
 int Include(lua_State* state) {
     const std::string path(Text(state, 1).value_or("").substr(0, kMaxPathLength));
     const auto source = ReadScriptSource(path);
-    if (source && lua_compilebuffer(state, AsText(*source), "@" + path) == LuaStatus::Ok) lua_execute(state);
+    if (!source) return 0;
+    const lua40::HeldMemory held(state, source->size());
+    if (lua_compilebuffer(state, AsText(*source), "@" + path) == LuaStatus::Ok) lua_execute(state);
     return 0;
 }
 

@@ -96,8 +96,10 @@ int DoString(lua_State* state) {
 int DoFile(lua_State* state) {
     const std::string name(CheckText(state, 1));
     const auto path = ScriptFilePath(name);
-    const auto source = path ? engine::ReadFile(*path, kMemoryBudget) : std::nullopt;
-    return source ? RunChunk(state, engine::AsText(*source), "@" + name) : PushFailure(state, LuaStatus::FileError);
+    const auto source = path ? engine::ReadFile(*path, MemoryLeftInBudget()) : std::nullopt;
+    if (!source) return PushFailure(state, LuaStatus::FileError);
+    const HeldMemory held(state, source->size());
+    return RunChunk(state, engine::AsText(*source), "@" + name);
 }
 
 int CollectGarbage(lua_State* state) {

@@ -7,6 +7,13 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/clock.h"
 
@@ -15,7 +22,10 @@ namespace lua40 {
 // The allocator's data, also kept in the registry: an embedder may put an allocator of its own in front.
 struct StateBudget {
     size_t memory = 0;
-    int entries = 0;  // nested
+    size_t reserve = 0;      // taken from the shared budget while an entry runs, beyond what the state holds
+    size_t freed = 0;        // since the process was last given back what the allocator keeps
+    bool collected = false;  // and nothing run since, so that collecting again would free nothing
+    int entries = 0;         // nested
     int64_t start = 0;
     bool outOfTime = false;
     lua_Hook eventHook = nullptr;
@@ -23,6 +33,7 @@ struct StateBudget {
     bool inHookFunction = false;
     int64_t steps = 0;  // of C functions' work, since the last look at the clock
     lua_State* main = nullptr;
+    std::thread::id owner = std::this_thread::get_id();  // the thread that runs the state
 };
 
 namespace {
@@ -33,7 +44,34 @@ constexpr int kInstructionsBetweenLooks = 1000;
 // half millisecond or so.
 constexpr int64_t kStepsBetweenLooks = 10000;
 
+// What the C library's allocator may keep of what the states freed before the process is given it back: whole pages
+// that lie free between blocks still in use are never reused for larger blocks, nor given back by the allocator itself.
+// Giving them back walks the allocator's free blocks, so it waits for this much: at the end of an entry, or of a state,
+// and within anything that frees more.
+constexpr size_t kFreedBeforeReturnAtEnd = size_t{8} << 20;
+constexpr size_t kFreedBetweenReturns = size_t{64} << 20;
+
+// What a state within an entry takes from the shared budget ahead of its need, and keeps of what it frees.
+constexpr size_t kReserveAhead = size_t{64} << 10;
+
 std::atomic<int64_t> l_nTimeBudget{kTimeBudgetMicroseconds};
+
+// What all the states hold, with what is held outside them for them. The states of one thread share it with those of
+// any other.
+std::atomic<size_t> l_nMemoryInUse{0};
+
+// Every state, so that a state that is refused memory can first collect what the states that run nothing let go of.
+// It outlives the process's static objects, since states that such objects hold are closed as those go.
+struct StateList {
+    std::mutex mutex;
+    std::vector<StateBudget*> states;
+    bool collecting = false;  // under the mutex
+};
+
+StateList& States() {
+    static auto* const list = new StateList;
+    return *list;
+}
 
 constexpr char kBudgetKey = 0;  // its address
 
@@ -56,23 +94,117 @@ void CountSteps(StateBudget& budget, int64_t steps) {
     if (budget.steps >= kStepsBetweenLooks && budget.main && budget.main->hook == Hook) budget.main->hookcount = 1;
 }
 
+// Takes the bytes from the budget that all states share, unless they do not fit.
+bool TakeFromBudget(size_t bytes) {
+    size_t used = l_nMemoryInUse.load(std::memory_order_relaxed);
+    do {
+        if (bytes > kMemoryBudget - std::min(used, kMemoryBudget)) return false;
+    } while (!l_nMemoryInUse.compare_exchange_weak(used, used + bytes, std::memory_order_relaxed));
+    return true;
+}
+
+// Collects the garbage of the states of this thread that run nothing, where it would lie until they run again; whether
+// that gave anything back. A state that runs an entry cannot be collected, since one of its C functions may be what
+// called into the asking state.
+bool CollectIdleStates(const StateBudget& asking) {
+    StateList& list = States();
+    const std::lock_guard lock(list.mutex);
+    if (list.collecting) return false;
+    list.collecting = true;
+    const size_t before = l_nMemoryInUse.load(std::memory_order_relaxed);
+    for (StateBudget* other : list.states) {
+        if (other == &asking || other->owner != asking.owner || other->entries > 0 || other->collected) continue;
+        lua_gc(other->main, LUA_GCCOLLECT, 0);
+        other->collected = true;
+    }
+    list.collecting = false;
+    return l_nMemoryInUse.load(std::memory_order_relaxed) < before;
+}
+
+// What Take does where the state's reserve cannot serve it: seldom, so kept out of the allocator's way.
+[[gnu::noinline]] bool TakeFromOutside(StateBudget& budget, size_t bytes) {
+    if (budget.entries == 0) {
+        l_nMemoryInUse.fetch_add(bytes, std::memory_order_relaxed);
+    } else {
+        const size_t missing = bytes - budget.reserve;
+        size_t taken = missing + kReserveAhead;
+        if (!TakeFromBudget(taken)) {
+            taken = missing;
+            if (!TakeFromBudget(taken) && !(CollectIdleStates(budget) && TakeFromBudget(taken))) return false;
+        }
+        budget.reserve += taken;
+        budget.reserve -= bytes;
+    }
+    budget.memory += bytes;
+    budget.collected = false;
+    return true;
+}
+
+// Only a script is held to the budget: the host's few bytes between calls, such as a call's arguments, are never
+// refused, since nothing would catch that. Within an entry the state takes from the shared budget a little ahead, and
+// keeps a little of what it frees, until the entry ends, so that a script that makes and drops many small blocks
+// seldom touches the shared count.
+bool Take(StateBudget& budget, size_t bytes) {
+    if (budget.entries == 0 || bytes > budget.reserve) return TakeFromOutside(budget, bytes);
+    budget.reserve -= bytes;
+    budget.memory += bytes;
+    budget.collected = false;
+    return true;
+}
+
+void ReturnFreedMemory(StateBudget& budget) {
+    budget.freed = 0;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// Gives the shared budget what the reserve holds beyond `kept` bytes.
+void ReleaseReserve(StateBudget& budget, size_t kept) {
+    if (budget.reserve <= kept) return;
+    l_nMemoryInUse.fetch_sub(budget.reserve - kept, std::memory_order_relaxed);
+    budget.reserve = kept;
+}
+
+// What was taken for memory that a state never got, or that it freed.
+void Untake(StateBudget& budget, size_t bytes) {
+    budget.memory -= bytes;
+    if (budget.entries == 0) {
+        l_nMemoryInUse.fetch_sub(bytes, std::memory_order_relaxed);
+        return;
+    }
+    budget.reserve += bytes;
+    if (budget.reserve > 2 * kReserveAhead) ReleaseReserve(budget, kReserveAhead);
+}
+
+void GiveBack(StateBudget& budget, size_t bytes) {
+    Untake(budget, bytes);
+    budget.freed += bytes;
+    if (budget.freed >= kFreedBetweenReturns) ReturnFreedMemory(budget);
+}
+
 void* Allocate(void* data, void* block, size_t oldSize, size_t newSize) {
     StateBudget& budget = *static_cast<StateBudget*>(data);
     if (newSize == 0) {
         std::free(block);
-        budget.memory -= oldSize;
+        GiveBack(budget, oldSize);
         return nullptr;
     }
-    // Lua cannot take a refusal to shrink, so only growth counts against the budget. Only a script is held to it: the
-    // host's few bytes between calls, such as a call's arguments, are never refused, since nothing would catch that.
-    const bool overBudget = newSize - oldSize > kMemoryBudget - std::min(budget.memory, kMemoryBudget);
-    if (budget.entries > 0 && newSize > oldSize && overBudget) return nullptr;
+    // Lua cannot take a refusal to shrink, so only growth counts against the budget, and before it is made.
+    if (newSize <= oldSize) {
+        void* resized = std::realloc(block, newSize);
+        if (resized) GiveBack(budget, oldSize - newSize);
+        return resized;
+    }
+    if (!Take(budget, newSize - oldSize)) return nullptr;
     void* resized = std::realloc(block, newSize);
-    if (!resized) return nullptr;
-    budget.memory = budget.memory - oldSize + newSize;
+    if (!resized) {
+        Untake(budget, newSize - oldSize);
+        return nullptr;
+    }
     // Filling memory takes time too, and the C function that asked for it may not count its steps: the next
     // instruction of the script's looks at the clock.
-    if (newSize > oldSize) CountSteps(budget, 1 + static_cast<int64_t>(newSize / kBytesPerStep));
+    CountSteps(budget, 1 + static_cast<int64_t>(newSize / kBytesPerStep));
     return resized;
 }
 
@@ -128,17 +260,28 @@ lua_State* NewBudgetedState() {
     lua_rawset(state, LUA_REGISTRYINDEX);
     budget->main = state;
     InstallHook(state, *budget);
+    StateList& list = States();
+    const std::lock_guard lock(list.mutex);
+    list.states.push_back(budget);
     return state;
 }
 
 void CloseBudgetedState(lua_State* state) {
     if (!state) return;
     StateBudget* budget = &BudgetOf(state);
+    {
+        StateList& list = States();
+        const std::lock_guard lock(list.mutex);
+        std::erase(list.states, budget);
+    }
     lua_close(state);
+    if (budget->freed >= kFreedBeforeReturnAtEnd) ReturnFreedMemory(*budget);
     delete budget;
 }
 
 size_t MemoryInUse(lua_State* state) { return BudgetOf(state).memory; }
+
+size_t MemoryInUseByAllStates() { return l_nMemoryInUse.load(std::memory_order_relaxed); }
 
 void SetTimeBudget(int64_t microseconds) { l_nTimeBudget = microseconds; }
 
@@ -156,7 +299,11 @@ bool HasRunOutOfTime(lua_State* state) { return HasRunOutOfTime(state, BudgetOf(
 
 size_t MemoryLeft(lua_State* state) {
     const StateBudget& budget = BudgetOf(state);
-    return budget.entries == 0 ? SIZE_MAX : kMemoryBudget - std::min(budget.memory, kMemoryBudget);
+    return budget.entries == 0 ? SIZE_MAX : MemoryLeftInBudget() + budget.reserve;
+}
+
+size_t MemoryLeftInBudget() {
+    return kMemoryBudget - std::min(l_nMemoryInUse.load(std::memory_order_relaxed), kMemoryBudget);
 }
 
 void RaiseMemoryError(lua_State* state) {
@@ -164,11 +311,18 @@ void RaiseMemoryError(lua_State* state) {
     std::abort();  // never reached: Lua throws
 }
 
+void TakeHeldMemory(lua_State* state, size_t bytes) {
+    if (!Take(BudgetOf(state), bytes)) RaiseMemoryError(state);
+}
+
+void GiveBackHeldMemory(lua_State* state, size_t bytes) { GiveBack(BudgetOf(state), bytes); }
+
 HeldMemory::HeldMemory(lua_State* state, size_t bytes) : m_budget(&BudgetOf(state)), m_bytes(bytes) {
+    l_nMemoryInUse.fetch_add(bytes, std::memory_order_relaxed);
     m_budget->memory += bytes;
 }
 
-HeldMemory::~HeldMemory() { m_budget->memory -= m_bytes; }
+HeldMemory::~HeldMemory() { GiveBack(*m_budget, m_bytes); }
 
 ScriptEntry::ScriptEntry(lua_State* state) : m_budget(&BudgetOf(state)), m_outermost(m_budget->entries == 0) {
     StateBudget& budget = *m_budget;
@@ -176,11 +330,17 @@ ScriptEntry::ScriptEntry(lua_State* state) : m_budget(&BudgetOf(state)), m_outer
     if (!m_outermost) return;
     budget.start = engine::clock::Microseconds();
     budget.outOfTime = false;
+    budget.collected = false;  // the entry may let go of what it held without taking anything
     // A hook that an embedder put in front, with limits of its own, stays.
     if (lua_gethook(state) == Hook) InstallHook(state, budget);
 }
 
-ScriptEntry::~ScriptEntry() { --m_budget->entries; }
+ScriptEntry::~ScriptEntry() {
+    if (--m_budget->entries > 0) return;
+    ReleaseReserve(*m_budget, 0);
+    // What the entry freed goes back to the system before the client goes on.
+    if (m_budget->freed >= kFreedBeforeReturnAtEnd) ReturnFreedMemory(*m_budget);
+}
 
 void SetEventHook(lua_State* state, lua_Hook hook, int mask) {
     StateBudget& budget = BudgetOf(state);

@@ -1,17 +1,19 @@
-// What a script may spend of the client: the memory that its state holds, and the time that one entry into it takes.
-// Scripts arrive in downloaded packs and run on the render thread, so a script that spends more fails, as any script
-// that fails, and the client goes on.
+// What scripts may spend of the client: the memory that all their states hold together, and the time that one entry
+// into a state takes. Scripts arrive in downloaded packs and run on the render thread, so a script that spends more
+// fails, as any script that fails, and the client goes on.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <lua.hpp>
+#include <string>
 
 namespace lua40 {
 
 struct StateBudget;
 
-// Bytes that one state may hold. Files that a script reads whole are refused beyond it too.
+// Bytes that all the client's script states may hold together, with what our functions hold outside a state for it
+// (HeldMemory, HeldText). Files that a script reads whole are refused beyond it too.
 inline constexpr size_t kMemoryBudget = size_t{256} << 20;
 // How long one entry into a state may run (a load, a call of a script function, and all that they run, tag methods
 // among it), on the engine's clock.
@@ -21,7 +23,9 @@ inline constexpr int64_t kTimeBudgetMicroseconds = 3'000'000;
 lua_State* NewBudgetedState();
 void CloseBudgetedState(lua_State* state);
 
+// What one state holds, and what all of them hold together.
 size_t MemoryInUse(lua_State* state);
+size_t MemoryInUseByAllStates();
 
 // Changes the time budget of all states, for tests: 0 ends an entry at the first look at the clock.
 void SetTimeBudget(int64_t microseconds);
@@ -66,14 +70,47 @@ private:
 // which the script's next instruction fails.
 bool HasRunOutOfTime(lua_State* state);
 
-// What the running entry may still take of the memory budget; all of it outside an entry.
+// What the running entry may still take of the memory budget, which the states share; all of it outside an entry.
 size_t MemoryLeft(lua_State* state);
+// What the budget has left, within an entry or not: the most that a script's source, read for a state, may take.
+size_t MemoryLeftInBudget();
 
 // Fails as the allocator fails when a script asks for more than the budget.
 [[noreturn]] void RaiseMemoryError(lua_State* state);
 
-// Memory held outside the state for it, such as the translation that a compile works on, counted against its budget
-// while this lives.
+// Memory that our functions take outside the state for it, counted against the budget before it is taken: beyond what
+// the running entry may take, the state's memory error is raised instead.
+void TakeHeldMemory(lua_State* state, size_t bytes);
+void GiveBackHeldMemory(lua_State* state, size_t bytes);
+
+// The allocator of what our functions build for a state outside it, through TakeHeldMemory.
+template <typename T>
+struct HeldAllocator {
+    using value_type = T;
+
+    explicit HeldAllocator(lua_State* state) : state(state) {}
+    template <typename U>
+    HeldAllocator(const HeldAllocator<U>& other) : state(other.state) {}  // NOLINT(google-explicit-constructor)
+
+    T* allocate(size_t count) {
+        TakeHeldMemory(state, count * sizeof(T));
+        return static_cast<T*>(::operator new(count * sizeof(T)));
+    }
+    void deallocate(T* block, size_t count) {
+        ::operator delete(block);
+        GiveBackHeldMemory(state, count * sizeof(T));
+    }
+
+    bool operator==(const HeldAllocator&) const = default;
+
+    lua_State* state;
+};
+
+// A text that a function of ours builds for a script before the script gets it.
+using HeldText = std::basic_string<char, std::char_traits<char>, HeldAllocator<char>>;
+
+// Memory held outside the state for it, such as the translation that a compile works on, counted against the budget
+// while this lives. It is never refused: what it holds was measured against what was left.
 class HeldMemory {
 public:
     HeldMemory(lua_State* state, size_t bytes);

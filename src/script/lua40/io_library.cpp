@@ -28,6 +28,10 @@ namespace {
 
 // A file is userdata that holds a FILE*, null once it is closed. No other full userdata exists in a script's state.
 constexpr char kFileTagKey[] = "lua40.filetag";
+// What the stream of a file that a script opens reads ahead and writes behind. It follows the FILE* in the file's
+// userdata, where it counts in the state's memory, taken before the file is opened: the C library would take it
+// outside the state, at the file's first read or write.
+constexpr size_t kFileBufferBytes = 4096;
 
 // The current input or output: the global that holds it, and the one that holds its default.
 struct Channel {
@@ -48,11 +52,12 @@ FILE* CheckFile(lua_State* state, int index) {
     return *handle;
 }
 
-FILE** PushFile(lua_State* state, FILE* file) {
+// Pushes a file, with room for a buffer of that many bytes after its FILE*.
+FILE** PushFile(lua_State* state, FILE* file, size_t bufferBytes = 0) {
     lua_getfield(state, LUA_REGISTRYINDEX, kFileTagKey);
     const int tag = CheckInt(state, -1);
     lua_pop(state, 1);
-    auto* handle = static_cast<FILE**>(lua_newuserdata(state, sizeof(FILE*)));
+    auto* handle = static_cast<FILE**>(lua_newuserdata(state, sizeof(FILE*) + bufferBytes));
     *handle = file;
     SetTag(state, -1, tag);
     return handle;
@@ -99,10 +104,13 @@ std::optional<std::string> CheckPath(lua_State* state, int index) {
 bool Open(lua_State* state, const char* mode) {
     const auto path = CheckPath(state, 1);
     if (!path) return false;
-    // The handle comes first, so that a state out of memory leaves no file open.
-    FILE** handle = PushFile(state, nullptr);
+    // The handle comes first, with the file's buffer, so that a state out of memory leaves no file open.
+    FILE** handle = PushFile(state, nullptr, kFileBufferBytes);
     *handle = OpenScriptFile(state, *path, mode);
-    if (*handle) return true;
+    if (*handle) {
+        std::setvbuf(*handle, reinterpret_cast<char*>(handle + 1), _IOFBF, kFileBufferBytes);
+        return true;
+    }
     const int error = errno;
     lua_pop(state, 1);
     errno = error;

@@ -102,9 +102,9 @@ void Lexer::ReadNumber() {
     }
 }
 
-std::string Lexer::ReadQuoted() {
+TranslationText Lexer::ReadQuoted() {
     const char quote = Take();
-    std::string text;
+    TranslationText text;
     for (;;) {
         if (AtEnd() || Peek() == '\n') Fail("unfinished string", text);
         const char c = Take();
@@ -113,7 +113,7 @@ std::string Lexer::ReadQuoted() {
     }
 }
 
-char Lexer::ReadEscape(const std::string& textSoFar) {
+char Lexer::ReadEscape(std::string_view textSoFar) {
     constexpr std::string_view kLetters = "abfnrtv";
     constexpr std::string_view kMeanings = "\a\b\f\n\r\t\v";
 
@@ -130,7 +130,7 @@ char Lexer::ReadEscape(const std::string& textSoFar) {
 }
 
 // Long strings nest, and keep a line break that follows the opening brackets.
-std::string Lexer::ReadLongString() {
+TranslationText Lexer::ReadLongString() {
     const size_t start = m_position;
     for (int depth = 1; depth > 0;) {
         if (AtEnd()) Fail("unfinished long string", "<eof>");
@@ -142,19 +142,19 @@ std::string Lexer::ReadLongString() {
             Take();
         }
     }
-    return std::string(m_source.substr(start, m_position - start - 2));
+    return TranslationText(m_source.substr(start, m_position - start - 2));
 }
 
-std::string Lexer::ReadSymbol() {
+TranslationText Lexer::ReadSymbol() {
     for (const std::string_view symbol : kLongSymbols) {
-        if (TakeIf(symbol)) return std::string(symbol);
+        if (TakeIf(symbol)) return TranslationText(symbol);
     }
     if (Peek() < ' ') Fail("invalid control char", std::to_string(Peek()));
-    return std::string(1, Take());
+    return TranslationText(1, Take());
 }
 
 void Lexer::Fail(std::string message, std::string_view lastToken) const {
-    throw SyntaxError{std::move(message), std::string(lastToken), m_line};
+    throw SyntaxError{std::move(message), std::string(lastToken.substr(0, kMaxLastToken)), m_line};
 }
 
 }  // namespace lua40

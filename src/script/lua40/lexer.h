@@ -1,23 +1,43 @@
 // Splits Lua 4.0 source into tokens.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace lua40 {
 
+// The allocator of the texts that a translation makes, its tokens among them, which counts them against the memory of
+// the translation that runs (translator.h); outside one it counts nothing.
+template <typename T>
+struct TranslationAllocator {
+    using value_type = T;
+
+    TranslationAllocator() = default;
+    template <typename U>
+    TranslationAllocator(const TranslationAllocator<U>&) {}  // NOLINT(google-explicit-constructor)
+
+    T* allocate(size_t count);
+    void deallocate(T* block, size_t count);
+
+    bool operator==(const TranslationAllocator&) const = default;
+};
+
+using TranslationText = std::basic_string<char, std::char_traits<char>, TranslationAllocator<char>>;
+
 struct Token {
     enum class Kind { End, Name, Number, String, Symbol };  // keywords are symbols
 
     Kind kind = Kind::End;
-    std::string text;  // of a string: its bytes, escapes resolved
-    int line = 1;      // where the token starts
+    TranslationText text;  // of a string: its bytes, escapes resolved
+    int line = 1;          // where the token starts
 
     bool Is(std::string_view symbol) const { return kind == Kind::Symbol && text == symbol; }
 };
 
-// Thrown by the lexer and the parser; Translate catches it.
+// Thrown by the lexer and the parser; Translate catches it. Its token is cut to what a message shows.
+inline constexpr size_t kMaxLastToken = 50;
 struct SyntaxError {
     std::string message;
     std::string lastToken;
@@ -40,10 +60,10 @@ private:
     void SkipBlanks();
     void SkipDigits();
     void ReadNumber();
-    std::string ReadQuoted();
-    char ReadEscape(const std::string& textSoFar);
-    std::string ReadLongString();
-    std::string ReadSymbol();
+    TranslationText ReadQuoted();
+    char ReadEscape(std::string_view textSoFar);
+    TranslationText ReadLongString();
+    TranslationText ReadSymbol();
     [[noreturn]] void Fail(std::string message, std::string_view lastToken) const;
 
     std::string_view m_source;

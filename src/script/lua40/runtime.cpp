@@ -290,8 +290,8 @@ std::string Describe(const SyntaxError& error, const std::string& chunkName) {
     constexpr size_t kMaxQuoted = 50;
     const std::string chunk = chunkName.starts_with('@') ? "file `" + chunkName.substr(1) + "'"
                                                          : "string \"" + chunkName.substr(0, kMaxQuoted) + "\"";
-    return error.message + ";\n  last token read: `" + error.lastToken.substr(0, kMaxQuoted) + "' at line " +
-           std::to_string(error.line) + " in " + chunk;
+    return error.message + ";\n  last token read: `" + error.lastToken + "' at line " + std::to_string(error.line) +
+           " in " + chunk;
 }
 
 }  // namespace

@@ -124,13 +124,37 @@ int Repeat(lua_State* state) {
     return 1;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
+// Makes room for `more` bytes at the end of a text that our function builds: twice what it has, as a string grows, or
+// only what it needs where the budget leaves no more.
+void MakeRoom(lua_State* state, HeldText& text, size_t more) {
+    const size_t needed = text.size() + more;
+    if (needed <= text.capacity()) return;
+    const size_t doubled = std::max(needed, 2 * text.capacity());
+    text.reserve(doubled < MemoryLeft(state) ? doubled : needed);
+}
+
+void Append(lua_State* state, HeldText& text, std::string_view piece) {
+    MakeRoom(state, text, piece.size());
+    text.append(piece);
+}
+
+// As a script would write the text in its source: a NUL byte as \000, and a quote, a backslash or a line break after a
+// backslash.
+void AppendQuoted(lua_State* state, HeldText& result, std::string_view text) {
+    const auto isEscaped = [](char c) { return c == '"' || c == '\\' || c == '\n' || c == '\0'; };
+    size_t length = text.size() + 2;
+    for (const char c : text) length += c == '\0' ? 3 : isEscaped(c);
+    MakeRoom(state, result, length);
+    result += '"';
     for (const char c : text) {
-        if (c == '"' || c == '\\' || c == '\n' || c == '\0') quoted += '\\';
-        quoted += c == '\0' ? std::string("000") : std::string(1, c);
+        if (isEscaped(c)) result += '\\';
+        if (c == '\0') {
+            result += "000";
+        } else {
+            result += c;
+        }
     }
-    return quoted + '"';
+    result += '"';
 }
 
 template <typename Value>
@@ -159,34 +183,39 @@ std::string TakeModifiers(lua_State* state, std::string_view& format) {
     return modifiers.append(width).append(point).append(precision);
 }
 
-std::string FormatArgument(lua_State* state, int argument, const std::string& modifiers, char letter) {
+void AppendArgument(lua_State* state, HeldText& result, int argument, const std::string& modifiers, char letter) {
     constexpr size_t kWiderThanAnyField = 100;
     const std::string conversion = "%" + modifiers + letter;
     const auto isOneOf = [&](std::string_view letters) { return letters.find(letter) != std::string_view::npos; };
 
-    if (isOneOf("cdi")) return Printed(conversion, CheckInt(state, argument));
-    if (isOneOf("eEfgG")) return Printed(conversion, luaL_checknumber(state, argument));
+    if (isOneOf("cdi")) return Append(state, result, Printed(conversion, CheckInt(state, argument)));
+    if (isOneOf("eEfgG")) return Append(state, result, Printed(conversion, luaL_checknumber(state, argument)));
     if (isOneOf("ouxX")) {
         const double wrapped = std::fmod(luaL_checknumber(state, argument), 0x1p32);
-        return Printed(conversion, std::isnan(wrapped) ? 0 : static_cast<uint32_t>(static_cast<int64_t>(wrapped)));
+        const auto number = std::isnan(wrapped) ? 0 : static_cast<uint32_t>(static_cast<int64_t>(wrapped));
+        return Append(state, result, Printed(conversion, number));
     }
     if (!isOneOf("qs")) luaL_error(state, "invalid option in `format'");
 
     const std::string_view text = CheckText(state, argument);
-    if (letter == 'q') return Quoted(text);
-    if (text.size() >= kWiderThanAnyField && modifiers.find('.') == std::string::npos) return std::string(text);
-    return Printed(conversion, text.data());
+    if (letter == 'q') return AppendQuoted(state, result, text);
+    if (text.size() >= kWiderThanAnyField && modifiers.find('.') == std::string::npos) {
+        return Append(state, result, text);
+    }
+    Append(state, result, Printed(conversion, text.data()));
 }
 
+// The result lies outside the state until it is done, and may hold any argument many times: it counts against the
+// memory budget as it grows.
 int Format(lua_State* state) {
     std::string_view format = CheckText(state, 1);
-    std::string result;
+    HeldText result{HeldAllocator<char>(state)};
     int argument = 1;
     for (size_t percent; (percent = format.find('%')) != std::string_view::npos; format.remove_prefix(1)) {
-        result += format.substr(0, percent);
+        Append(state, result, format.substr(0, percent));
         format.remove_prefix(percent + 1);
         if (format.starts_with('%')) {
-            result += '%';
+            Append(state, result, "%");
             continue;
         }
         // "%2$s" picks the second argument, and the count goes on from there.
@@ -195,13 +224,12 @@ int Format(lua_State* state) {
             format.remove_prefix(2);
         }
         const std::string modifiers = TakeModifiers(state, format);
-        const std::string piece = FormatArgument(state, ++argument, modifiers, format.empty() ? '\0' : format[0]);
-        // The result lies outside the state until it is done, and may hold any argument many times.
-        if (piece.size() > MemoryLeft(state) - std::min(result.size(), MemoryLeft(state))) RaiseMemoryError(state);
-        result += piece;
-        Spend(state, static_cast<int64_t>(1 + piece.size() / kBytesPerStep));
+        const size_t before = result.size();
+        AppendArgument(state, result, ++argument, modifiers, format.empty() ? '\0' : format[0]);
+        Spend(state, static_cast<int64_t>(1 + (result.size() - before) / kBytesPerStep));
     }
-    PushText(state, result.append(format));
+    Append(state, result, format);
+    PushText(state, result);
     return 1;
 }
 

@@ -205,7 +205,8 @@ private:
     // Tokens
 
     [[noreturn]] void Fail(string message) const {
-        throw SyntaxError{std::string(message), m_token.kind == Kind::End ? "<eof>" : m_token.text, m_token.line};
+        const std::string_view token = m_token.kind == Kind::End ? "<eof>" : std::string_view(m_token.text);
+        throw SyntaxError{std::string(message), std::string(token.substr(0, kMaxLastToken)), m_token.line};
     }
 
     // Consumes the current token; returns the white space that brings the output to its line.

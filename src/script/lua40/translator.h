@@ -34,22 +34,7 @@ struct TranslationBudget {
     std::function<void()> look;
 };
 
-// The allocator of the translation's texts, which counts them against the budget of the translation that runs.
-template <typename T>
-struct TranslationAllocator {
-    using value_type = T;
-
-    TranslationAllocator() = default;
-    template <typename U>
-    TranslationAllocator(const TranslationAllocator<U>&) {}  // NOLINT(google-explicit-constructor)
-
-    T* allocate(size_t count);
-    void deallocate(T* block, size_t count);
-
-    bool operator==(const TranslationAllocator&) const = default;
-};
-
-using TranslatedCode = std::basic_string<char, std::char_traits<char>, TranslationAllocator<char>>;
+using TranslatedCode = TranslationText;
 
 std::variant<TranslatedCode, SyntaxError> Translate(std::string_view source, const TranslationBudget& budget = {});
 

@@ -108,6 +108,39 @@ TEST_F(DownloadedScript, CannotEndTheClientNorTouchItsPacksAndSettings) {
     EXPECT_TRUE(Shows("Bến Liễu"));
 }
 
+// A pack whose list of scripts names many that each hold 120 MB: together they keep to the one budget of all the
+// client's scripts, those that find no room fail as any script does, and the player enters the world.
+TEST_F(DownloadedScript, ThatManyHoldMemoryKeepToOneBudget) {
+    constexpr int kHoarders = 8;
+    std::string list = "\\Ui\\NewTaskWindow.lua\n\\Ui\\NewTaskTrack.lua\n";
+    for (int hoarder = 1; hoarder <= kHoarders; ++hoarder) {
+        const std::string name = Format("\\Ui\\Hoard%d.lua", hoarder);
+        list += name + "\n";
+        OverrideGameFile(name, R"(
+            hoard = {} local i = 1
+            while i <= 30 do hoard[i] = strrep(strchar(i), 4000000) collectgarbage() i = i + 1 end)");
+    }
+    OverrideGameFile("\\Ui\\script.txt", list);
+    AllowScriptErrors();
+
+    Launch();
+    size_t held = 0;
+    int loaded = 0;
+    for (int hoarder = 1; hoarder <= kHoarders; ++hoarder) {
+        const KLuaScript* script = g_GetScript(g_CheckFileExist(g_StrLower(Format("\\Ui\\Hoard%d.lua", hoarder))));
+        if (!script) continue;
+        ++loaded;
+        held += lua40::MemoryInUse(script->GetState());
+    }
+    EXPECT_LE(held, lua40::kMemoryBudget);
+    EXPECT_GE(loaded, 1);
+    EXPECT_LE(lua40::MemoryInUseByAllStates(), lua40::kMemoryBudget);
+
+    EnterWorld();
+    EXPECT_TRUE(Shows("Bến Liễu"));
+    Screenshot("script-many-hoarders");
+}
+
 // The task tracker's script asks for its lines whenever the tracker's task tab is chosen; here it loops or grows on
 // the player's second and third choice, while the client goes on drawing.
 TEST_F(DownloadedScript, ThatLoopsOrGrowsFailsAndTheClientGoesOn) {
