@@ -278,30 +278,63 @@ ptrdiff_t FromStart(lua_Integer position, size_t length) {
     return position >= 0 ? position : 0;
 }
 
+// The text that a substitution makes, which fails before it grows longer than a script's text may be.
+class Result {
+public:
+    explicit Result(lua_State* state) : m_state(state) { luaL_buffinit(state, &m_buffer); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+
+    void Add(char c) {
+        Grow(1);
+        luaL_addchar(&m_buffer, c);
+    }
+    void Add(const char* text, size_t length) {
+        Grow(length);
+        luaL_addlstring(&m_buffer, text, length);
+    }
+    // The text or number on top of the stack, which it pops.
+    void AddValue() {
+        Grow(lua_objlen(m_state, -1));
+        luaL_addvalue(&m_buffer);
+    }
+    void Push() { luaL_pushresult(&m_buffer); }
+
+private:
+    void Grow(size_t bytes) {
+        m_length += bytes;
+        if (m_length > kMaxTextBytes) RaiseMemoryError(m_state);
+    }
+
+    lua_State* m_state;
+    luaL_Buffer m_buffer;
+    size_t m_length = 0;
+};
+
 // The replacement text, where %1 to %9 are the captures, and % before any other character (the NUL that ends the text
 // among them) is that character. %0 is no capture.
-void AddReplacementText(lua_State* state, Matcher& matcher, luaL_Buffer& buffer) {
+void AddReplacementText(lua_State* state, Matcher& matcher, Result& result) {
     size_t length;
     const char* const replacement = lua_tolstring(state, 3, &length);
     for (size_t i = 0; i < length; ++i) {
         if (replacement[i] != kEscape) {
-            luaL_addchar(&buffer, replacement[i]);
+            result.Add(replacement[i]);
             continue;
         }
         ++i;
         if (!std::isdigit(Byte(replacement + i))) {
-            luaL_addchar(&buffer, replacement[i]);
+            result.Add(replacement[i]);
         } else {
             matcher.PushCapture(replacement[i] - '1');
-            luaL_addvalue(&buffer);
+            result.AddValue();
         }
     }
 }
 
 // A function replacement is called with the captures; one that gives false or nil keeps the match as it was.
-void AddReplacement(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, const char* start, const char* end) {
+void AddReplacement(lua_State* state, Matcher& matcher, Result& result, const char* start, const char* end) {
     if (lua_type(state, 3) != LUA_TFUNCTION) {
-        AddReplacementText(state, matcher, buffer);
+        AddReplacementText(state, matcher, result);
         return;
     }
     lua_pushvalue(state, 3);
@@ -313,7 +346,7 @@ void AddReplacement(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, con
     } else if (!lua_isstring(state, -1)) {
         luaL_error(state, "invalid replacement value (a %s)", luaL_typename(state, -1));
     }
-    luaL_addvalue(&buffer);
+    result.AddValue();
 }
 
 }  // namespace
@@ -364,27 +397,26 @@ int SubstitutePattern(lua_State* state) {
     luaL_argcheck(state,
                   replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING || replacementType == LUA_TFUNCTION,
                   3, "string or function expected");
-    luaL_Buffer buffer;
-    luaL_buffinit(state, &buffer);
+    Result result(state);
     Matcher matcher(state, at, length);
     int replaced = 0;
     while (replaced < most) {
         const char* const end = matcher.MatchFrom(at, pattern);
         if (end) {
             ++replaced;
-            AddReplacement(state, matcher, buffer, at, end);
+            AddReplacement(state, matcher, result, at, end);
         }
         if (end && end > at) {
             at = end;
         } else if (at < matcher.End()) {
-            luaL_addchar(&buffer, *at++);
+            result.Add(*at++);
         } else {
             break;
         }
         if (anchored) break;
     }
-    luaL_addlstring(&buffer, at, matcher.End() - at);
-    luaL_pushresult(&buffer);
+    result.Add(at, matcher.End() - at);
+    result.Push();
     lua_pushinteger(state, replaced);
     return 2;
 }

@@ -112,8 +112,9 @@ int Repeat(lua_State* state) {
         lua_pushliteral(state, "");
         return 1;
     }
-    if (text.size() > MemoryLeft(state) / static_cast<size_t>(count)) RaiseMemoryError(state);
+    if (static_cast<size_t>(count) > kMaxTextBytes / text.size()) RaiseMemoryError(state);
     const size_t length = text.size() * static_cast<size_t>(count);
+    CheckTextLength(state, length);
     auto* result = static_cast<char*>(lua_newuserdata(state, length));
     std::memcpy(result, text.data(), text.size());
     for (size_t made = text.size(); made < length; made *= 2) {
@@ -128,6 +129,7 @@ int Repeat(lua_State* state) {
 // only what it needs where the budget leaves no more.
 void MakeRoom(lua_State* state, HeldText& text, size_t more) {
     const size_t needed = text.size() + more;
+    if (needed > kMaxTextBytes) RaiseMemoryError(state);
     if (needed <= text.capacity()) return;
     const size_t doubled = std::max(needed, 2 * text.capacity());
     text.reserve(doubled < MemoryLeft(state) ? doubled : needed);
