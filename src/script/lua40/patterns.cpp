@@ -15,6 +15,9 @@ constexpr char kEscape = '%';
 constexpr char kSpecials[] = "^$*+?.([%-";
 constexpr int kMaxCaptures = LUA_MAXCAPTURES;
 constexpr ptrdiff_t kUnfinished = -1;
+// The matcher recurses for each item that repeats or is optional, and for each capture: a pattern may be of any length,
+// but no deeper than this, which keeps the stack that a match takes to some hundreds of kilobytes.
+constexpr int kMaxDepth = 2048;
 
 // A step is a comparison of one character, or the start of one pattern item: a few nanoseconds, where an instruction
 // of the script's takes tens. Bytes that one memcmp compares count as a step for so many.
@@ -120,6 +123,19 @@ private:
         ptrdiff_t length;
     };
 
+    class Level {
+    public:
+        explicit Level(Matcher& matcher) : m_depth(matcher.m_depth) {
+            if (++m_depth > kMaxDepth) luaL_error(matcher.m_state, "pattern too complex");
+        }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+        ~Level() { --m_depth; }
+
+    private:
+        int& m_depth;
+    };
+
     void Spend(int64_t steps) {
         m_steps += steps;
         if (m_steps < kStepsBetweenLooks) return;
@@ -146,6 +162,7 @@ private:
     }
 
     const char* Match(const char* at, const char* pattern) {
+        const Level level(*this);
         for (;;) {
             Spend(1);
             switch (*pattern) {
@@ -270,6 +287,7 @@ private:
     int m_level = 0;
     Capture m_captures[kMaxCaptures];
     int64_t m_steps = 0;
+    int m_depth = 0;  // of Match's recursion
 };
 
 // A position from 1, or counted back from the end when negative; 0 before the text.

@@ -471,7 +471,7 @@ std::string_view OptionalText(lua_State* state, int index, std::string_view fall
 int CheckInt(lua_State* state, int index) { return SaturateToInt(luaL_checknumber(state, index)); }
 
 int OptionalInt(lua_State* state, int index, int fallback) {
-    return lua_isnoneornil(state, index) ? fallback : CheckInt(state, index);
+    return lua_isnone(state, index) ? fallback : CheckInt(state, index);
 }
 
 int SaturateToInt(double number) {

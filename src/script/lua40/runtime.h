@@ -70,7 +70,8 @@ void NumberToText(lua_State* state, int index);
 std::string_view CheckText(lua_State* state, int index);
 std::string_view OptionalText(lua_State* state, int index, std::string_view fallback);
 
-// An argument truncated to an int, saturating at its limits.
+// An argument truncated to an int, saturating at its limits. As in Lua 4.0, only an argument that is not given at all
+// takes the fallback: nil is no number.
 int CheckInt(lua_State* state, int index);
 int OptionalInt(lua_State* state, int index, int fallback);
 int SaturateToInt(double number);
