@@ -79,7 +79,8 @@ bool MatchesItem(int c, const char* item, const char* end) {
 // Matches patterns against one text. A pattern ends at its first NUL, as a C string does.
 class Matcher {
 public:
-    Matcher(lua_State* state, const char* text, size_t length) : m_state(state), m_end(text + length) {}
+    Matcher(lua_State* state, const char* text, size_t length, const char* pattern)
+        : m_state(state), m_end(text + length), m_countsLevels(std::strlen(pattern) > kMaxDepth) {}
 
     // Where a match of the pattern that starts at `at` ends, or null. The captures are those of that match.
     const char* MatchFrom(const char* at, const char* pattern) {
@@ -104,11 +105,13 @@ public:
     const char* End() const { return m_end; }
 
     // Capture `i` (from 0) of the last match. A pattern without captures has none, not even the whole match.
-    void PushCapture(int i) {
+    // Gives its length.
+    size_t PushCapture(int i) {
         if (i < 0 || i >= m_level) luaL_error(m_state, "invalid capture index");
         const ptrdiff_t length = m_captures[i].length;
         if (length == kUnfinished) luaL_error(m_state, "unfinished capture");
         lua_pushlstring(m_state, m_captures[i].start, length);
+        return static_cast<size_t>(length);
     }
 
     int PushCaptures() {
@@ -121,19 +124,6 @@ private:
     struct Capture {
         const char* start;
         ptrdiff_t length;
-    };
-
-    class Level {
-    public:
-        explicit Level(Matcher& matcher) : m_depth(matcher.m_depth) {
-            if (++m_depth > kMaxDepth) luaL_error(matcher.m_state, "pattern too complex");
-        }
-        Level(const Level&) = delete;
-        Level& operator=(const Level&) = delete;
-        ~Level() { --m_depth; }
-
-    private:
-        int& m_depth;
     };
 
     void Spend(int64_t steps) {
@@ -161,8 +151,20 @@ private:
         }
     }
 
+    // Match where the caller goes on after it: a level deeper into the stack. Each level takes a byte of the pattern at
+    // least, so only a pattern longer than the deepest level allowed counts them.
+    const char* MatchDeeper(const char* at, const char* pattern) {
+        return m_countsLevels ? MatchCountingLevels(at, pattern) : Match(at, pattern);
+    }
+
+    [[gnu::noinline]] const char* MatchCountingLevels(const char* at, const char* pattern) {
+        if (++m_depth > kMaxDepth) luaL_error(m_state, "pattern too complex");
+        const char* const end = Match(at, pattern);
+        --m_depth;
+        return end;
+    }
+
     const char* Match(const char* at, const char* pattern) {
-        const Level level(*this);
         for (;;) {
             Spend(1);
             switch (*pattern) {
@@ -195,7 +197,7 @@ private:
             switch (*next) {
                 case '?':
                     if (matches) {
-                        if (const char* end = Match(at + 1, next + 1)) return end;
+                        if (const char* end = MatchDeeper(at + 1, next + 1)) return end;
                     }
                     pattern = next + 1;
                     continue;
@@ -218,7 +220,7 @@ private:
             ++count;
         }
         for (; count >= 0; --count) {
-            if (const char* end = Match(at + count, itemEnd + 1)) return end;
+            if (const char* end = MatchDeeper(at + count, itemEnd + 1)) return end;
         }
         return nullptr;
     }
@@ -226,7 +228,7 @@ private:
     // As few repetitions of the item as the rest of the pattern allows.
     const char* MatchShortest(const char* at, const char* item, const char* itemEnd) {
         for (;;) {
-            if (const char* end = Match(at, itemEnd + 1)) return end;
+            if (const char* end = MatchDeeper(at, itemEnd + 1)) return end;
             if (at >= m_end || !MatchesItem(Byte(at), item, itemEnd)) return nullptr;
             ++at;
         }
@@ -252,7 +254,7 @@ private:
         if (m_level >= kMaxCaptures) luaL_error(m_state, "too many captures");
         m_captures[m_level] = {at, kUnfinished};
         ++m_level;
-        const char* const end = Match(at, pattern);
+        const char* const end = MatchDeeper(at, pattern);
         if (!end) --m_level;
         return end;
     }
@@ -260,7 +262,7 @@ private:
     const char* EndCapture(const char* at, const char* pattern) {
         const int open = OpenCapture();
         m_captures[open].length = at - m_captures[open].start;
-        const char* const end = Match(at, pattern);
+        const char* const end = MatchDeeper(at, pattern);
         if (!end) m_captures[open].length = kUnfinished;
         return end;
     }
@@ -287,7 +289,8 @@ private:
     int m_level = 0;
     Capture m_captures[kMaxCaptures];
     int64_t m_steps = 0;
-    int m_depth = 0;  // of Match's recursion
+    bool m_countsLevels;
+    int m_depth = 0;  // of MatchDeeper's recursion
 };
 
 // A position from 1, or counted back from the end when negative; 0 before the text.
@@ -307,13 +310,14 @@ public:
         Grow(1);
         luaL_addchar(&m_buffer, c);
     }
+    // Bytes of the text, which stay as they are.
     void Add(const char* text, size_t length) {
         Grow(length);
-        luaL_addlstring(&m_buffer, text, length);
+        for (const char* const end = text + length; text < end; ++text) luaL_addchar(&m_buffer, *text);
     }
-    // The text or number on top of the stack, which it pops.
-    void AddValue() {
-        Grow(lua_objlen(m_state, -1));
+    // The text of `length` bytes, or the number, on top of the stack, which it pops.
+    void AddValue(size_t length) {
+        Grow(length);
         luaL_addvalue(&m_buffer);
     }
     void Push() { luaL_pushresult(&m_buffer); }
@@ -343,8 +347,7 @@ void AddReplacementText(lua_State* state, Matcher& matcher, Result& result) {
         if (!std::isdigit(Byte(replacement + i))) {
             result.Add(replacement[i]);
         } else {
-            matcher.PushCapture(replacement[i] - '1');
-            result.AddValue();
+            result.AddValue(matcher.PushCapture(replacement[i] - '1'));
         }
     }
 }
@@ -364,7 +367,7 @@ void AddReplacement(lua_State* state, Matcher& matcher, Result& result, const ch
     } else if (!lua_isstring(state, -1)) {
         luaL_error(state, "invalid replacement value (a %s)", luaL_typename(state, -1));
     }
-    result.AddValue();
+    result.AddValue(lua_objlen(state, -1));
 }
 
 }  // namespace
@@ -380,7 +383,7 @@ int FindPattern(lua_State* state) {
     } else if (static_cast<size_t>(start) > length) {
         start = static_cast<ptrdiff_t>(length);
     }
-    Matcher matcher(state, text, length);
+    Matcher matcher(state, text, length, pattern);
     if (lua_toboolean(state, 4) || std::strpbrk(pattern, kSpecials) == nullptr) {
         if (const char* found = matcher.FindPlain(text + start, length - start, pattern, patternLength)) {
             lua_pushinteger(state, found - text + 1);
@@ -416,24 +419,27 @@ int SubstitutePattern(lua_State* state) {
                   replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING || replacementType == LUA_TFUNCTION,
                   3, "string or function expected");
     Result result(state);
-    Matcher matcher(state, at, length);
+    Matcher matcher(state, at, length, pattern);
     int replaced = 0;
+    const char* kept = at;  // the first of the bytes that stay as they are, not added yet
     while (replaced < most) {
         const char* const end = matcher.MatchFrom(at, pattern);
         if (end) {
             ++replaced;
+            result.Add(kept, at - kept);
             AddReplacement(state, matcher, result, at, end);
+            kept = end;
         }
         if (end && end > at) {
             at = end;
         } else if (at < matcher.End()) {
-            result.Add(*at++);
+            ++at;
         } else {
             break;
         }
         if (anchored) break;
     }
-    result.Add(at, matcher.End() - at);
+    result.Add(kept, matcher.End() - kept);
     result.Push();
     lua_pushinteger(state, replaced);
     return 2;
