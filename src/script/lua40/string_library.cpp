@@ -245,7 +245,7 @@ int OpenNativeLibrary(lua_State* state) {
 constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}, {"strrep", Repeat}};
 
 constexpr NativeFunction kAdapted[] = {
-    {"strlen", "len", OnText}, {"strsub", "sub", Sub}, {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
+    {"strlen", "len", OnText}, {"strsub", "sub", Sub},    {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
     {"strchar", "char"},       {"strfind", "find", Find}, {"gsub", "gsub", Substitute},
 };
 
