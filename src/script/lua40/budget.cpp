@@ -218,7 +218,7 @@ void* Allocate(void* data, void* block, size_t oldSize, size_t newSize) {
 // the machine reads the count afresh before each instruction, and at 0 calls the hook, which looks at the clock. The
 // count is the one field written, and only while the entry runs (Poke). A write that the machine's own decrement
 // overwrites is made again at the watch's next round.
-[[gnu::noinline, gnu::no_sanitize("thread")]] void MakeTheNextInstructionLook(lua_State* state) {
+__attribute__((noinline, no_sanitize("thread"))) void MakeTheNextInstructionLook(lua_State* state) {
     state->hookcount = 1;
 }
 
