@@ -16,9 +16,10 @@ struct StateBudget;
 // (HeldMemory, HeldText). Files that a script reads whole are refused beyond it too.
 inline constexpr size_t kMemoryBudget = size_t{256} << 20;
 // The longest text that a script can make, which bounds what one instruction does with a text: comparing two of them,
-// reading one as a number, hashing, copying. A longer one fails as memory that has run out. A comparison of two such
-// texts takes some 0.15 s, which the time budget allows for.
-inline constexpr size_t kMaxTextBytes = size_t{16} << 20;
+// reading one as a number, hashing, copying. A longer one fails as memory that has run out. As much as the scripts'
+// files may hold, so that a file that a script wrote can be read back whole; a comparison of two such texts takes some
+// 0.3 s, which the time budget allows for.
+inline constexpr size_t kMaxTextBytes = size_t{32} << 20;
 // How long one entry into a state may run (a load, a call of a script function, and all that they run, tag methods
 // among it), on the engine's clock. The instruction that follows the end of it fails, however long the one before
 // took: a watch on another thread makes the count hook look at the clock then.
