@@ -245,6 +245,9 @@ TEST_F(ScriptBudgetTest, TheWatchLeavesEndedEntriesAndClosedStatesAlone) {
 // No text that a script makes is longer than kMaxTextBytes, which bounds what one instruction does with a text: each
 // way to make a longer one fails as memory that has run out, a compile too, and one of just that length is made.
 TEST_F(ScriptBudgetTest, NoTextIsLongerThanAScriptMayMake) {
+    // In a state that holds nothing else yet, which would have the memory for it.
+    EXPECT_FALSE(script.LoadBuffer("x = \"" + std::string(lua40::kMaxTextBytes + 1, 'x') + "\""));
+    EXPECT_THAT(log, HasSubstr("error: not enough memory"));
     home.Write("script-files/long.txt", std::string(lua40::kMaxTextBytes + 1, 'x'));
     ASSERT_TRUE(Run(Format(R"(
         function fine() return 7 end
@@ -262,10 +265,6 @@ TEST_F(ScriptBudgetTest, NoTextIsLongerThanAScriptMayMake) {
         EXPECT_THAT(log, HasSubstr("ScriptError 4:[4]")) << function;
         ExpectUsable(function);
     }
-    log.clear();
-    EXPECT_FALSE(script.LoadBuffer("x = \"" + std::string(lua40::kMaxTextBytes + 1, 'x') + "\""));
-    EXPECT_THAT(log, HasSubstr("error: not enough memory"));
-    ExpectUsable();
 }
 
 // The translation copies the parts of an expression at each of its levels, and looks at the clock as it copies, as
