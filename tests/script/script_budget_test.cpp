@@ -46,8 +46,10 @@ protected:
 
     bool Run(std::string_view source) { return script.LoadBuffer(source) && script.ExecuteCode(); }
 
-    // What a call that must work gives: the state is usable still.
+    // What a call that must work gives: the state is usable still. It has its time, which the watch over time would
+    // end at any moment with none.
     void ExpectUsable(const std::string& what = {}) {
+        lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
         ASSERT_TRUE(script.CallFunction("fine", 1)) << log << what;
         EXPECT_EQ(script.ResultNumber(), 7);
         script.SafeCallEnd(0);
@@ -57,6 +59,7 @@ protected:
     void ExpectEachRunsOutOfTime(std::initializer_list<const char*> functions) {
         for (const char* function : functions) {
             log.clear();
+            lua40::SetTimeBudget(0);
             EXPECT_FALSE(script.CallFunction(function, 0)) << function;
             EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
             ExpectUsable(function);
@@ -85,11 +88,11 @@ TEST_F(ScriptBudgetTest, ALoopEndsInAnErrorThatNoNestedCallKeeps) {
         function handler() looped = nil _ERRORMESSAGE = once loop() end
         function callHook() looped = nil setcallhook(once) fine() end
         function lineHook() looped = nil setlinehook(once) local x = 1 end)"));
-    lua40::SetTimeBudget(0);
     for (const char* function : {"loop", "caught", "ownHandler", "chunks", "replacement", "resetsHook", "tagMethod",
                                  "callHook", "lineHook", "handler"}) {
         log.clear();
         const int errors = KLuaScript::ErrorCount();
+        lua40::SetTimeBudget(0);
         EXPECT_FALSE(script.CallFunction(function, 0)) << function;
         EXPECT_EQ(KLuaScript::ErrorCount(), errors + 1) << function;
         EXPECT_THAT(log, HasSubstr("ScriptError 4:[1]")) << function;
@@ -108,7 +111,6 @@ TEST_F(ScriptBudgetTest, APatternThatBacktracksEndsInTheTimeError) {
         function substitute() return gsub(subject, backtracking, "x") end
         function reference() return strfind(strrep("a", 3000), "(a*)(a*)%1%2b") end
         function plain() return strfind(strrep("a", 1000000), strrep("a", 500000) .. "b", 1, 1) end)"));
-    lua40::SetTimeBudget(0);
     ExpectEachRunsOutOfTime({"find", "substitute", "reference", "plain"});
 }
 
@@ -151,7 +153,6 @@ TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
         -- The standard output takes any number of bytes, as fast as whatever reads it.
         function writeOut() write(long) end)"));
     home.Write("script-files/spaces.txt", std::string(size_t{1} << 20, ' '));
-    lua40::SetTimeBudget(0);
     ExpectEachRunsOutOfTime({"insert",        "remove",       "sortHoles",    "sortTexts",    "sortByC",
                              "eachIndex",     "each",         "length",       "repeated",     "formatted",
                              "upper",         "joined",       "cut",          "readWord",     "nextOverHoles",
@@ -162,6 +163,7 @@ TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
     const int output = ::dup(STDOUT_FILENO);
     const int nowhere = ::open("/dev/null", O_WRONLY);
     ::dup2(nowhere, STDOUT_FILENO);
+    lua40::SetTimeBudget(0);
     const bool wrote = script.CallFunction("writeOut", 0);
     std::fflush(stdout);
     ::dup2(output, STDOUT_FILENO);
@@ -289,7 +291,6 @@ TEST_F(ScriptBudgetTest, ManyShortCallsEndInTheTimeError) {
         function lengths() local i = 0 while i < 4 do i = i + 1 getn(some) end end
         function sorts() local i = 0 while i < 4 do i = i + 1 sort({ n = 4000 }) end end
         function collections() local i = 0 while i < 40 do i = i + 1 collectgarbage() end end)"));
-    lua40::SetTimeBudget(0);
     ExpectEachRunsOutOfTime({"lengths", "sorts", "collections"});
 }
 

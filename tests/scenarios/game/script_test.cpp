@@ -193,8 +193,12 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
     const int errors = KLuaScript::ErrorCount();
     constexpr int kMischiefs = 10;
     constexpr int kHarmless = 2;  // an empty text, repeated
+    constexpr int kFirstHarmless = 5;
     for (int mischief = 1; mischief <= kMischiefs; ++mischief) {
-        lua40::SetTimeBudget(0);
+        // The harmless ones keep their budget, which the watch over time would end at any moment with one of 0: they
+        // must return at once by themselves.
+        const bool harmless = mischief >= kFirstHarmless && mischief < kFirstHarmless + kHarmless;
+        lua40::SetTimeBudget(harmless ? lua40::kTimeBudgetMicroseconds : 0);
         const auto start = std::chrono::steady_clock::now();
         AskTheTrackerWith(script, mischief);
         RunFrames(10);
