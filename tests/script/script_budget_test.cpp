@@ -1,19 +1,25 @@
 // A downloaded script that runs for ever, grows for ever or names what is no file of its own fails, as any script that
 // fails, and its state serves the next call.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <lua.hpp>
 #include <string>
+#include <variant>
 
+#include "base/format.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "script/lua40/budget.h"
+#include "script/lua40/translator.h"
 #include "script/lua_script.h"
 #include "support/home.h"
 
@@ -40,8 +46,10 @@ protected:
 
     bool Run(std::string_view source) { return script.LoadBuffer(source) && script.ExecuteCode(); }
 
-    // What a call that must work gives: the state is usable still.
+    // What a call that must work gives: the state is usable still. It has its time, which the watch over time would
+    // end at any moment with none.
     void ExpectUsable(const std::string& what = {}) {
+        lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
         ASSERT_TRUE(script.CallFunction("fine", 1)) << log << what;
         EXPECT_EQ(script.ResultNumber(), 7);
         script.SafeCallEnd(0);
@@ -51,6 +59,7 @@ protected:
     void ExpectEachRunsOutOfTime(std::initializer_list<const char*> functions) {
         for (const char* function : functions) {
             log.clear();
+            lua40::SetTimeBudget(0);
             EXPECT_FALSE(script.CallFunction(function, 0)) << function;
             EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
             ExpectUsable(function);
@@ -79,11 +88,11 @@ TEST_F(ScriptBudgetTest, ALoopEndsInAnErrorThatNoNestedCallKeeps) {
         function handler() looped = nil _ERRORMESSAGE = once loop() end
         function callHook() looped = nil setcallhook(once) fine() end
         function lineHook() looped = nil setlinehook(once) local x = 1 end)"));
-    lua40::SetTimeBudget(0);
     for (const char* function : {"loop", "caught", "ownHandler", "chunks", "replacement", "resetsHook", "tagMethod",
                                  "callHook", "lineHook", "handler"}) {
         log.clear();
         const int errors = KLuaScript::ErrorCount();
+        lua40::SetTimeBudget(0);
         EXPECT_FALSE(script.CallFunction(function, 0)) << function;
         EXPECT_EQ(KLuaScript::ErrorCount(), errors + 1) << function;
         EXPECT_THAT(log, HasSubstr("ScriptError 4:[1]")) << function;
@@ -102,7 +111,6 @@ TEST_F(ScriptBudgetTest, APatternThatBacktracksEndsInTheTimeError) {
         function substitute() return gsub(subject, backtracking, "x") end
         function reference() return strfind(strrep("a", 3000), "(a*)(a*)%1%2b") end
         function plain() return strfind(strrep("a", 1000000), strrep("a", 500000) .. "b", 1, 1) end)"));
-    lua40::SetTimeBudget(0);
     ExpectEachRunsOutOfTime({"find", "substitute", "reference", "plain"});
 }
 
@@ -134,12 +142,36 @@ TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
         holes = {} i = 1 while i <= 1000000 do holes[i] = i i = i + 1 end
         i = 1 while i <= 1000000 do holes[i] = nil i = i + 1 end
         function nextOverHoles() return next(holes, nil) end
-        function walkOverHoles() for k, v in holes do end end)"));
+        function walkOverHoles() for k, v in holes do end end
+        -- And through the nodes of the hash part that hold nothing any more.
+        dead = {} i = 1 while i <= 1000000 do dead[-i] = i i = i + 1 end
+        i = 1 while i <= 1000000 do dead[-i] = nil i = i + 1 end
+        function nextOverDead() return next(dead) end
+        function walkOverDead() for k, v in dead do end end
+        function lengthOfDead() return getn(dead) end
+        function eachOverDead() foreach(dead, setglobal) end
+        -- The standard output takes any number of bytes, as fast as whatever reads it.
+        function writeOut() write(long) end)"));
     home.Write("script-files/spaces.txt", std::string(size_t{1} << 20, ' '));
+    ExpectEachRunsOutOfTime({"insert",        "remove",       "sortHoles",    "sortTexts",    "sortByC",
+                             "eachIndex",     "each",         "length",       "repeated",     "formatted",
+                             "upper",         "joined",       "cut",          "readWord",     "nextOverHoles",
+                             "walkOverHoles", "nextOverDead", "walkOverDead", "lengthOfDead", "eachOverDead"});
+    // What the script writes goes nowhere, and what the test reports after it.
+    log.clear();
+    std::fflush(stdout);
+    const int output = ::dup(STDOUT_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    ::dup2(nowhere, STDOUT_FILENO);
     lua40::SetTimeBudget(0);
-    ExpectEachRunsOutOfTime({"insert", "remove", "sortHoles", "sortTexts", "sortByC", "eachIndex", "each", "length",
-                             "repeated", "formatted", "upper", "joined", "cut", "readWord", "nextOverHoles",
-                             "walkOverHoles"});
+    const bool wrote = script.CallFunction("writeOut", 0);
+    std::fflush(stdout);
+    ::dup2(output, STDOUT_FILENO);
+    ::close(nowhere);
+    ::close(output);
+    EXPECT_FALSE(wrote);
+    EXPECT_THAT(log, HasSubstr("error: script ran out of time"));
+    ExpectUsable();
 
     lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
     ASSERT_TRUE(Run(R"(function empty() return strlen(strrep("", 2147483647)) end)"));
@@ -148,6 +180,106 @@ TEST_F(ScriptBudgetTest, ALongCallOfOursEndsInTheTimeError) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     EXPECT_EQ(script.ResultNumber(), 0);
     script.SafeCallEnd(0);
+}
+
+// However long one instruction works, and however many pass between two looks of the count hook, the entry fails at
+// the first instruction after its time: comparing long texts, reading them as numbers in arithmetic and in a loop's
+// bounds, and the functions that read them. Each entry starts its count hook afresh, so that without the watch over
+// time some hundred instructions would pass here first.
+TEST_F(ScriptBudgetTest, TheInstructionAfterTheEntrysTimeFails) {
+    ASSERT_TRUE(Run(Format(R"(
+        function fine() return 7 end
+        zeros = strrep(strchar(0), %zu)
+        digits = strrep("7", %zu)
+        spaced = "1" .. strrep(" ", %zu)
+        function compare() while 1 do if zeros < zeros then end passed = passed + 1 end end
+        function add() while 1 do x = spaced + 0 passed = passed + 1 end end
+        function negate() while 1 do x = -digits passed = passed + 1 end end
+        function power() while 1 do x = digits ^ 1 passed = passed + 1 end end
+        function loop() while 1 do for i = digits, 1 do end passed = passed + 1 end end
+        function countedLoop() while 1 do for i = digits, 1 do i = 1 end passed = passed + 1 end end
+        function number() while 1 do tonumber(spaced) passed = passed + 1 end end
+        function base36() while 1 do tonumber(digits, 36) passed = passed + 1 end end)",
+                           lua40::kMaxTextBytes / 2, lua40::kMaxTextBytes, lua40::kMaxTextBytes - 1)))
+        << log;
+    script.RegisterFunction("spendTheTime", [](lua_State* state) {
+        engine::clock::AdvanceMicroseconds(lua40::kTimeBudgetMicroseconds + 1);
+        lua_pushnumber(state, 0);
+        lua_setglobal(state, "passed");
+        return 0;
+    });
+    ASSERT_TRUE(Run("function start(name) spendTheTime() getglobal(name)() end")) << log;
+    lua_State* state = script.GetState();
+    for (const char* function : {"compare", "add", "negate", "power", "loop", "countedLoop", "number", "base36"}) {
+        log.clear();
+        EXPECT_FALSE(script.CallFunction("start", 0, {function})) << function;
+        EXPECT_THAT(log, HasSubstr("error: script ran out of time")) << function;
+        // The watch looks every few milliseconds; an instruction here takes some.
+        lua_getglobal(state, "passed");
+        EXPECT_LT(lua_tonumber(state, -1), 20) << function;
+        lua_pop(state, 1);
+        ExpectUsable(function);
+    }
+}
+
+// The watch over time touches a state only while an entry runs in it: states open, run entries that each take a while,
+// and close, while the watch pokes every entry that runs, all of which have spent their time from their start.
+TEST_F(ScriptBudgetTest, TheWatchLeavesEndedEntriesAndClosedStatesAlone) {
+    ASSERT_TRUE(Run("function fine() return 7 end"));
+    for (int round = 0; round < 20; ++round) {
+        KLuaScript other;
+        other.Init();
+        ASSERT_TRUE(other.LoadBuffer(R"(
+            zeros = strrep(strchar(0), 1048576)
+            function compare() while 1 do if zeros < zeros then end end end
+            function fine() return 7 end)") &&
+                    other.ExecuteCode())
+            << log;
+        lua40::SetTimeBudget(0);
+        EXPECT_FALSE(other.CallFunction("compare", 0));
+        lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+        ASSERT_TRUE(other.CallFunction("fine", 1)) << log;
+        other.SafeCallEnd(0);
+    }
+    ExpectUsable();
+}
+
+// No text that a script makes is longer than kMaxTextBytes, which bounds what one instruction does with a text: each
+// way to make a longer one fails as memory that has run out, a compile too, and one of just that length is made.
+TEST_F(ScriptBudgetTest, NoTextIsLongerThanAScriptMayMake) {
+    // In a state that holds nothing else yet, which would have the memory for it.
+    EXPECT_FALSE(script.LoadBuffer("x = \"" + std::string(lua40::kMaxTextBytes + 1, 'x') + "\""));
+    EXPECT_THAT(log, HasSubstr("error: not enough memory"));
+    home.Write("script-files/long.txt", std::string(lua40::kMaxTextBytes + 1, 'x'));
+    ASSERT_TRUE(Run(Format(R"(
+        function fine() return 7 end
+        full = strrep("x", %zu)
+        function repeated() local t = strrep("x", %zu) end
+        function joined() local t = full .. "y" end
+        function formatted() local t = format("%%s%%s", full, "y") end
+        function substituted() local t = gsub(full, "x", "xx", 1) end
+        function readAll() readfrom("long.txt") local t = read("*a") end)",
+                           lua40::kMaxTextBytes, lua40::kMaxTextBytes + 1)))
+        << log;
+    for (const char* function : {"repeated", "joined", "formatted", "substituted", "readAll"}) {
+        log.clear();
+        EXPECT_FALSE(script.CallFunction(function, 0)) << function;
+        EXPECT_THAT(log, HasSubstr("ScriptError 4:[4]")) << function;
+        ExpectUsable(function);
+    }
+}
+
+// The translation copies the parts of an expression at each of its levels, and looks at the clock as it copies, as
+// it does as it reads: a script of 180 parentheses around a long text copies the text 180 times.
+TEST(ScriptTranslation, LooksAtTheClockAsItCopies) {
+    constexpr int kLevels = 180;
+    const std::string source =
+        "x = " + std::string(kLevels, '(') + '"' + std::string(size_t{1} << 20, 'x') + '"' + std::string(kLevels, ')');
+    int looks = 0;
+    const auto translation = lua40::Translate(source, {.look = [&looks] { ++looks; }});
+    ASSERT_TRUE(std::holds_alternative<lua40::TranslatedCode>(translation));
+    // The lexer looks once in each 4 KiB that it reads.
+    EXPECT_GT(looks, static_cast<int>(source.size() / 4096) + kLevels);
 }
 
 // Calls that each stay below a look at the clock of their own add up within the entry, between two looks of the count
@@ -159,7 +291,6 @@ TEST_F(ScriptBudgetTest, ManyShortCallsEndInTheTimeError) {
         function lengths() local i = 0 while i < 4 do i = i + 1 getn(some) end end
         function sorts() local i = 0 while i < 4 do i = i + 1 sort({ n = 4000 }) end end
         function collections() local i = 0 while i < 40 do i = i + 1 collectgarbage() end end)"));
-    lua40::SetTimeBudget(0);
     ExpectEachRunsOutOfTime({"lengths", "sorts", "collections"});
 }
 

@@ -190,6 +190,14 @@ int Print(lua_State* state) {
     return 0;
 }
 
+// Reading a number goes through all the bytes of its text.
+int ToNumber(lua_State* state) {
+    const auto steps = lua_type(state, 1) == LUA_TSTRING ? lua_objlen(state, 1) / kBytesPerStep : 0;
+    const int results = CallUpvalue(state);
+    Spend(state, static_cast<int64_t>(steps));
+    return results;
+}
+
 constexpr luaL_Reg kFunctions[] = {
     {"_ALERT", Alert},       {"_ERRORMESSAGE", ErrorMessage},
     {"assert", Assert},      {"call", Call},
@@ -203,13 +211,13 @@ constexpr luaL_Reg kFunctions[] = {
     {"tostring", ToString},
 };
 
-constexpr NativeFunction kUnchanged[] = {{"tonumber", "tonumber"}, {"type", "type"}};
+constexpr NativeFunction kNative[] = {{"tonumber", "tonumber", ToNumber}, {"type", "type"}};
 
 }  // namespace
 
 void OpenBaseLibrary(lua_State* state) {
     SetGlobalFunctions(state, kFunctions);
-    AdoptNativeFunctions(state, luaopen_base, kUnchanged);
+    AdoptNativeFunctions(state, luaopen_base, kNative);
     OpenTableFunctions(state);
     OpenTagFunctions(state);
     lua_pushliteral(state, "Lua 4.0.1");

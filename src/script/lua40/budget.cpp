@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -34,6 +36,10 @@ struct StateBudget {
     int64_t steps = 0;  // of C functions' work, since the last look at the clock
     lua_State* main = nullptr;
     std::thread::id owner = std::this_thread::get_id();  // the thread that runs the state
+    // For the watch on its own thread: the start of the outermost entry while it runs under the count hook, 0 when no
+    // entry runs; and whether the watch is making the state look at the clock, which an entry waits out as it ends.
+    std::atomic<int64_t> watchedSince{0};
+    std::atomic<bool> poking{false};
 };
 
 namespace {
@@ -208,6 +214,73 @@ void* Allocate(void* data, void* block, size_t oldSize, size_t newSize) {
     return resized;
 }
 
+// The count hook is Lua's own way to stop a state that runs, from elsewhere, as its interpreter does on an interrupt:
+// the machine reads the count afresh before each instruction, and at 0 calls the hook, which looks at the clock. The
+// count is the one field written, and only while the entry runs (Poke). A write that the machine's own decrement
+// overwrites is made again at the watch's next round.
+__attribute__((noinline, no_sanitize("thread"))) void MakeTheNextInstructionLook(lua_State* state) {
+    state->hookcount = 1;
+}
+
+void Poke(StateBudget& budget) {
+    budget.poking.store(true);
+    if (budget.watchedSince.load() != 0) MakeTheNextInstructionLook(budget.main);
+    budget.poking.store(false);
+}
+
+// Makes an entry that has spent its time fail at its next instruction, however long one instruction takes and however
+// many pass between two looks of the count hook. It runs while any state is open, looking every few milliseconds, and
+// costs an entry two writes of its own.
+class Watch {
+public:
+    static Watch& Get() {
+        static Watch& watch = *new Watch;  // never destroyed: a state may be closed while the program ends
+        return watch;
+    }
+
+    void Add(StateBudget* budget) {
+        const std::lock_guard lock(m_mutex);
+        m_budgets.push_back(budget);
+        if (!m_thread.joinable()) m_thread = std::thread(&Watch::Run, this, m_generation);
+    }
+
+    // Once this returns, the watch touches neither the budget nor its state.
+    void Remove(StateBudget* budget) {
+        std::thread ended;
+        {
+            const std::lock_guard lock(m_mutex);
+            std::erase(m_budgets, budget);
+            if (!m_budgets.empty()) return;
+            ++m_generation;
+            ended = std::move(m_thread);
+        }
+        m_wake.notify_all();
+        if (ended.joinable()) ended.join();
+    }
+
+private:
+    // Often enough that an entry ends well within its time and the next instruction, seldom enough to cost nothing.
+    static constexpr auto kInterval = std::chrono::milliseconds(20);
+
+    void Run(uint64_t generation) {
+        std::unique_lock lock(m_mutex);
+        while (generation == m_generation) {
+            const int64_t now = engine::clock::Microseconds();
+            for (StateBudget* budget : m_budgets) {
+                const int64_t since = budget->watchedSince.load();
+                if (since != 0 && now - since >= l_nTimeBudget) Poke(*budget);
+            }
+            m_wake.wait_for(lock, kInterval, [&] { return generation != m_generation; });
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<StateBudget*> m_budgets;
+    std::thread m_thread;
+    uint64_t m_generation = 0;  // of the thread that runs; a thread whose generation has passed ends
+};
+
 int Panic(lua_State* state) {
     std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n", lua_tostring(state, -1));
     return 0;
@@ -263,6 +336,7 @@ lua_State* NewBudgetedState() {
     StateList& list = States();
     const std::lock_guard lock(list.mutex);
     list.states.push_back(budget);
+    Watch::Get().Add(budget);
     return state;
 }
 
@@ -274,6 +348,7 @@ void CloseBudgetedState(lua_State* state) {
         const std::lock_guard lock(list.mutex);
         std::erase(list.states, budget);
     }
+    Watch::Get().Remove(budget);
     lua_close(state);
     if (budget->freed >= kFreedBeforeReturnAtEnd) ReturnFreedMemory(*budget);
     delete budget;
@@ -317,6 +392,10 @@ void TakeHeldMemory(lua_State* state, size_t bytes) {
 
 void GiveBackHeldMemory(lua_State* state, size_t bytes) { GiveBack(BudgetOf(state), bytes); }
 
+void CheckTextLength(lua_State* state, size_t length) {
+    if (length > kMaxTextBytes || length > MemoryLeft(state)) RaiseMemoryError(state);
+}
+
 HeldMemory::HeldMemory(lua_State* state, size_t bytes) : m_budget(&BudgetOf(state)), m_bytes(bytes) {
     l_nMemoryInUse.fetch_add(bytes, std::memory_order_relaxed);
     m_budget->memory += bytes;
@@ -331,11 +410,18 @@ ScriptEntry::ScriptEntry(lua_State* state) : m_budget(&BudgetOf(state)), m_outer
     budget.start = engine::clock::Microseconds();
     budget.outOfTime = false;
     budget.collected = false;  // the entry may let go of what it held without taking anything
-    // A hook that an embedder put in front, with limits of its own, stays.
-    if (lua_gethook(state) == Hook) InstallHook(state, budget);
+    // A hook that an embedder put in front, with limits of its own, stays, and the watch leaves it alone.
+    if (lua_gethook(state) != Hook) return;
+    InstallHook(state, budget);
+    budget.watchedSince.store(budget.start, std::memory_order_release);
 }
 
 ScriptEntry::~ScriptEntry() {
+    if (m_outermost) {
+        // Either the watch sees that the entry has ended, or this sees it poking and waits until it is done.
+        m_budget->watchedSince.store(0);
+        while (m_budget->poking.load()) std::this_thread::yield();
+    }
     if (--m_budget->entries > 0) return;
     ReleaseReserve(*m_budget, 0);
     // What the entry freed goes back to the system before the client goes on.

@@ -15,8 +15,14 @@ struct StateBudget;
 // Bytes that all the client's script states may hold together, with what our functions hold outside a state for it
 // (HeldMemory, HeldText). Files that a script reads whole are refused beyond it too.
 inline constexpr size_t kMemoryBudget = size_t{256} << 20;
+// The longest text that a script can make, which bounds what one instruction does with a text: comparing two of them,
+// reading one as a number, hashing, copying. A longer one fails as memory that has run out. As much as the scripts'
+// files may hold, so that a file that a script wrote can be read back whole; a comparison of two such texts takes some
+// 0.3 s, which the time budget allows for.
+inline constexpr size_t kMaxTextBytes = size_t{32} << 20;
 // How long one entry into a state may run (a load, a call of a script function, and all that they run, tag methods
-// among it), on the engine's clock.
+// among it), on the engine's clock. The instruction that follows the end of it fails, however long the one before
+// took: a watch on another thread makes the count hook look at the clock then.
 inline constexpr int64_t kTimeBudgetMicroseconds = 3'000'000;
 
 // A state whose allocator keeps to the memory budget and whose count hook keeps the time budget.
@@ -108,6 +114,11 @@ struct HeldAllocator {
 
 // A text that a function of ours builds for a script before the script gets it.
 using HeldText = std::basic_string<char, std::char_traits<char>, HeldAllocator<char>>;
+
+// For the functions that make a text longer than those that they were given (joining, repeating, formatting,
+// substituting, reading): raises the memory error before a text of `length` bytes is made that is longer than
+// kMaxTextBytes or than the memory left.
+void CheckTextLength(lua_State* state, size_t length);
 
 // Memory held outside the state for it, such as the translation that a compile works on, counted against the budget
 // while this lives. It is never refused: what it holds was measured against what was left.

@@ -193,6 +193,7 @@ size_t PushUntil(lua_State* state, FILE* file, size_t limit, Predicate stops) {
             std::ungetc(c, file);
             break;
         }
+        if (count == kMaxTextBytes) RaiseMemoryError(state);
         luaL_addchar(&text, static_cast<char>(c));
     }
     luaL_pushresult(&text);
@@ -273,6 +274,8 @@ int Write(lua_State* state) {
     }
     // What was taken for bytes that did not reach the file is given back.
     if (counted) SettleFileSize(file);
+    // The standard streams take bytes without end, as fast as their reader takes them.
+    if (!counted) Spend(state, length / static_cast<int64_t>(kBytesPerStep));
     if (!written) return PushFailure(state, error);
     PushSuccess(state);
     return 1;

@@ -15,6 +15,9 @@ constexpr char kEscape = '%';
 constexpr char kSpecials[] = "^$*+?.([%-";
 constexpr int kMaxCaptures = LUA_MAXCAPTURES;
 constexpr ptrdiff_t kUnfinished = -1;
+// The matcher recurses for each item that repeats or is optional, and for each capture: a pattern may be of any length,
+// but no deeper than this, which keeps the stack that a match takes to some hundreds of kilobytes.
+constexpr int kMaxDepth = 2048;
 
 // A step is a comparison of one character, or the start of one pattern item: a few nanoseconds, where an instruction
 // of the script's takes tens. Bytes that one memcmp compares count as a step for so many.
@@ -76,7 +79,8 @@ bool MatchesItem(int c, const char* item, const char* end) {
 // Matches patterns against one text. A pattern ends at its first NUL, as a C string does.
 class Matcher {
 public:
-    Matcher(lua_State* state, const char* text, size_t length) : m_state(state), m_end(text + length) {}
+    Matcher(lua_State* state, const char* text, size_t length, const char* pattern)
+        : m_state(state), m_end(text + length), m_countsLevels(std::strlen(pattern) > kMaxDepth) {}
 
     // Where a match of the pattern that starts at `at` ends, or null. The captures are those of that match.
     const char* MatchFrom(const char* at, const char* pattern) {
@@ -101,11 +105,13 @@ public:
     const char* End() const { return m_end; }
 
     // Capture `i` (from 0) of the last match. A pattern without captures has none, not even the whole match.
-    void PushCapture(int i) {
+    // Gives its length.
+    size_t PushCapture(int i) {
         if (i < 0 || i >= m_level) luaL_error(m_state, "invalid capture index");
         const ptrdiff_t length = m_captures[i].length;
         if (length == kUnfinished) luaL_error(m_state, "unfinished capture");
         lua_pushlstring(m_state, m_captures[i].start, length);
+        return static_cast<size_t>(length);
     }
 
     int PushCaptures() {
@@ -145,6 +151,19 @@ private:
         }
     }
 
+    // Match where the caller goes on after it: a level deeper into the stack. Each level takes a byte of the pattern at
+    // least, so only a pattern longer than the deepest level allowed counts them.
+    const char* MatchDeeper(const char* at, const char* pattern) {
+        return m_countsLevels ? MatchCountingLevels(at, pattern) : Match(at, pattern);
+    }
+
+    [[gnu::noinline]] const char* MatchCountingLevels(const char* at, const char* pattern) {
+        if (++m_depth > kMaxDepth) luaL_error(m_state, "pattern too complex");
+        const char* const end = Match(at, pattern);
+        --m_depth;
+        return end;
+    }
+
     const char* Match(const char* at, const char* pattern) {
         for (;;) {
             Spend(1);
@@ -178,7 +197,7 @@ private:
             switch (*next) {
                 case '?':
                     if (matches) {
-                        if (const char* end = Match(at + 1, next + 1)) return end;
+                        if (const char* end = MatchDeeper(at + 1, next + 1)) return end;
                     }
                     pattern = next + 1;
                     continue;
@@ -201,7 +220,7 @@ private:
             ++count;
         }
         for (; count >= 0; --count) {
-            if (const char* end = Match(at + count, itemEnd + 1)) return end;
+            if (const char* end = MatchDeeper(at + count, itemEnd + 1)) return end;
         }
         return nullptr;
     }
@@ -209,7 +228,7 @@ private:
     // As few repetitions of the item as the rest of the pattern allows.
     const char* MatchShortest(const char* at, const char* item, const char* itemEnd) {
         for (;;) {
-            if (const char* end = Match(at, itemEnd + 1)) return end;
+            if (const char* end = MatchDeeper(at, itemEnd + 1)) return end;
             if (at >= m_end || !MatchesItem(Byte(at), item, itemEnd)) return nullptr;
             ++at;
         }
@@ -235,7 +254,7 @@ private:
         if (m_level >= kMaxCaptures) luaL_error(m_state, "too many captures");
         m_captures[m_level] = {at, kUnfinished};
         ++m_level;
-        const char* const end = Match(at, pattern);
+        const char* const end = MatchDeeper(at, pattern);
         if (!end) --m_level;
         return end;
     }
@@ -243,7 +262,7 @@ private:
     const char* EndCapture(const char* at, const char* pattern) {
         const int open = OpenCapture();
         m_captures[open].length = at - m_captures[open].start;
-        const char* const end = Match(at, pattern);
+        const char* const end = MatchDeeper(at, pattern);
         if (!end) m_captures[open].length = kUnfinished;
         return end;
     }
@@ -270,6 +289,8 @@ private:
     int m_level = 0;
     Capture m_captures[kMaxCaptures];
     int64_t m_steps = 0;
+    bool m_countsLevels;
+    int m_depth = 0;  // of MatchDeeper's recursion
 };
 
 // A position from 1, or counted back from the end when negative; 0 before the text.
@@ -278,30 +299,63 @@ ptrdiff_t FromStart(lua_Integer position, size_t length) {
     return position >= 0 ? position : 0;
 }
 
+// The text that a substitution makes, which fails before it grows longer than a script's text may be.
+class Result {
+public:
+    explicit Result(lua_State* state) : m_state(state) { luaL_buffinit(state, &m_buffer); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+
+    void Add(char c) {
+        Grow(1);
+        luaL_addchar(&m_buffer, c);
+    }
+    // Bytes of the text, which stay as they are.
+    void Add(const char* text, size_t length) {
+        Grow(length);
+        for (const char* const end = text + length; text < end; ++text) luaL_addchar(&m_buffer, *text);
+    }
+    // The text of `length` bytes, or the number, on top of the stack, which it pops.
+    void AddValue(size_t length) {
+        Grow(length);
+        luaL_addvalue(&m_buffer);
+    }
+    void Push() { luaL_pushresult(&m_buffer); }
+
+private:
+    void Grow(size_t bytes) {
+        m_length += bytes;
+        if (m_length > kMaxTextBytes) RaiseMemoryError(m_state);
+    }
+
+    lua_State* m_state;
+    luaL_Buffer m_buffer;
+    size_t m_length = 0;
+};
+
 // The replacement text, where %1 to %9 are the captures, and % before any other character (the NUL that ends the text
 // among them) is that character. %0 is no capture.
-void AddReplacementText(lua_State* state, Matcher& matcher, luaL_Buffer& buffer) {
+void AddReplacementText(lua_State* state, Matcher& matcher, Result& result) {
     size_t length;
     const char* const replacement = lua_tolstring(state, 3, &length);
     for (size_t i = 0; i < length; ++i) {
         if (replacement[i] != kEscape) {
-            luaL_addchar(&buffer, replacement[i]);
+            result.Add(replacement[i]);
             continue;
         }
         ++i;
         if (!std::isdigit(Byte(replacement + i))) {
-            luaL_addchar(&buffer, replacement[i]);
+            result.Add(replacement[i]);
         } else {
-            matcher.PushCapture(replacement[i] - '1');
-            luaL_addvalue(&buffer);
+            result.AddValue(matcher.PushCapture(replacement[i] - '1'));
         }
     }
 }
 
 // A function replacement is called with the captures; one that gives false or nil keeps the match as it was.
-void AddReplacement(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, const char* start, const char* end) {
+void AddReplacement(lua_State* state, Matcher& matcher, Result& result, const char* start, const char* end) {
     if (lua_type(state, 3) != LUA_TFUNCTION) {
-        AddReplacementText(state, matcher, buffer);
+        AddReplacementText(state, matcher, result);
         return;
     }
     lua_pushvalue(state, 3);
@@ -313,7 +367,7 @@ void AddReplacement(lua_State* state, Matcher& matcher, luaL_Buffer& buffer, con
     } else if (!lua_isstring(state, -1)) {
         luaL_error(state, "invalid replacement value (a %s)", luaL_typename(state, -1));
     }
-    luaL_addvalue(&buffer);
+    result.AddValue(lua_objlen(state, -1));
 }
 
 }  // namespace
@@ -329,7 +383,7 @@ int FindPattern(lua_State* state) {
     } else if (static_cast<size_t>(start) > length) {
         start = static_cast<ptrdiff_t>(length);
     }
-    Matcher matcher(state, text, length);
+    Matcher matcher(state, text, length, pattern);
     if (lua_toboolean(state, 4) || std::strpbrk(pattern, kSpecials) == nullptr) {
         if (const char* found = matcher.FindPlain(text + start, length - start, pattern, patternLength)) {
             lua_pushinteger(state, found - text + 1);
@@ -364,27 +418,29 @@ int SubstitutePattern(lua_State* state) {
     luaL_argcheck(state,
                   replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING || replacementType == LUA_TFUNCTION,
                   3, "string or function expected");
-    luaL_Buffer buffer;
-    luaL_buffinit(state, &buffer);
-    Matcher matcher(state, at, length);
+    Result result(state);
+    Matcher matcher(state, at, length, pattern);
     int replaced = 0;
+    const char* kept = at;  // the first of the bytes that stay as they are, not added yet
     while (replaced < most) {
         const char* const end = matcher.MatchFrom(at, pattern);
         if (end) {
             ++replaced;
-            AddReplacement(state, matcher, buffer, at, end);
+            result.Add(kept, at - kept);
+            AddReplacement(state, matcher, result, at, end);
+            kept = end;
         }
         if (end && end > at) {
             at = end;
         } else if (at < matcher.End()) {
-            luaL_addchar(&buffer, *at++);
+            ++at;
         } else {
             break;
         }
         if (anchored) break;
     }
-    luaL_addlstring(&buffer, at, matcher.End() - at);
-    luaL_pushresult(&buffer);
+    result.Add(kept, matcher.End() - kept);
+    result.Push();
     lua_pushinteger(state, replaced);
     return 2;
 }

@@ -1,6 +1,8 @@
 #include "script/lua40/runtime.h"
 
 #include <lobject.h>
+#include <lstate.h>
+#include <ltable.h>
 
 #include <algorithm>
 #include <climits>
@@ -34,6 +36,7 @@ int Concat(lua_State* state) {
                 NumberToText(state, -i);
                 length += lua_objlen(state, -i);
             }
+            CheckTextLength(state, length);
             lua_concat(state, texts);
             // A result that is a text already takes no memory, which would count its bytes.
             Spend(state, static_cast<int64_t>(length / kBytesPerStep));
@@ -73,7 +76,10 @@ int Each(lua_State* state) {
 int Bounds(lua_State* state) {
     int index = 0;
     for (const char* name : {"initial value", "limit", "step"}) {
-        if (!lua_isnumber(state, ++index)) return luaL_error(state, "`for' %s must be a number", name);
+        // A text is read as a number through all of its bytes.
+        if (lua_type(state, ++index) == LUA_TSTRING)
+            Spend(state, static_cast<int64_t>(lua_objlen(state, index) / kBytesPerStep));
+        if (!lua_isnumber(state, index)) return luaL_error(state, "`for' %s must be a number", name);
         lua_pushnumber(state, lua_tonumber(state, index));
     }
     return index;
@@ -349,20 +355,41 @@ bool IsHiddenLevel(lua_State* state, int level) {
     return hidden;
 }
 
+namespace {
+
+// A step of a walk over a table: so many of its slots, used or not.
+constexpr int kSlotsPerStep = 64;
+
+int SlotCount(const ::Table* table) { return table->sizearray + sizenode(table); }
+
+}  // namespace
+
 bool NextElement(lua_State* state, int table) {
-    const int slots = static_cast<const ::Table*>(lua_topointer(state, table))->sizearray;
-    // The slot of the array part that a key stands for, or the end of the part for a key of the hash part.
+    auto* contents = static_cast<::Table*>(const_cast<void*>(lua_topointer(state, table)));
+    const int arraySlots = contents->sizearray;
+    // Lua goes through the array part and then through the nodes of the hash part in their order. A hash part too
+    // small to hold a step is passed over as one slot.
+    const bool countsNodes = sizenode(contents) >= kSlotsPerStep;
+    // The slot that the key at `index` (below the top) stands for, from 1; 0 for nil, which starts the walk.
     const auto slotOf = [&](int index) {
         if (lua_isnil(state, index)) return 0;
         const double key = lua_type(state, index) == LUA_TNUMBER ? lua_tonumber(state, index) : 0;
-        return key >= 1 && key <= slots && key == std::floor(key) ? static_cast<int>(key) : slots;
+        if (key >= 1 && key <= arraySlots && key == std::floor(key)) return static_cast<int>(key);
+        if (!countsNodes) return arraySlots;
+        // A node's value is its first member.
+        const auto* value = luaH_get(contents, state->top + index);
+        if (value == luaO_nilobject) return arraySlots;
+        return arraySlots + 1 + static_cast<int>(reinterpret_cast<const Node*>(value) - contents->node);
     };
     const int from = slotOf(-1);
     const bool found = lua_next(state, table);
-    const int to = found ? slotOf(-2) : slots;
-    constexpr int kSlotsPerStep = 64;
+    const int to = found ? slotOf(-2) : arraySlots + (countsNodes ? sizenode(contents) : 0);
     if (to - from >= kSlotsPerStep) Spend(state, (to - from) / kSlotsPerStep);
     return found;
+}
+
+void SpendOnWalk(lua_State* state, int table) {
+    Spend(state, SlotCount(static_cast<const ::Table*>(lua_topointer(state, table))) / kSlotsPerStep);
 }
 
 void PushGlobals(lua_State* state) { lua_getfield(state, LUA_REGISTRYINDEX, kGlobalsKey); }
@@ -444,7 +471,7 @@ std::string_view OptionalText(lua_State* state, int index, std::string_view fall
 int CheckInt(lua_State* state, int index) { return SaturateToInt(luaL_checknumber(state, index)); }
 
 int OptionalInt(lua_State* state, int index, int fallback) {
-    return lua_isnoneornil(state, index) ? fallback : CheckInt(state, index);
+    return lua_isnone(state, index) ? fallback : CheckInt(state, index);
 }
 
 int SaturateToInt(double number) {

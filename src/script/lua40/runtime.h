@@ -47,9 +47,11 @@ void ReplaceGlobals(lua_State* state);
 // "settable" method.
 void PushGlobalContents(lua_State* state);
 
-// As lua_next, counting against the time budget the empty slots of the array part that Lua passes over to find the
-// next element, which may be millions for one call.
+// As lua_next, counting against the time budget the empty slots that Lua passes over to find the next element, which
+// may be millions for one call.
 bool NextElement(lua_State* state, int table);
+// Counts against the time budget a walk over all the slots of a table, used or not.
+void SpendOnWalk(lua_State* state, int table);
 
 // Without tag methods. The setter pops the value.
 void RawGetGlobal(lua_State* state, std::string_view name);
@@ -68,7 +70,8 @@ void NumberToText(lua_State* state, int index);
 std::string_view CheckText(lua_State* state, int index);
 std::string_view OptionalText(lua_State* state, int index, std::string_view fallback);
 
-// An argument truncated to an int, saturating at its limits.
+// An argument truncated to an int, saturating at its limits. As in Lua 4.0, only an argument that is not given at all
+// takes the fallback: nil is no number.
 int CheckInt(lua_State* state, int index);
 int OptionalInt(lua_State* state, int index, int fallback);
 int SaturateToInt(double number);

@@ -14,19 +14,10 @@
 namespace lua40 {
 namespace {
 
-// The matcher recurses once for each item of the pattern, without a limit of its own.
-constexpr size_t kMaxPatternLength = 4096;
-
 // A position from 1, given as that or as counted back from the end.
 int64_t CheckPosition(lua_State* state, int index, size_t length) {
     const int64_t position = OptionalInt(state, index, 1);
     return position >= 0 ? position : static_cast<int64_t>(length) + position + 1;
-}
-
-std::string_view CheckPattern(lua_State* state, int index) {
-    const std::string_view pattern = CheckText(state, index);
-    luaL_argcheck(state, pattern.size() <= kMaxPatternLength, index, "pattern too complex");
-    return pattern;
 }
 
 bool HasCaptures(std::string_view pattern) {
@@ -53,6 +44,12 @@ int OnText(lua_State* state) {
     return results;
 }
 
+// Lua 5.1 takes a nil end as the end of the text, Lua 4.0 as no number.
+int Sub(lua_State* state) {
+    if (lua_gettop(state) >= 3) luaL_checknumber(state, 3);
+    return OnText(state);
+}
+
 int Byte(lua_State* state) {
     const std::string_view text = CheckText(state, 1);
     const int64_t position = CheckPosition(state, 2, text.size());
@@ -66,7 +63,7 @@ int Find(lua_State* state) {
     const int64_t start = CheckPosition(state, 3, text.size());
     luaL_argcheck(state, start > 0 && start <= std::ssize(text) + 1, 3, "out of range");
     if (lua_gettop(state) < 4) {
-        CheckPattern(state, 2);
+        CheckText(state, 2);
     } else {
         // Any fourth argument asks for a plain search, even nil.
         CheckText(state, 2);
@@ -82,7 +79,7 @@ int Find(lua_State* state) {
 
 int Substitute(lua_State* state) {
     const auto steps = static_cast<int64_t>(CheckText(state, 1).size() / kBytesPerStep);
-    const std::string_view pattern = CheckPattern(state, 2);
+    const std::string_view pattern = CheckText(state, 2);
     if (lua_isfunction(state, 3)) {
         lua_pushvalue(state, 3);
         lua_pushboolean(state, HasCaptures(pattern));
@@ -112,8 +109,9 @@ int Repeat(lua_State* state) {
         lua_pushliteral(state, "");
         return 1;
     }
-    if (text.size() > MemoryLeft(state) / static_cast<size_t>(count)) RaiseMemoryError(state);
+    if (static_cast<size_t>(count) > kMaxTextBytes / text.size()) RaiseMemoryError(state);
     const size_t length = text.size() * static_cast<size_t>(count);
+    CheckTextLength(state, length);
     auto* result = static_cast<char*>(lua_newuserdata(state, length));
     std::memcpy(result, text.data(), text.size());
     for (size_t made = text.size(); made < length; made *= 2) {
@@ -128,6 +126,7 @@ int Repeat(lua_State* state) {
 // only what it needs where the budget leaves no more.
 void MakeRoom(lua_State* state, HeldText& text, size_t more) {
     const size_t needed = text.size() + more;
+    if (needed > kMaxTextBytes) RaiseMemoryError(state);
     if (needed <= text.capacity()) return;
     const size_t doubled = std::max(needed, 2 * text.capacity());
     text.reserve(doubled < MemoryLeft(state) ? doubled : needed);
@@ -246,7 +245,7 @@ int OpenNativeLibrary(lua_State* state) {
 constexpr luaL_Reg kFunctions[] = {{"strbyte", Byte}, {"ascii", Byte}, {"format", Format}, {"strrep", Repeat}};
 
 constexpr NativeFunction kAdapted[] = {
-    {"strlen", "len", OnText}, {"strsub", "sub", OnText}, {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
+    {"strlen", "len", OnText}, {"strsub", "sub", Sub},    {"strlower", "lower", OnText}, {"strupper", "upper", OnText},
     {"strchar", "char"},       {"strfind", "find", Find}, {"gsub", "gsub", Substitute},
 };
 

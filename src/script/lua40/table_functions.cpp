@@ -75,6 +75,7 @@ bool Visit(lua_State* state, StepCounter& steps) {
 int ForEach(lua_State* state) {
     CheckContents(state, 1);
     luaL_checktype(state, 2, LUA_TFUNCTION);
+    SpendOnWalk(state, 1);
     StepCounter steps(state);
     for (lua_pushnil(state); lua_next(state, 1);) {
         lua_pushvalue(state, -2);
@@ -134,6 +135,8 @@ int ListLength(lua_State* state, int table) {
     lua_pop(state, 1);
     if (stated) return SaturateToInt(length);
 
+    // The walk passes the empty slots too.
+    SpendOnWalk(state, table);
     StepCounter steps(state);
     for (lua_pushnil(state); lua_next(state, table); lua_pop(state, 1)) {
         steps.Step();

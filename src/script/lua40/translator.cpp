@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/string_util.h"
+#include "script/lua40/budget.h"
 
 // A recursive-descent parser in which every rule returns its translation. Consuming a token yields the line breaks
 // that come before it, and the pieces are always joined in source order, so each token stays on its line.
@@ -15,11 +16,17 @@
 namespace lua40 {
 namespace {
 
-// The texts that the running translation holds.
+// The texts that the running translation holds. Each is a copy of source or of other texts, made in time that grows
+// with its size, and the rules copy the texts of their parts: a deep expression is copied at each of its levels.
 struct TranslationMemory {
     size_t used = 0;
     size_t limit = SIZE_MAX;
+    const std::function<void()>* look = nullptr;
+    size_t madeSinceLook = 0;  // bytes
 };
+
+// Some microseconds of copying.
+constexpr size_t kBytesMadeBetweenLooks = 64 << 10;
 
 thread_local TranslationMemory* t_memory = nullptr;
 
@@ -31,6 +38,11 @@ T* TranslationAllocator<T>::allocate(size_t count) {
     if (t_memory) {
         if (bytes > t_memory->limit - std::min(t_memory->used, t_memory->limit)) throw std::bad_alloc();
         t_memory->used += bytes;
+        t_memory->madeSinceLook += bytes;
+        if (t_memory->madeSinceLook >= kBytesMadeBetweenLooks && t_memory->look && *t_memory->look) {
+            t_memory->madeSinceLook = 0;
+            (*t_memory->look)();
+        }
     }
     return static_cast<T*>(::operator new(bytes));
 }
@@ -383,6 +395,8 @@ private:
     }
 
     string StringLiteral() {
+        // No longer than a text that a script could make as it runs.
+        if (m_token.text.size() > kMaxTextBytes) throw std::bad_alloc();
         const string quoted = Quote(m_token.text);
         return Skip() + quoted;
     }
@@ -712,7 +726,7 @@ private:
 }  // namespace
 
 std::variant<TranslatedCode, SyntaxError> Translate(std::string_view source, const TranslationBudget& budget) {
-    TranslationMemory memory{.limit = budget.memory};
+    TranslationMemory memory{.limit = budget.memory, .look = &budget.look};
     t_memory = &memory;
     struct Ending {
         ~Ending() { t_memory = nullptr; }

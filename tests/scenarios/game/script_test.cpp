@@ -193,8 +193,12 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
     const int errors = KLuaScript::ErrorCount();
     constexpr int kMischiefs = 10;
     constexpr int kHarmless = 2;  // an empty text, repeated
+    constexpr int kFirstHarmless = 5;
     for (int mischief = 1; mischief <= kMischiefs; ++mischief) {
-        lua40::SetTimeBudget(0);
+        // The harmless ones keep their budget, which the watch over time would end at any moment with one of 0: they
+        // must return at once by themselves.
+        const bool harmless = mischief >= kFirstHarmless && mischief < kFirstHarmless + kHarmless;
+        lua40::SetTimeBudget(harmless ? lua40::kTimeBudgetMicroseconds : 0);
         const auto start = std::chrono::steady_clock::now();
         AskTheTrackerWith(script, mischief);
         RunFrames(10);
@@ -254,6 +258,52 @@ TEST_F(DownloadedScript, ThatHoardsFilesLeavesTheClientItsOwnAndTheDiskItsQuota)
     AskTheTrackerWith(script, 0);
     WaitUntil([&track] { return track.LineCount() == 1; });
     Screenshot("script-hoards-files");
+    EXPECT_TRUE(Shows("Tracked"));
+}
+
+// A pack script whose compile would copy a text longer than a script may make at each of 180 levels, and one
+// instruction that works long on a text as long as a script may make (comparing two, reading one as a number in
+// arithmetic or in a call of tonumber): each fails, and the next frames come within 4 s. The clock stands still between
+// frames, so the instructions run with a budget of 0, which ends their entry at the instruction after the first look of
+// the watch over time; the compile keeps its budget, and ends on the length of its text.
+TEST_F(DownloadedScript, ThatWorksLongInOneInstructionFailsAndTheClientDrawsAgain) {
+    constexpr int kLevels = 180;
+    OverrideGameFile("\\Ui\\Nested.lua", "do return end x = " + std::string(kLevels, '(') + '"' +
+                                             std::string(45'000'000, 'x') + '"' + std::string(kLevels, ')'));
+    OverrideTrackersScript(Format(R"(
+        mischiefs = {
+          function() Include("\\Ui\\Nested.lua") end,
+          function()
+            zeros = strrep(strchar(0), %zu)
+            digits = strrep("7", %zu)
+            spaced = "1" .. strrep(" ", %zu)
+          end,
+          function() local z = zeros while 1 do if z < z then end end end,
+          function() local n, s = tonumber, spaced while 1 do n(s) n(s) n(s) n(s) end end,
+          function() local s, d, x = spaced, digits while 1 do x = s + 0 x = -d end end,
+        })",
+                                  lua40::kMaxTextBytes / 2, lua40::kMaxTextBytes, lua40::kMaxTextBytes - 1),
+                           "\n          if mischief then mischiefs[mischief]() end");
+    KLuaScript& script = EnterWithTheTrackersScript();
+    auto& track = Find<KuiQuickTrack>();
+    const int errors = KLuaScript::ErrorCount();
+    constexpr int kCompile = 1, kTexts = 2, kMischiefs = 5;
+    for (int mischief = kCompile; mischief <= kMischiefs; ++mischief) {
+        lua40::SetTimeBudget(mischief <= kTexts ? lua40::kTimeBudgetMicroseconds : 0);
+        const auto start = std::chrono::steady_clock::now();
+        AskTheTrackerWith(script, mischief);
+        RunFrames(10);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << mischief;
+    }
+    lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+    AskTheTrackerWith(script, 0);
+    WaitUntil([&track] { return track.LineCount() == 1; });
+    Screenshot("script-long-instructions");
+
+    // A call goes on after a file that it includes fails to compile.
+    EXPECT_EQ(KLuaScript::ErrorCount(), errors + kMischiefs - kTexts);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("not enough memory")));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("script ran out of time")));
     EXPECT_TRUE(Shows("Tracked"));
 }
 
