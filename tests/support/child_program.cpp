@@ -5,18 +5,40 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace support {
+namespace {
+
+// The words that come before a program of the build: the emulator's, where the build is for another processor.
+std::vector<std::string> Launcher() {
+    std::vector<std::string> words;
+#ifdef SELVAR_PROGRAM_EMULATOR
+    std::string_view emulator = SELVAR_PROGRAM_EMULATOR;
+    while (!emulator.empty()) {
+        const size_t end = std::min(emulator.find('|'), emulator.size());
+        words.emplace_back(emulator.substr(0, end));
+        emulator.remove_prefix(std::min(end + 1, emulator.size()));
+    }
+#endif
+    return words;
+}
+
+}  // namespace
 
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& out,
                    const std::string& err, const EnvironmentChanges& environment) {
+    std::vector<std::string> words = Launcher();
+    words.push_back(program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child != 0) return child;
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
     dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
     dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
     for (const auto& [name, value] : environment) {
@@ -26,7 +48,7 @@ pid_t StartProgram(const std::string& program, const std::vector<std::string>& a
             unsetenv(name.c_str());
         }
     }
-    execv(program.c_str(), argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
 }
 
