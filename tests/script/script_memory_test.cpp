@@ -15,6 +15,7 @@
 #include "script/lua40/script_files.h"
 #include "script/lua_script.h"
 #include "support/home.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -22,15 +23,8 @@ using testing::HasSubstr;
 
 constexpr size_t kMiB = size_t{1} << 20;
 
-// A sanitizer's allocator keeps what is freed for a while and has a shadow of its own, so that the process's resident
-// memory tells nothing of what the scripts hold. GCC and clang tell of the sanitizers in their own ways.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kResidentMemoryTells = false;
-#elif defined(__has_feature)
-constexpr bool kResidentMemoryTells = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
-#else
-constexpr bool kResidentMemoryTells = true;
-#endif
+// Under a sanitizer's allocator the process's resident memory tells nothing of what the scripts hold.
+constexpr bool kResidentMemoryTells = !support::kUnderASanitizer;
 
 // A field of the kernel's account of this process's memory, in bytes: "VmRSS" now, "VmHWM" at its peak.
 size_t ResidentBytes(std::string_view field) {

@@ -19,11 +19,16 @@
 #include "script/lua_script.h"
 #include "support/build_paths.h"
 #include "support/home.h"
+#include "support/sanitizers.h"
 #include "support/scenario.h"
 #include "ui/item/bag_window.h"
 #include "ui/social/quick_track.h"
 
 namespace {
+
+// Of the release build, on the machine that builds it: after a script that works long the client draws again within
+// this. A sanitizer's instrumentation makes the same work several times slower.
+constexpr std::chrono::seconds kDrawsAgainWithin{support::kUnderASanitizer ? 20 : 4};
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -202,7 +207,7 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
         const auto start = std::chrono::steady_clock::now();
         AskTheTrackerWith(script, mischief);
         RunFrames(10);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << mischief;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kDrawsAgainWithin) << mischief;
     }
     lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
     AskTheTrackerWith(script, 0);
@@ -293,7 +298,7 @@ TEST_F(DownloadedScript, ThatWorksLongInOneInstructionFailsAndTheClientDrawsAgai
         const auto start = std::chrono::steady_clock::now();
         AskTheTrackerWith(script, mischief);
         RunFrames(10);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << mischief;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kDrawsAgainWithin) << mischief;
     }
     lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
     AskTheTrackerWith(script, 0);
