@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <lua.hpp>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,20 @@ protected:
         script.SetGlobalName("mischief");
         Tap(Pic("ui/team/btn_team_nornal.png"));
         Tap(Pic("ui/team/btn_task_normal.png"));
+    }
+
+    // Asks the tracker for each mischief in turn, from the first, each with the time budget that `budget` gives it, and
+    // expects the client to draw again soon after each; then gives the entries their budget back.
+    void ExpectTheClientToDrawAgainAfterEach(KLuaScript& script, int mischiefs,
+                                             const std::function<int64_t(int mischief)>& budget) {
+        for (int mischief = 1; mischief <= mischiefs; ++mischief) {
+            lua40::SetTimeBudget(budget(mischief));
+            const auto start = std::chrono::steady_clock::now();
+            AskTheTrackerWith(script, mischief);
+            RunFrames(10);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, kDrawsAgainWithin) << mischief;
+        }
+        lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
     }
 
     // The bytes that the scripts' files hold on the disk: those of the folder, and those that the process holds open
@@ -199,17 +214,12 @@ TEST_F(DownloadedScript, ThatCallsLongFunctionsFailsAndTheClientDrawsAgain) {
     constexpr int kMischiefs = 10;
     constexpr int kHarmless = 2;  // an empty text, repeated
     constexpr int kFirstHarmless = 5;
-    for (int mischief = 1; mischief <= kMischiefs; ++mischief) {
-        // The harmless ones keep their budget, which the watch over time would end at any moment with one of 0: they
-        // must return at once by themselves.
+    // The harmless ones keep their budget, which the watch over time would end at any moment with one of 0: they must
+    // return at once by themselves.
+    ExpectTheClientToDrawAgainAfterEach(script, kMischiefs, [](int mischief) {
         const bool harmless = mischief >= kFirstHarmless && mischief < kFirstHarmless + kHarmless;
-        lua40::SetTimeBudget(harmless ? lua40::kTimeBudgetMicroseconds : 0);
-        const auto start = std::chrono::steady_clock::now();
-        AskTheTrackerWith(script, mischief);
-        RunFrames(10);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, kDrawsAgainWithin) << mischief;
-    }
-    lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+        return harmless ? lua40::kTimeBudgetMicroseconds : 0;
+    });
     AskTheTrackerWith(script, 0);
     WaitUntil([&track] { return track.LineCount() == 1; });
     Screenshot("script-long-calls");
@@ -292,15 +302,9 @@ TEST_F(DownloadedScript, ThatWorksLongInOneInstructionFailsAndTheClientDrawsAgai
     KLuaScript& script = EnterWithTheTrackersScript();
     auto& track = Find<KuiQuickTrack>();
     const int errors = KLuaScript::ErrorCount();
-    constexpr int kCompile = 1, kTexts = 2, kMischiefs = 5;
-    for (int mischief = kCompile; mischief <= kMischiefs; ++mischief) {
-        lua40::SetTimeBudget(mischief <= kTexts ? lua40::kTimeBudgetMicroseconds : 0);
-        const auto start = std::chrono::steady_clock::now();
-        AskTheTrackerWith(script, mischief);
-        RunFrames(10);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, kDrawsAgainWithin) << mischief;
-    }
-    lua40::SetTimeBudget(lua40::kTimeBudgetMicroseconds);
+    constexpr int kTexts = 2, kMischiefs = 5;  // the compile first, then the making of the texts
+    ExpectTheClientToDrawAgainAfterEach(
+        script, kMischiefs, [](int mischief) { return mischief <= kTexts ? lua40::kTimeBudgetMicroseconds : 0; });
     AskTheTrackerWith(script, 0);
     WaitUntil([&track] { return track.LineCount() == 1; });
     Screenshot("script-long-instructions");
