@@ -198,15 +198,8 @@ TEST_F(Journey, FromTheFirstStartToQuitting) {
     // ---- Home, and the pelts handed in.
     WalkOnAreaMap(sample::kWildMap, sample::wild::kGate);
     WaitUntilOnMap(sample::kTownMap.id);
-    const int beforeReward = Hero().bagMoney;
     WalkToNpc(sample::kNpcElder);
-    TalkTo(sample::kNpcElder);
-    Tap("Trả nhiệm vụ");
-    WaitFor(OfType<KuiGiveTaskDialog>());
-    Tap("Giao Da Sói");
-    WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
-    WaitFor(TextWith("Hoàn thành nhiệm vụ"));
-    EXPECT_EQ(Hero().bagMoney, beforeReward + sample::kQuestReward);
+    HandInThePelts();
     EXPECT_EQ(sandbox::CountItems(Hero(), sample::kWolfPelt), 0);
     Screenshot("journey-hand-in");
 

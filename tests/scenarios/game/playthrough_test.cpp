@@ -4,6 +4,7 @@
 // character of the same account, and the client closed and started again with the world kept.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
 #include "core/item/buy_sell.h"
@@ -28,10 +29,6 @@
 
 namespace {
 
-using engine::Vec2;
-using scenarios::kWalkPatience;
-using scenarios::NpcName;
-
 constexpr std::string_view kFirst = "Minh Châu";
 constexpr std::string_view kSecond = "Bạch Lộ";
 constexpr float kBagHeight = 676;  // of the sample's bag background
@@ -39,12 +36,19 @@ constexpr float kBagHeight = 676;  // of the sample's bag background
 class Playthrough : public scenarios::SampleWorld {
 protected:
     void FollowLink(const std::string& name, std::string_view screenshot) {
-        WaitFor(PlaceLink(name), kWalkPatience);
+        WaitFor(PlaceLink(name), scenarios::kWalkPatience);
         Tap(PlaceLink(name));
         EXPECT_FALSE(Shows(TextWith("Nơi này không thể đến!")));
         WaitForWalk();
         RunFrames(12);
         Screenshot(screenshot);
+    }
+    // Taps the buy button and confirms, then waits for the goods and for the notice of them to go.
+    void BuyAndConfirm(const support::Target& buy, const std::function<bool()>& bought) {
+        Tap(buy);
+        Tap("Xác nhận");
+        WaitUntil(bought);
+        WaitUntilGone(OfType<KuiSysMessage>());
     }
     // Out of a fight life comes back by itself.
     void Rest() {
@@ -61,7 +65,7 @@ protected:
         WaitUntilGone(OfType<KuiItem>());
     }
     // The middle of a cell of the bag's page shown, as the bag lays its grid out.
-    Vec2 CellCenter(int column, int row) {
+    engine::Vec2 CellCenter(int column, int row) {
         const engine::Rect bag = Find(Pic("ui/bag/bg.png")).WorldBounds();
         return {bag.x + 30 + 8 + 71.f * column + 32.5f, bag.y + 34 + kBagHeight - 190 - 71.f * row - 32.5f};
     }
@@ -103,7 +107,7 @@ protected:
 };
 
 TEST_F(Playthrough, ANewPlayersFirstHour) {
-    const std::string elder = NpcName(sample::kNpcElder), healer = NpcName(sample::kNpcHealer);
+    const std::string elder = scenarios::NpcName(sample::kNpcElder), healer = scenarios::NpcName(sample::kNpcHealer);
 
     // ---- A character of the player's own making.
     Launch();
@@ -149,15 +153,8 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     // Home by the tracker, and the pelts handed in.
     FollowLink("Cổng làng", "play-16-back-at-the-gate");
     WaitUntilOnMap(sample::kTownMap.id);
-    const int beforeReward = Hero().bagMoney;
     FollowLink(elder, "play-17-at-the-elder");
-    TalkTo(sample::kNpcElder);
-    Tap("Trả nhiệm vụ");
-    WaitFor(OfType<KuiGiveTaskDialog>());
-    Tap("Giao Da Sói");
-    WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
-    WaitFor(TextWith("Hoàn thành nhiệm vụ"));
-    EXPECT_EQ(Hero().bagMoney, beforeReward + sample::kQuestReward);
+    HandInThePelts();
     Screenshot("play-18-quest-done");
     if (Shows<KuiNpcTalk>()) TurnPage();
     WaitUntilGone(OfType<KuiNpcTalk>());
@@ -196,11 +193,8 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     const int beforeShop = Hero().bagMoney;
     Tap(Named("color_" + std::to_string(BuySell.GetItemIndex(sample::kShopSmithy, 2) + 1)));
     Screenshot("play-24-smithy-goods");
-    Tap("Mua");
-    Tap("Xác nhận");
-    WaitUntil([&] { return sandbox::FindItem(Hero(), helm) != nullptr; });
+    BuyAndConfirm("Mua", [&] { return sandbox::FindItem(Hero(), helm) != nullptr; });
     EXPECT_EQ(Hero().bagMoney, beforeShop - sample::kSmithyGoods[2].Price());
-    WaitUntilGone(OfType<KuiSysMessage>());
     Screenshot("play-25-bought");
     Tap(Pic("ui/common/btn_close.png").In(Find<KuiShop>()));
     WaitUntilGone(OfType<KuiShop>());
@@ -237,11 +231,8 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kMallCoin) == 10; });
     Tap("Tạp phẩm");
     WaitFor("Đá Mài");
-    Tap(support::Target("Mua").Nth(0));
-    Tap("Xác nhận");
-    WaitUntil([&] { return sandbox::CountItems(Hero(), sample::kWhetstone) == 1; });
+    BuyAndConfirm(support::Target("Mua").Nth(0), [&] { return sandbox::CountItems(Hero(), sample::kWhetstone) == 1; });
     EXPECT_EQ(sandbox::CountItems(Hero(), sample::kMallCoin), 8);
-    WaitUntilGone(OfType<KuiSysMessage>());
     Screenshot("play-31-mall-bought");
     Tap(Pic("ui/common/btn_close.png").In(Find<KuiSuperShop>()));
     WaitUntilGone(OfType<KuiSuperShop>());
@@ -258,7 +249,7 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     const std::string stoneName = sample::ItemName(sample::kWhetstone);
     OpenBag();
     Press(CenterOf(Cell(stoneId)));
-    MoveTo(CenterOf("Sắp xếp") + Vec2(0, 60));
+    MoveTo(CenterOf("Sắp xếp") + engine::Vec2(0, 60));
     RunFrames(2);
     Release();
     RunFrames(3);
@@ -267,8 +258,8 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     WaitFor(OnMap(stoneName));
     RunFrames(18);
     Screenshot("play-33-thrown");
-    TapAt(CenterOf(OnMap(stoneName)) - Vec2(0, 36 * g_nMapScale));
-    WaitUntil([&] { return sandbox::FindItem(Hero(), sample::kWhetstone) != nullptr; }, kWalkPatience);
+    TapAt(CenterOf(OnMap(stoneName)) - engine::Vec2(0, 36 * g_nMapScale));
+    WaitUntil([&] { return sandbox::FindItem(Hero(), sample::kWhetstone) != nullptr; }, scenarios::kWalkPatience);
     WaitUntilGone(OnMap(stoneName));
 
     // ---- The wild again, the pet along, and a wolf struck by the skill pad's big button.
@@ -276,7 +267,7 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     WaitUntilOnMap(sample::kWildMap.id);
     WaitFor(OnMap(pet));
     OpenAreaMap();
-    Tap(support::Target(NpcName(sample::kNpcWolf)).In(Find<KuiMaxMap>()));
+    Tap(support::Target(scenarios::NpcName(sample::kNpcWolf)).In(Find<KuiMaxMap>()));
     WaitForWalk();
     const int wolves = LivingMonsters(sample::kNpcWolf);
     ASSERT_GT(wolves, 0);
@@ -285,7 +276,8 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     ASSERT_NE(pad.ItemOf(0), nullptr);
     Tap(*pad.ItemOf(0));
     Screenshot("play-35-skill-pad");
-    WaitUntil([&] { return LivingMonsters(sample::kNpcWolf) < wolves || Hero().body.IsDead(); }, kWalkPatience);
+    WaitUntil([&] { return LivingMonsters(sample::kNpcWolf) < wolves || Hero().body.IsDead(); },
+              scenarios::kWalkPatience);
     ASSERT_FALSE(Hero().body.IsDead());
     PickUpPelt(0, "play-36-pelt-with-the-pet");
     Tap(Pic("ui/game_play/control/chuyen-trang.png"));
@@ -317,7 +309,7 @@ TEST_F(Playthrough, ANewPlayersFirstHour) {
     CreateOnTheCreateScreen(kSecond, "play-41-create-second");
     EXPECT_FALSE(g_pGameWorld->GetHud().QuickItems().StackOf(0));
     EXPECT_FALSE(Shows(OnMap(pet)));
-    WaitFor(PlaceLink(elder), kWalkPatience);  // the quest is still to be taken
+    WaitFor(PlaceLink(elder), scenarios::kWalkPatience);  // the quest is still to be taken
     Screenshot("play-42-second-in-town");
     LeaveTheGame("play-43-leaving-second");
 

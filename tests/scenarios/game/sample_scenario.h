@@ -2,6 +2,8 @@
 // links and things on the ground, walking by the area map, and hunting.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "sandbox/game/items.h"
 #include "support/scenario.h"
 #include "ui/misc/area_map.h"
+#include "ui/misc/give_task_dialog.h"
 #include "ui/misc/npc_talk.h"
 #include "ui/social/link_element.h"
 
@@ -73,6 +76,18 @@ protected:
     int QuestStage() {
         const auto& values = Hero().taskValues;
         return values.contains(sample::kQuestTask) ? values.at(sample::kQuestTask) : sample::kQuestNotTaken;
+    }
+
+    // Hands the elder the pelts in a talk with him, and sees the quest done and its money paid.
+    void HandInThePelts() {
+        const int before = Hero().bagMoney;
+        TalkTo(sample::kNpcElder);
+        Tap("Trả nhiệm vụ");
+        WaitFor(OfType<KuiGiveTaskDialog>());
+        Tap("Giao Da Sói");
+        WaitUntil([&] { return QuestStage() == sample::kQuestDone; });
+        WaitFor(TextWith("Hoàn thành nhiệm vụ"));
+        EXPECT_EQ(Hero().bagMoney, before + sample::kQuestReward);
     }
 
     void WaitUntilOnMap(int mapId) {
